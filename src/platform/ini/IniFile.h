@@ -1,0 +1,50 @@
+#pragma once
+// Settings files with the semantics of the Windows profile calls: sections and keys
+// without regard to case, the default when absent, values trimmed and cut to 255
+// characters, Windows-1252 on disk, unknown lines kept when the file is rewritten.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ini {
+
+inline constexpr long MaxValueLength = 255;
+
+// Reads one value; `defaultValue` when the file, section or key is absent.
+std::string readString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue = {});
+long readLong(const std::string& path, std::string_view section, std::string_view key, long defaultValue);
+// Writes one value (creating file and section as needed); false when the file cannot be
+// written. An empty `key` removes the section, an absent `value` removes the key.
+bool writeString(const std::string& path, std::string_view section, std::string_view key,
+                 std::optional<std::string_view> value);
+std::vector<std::string> sectionNames(const std::string& path);
+std::vector<std::string> keyNames(const std::string& path, std::string_view section);
+
+// A file loaded once for many reads and writes; save() writes it back atomically.
+class IniFile {
+public:
+    explicit IniFile(std::string path);  // loads it when it exists
+    const std::string& path() const { return path_; }
+    std::string get(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
+    bool has(std::string_view section, std::string_view key) const;
+    void set(std::string_view section, std::string_view key, std::string_view value);
+    void removeKey(std::string_view section, std::string_view key);
+    void removeSection(std::string_view section);
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+    bool save() const;  // false when the file cannot be written
+
+private:
+    struct Line {
+        std::string text;     // the line as read (or as written)
+        std::string section;  // the section it belongs to
+        std::string key;      // empty for comments, blanks and headers
+        bool header = false;
+    };
+    std::string path_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace ini

@@ -1,0 +1,30 @@
+#pragma once
+// A file held by its owner for as long as the owner runs (workstation markers): the owner
+// keeps an exclusive lock on it; "is the owner still running" is "can the lock be taken".
+#include <filesystem>
+
+namespace os {
+
+class HeldFile {
+public:
+    // Creates the file if needed and takes the lock; raises vb::Error 70 when another
+    // process holds it.
+    explicit HeldFile(const std::filesystem::path& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void release();
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+// Whether some process holds the file (its lock cannot be taken now).
+bool isHeld(const std::filesystem::path& path);
+// Removes the file unless it is held; false when held or not removable.
+bool removeIfNotHeld(const std::filesystem::path& path);
+
+}  // namespace os

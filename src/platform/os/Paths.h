@@ -1,0 +1,32 @@
+#pragma once
+// Paths and the program's folders.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+namespace fs = std::filesystem;
+
+// Joins with the platform separator; "\" inside the parts becomes "/".
+std::string joinPath(std::string_view folder, std::string_view name);
+// "\" -> "/"; nothing else changes (never the case).
+std::string nativePath(std::string_view path);
+
+fs::path programFolder();  // folder of the running executable
+fs::path windowsFolder();  // $TELVO_WINDIR, else <config dir>/telvo/windows; created on demand
+fs::path userTempFolder(); // per-user temporary folder (mode 0700), created on demand
+
+// Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").
+bool matchesPattern(std::string_view fileName, std::string_view pattern);
+// Files of a folder whose names match the pattern, sorted by name.
+std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern);
+
+// Writes `bytes` to `path` through a file beside it that is then renamed over it, so a
+// failure leaves the old file whole. Raises vb::Error (61 disk full, 70/75 access) on failure.
+void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
+// Whole file as bytes; raises vb::Error 53 when absent.
+std::string readFile(const fs::path& path);
+
+}  // namespace os

@@ -1,0 +1,27 @@
+#pragma once
+// Starting outside programs with an argument vector (no shell) and waiting for them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace os {
+
+struct ProcessResult {
+    bool started = false;
+    int exitCode = -1;     // when it exited normally
+    bool signalled = false;
+};
+
+// Starts `program` with `arguments`; raises vb::Error 53 when it cannot be started.
+int startProcess(const std::string& program, const std::vector<std::string>& arguments);
+// Waits for a started process.
+ProcessResult waitProcess(int pid);
+// Start and wait.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// Opens a document, folder, address or mail link with the desktop's program
+// ("xdg-open" unless $TELVO_OPENER or setOpener names another). Does not wait.
+bool shellOpen(const std::string& target);
+void setOpener(std::string program);
+
+}  // namespace os
