@@ -26,17 +26,21 @@ inline constexpr long InvalidCall = 5;        // "Llamada a procedimiento o argu
 inline constexpr long Overflow = 6;           // "Desbordamiento"
 inline constexpr long OutOfMemory = 7;
 inline constexpr long SubscriptOutOfRange = 9;  // "Subíndice fuera del intervalo"
-inline constexpr long DivisionByZero = 11;
+inline constexpr long DivisionByZero = 11;   // "División por cero"
 inline constexpr long TypeMismatch = 13;      // "No coinciden los tipos"
-inline constexpr long FileNotFound = 53;
+inline constexpr long FileNotFound = 53;      // "No se ha encontrado el archivo"
 inline constexpr long FileAlreadyOpen = 55;
 inline constexpr long FileAlreadyExists = 58;
 inline constexpr long DiskFull = 61;
 inline constexpr long BadFileName = 52;
+inline constexpr long DeviceIO = 57;
+inline constexpr long InputPastEnd = 62;
 inline constexpr long PermissionDenied = 70;
 inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
-inline constexpr long ObjectRequired = 424;
+inline constexpr long ObjectRequired = 424;   // "Se requiere un objeto"
+inline constexpr long ObjectVariableNotSet = 91;
+inline constexpr long InvalidUseOfNull = 94;  // "Uso no válido de Null"
 inline constexpr long DuplicateKey = 457;     // "Esta clave ya está asociada a un elemento de esta colección"
 }  // namespace err
 

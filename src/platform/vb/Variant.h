@@ -57,7 +57,8 @@ public:
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNull() const { return type() == VarType::Null; }
     bool isObject() const { return type() == VarType::Object; }
-    // Numbers, and texts and dates that read as numbers (the runtime's IsNumeric).
+    // Empty, numbers and booleans, and texts that read as numbers (the runtime's IsNumeric;
+    // a date is not numeric).
     bool isNumeric() const;
 
     // Conversions of the runtime. Integers round halves to even; a text converts when it

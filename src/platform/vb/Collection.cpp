@@ -1,0 +1,9 @@
+#include "platform/vb/Collection.h"
+
+#include "platform/vb/Strings.h"
+
+namespace vb {
+
+std::string foldKey(std::string_view key) { return UCase(key); }
+
+}  // namespace vb
