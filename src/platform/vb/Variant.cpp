@@ -208,6 +208,12 @@ Visitor(F...) -> Visitor<F...>;
 
 }  // namespace
 
+Variant::Variant(long l) {
+    if (l < std::numeric_limits<std::int32_t>::min() || l > std::numeric_limits<std::int32_t>::max())
+        raise(err::Overflow);
+    v_ = static_cast<std::int32_t>(l);
+}
+
 VarType Variant::type() const {
     static constexpr VarType types[] = {VarType::Empty,  VarType::Null, VarType::Integer, VarType::Long,
                                         VarType::Currency, VarType::Double, VarType::Date,  VarType::String,

@@ -44,6 +44,7 @@ public:
     Variant(Null) : v_(Null{}) {}
     Variant(std::int16_t i) : v_(i) {}
     Variant(std::int32_t l) : v_(l) {}
+    Variant(long l);  // held as Long; raises 6 beyond its range
     Variant(Currency c) : v_(c) {}
     Variant(double d) : v_(d) {}
     Variant(Date d) : v_(d) {}

@@ -86,6 +86,8 @@ TEST(Variant, BooleansDatesAndTypes) {
     EXPECT_EQ(Variant(std::int16_t{1}).type(), vb::VarType::Integer);
     EXPECT_EQ(Variant(vb::Currency()).type(), vb::VarType::Currency);
     EXPECT_EQ(Variant().type(), vb::VarType::Empty);
+    EXPECT_EQ(Variant(7L).type(), vb::VarType::Long);
+    EXPECT_EQ(errorOf([] { Variant(2147483648L); }), vb::err::Overflow);
     EXPECT_TRUE(Variant(" 12,5 ").isNumeric());
     EXPECT_FALSE(Variant("12,5 €").isNumeric());
     EXPECT_FALSE(Variant(vb::Null{}).isNumeric());
