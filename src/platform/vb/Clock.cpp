@@ -15,7 +15,7 @@ Date systemNow() {
     std::tm local{};
     localtime_r(&t, &local);
     return Date::fromYMDHMS(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec);
+                            local.tm_sec > 59 ? 59 : local.tm_sec);  // a leap second reads as :59
 }
 
 std::function<Date()>& source() {
