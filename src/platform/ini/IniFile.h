@@ -1,7 +1,9 @@
 #pragma once
 // Settings files with the semantics of the Windows profile calls: sections and keys
 // without regard to case, the default when absent, values trimmed and cut to 255
-// characters, Windows-1252 on disk, unknown lines kept when the file is rewritten.
+// characters, Windows-1252 on disk with CR LF line ends, unknown lines kept when the file
+// is rewritten. A value enclosed in a pair of double (or single) quotes reads without them.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +16,14 @@ inline constexpr long MaxValueLength = 255;
 // Reads one value; `defaultValue` when the file, section or key is absent.
 std::string readString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue = {});
+// The same with another read limit (callers whose original buffer was larger).
+std::string readString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, long maxLength);
+// A missing value gives the default; a value that does not begin with a number gives 0.
 long readLong(const std::string& path, std::string_view section, std::string_view key, long defaultValue);
 // Writes one value (creating file and section as needed); false when the file cannot be
-// written. An empty `key` removes the section, an absent `value` removes the key.
+// written or a name or value cannot be stored (a line break, a character that
+// Windows-1252 lacks). An empty `key` removes the section, an absent `value` removes the key.
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value);
 std::vector<std::string> sectionNames(const std::string& path);
@@ -28,13 +35,19 @@ public:
     explicit IniFile(std::string path);  // loads it when it exists
     const std::string& path() const { return path_; }
     std::string get(std::string_view section, std::string_view key, std::string_view defaultValue = {}) const;
+    std::string get(std::string_view section, std::string_view key, std::string_view defaultValue,
+                    long maxLength) const;
     bool has(std::string_view section, std::string_view key) const;
+    // Raises vb::Error 5 for an empty key, a line break anywhere, a key that holds "=" or
+    // begins with ";" or "[", or a section that holds "]".
     void set(std::string_view section, std::string_view key, std::string_view value);
     void removeKey(std::string_view section, std::string_view key);
     void removeSection(std::string_view section);
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
-    bool save() const;  // false when the file cannot be written
+    // False when the file cannot be written, a text has no Windows-1252 form, or the file
+    // existed but could not be read (writing it would lose what it holds).
+    bool save() const;
 
 private:
     struct Line {
@@ -43,8 +56,11 @@ private:
         std::string key;      // empty for comments, blanks and headers
         bool header = false;
     };
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+    std::size_t findKey(std::string_view section, std::string_view key) const;  // line index
     std::string path_;
     std::vector<Line> lines_;
+    bool unreadable_ = false;
 };
 
 }  // namespace ini

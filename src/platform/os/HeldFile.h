@@ -24,7 +24,8 @@ private:
 
 // Whether some process holds the file (its lock cannot be taken now).
 bool isHeld(const std::filesystem::path& path);
-// Removes the file unless it is held; false when held or not removable.
+// Removes the file unless it is held; false when held or not removable (an absent file
+// counts as removed).
 bool removeIfNotHeld(const std::filesystem::path& path);
 
 }  // namespace os

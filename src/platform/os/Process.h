@@ -12,12 +12,16 @@ struct ProcessResult {
     bool signalled = false;
 };
 
-// Starts `program` with `arguments`; raises vb::Error 53 when it cannot be started.
+// Starts `program` with `arguments` (a name without "/" is looked up in PATH); raises
+// vb::Error 53 when it cannot be started. The caller waits for it with waitProcess.
 int startProcess(const std::string& program, const std::vector<std::string>& arguments);
 // Waits for a started process.
 ProcessResult waitProcess(int pid);
-// Start and wait.
+// Start and wait; `started` is false (and nothing raised) when it cannot be started.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments);
+// Starts without waiting; the process is reaped once it ends, so it leaves no zombie.
+// False when it cannot be started.
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments);
 
 // Opens a document, folder, address or mail link with the desktop's program
 // ("xdg-open" unless $TELVO_OPENER or setOpener names another). Does not wait.

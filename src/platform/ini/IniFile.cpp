@@ -1,0 +1,228 @@
+#include "platform/ini/IniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "platform/os/Paths.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace ini {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The value as the profile call hands it back: trimmed, one pair of enclosing quotes
+// removed, cut to the buffer, trimmed again by the reader.
+std::string profileValue(std::string_view raw, long maxLength) {
+    std::string_view value = trimBlanks(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return vb::Trim(vb::Left(value, maxLength));
+}
+
+bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    std::string bytes;
+    try {
+        bytes = os::readFile(path_);
+    } catch (const vb::Error& error) {
+        unreadable_ = error.number() != vb::err::FileNotFound;
+        return;
+    }
+    const std::string text = vb::decode(bytes, vb::CodePage::Windows1252);
+    std::string section;
+    bool inSection = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view raw(text.data() + start, end - start);
+        start = end + 1;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
+        Line line{std::string(raw), section, {}, false};
+        const std::string_view trimmed = trimBlanks(raw);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const auto close = trimmed.find(']');
+            section = std::string(trimBlanks(trimmed.substr(1, close == std::string_view::npos ? close : close - 1)));
+            inSection = true;
+            line.section = section;
+            line.header = true;
+        } else if (inSection && !trimmed.empty() && trimmed.front() != ';') {
+            const auto equals = trimmed.find('=');
+            if (equals != std::string_view::npos) line.key = std::string(trimBlanks(trimmed.substr(0, equals)));
+        }
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::size_t IniFile::findKey(std::string_view section, std::string_view key) const {
+    const std::string_view wantedSection = trimBlanks(section), wantedKey = trimBlanks(key);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!lines_[i].key.empty() && vb::EqualText(lines_[i].key, wantedKey) &&
+            vb::EqualText(lines_[i].section, wantedSection))
+            return i;
+    return NotFound;
+}
+
+std::string IniFile::get(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+    return get(section, key, defaultValue, MaxValueLength);
+}
+
+std::string IniFile::get(std::string_view section, std::string_view key, std::string_view defaultValue,
+                         long maxLength) const {
+    const std::size_t found = findKey(section, key);
+    if (found == NotFound) return vb::Trim(vb::Left(defaultValue, maxLength));
+    const std::string& text = lines_[found].text;
+    return profileValue(std::string_view(text).substr(text.find('=') + 1), maxLength);
+}
+
+bool IniFile::has(std::string_view section, std::string_view key) const { return findKey(section, key) != NotFound; }
+
+void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string sectionName(trimBlanks(section));
+    const std::string keyName(trimBlanks(key));
+    if (keyName.empty() || holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
+        keyName.find('=') != std::string::npos || keyName.front() == ';' || keyName.front() == '[' ||
+        sectionName.find(']') != std::string::npos)
+        vb::raise(vb::err::InvalidCall);
+
+    if (const std::size_t found = findKey(sectionName, keyName); found != NotFound) {
+        lines_[found].text = lines_[found].key + "=" + std::string(value);
+        return;
+    }
+    Line entry{keyName + "=" + std::string(value), sectionName, keyName, false};
+    // After the last key of the section's first block, or after its header.
+    std::size_t insertAt = lines_.size();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].header || !vb::EqualText(lines_[i].section, sectionName)) continue;
+        insertAt = i + 1;
+        for (std::size_t j = i + 1; j < lines_.size() && !lines_[j].header; ++j)
+            if (!lines_[j].key.empty()) insertAt = j + 1;
+        entry.section = lines_[i].section;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
+        return;
+    }
+    if (!lines_.empty() && !trimBlanks(lines_.back().text).empty()) lines_.push_back(Line{{}, lines_.back().section, {}, false});
+    lines_.push_back(Line{"[" + sectionName + "]", sectionName, {}, true});
+    lines_.push_back(std::move(entry));
+}
+
+void IniFile::removeKey(std::string_view section, std::string_view key) {
+    const std::string_view wantedSection = trimBlanks(section), wantedKey = trimBlanks(key);
+    std::erase_if(lines_, [&](const Line& line) {
+        return !line.key.empty() && vb::EqualText(line.key, wantedKey) && vb::EqualText(line.section, wantedSection);
+    });
+}
+
+void IniFile::removeSection(std::string_view section) {
+    const std::string_view wanted = trimBlanks(section);
+    bool inRemoved = false;
+    std::erase_if(lines_, [&](const Line& line) {
+        if (line.header) inRemoved = vb::EqualText(line.section, wanted);
+        return inRemoved;
+    });
+}
+
+std::vector<std::string> IniFile::sections() const {
+    std::vector<std::string> names;
+    for (const Line& line : lines_) {
+        if (!line.header) continue;
+        bool known = false;
+        for (const auto& name : names) known = known || vb::EqualText(name, line.section);
+        if (!known) names.push_back(line.section);
+    }
+    return names;
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+    const std::string_view wanted = trimBlanks(section);
+    std::vector<std::string> names;
+    for (const Line& line : lines_) {
+        if (line.key.empty() || !vb::EqualText(line.section, wanted)) continue;
+        bool known = false;
+        for (const auto& name : names) known = known || vb::EqualText(name, line.key);
+        if (!known) names.push_back(line.key);
+    }
+    return names;
+}
+
+bool IniFile::save() const {
+    if (unreadable_) return false;
+    std::string text;
+    for (const Line& line : lines_) text += line.text + "\r\n";
+    const auto bytes = vb::encode(text, vb::CodePage::Windows1252);
+    if (!bytes) return false;
+    try {
+        os::writeFileAtomically(path_, *bytes);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string readString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+    return IniFile(path).get(section, key, defaultValue);
+}
+
+std::string readString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, long maxLength) {
+    return IniFile(path).get(section, key, defaultValue, maxLength);
+}
+
+long readLong(const std::string& path, std::string_view section, std::string_view key, long defaultValue) {
+    const IniFile file(path);
+    if (!file.has(section, key)) return defaultValue;
+    std::string value = file.get(section, key);
+    const char* begin = value.data();
+    const char* end = begin + value.size();
+    if (begin != end && *begin == '+') ++begin;
+    long number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error == std::errc::result_out_of_range) return *begin == '-' ? LONG_MIN : LONG_MAX;
+    return error == std::errc() ? number : 0;
+}
+
+bool writeString(const std::string& path, std::string_view section, std::string_view key,
+                 std::optional<std::string_view> value) {
+    IniFile file(path);
+    if (trimBlanks(key).empty()) {
+        const auto sections = file.sections();
+        if (std::none_of(sections.begin(), sections.end(),
+                         [&](const std::string& name) { return vb::EqualText(name, trimBlanks(section)); }))
+            return true;  // nothing to remove
+        file.removeSection(section);
+    } else if (!value) {
+        if (!file.has(section, key)) return true;
+        file.removeKey(section, key);
+    } else {
+        try {
+            file.set(section, key, *value);
+        } catch (const vb::Error&) {
+            return false;
+        }
+    }
+    return file.save();
+}
+
+std::vector<std::string> sectionNames(const std::string& path) { return IniFile(path).sections(); }
+
+std::vector<std::string> keyNames(const std::string& path, std::string_view section) {
+    return IniFile(path).keys(section);
+}
+
+}  // namespace ini

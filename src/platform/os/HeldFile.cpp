@@ -1,0 +1,73 @@
+#include "platform/os/HeldFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
+
+namespace os {
+
+namespace {
+
+// The descriptor is never inherited: a started program must not keep the lock alive.
+int openForLock(const std::filesystem::path& path, int flags) { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); }
+
+int lockNow(int fd, int operation) {
+    int result;
+    do result = ::flock(fd, operation | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+HeldFile::HeldFile(const std::filesystem::path& path) : path_(path) {
+    fd_ = openForLock(path, O_RDWR | O_CREAT);
+    if (fd_ < 0) raiseSystemError(errno);
+    if (lockNow(fd_, LOCK_EX) != 0) {
+        const int lockError = errno;
+        ::close(fd_);
+        fd_ = -1;
+        raiseSystemError(lockError);  // EWOULDBLOCK: 70
+    }
+}
+
+HeldFile::~HeldFile() { release(); }
+
+void HeldFile::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // drops the lock
+    fd_ = -1;
+}
+
+bool isHeld(const std::filesystem::path& path) {
+    const int fd = openForLock(path, O_RDONLY);
+    if (fd < 0) return false;  // absent: nobody holds it
+    // A shared lock conflicts only with an owner's exclusive one, so two checkers never
+    // see each other as owners.
+    const bool held = lockNow(fd, LOCK_SH) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool removeIfNotHeld(const std::filesystem::path& path) {
+    const int fd = openForLock(path, O_RDONLY);
+    if (fd < 0) return errno == ENOENT;  // already gone
+    bool removed = false;
+    if (lockNow(fd, LOCK_EX) == 0) {
+        // Remove only the file that was locked, not one that replaced it meanwhile.
+        struct stat locked {}, named {};
+        if (::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
+            locked.st_dev == named.st_dev)
+            removed = ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
+}  // namespace os

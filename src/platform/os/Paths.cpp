@@ -1,0 +1,201 @@
+#include "platform/os/Paths.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <random>
+
+#include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace os {
+
+namespace {
+
+bool globMatch(std::u32string_view name, std::u32string_view pattern) {
+    // Iterative wildcard match: remembers the last "*" to backtrack to.
+    std::size_t n = 0, p = 0, starP = std::u32string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == U'*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::u32string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'*') ++p;
+    return p == pattern.size();
+}
+
+std::u32string upper32(std::string_view text) {
+    std::u32string s = vb::toUtf32(text);
+    for (auto& c : s) c = vb::upperCodePoint(c);
+    return s;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            raiseSystemError(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Opens a new file beside `target` that no one else uses.
+int createSibling(const fs::path& target, mode_t mode, fs::path& sibling) {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        sibling = folder / ("." + target.filename().string() + "." + std::to_string(generator() % 1000000000) + ".tmp");
+        const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) raiseSystemError(errno, true);
+    }
+    vb::raise(vb::err::PathFileAccess);
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string nativePath(std::string_view path) {
+    std::string result(path);
+    std::replace(result.begin(), result.end(), '\\', '/');
+    return result;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string f = nativePath(folder);
+    std::string n = nativePath(name);
+    if (f.empty()) return n;
+    if (n.empty()) return f;
+    const bool root = f.find_first_not_of('/') == std::string::npos;
+    while (!f.empty() && f.back() == '/') f.pop_back();
+    n.erase(0, n.find_first_not_of('/'));
+    return (root ? "/" : f + "/") + n;
+}
+
+fs::path programFolder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return fs::current_path();
+    return executable.parent_path();
+}
+
+fs::path windowsFolder() {
+    fs::path folder;
+    if (const char* windir = std::getenv("TELVO_WINDIR"); windir && *windir) {
+        folder = windir;
+    } else if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+        folder = fs::path(config) / "telvo" / "windows";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        folder = fs::path(home) / ".config" / "telvo" / "windows";
+    } else {
+        folder = fs::temp_directory_path() / ("telvo-windows-" + std::to_string(::getuid()));
+    }
+    std::error_code ignored;  // a folder that cannot be made fails at the first file opened in it
+    fs::create_directories(folder, ignored);
+    return folder;
+}
+
+fs::path userTempFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("telvo-" + std::to_string(::getuid()));
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        if (errno != EEXIST) raiseSystemError(errno, true);
+        // An existing folder must be ours and no link, or someone else could read our files.
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) != 0) raiseSystemError(errno, true);
+        if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) vb::raise(vb::err::PermissionDenied);
+        if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
+    }
+    return folder;
+}
+
+bool matchesPattern(std::string_view fileName, std::string_view pattern) {
+    const std::u32string name = upper32(fileName);
+    for (const std::string& one : vb::Split(pattern, ";")) {
+        const std::string trimmed = vb::Trim(one);
+        if (trimmed.empty()) continue;
+        if (trimmed == "*.*" || globMatch(name, upper32(trimmed))) return true;
+    }
+    return false;
+}
+
+std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.') continue;  // hidden
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (matchesPattern(name, pattern)) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        const std::string ua = vb::UCase(a.filename().string()), ub = vb::UCase(b.filename().string());
+        return ua != ub ? ua < ub : a.filename() < b.filename();
+    });
+    return files;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly) {
+    fs::path sibling;
+    const int fd = createSibling(path, ownerOnly ? 0600 : 0666, sibling);
+    bool open = true;
+    try {
+        struct stat existing {};
+        if (!ownerOnly && ::stat(path.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            raiseSystemError(errno);
+        writeAll(fd, bytes);
+        if (::fsync(fd) != 0) raiseSystemError(errno);
+        open = false;
+        if (::close(fd) != 0) raiseSystemError(errno);
+        if (::rename(sibling.c_str(), path.c_str()) != 0) raiseSystemError(errno);
+    } catch (...) {
+        if (open) ::close(fd);
+        ::unlink(sibling.c_str());
+        throw;
+    }
+    syncFolder(path.parent_path());
+}
+
+std::string readFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raiseSystemError(errno);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int readError = errno;
+            ::close(fd);
+            raiseSystemError(readError);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace os

@@ -1,0 +1,110 @@
+#include "platform/os/Process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/vb/Error.h"
+
+extern char** environ;
+
+namespace os {
+
+namespace {
+
+std::mutex detachedMutex;
+std::vector<pid_t> detached;  // started without a wait, not reaped yet
+std::string opener;           // set by setOpener
+
+void reapFinished() {
+    std::lock_guard lock(detachedMutex);
+    std::erase_if(detached, [](pid_t pid) {
+        int status = 0;
+        return ::waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+    });
+}
+
+}  // namespace
+
+int startProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    if (program.empty()) vb::raise(vb::err::FileNotFound);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // The child starts with no blocked signals and default handlers, whatever ours are.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const bool searchPath = program.find('/') == std::string::npos;
+    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ)
+                                  : ::posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (result != 0) vb::raise(vb::err::FileNotFound);
+    return pid;
+}
+
+ProcessResult waitProcess(int pid) {
+    ProcessResult outcome;
+    if (pid <= 0) return outcome;
+    int status = 0;
+    pid_t got;
+    do got = ::waitpid(pid, &status, 0);
+    while (got < 0 && errno == EINTR);
+    outcome.started = true;
+    if (got != pid) return outcome;
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    outcome.signalled = WIFSIGNALED(status);
+    return outcome;
+}
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    int pid = 0;
+    try {
+        pid = startProcess(program, arguments);
+    } catch (const vb::Error&) {
+        return {};
+    }
+    return waitProcess(pid);
+}
+
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments) {
+    reapFinished();
+    int pid = 0;
+    try {
+        pid = startProcess(program, arguments);
+    } catch (const vb::Error&) {
+        return false;
+    }
+    std::lock_guard lock(detachedMutex);
+    detached.push_back(pid);
+    return true;
+}
+
+void setOpener(std::string program) { opener = std::move(program); }
+
+bool shellOpen(const std::string& target) {
+    if (target.empty()) return false;
+    std::string program = opener;
+    if (program.empty())
+        if (const char* fromEnvironment = std::getenv("TELVO_OPENER"); fromEnvironment && *fromEnvironment)
+            program = fromEnvironment;
+    if (program.empty()) program = "xdg-open";
+    // A target that begins with "-" would be read as an option of the opener.
+    return startDetached(program, {target.front() == '-' ? "./" + target : target});
+}
+
+}  // namespace os

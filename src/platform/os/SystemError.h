@@ -1,0 +1,12 @@
+#pragma once
+// The runtime's file error for a failed system call.
+
+namespace os {
+
+// The runtime error number for an errno value: 53 absent file, 76 absent folder, 61 disk
+// full, 70 permission, 75 any other access failure.
+long errorNumberOf(int errnoValue, bool pathIsFolder = false);
+// Raises vb::Error with that number and the runtime's text.
+[[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
+
+}  // namespace os
