@@ -1,0 +1,110 @@
+#include "platform/os/Paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "platform/os/TempFiles.h"
+#include "platform/vb/Error.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+long errorOf(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const vb::Error& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(Paths, JoinUsesThePlatformSeparatorOnce) {
+    struct Case {
+        const char *folder, *name, *expected;
+    } cases[] = {
+        {"C:\\DIR", "A.TXT", "C:/DIR/A.TXT"}, {"/data/", "sub\\a.ini", "/data/sub/a.ini"},
+        {"/data", "/a.ini", "/data/a.ini"},   {"/", "a.ini", "/a.ini"},
+        {"", "a.ini", "a.ini"},               {"/data", "", "/data"},
+        {"rel", "Mixed Case.QVD", "rel/Mixed Case.QVD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::joinPath(c.folder, c.name), c.expected) << c.folder << " + " << c.name;
+}
+
+TEST(Paths, PatternsMatchWithoutRegardToCase) {
+    struct Case {
+        const char *name, *pattern;
+        bool matches;
+    } cases[] = {
+        {"datos.qvd", "*.QVD", true},    {"DATOS.QVD", "*.qvd", true},    {"datos.qvd.bak", "*.QVD", false},
+        {"año.txt", "AÑO.*", true},      {"README", "*.*", true},         {"a1.txt", "a?.txt", true},
+        {"a12.txt", "a?.txt", false},    {"x.dat", "*.txt;*.dat", true}, {"x.doc", "*.txt;*.dat", false},
+        {"abcab", "*ab", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(Paths, ListFilesGivesMatchingPlainFilesSortedByName) {
+    TempDir dir;
+    for (const char* name : {"b.QVD", "a.qvd", "C.Qvd", "d.txt", ".hidden.qvd"}) std::ofstream(dir.file(name)) << "x";
+    fs::create_directory(dir.path() / "folder.qvd");
+    std::vector<std::string> names;
+    for (const auto& path : os::listFiles(dir.path(), "*.QVD")) names.push_back(path.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.qvd", "b.QVD", "C.Qvd"}));
+    EXPECT_TRUE(os::listFiles(dir.path() / "absent", "*.*").empty());
+}
+
+TEST(Paths, AtomicWriteReplacesTheFileAndKeepsOrRestrictsItsMode) {
+    TempDir dir;
+    const fs::path shared = dir.path() / "shared.ini";
+    std::ofstream(shared) << "old";
+    ::chmod(shared.c_str(), 0640);
+    os::writeFileAtomically(shared, "new");
+    EXPECT_EQ(os::readFile(shared), "new");
+    EXPECT_EQ(modeOf(shared), 0640u);
+
+    const fs::path personal = dir.path() / "handover.txt";
+    os::writeFileAtomically(personal, std::string("a\0b", 3), true);
+    EXPECT_EQ(os::readFile(personal), std::string("a\0b", 3));
+    EXPECT_EQ(modeOf(personal), 0600u);
+}
+
+TEST(Paths, FileErrorsRaiseTheRuntimeNumbers) {
+    TempDir dir;
+    EXPECT_EQ(errorOf([&] { os::readFile(dir.path() / "absent"); }), vb::err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { os::writeFileAtomically(dir.path() / "no" / "a.txt", "x"); }), vb::err::PathNotFound);
+}
+
+TEST(Paths, TemporaryFilesAreUniqueAndPrivate) {
+    const fs::path temp = os::userTempFolder();
+    EXPECT_EQ(modeOf(temp), 0700u);
+    const fs::path first = os::createUniqueFile("QKM", ".txt");
+    const fs::path second = os::createUniqueFile("QKM", ".txt");
+    EXPECT_NE(first, second);
+    for (const auto& file : {first, second}) {
+        EXPECT_EQ(file.parent_path(), temp);
+        EXPECT_EQ(file.extension(), ".txt");
+        EXPECT_EQ(file.filename().string().rfind("QKM", 0), 0u);
+        EXPECT_EQ(fs::file_size(file), 0u);
+        EXPECT_EQ(modeOf(file), 0600u);
+        fs::remove(file);
+    }
+    TempDir dir;
+    const fs::path inFolder = os::createUniqueFile("../x", ".tmp", dir.path());
+    EXPECT_EQ(inFolder.parent_path(), dir.path());  // the prefix cannot leave the folder
+    const fs::path folder = os::createUniqueFolder("trabajo");
+    EXPECT_EQ(modeOf(folder), 0700u);
+    fs::remove(folder);
+}
+
+}  // namespace
