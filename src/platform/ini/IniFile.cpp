@@ -1,8 +1,14 @@
 #include "platform/ini/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <filesystem>
 
 #include "platform/os/Paths.h"
 #include "platform/vb/CodePage.h"
@@ -31,6 +37,29 @@ std::string profileValue(std::string_view raw, long maxLength) {
 }
 
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Serialises the read-change-write of single values by our programs in one folder, so two
+// writers of different keys do not lose each other's change. Readers need no lock: the
+// file is replaced whole. Where the folder cannot be locked the write goes on without.
+class FolderWriteLock {
+public:
+    explicit FolderWriteLock(const std::string& path) {
+        std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        int result;
+        do result = ::flock(fd_, LOCK_EX);
+        while (result != 0 && errno == EINTR);
+    }
+    ~FolderWriteLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderWriteLock(const FolderWriteLock&) = delete;
+    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -199,6 +228,7 @@ long readLong(const std::string& path, std::string_view section, std::string_vie
 
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value) {
+    const FolderWriteLock lock(path);
     IniFile file(path);
     if (trimBlanks(key).empty()) {
         const auto sections = file.sections();

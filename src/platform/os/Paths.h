@@ -24,7 +24,8 @@ bool matchesPattern(std::string_view fileName, std::string_view pattern);
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern);
 
 // Writes `bytes` to `path` through a file beside it that is then renamed over it, so a
-// failure leaves the old file whole. Raises vb::Error (61 disk full, 70/75 access) on failure.
+// failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error
+// on failure (61 disk full, 70 permission, 76 missing folder, 75 other access failures).
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
 // Whole file as bytes; raises vb::Error 53 when absent.
 std::string readFile(const fs::path& path);

@@ -180,6 +180,30 @@ TEST(IniWrite, AWriteInterruptedHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(entries, 1) << "the half-written file was left behind";
 }
 
+TEST(IniWrite, WritersInSeveralProcessesKeepEachOthersValues) {
+    TempDir dir;
+    const std::string path = dir.file("compartido.ini");
+    constexpr int Writers = 4, KeysEach = 25;
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool ok = true;
+            for (int k = 0; k < KeysEach; ++k)
+                ok = ini::writeString(path, "Puestos", "P" + std::to_string(w) + "_" + std::to_string(k), "1") && ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ini::keyNames(path, "Puestos").size(), static_cast<std::size_t>(Writers * KeysEach));
+}
+
 TEST(IniFileObject, ManyChangesSavedAtOnce) {
     TempDir dir;
     const std::string path = dir.file("a.ini");
