@@ -30,8 +30,9 @@ struct ShownDialog {
     bool expected = false;            // answered by a script entry
 };
 
-// One entry of the script. It answers the first boxes of its kind whose prompt contains
-// `promptContains` and, when `title` is given, whose caption is exactly that.
+// One entry of the script. It answers boxes of its kind whose prompt contains
+// `promptContains` and, when `title` is given, whose caption is exactly that. A box takes
+// the first entry, in the order they were added, that matches and is not used up.
 struct ExpectedDialog {
     static constexpr int AnyTimes = -1;
 

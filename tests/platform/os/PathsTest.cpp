@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
@@ -83,6 +85,21 @@ TEST(Paths, FileErrorsRaiseTheRuntimeNumbers) {
     TempDir dir;
     EXPECT_EQ(errorOf([&] { os::readFile(dir.path() / "absent"); }), vb::err::FileNotFound);
     EXPECT_EQ(errorOf([&] { os::writeFileAtomically(dir.path() / "no" / "a.txt", "x"); }), vb::err::PathNotFound);
+}
+
+TEST(Paths, ProgramAndWindowsFolders) {
+    EXPECT_TRUE(fs::exists(os::programFolder() / "test_platform_os"));
+    TempDir dir;
+    const fs::path windir = dir.path() / "WINDOWS";
+    const char* previous = std::getenv("TELVO_WINDIR");
+    const std::string saved = previous ? previous : "";
+    setenv("TELVO_WINDIR", windir.c_str(), 1);
+    EXPECT_EQ(os::windowsFolder(), windir);
+    EXPECT_TRUE(fs::is_directory(windir));  // created on demand
+    if (previous)
+        setenv("TELVO_WINDIR", saved.c_str(), 1);
+    else
+        unsetenv("TELVO_WINDIR");
 }
 
 TEST(Paths, TemporaryFilesAreUniqueAndPrivate) {
