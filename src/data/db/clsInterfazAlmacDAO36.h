@@ -1,0 +1,53 @@
+#pragma once
+// One open database: connect shared, exclusive or read-only, execute statements with the
+// duplicate-key signal, read rows, run stored queries, load code lists and check the
+// design. The object owns the database it opened.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/db/InterfazAlmacenamiento.h"
+#include "data/db/RegistrosConsulta.h"
+#include "data/db/clsSGBD.h"
+#include "platform/db/Database.h"
+
+class clsInterfazAlmacDAO36 : public InterfazAlmacenamiento {
+public:
+    clsInterfazAlmacDAO36() = default;
+    ~clsInterfazAlmacDAO36() override;
+    clsInterfazAlmacDAO36(const clsInterfazAlmacDAO36&) = delete;
+    clsInterfazAlmacDAO36& operator=(const clsInterfazAlmacDAO36&) = delete;
+
+    // The open database; null before the first connect, after CerrarBD and after a
+    // failed connect.
+    const std::shared_ptr<db::Database>& Dtb() const { return dtb_; }
+    void Dtb(std::shared_ptr<db::Database> p_Dtb) { dtb_ = std::move(p_Dtb); }
+
+    bool booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
+    bool booClaveDuplicada() const { return objSGBD.booClaveDuplicada(); }
+    bool booConectar(const std::string& p_strBD, bool p_booExclusivo, bool p_booSoloLectura);
+    bool booAgregarLista(const std::string& p_strNombre, const std::string& p_strCampoCodigo, bool p_booCodigoNumerico,
+                         const std::string& p_strCampoDesCas, const std::string& p_strCampoDesEus,
+                         const std::string& p_strCampoOrden, const std::string& p_strTabla, colListas& p_Listas,
+                         bool p_booKeyOrden = false);
+    bool booRecuperarDatosSQL(const std::string& p_strSQL, ResultadoConsulta& p_Datos,
+                              bool p_booIndexar = false) override;
+    bool booObtenerDatosQuery(const std::string& p_strNombreQuery, const ParametrosConsulta& p_colParametrosQuery,
+                              ResultadoConsulta& p_colResultado);
+    bool booRecuperarDatos(ListaNombres& p_Campos, ListaNombres& p_Tablas, OpcionesConsulta& p_Opciones,
+                           ListaNombres& p_CamposOrdenacion, ResultadoConsulta& p_Datos) override;
+    void CerrarBD();
+    bool booValidarDiseñoBaseDatos(ListaDiseño& p_Diseño);
+    // Rows keyed by upper-cased column name, values as stored; p_lngMaximo 0 or less: all.
+    bool booCargarColeccion(ResultadoConsulta& p_Col, const std::string& p_strSQL, std::int32_t p_lngMaximo);
+
+private:
+    bool booCrearLista(const std::string& p_strCampoCodigo, bool p_booCodigoNumerico, const std::string& p_strCampoDesCas,
+                       const std::string& p_strCampoDesEus, const std::string& p_strCampoOrden,
+                       const std::string& p_strTabla, bool p_booKeyOrden, ListaCodigos& p_Lista);
+    // The WHERE text of the conditions; false when a condition cannot be written safely.
+    bool strConstruirWhere(const OpcionesConsulta& p_Opciones, std::string& p_strWhere);
+
+    std::shared_ptr<db::Database> dtb_;
+    clsSGBD objSGBD;
+};

@@ -1,0 +1,359 @@
+#include "data/objects/clsDefinicionObjeto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/db/FuncConversionYColecciones.h"
+#include "data/objects/ModuloObjetos.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace fc = FuncConversionYColecciones;
+
+namespace {
+
+std::string codigo(const std::string& cell) { return vb::UCase(vb::Trim(cell)); }
+
+// A cell that must hold a whole number; any other content cannot be read.
+std::int32_t entero(const std::string& cell) {
+    const std::string text = codigo(cell);
+    if (text.empty()) vb::raise(vb::err::TypeMismatch);
+    return vb::Variant(text).toLong();
+}
+
+// The number at the start of a text, rounded half to even.
+std::int32_t numeroInicial(const std::string& text) {
+    const double value = std::nearbyint(vb::Val(text));
+    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+        vb::raise(vb::err::Overflow);
+    return static_cast<std::int32_t>(value);
+}
+
+template <class R, class F>
+R leer(const clsDefinicionObjeto& definicion, const std::string& titulo, const std::string& propiedad, R porDefecto,
+       F conversion) {
+    try {
+        return conversion(definicion.Propiedades.item(propiedad));
+    } catch (...) {
+        ui::showFailure(titulo, ui::describeCurrentException());
+        return porDefecto;
+    }
+}
+
+bool esTipoMemoria(const std::string& tipo) { return tipo == "CUR" || tipo == "LNG" || tipo == "BOO" || tipo == "STR"; }
+
+// The value compared with the number zero; a text that holds no number raises 13.
+bool esCero(const vb::Variant& value) {
+    if (value.type() == vb::VarType::String) {
+        const std::string text = vb::Trim(value.toString());
+        if (text.empty() || !vb::IsNumeric(text)) vb::raise(vb::err::TypeMismatch);
+    }
+    return value.toDouble() == 0.0;
+}
+
+// A whole number of at least `width` digits, zeros on the left (the pattern "000").
+std::string conCeros(const vb::Variant& value, std::int32_t width) {
+    const double number = std::round(value.toDouble());  // halves away from zero, as the pattern does
+    std::string digits = std::to_string(static_cast<long long>(std::fabs(number)));
+    if (static_cast<std::int32_t>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return (number < 0 ? "-" : "") + digits;
+}
+
+bool esNumero(const vb::Variant& value) {
+    if (value.type() == vb::VarType::String) {
+        const std::string text = vb::Trim(value.toString());
+        return !text.empty() && vb::IsNumeric(text);
+    }
+    return value.isNumeric();
+}
+
+std::int16_t decimales16(std::int32_t decimales) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(decimales, -1, 32767));
+}
+
+std::string mensajeTipoDesconocido(const std::string& propiedad, const std::string& objeto, const std::string& tipo) {
+    return "La propiedad '" + propiedad + "' del objeto '" + objeto + "' tiene un tipo desconocido '" + tipo + "'";
+}
+
+}  // namespace
+
+bool clsDefinicionObjeto::booCrearObjeto(ValoresObjeto& p_Objeto) const {
+    bool ok = true;
+    while (!p_Objeto.empty()) p_Objeto.remove(1);
+    for (const auto& row : Propiedades) {
+        try {
+            const std::string campo = row.item("CAMPO");
+            const std::string tipo = codigo(row.item("TIPO"));
+            if (esTipoMemoria(tipo))
+                p_Objeto.add(varValorDefecto(campo), campo);
+            else
+                ui::msgBox("Propiedad de tipo desconocido '" + tipo + "'", ui::style::Information, "Crear Objeto");
+        } catch (...) {
+            ui::showFailure("Crear Objeto", ui::describeCurrentException());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
+    try {
+        const std::string campo = p_Propiedad.item("CAMPO");
+        Propiedades.add(std::move(p_Propiedad), campo);
+        return true;
+    } catch (...) {
+        ui::showFailure("Cargar Propiedad", ui::describeCurrentException());
+        return false;
+    }
+}
+
+std::int32_t clsDefinicionObjeto::lngNumero(const std::string& p) const {
+    return leer(*this, "Longitud del campo", p, 0, [](const FilaConsulta& r) { return entero(r.item("NUM")); });
+}
+std::int32_t clsDefinicionObjeto::lngLongitudExterna(const std::string& p) const {
+    return leer(*this, "Longitud externa del campo", p, 0,
+                [](const FilaConsulta& r) { return entero(r.item("LON_EXT")); });
+}
+std::int32_t clsDefinicionObjeto::lngLongitudSalida(const std::string& p) const {
+    return leer(*this, "Longitud salida del campo", p, 0,
+                [](const FilaConsulta& r) { return entero(r.item("LON_SAL")); });
+}
+std::int32_t clsDefinicionObjeto::lngContador(const std::string& p) const {
+    return leer(*this, "Contador", p, 0, [](const FilaConsulta& r) { return entero(r.item("CONTADOR")); });
+}
+std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) const {
+    return leer(*this, "Contador", p, 0,
+                [](const FilaConsulta& r) { return entero(r.item("CONTADOR_ALTERNATIVO")); });
+}
+std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) const {
+    return leer(*this, "Tipo Memoria", p, std::string(), [](const FilaConsulta& r) { return codigo(r.item("TIPO")); });
+}
+std::string clsDefinicionObjeto::strTipoDato(const std::string& p) const {
+    return leer(*this, "Tipo Dato", p, std::string(),
+                [](const FilaConsulta& r) { return codigo(r.item("TIPO_DATO")); });
+}
+std::string clsDefinicionObjeto::strTipoExterno(const std::string& p) const {
+    return leer(*this, "Tipo Externo", p, std::string(),
+                [](const FilaConsulta& r) { return codigo(r.item("TIPO_EXT")); });
+}
+std::string clsDefinicionObjeto::strTipoSalida(const std::string& p) const {
+    return leer(*this, "Tipo Salida", p, std::string(),
+                [](const FilaConsulta& r) { return codigo(r.item("TIPO_SAL")); });
+}
+std::string clsDefinicionObjeto::strModalidad(const std::string& p) const {
+    return leer(*this, "Modalidad", p, std::string(),
+                [](const FilaConsulta& r) { return codigo(r.item("MODALIDAD")); });
+}
+std::string clsDefinicionObjeto::strTag(const std::string& p) const {
+    return leer(*this, "Tag", p, std::string(), [](const FilaConsulta& r) { return codigo(r.item("TAG")); });
+}
+bool clsDefinicionObjeto::booObligatorio(const std::string& p) const {
+    return leer(*this, "Obligatorio", p, false,
+                [](const FilaConsulta& r) { return codigo(r.item("OBLIGATORIO")) == "S"; });
+}
+bool clsDefinicionObjeto::booAdmiteNegativo(const std::string& p) const {
+    return leer(*this, "Admite Negativo", p, false,
+                [](const FilaConsulta& r) { return codigo(r.item("ADMITE_NEG")) == "S"; });
+}
+bool clsDefinicionObjeto::booSubPartida(const std::string& p) const {
+    return leer(*this, "SubPartida", p, false,
+                [](const FilaConsulta& r) { return codigo(r.item("SUBPARTIDA")) == "X"; });
+}
+std::int32_t clsDefinicionObjeto::lngPartida(const std::string& p) const {
+    return leer(*this, "Partida", p, 0, [](const FilaConsulta& r) {
+        const std::string& cell = r.item("PARTIDA");
+        return vb::Trim(cell).empty() ? 0 : entero(cell);
+    });
+}
+std::int32_t clsDefinicionObjeto::intDecimales(const std::string& p) const {
+    return leer(*this, "Decimales", p, 0, [](const FilaConsulta& r) {
+        const std::string text = vb::Trim(r.item("DECIMALES"));
+        return text.empty() ? 0 : numeroInicial(text);
+    });
+}
+std::string clsDefinicionObjeto::strDescripcion(const std::string& p, const std::string& p_strIdioma) const {
+    const bool euskera = codigo(p_strIdioma) == "E";
+    return leer(*this, "Descripcion", p, std::string(),
+                [euskera](const FilaConsulta& r) { return r.item(euskera ? "DES_EUS" : "DES_CAS"); });
+}
+std::string clsDefinicionObjeto::strVariableXML(const std::string& p) const {
+    return leer(*this, "Variable XML", p, std::string(), [](const FilaConsulta& r) { return r.item("VAR_XML"); });
+}
+
+std::string clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const {
+    try {
+        return codigo(Propiedades.item(p_intNdx).item("CAMPO"));
+    } catch (...) {
+        ui::showFailure("Propiedad", ui::describeCurrentException());
+        return {};
+    }
+}
+
+vb::Variant clsDefinicionObjeto::varValorDefecto(const std::string& p) const {
+    try {
+        const FilaConsulta& row = Propiedades.item(p);
+        const std::string tipo = codigo(row.item("TIPO"));
+        const std::string text = vb::Trim(row.item("VAL_DEF"));
+        if (tipo == "CUR") return text.empty() ? vb::Currency() : fc::curBAS_MEM(text, intDecimales(p));
+        if (tipo == "LNG") return text.empty() ? std::int32_t{0} : numeroInicial(text);
+        if (tipo == "BOO") return text == "S";
+        if (tipo == "STR") return text;
+        return std::string();
+    } catch (...) {
+        ui::showFailure("Valor por defecto", ui::describeCurrentException());
+        return vb::Variant();
+    }
+}
+
+void clsDefinicionObjeto::ObtenerListaPropiedades(ListaNombres& p_Lista) const {
+    try {
+        p_Lista.clear();
+        for (const auto& row : Propiedades) p_Lista.add(row.item("CAMPO"));
+    } catch (...) {
+    }
+}
+
+std::string clsDefinicionObjeto::strValorPAN(const std::string& p, const ValoresObjeto& p_ValoresObjeto,
+                                             const std::string& p_strIdioma) const {
+    try {
+        const vb::Variant& value = p_ValoresObjeto.item(p);
+        const std::string tipo = strTipoDato(p);
+        if (tipo == "IMPORTE") return fc::strCurrencyMEM_PAN(value.toCurrency(), true, 2, false);
+        if (tipo == "ENTERO_EDIT") return fc::strCurrencyMEM_PAN(value.toCurrency(), true, 0, false);
+        if (tipo == "REAL" || tipo == "PORCENTAJE")
+            return fc::strCurrencyMEM_PAN(value.toCurrency(), false, decimales16(intDecimales(p)), false);
+        if (tipo == "FECHA") {
+            const std::string fecha = fc::strNormalizarFecha(value.toString());
+            if (fecha.empty() || codigo(p_strIdioma) != "E") return fecha;
+            return fecha.substr(6, 4) + "-" + fecha.substr(3, 2) + "-" + fecha.substr(0, 2);
+        }
+        if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value.toString());
+        if (tipo == "LOGICO") return value.toBoolean() ? "X" : "";
+        if (tipo == "CODIGO") {
+            const std::int32_t width = lngNumero(p);
+            if (width <= 0 || !esNumero(value)) return value.toString();
+            return conCeros(value, width);
+        }
+        if (tipo == "ENTERO") return esCero(value) ? "" : vb::Trim(value.toString());
+        ui::msgBox(mensajeTipoDesconocido(p, strNombre, tipo), ui::style::Information, "Valor PAN");
+    } catch (...) {
+        ui::showFailure("Valor PAN", ui::describeCurrentException());
+    }
+    return {};
+}
+
+std::string clsDefinicionObjeto::strValorFIC(const std::string& p, const ValoresObjeto& p_ValoresObjeto) const {
+    const vb::Variant* value = p_ValoresObjeto.find(p);
+    if (value == nullptr) {
+        ui::showFailure("Valor FIC", "No existe la propiedad '" + p + "' en el objeto '" + strNombre + "'.");
+        return {};
+    }
+    const std::string tipo = strTipoDato(p);
+    const bool ceroSiFalla = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
+                             tipo == "ENTERO" || tipo == "CODIGO";
+    try {
+        auto ceroSiVacio = [](std::string text) { return text.empty() ? std::string("0") : text; };
+        if (tipo == "IMPORTE") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
+        if (tipo == "ENTERO_EDIT") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
+        if (tipo == "REAL" || tipo == "PORCENTAJE")
+            return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), intDecimales(p)));
+        if (tipo == "FECHA") {
+            const std::string fecha = fc::strNormalizarFecha(value->toString());
+            if (fecha.empty()) return fecha;
+            return fecha.substr(6, 4) + fecha.substr(3, 2) + fecha.substr(0, 2);
+        }
+        if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value->toString());
+        if (tipo == "LOGICO") return value->toBoolean() ? "X" : "";
+        if (tipo == "CODIGO" || tipo == "ENTERO") return ceroSiVacio(vb::Trim(value->toString()));
+        ui::msgBox(mensajeTipoDesconocido(p, strNombre, tipo), ui::style::Information, "Valor FIC");
+        return {};
+    } catch (...) {
+        ui::showFailure("Valor FIC", ui::describeCurrentException());
+        return ceroSiFalla ? "0" : "";
+    }
+}
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p, const ValoresObjeto& p_ValoresObjeto,
+                                                       const bool& p_booValorRenta) const {
+    try {
+        const vb::Variant& value = p_ValoresObjeto.item(p);
+        const std::string tipo = strTipoDato(p);
+        if (tipo == "IMPORTE")
+            return ModuloObjetos::strQuitarPuntoDecimal(fc::strCurrencyMEM_FIC(value.toCurrency(), 2));
+        if (tipo == "ENTERO_EDIT") return fc::strCurrencyMEM_FIC(value.toCurrency(), 0);
+        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+            // Implied decimals scaled exactly; beyond the currency range raises 6.
+            vb::Currency scaled = value.toCurrency();
+            for (std::int32_t i = 0, n = intDecimales(p); i < n; ++i) scaled = scaled * std::int64_t{10};
+            return fc::strCurrencyMEM_FIC(scaled, 0);
+        }
+        if (tipo == "FECHA") return p_booValorRenta ? ModuloObjetos::strFechaAAAAMMDD(value.toString()) : "";
+        if (tipo == "TEXTO") return vb::Trim(value.toString());
+        if (tipo == "LOGICO") return value.toBoolean() ? "1" : "";
+        if (tipo == "CODIGO" || tipo == "ENTERO") return esCero(value) ? "" : vb::Trim(value.toString());
+        ui::msgBox(mensajeTipoDesconocido(p, strNombre, tipo), ui::style::Information, "Valor Tabla Partidas");
+    } catch (...) {
+        ui::showFailure("Valor Tabla Partidas", ui::describeCurrentException());
+    }
+    return {};
+}
+
+std::string clsDefinicionObjeto::campoEnPosicion(long p_lngNdx) const {
+    if (p_lngNdx > std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
+    return Propiedades.item(p_lngNdx).item("CAMPO");
+}
+
+bool clsDefinicionObjeto::booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo,
+                                        bool p_booFichero, const std::string& p_strIdioma) const {
+    const std::string titulo = p_booFichero ? "Obtener MAC FIC" : "Obtener MAC";
+    bool ok = true;
+    for (long i = 1; i <= Propiedades.count(); ++i) {
+        try {
+            const std::string campo = campoEnPosicion(i);
+            const std::int32_t contador = p_booAlternativo ? lngContadorAlternativo(campo) : lngContador(campo);
+            if (contador == 0) continue;
+            std::string text = p_booFichero ? strValorFIC(campo, p_Objeto) : strValorPAN(campo, p_Objeto, p_strIdioma);
+            p_MAC.add(std::move(text), "K_" + std::to_string(contador));
+        } catch (...) {
+            ui::showFailure(titulo, ui::describeCurrentException());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const ValoresObjeto& p_Objeto, MAC& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo,
+                                            const std::string& p_strIdioma) const {
+    return booObtenerMAC(p_Objeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, false, p_strIdioma);
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const ValoresObjeto& p_ValoresObjeto, MAC& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo) const {
+    return booObtenerMAC(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo, true, std::string());
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const ValoresObjeto& p_ValoresObjeto, TablaPartidas& p_TablaPartidas,
+                                                  const bool& p_booTexto) const {
+    bool ok = true;
+    for (long i = 1; i <= Propiedades.count(); ++i) {
+        try {
+            const std::string campo = campoEnPosicion(i);
+            const std::int32_t partida = lngPartida(campo);
+            if (partida <= 0) continue;
+            if (!p_booTexto && strTipoMemoria(campo) == "STR") continue;
+            std::string text = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
+            if (text.empty()) continue;
+            const std::string numero = std::to_string(partida);
+            p_TablaPartidas.add(PartidaValor{numero, std::move(text)}, "K_" + numero);
+        } catch (...) {
+            ui::showFailure("Obtener Tabla de Partidas", ui::describeCurrentException());
+            ok = false;
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The definition of one business object: its property rows from the catalogue, keyed by
+// CAMPO as stored, in ORDEN order. Getters take a property name and show a box titled
+// after the column when the property is not defined or its cell cannot be read.
+#include <cstdint>
+#include <string>
+
+#include "data/db/RegistrosConsulta.h"
+#include "data/objects/TiposObjeto.h"
+#include "platform/vb/Variant.h"
+
+class clsDefinicionObjeto {
+public:
+    std::string strNombre;
+    // The catalogue rows (columns keyed by upper-cased name), keyed by CAMPO as stored.
+    vb::Collection<FilaConsulta> Propiedades;
+
+    // Empties p_Objeto and fills it with every property at its default.
+    bool booCrearObjeto(ValoresObjeto& p_Objeto) const;
+    bool booCargarPropiedad(FilaConsulta p_Propiedad);
+
+    std::int32_t lngNumero(const std::string& p_strPropiedad) const;
+    std::int32_t lngLongitudExterna(const std::string& p_strPropiedad) const;
+    std::int32_t lngLongitudSalida(const std::string& p_strPropiedad) const;
+    std::int32_t lngContador(const std::string& p_strPropiedad) const;
+    std::int32_t lngContadorAlternativo(const std::string& p_strPropiedad) const;
+    std::string strTipoMemoria(const std::string& p_strPropiedad) const;
+    std::string strTipoDato(const std::string& p_strPropiedad) const;
+    std::string strTipoExterno(const std::string& p_strPropiedad) const;
+    std::string strTipoSalida(const std::string& p_strPropiedad) const;
+    std::string strModalidad(const std::string& p_strPropiedad) const;
+    std::string strTag(const std::string& p_strPropiedad) const;
+    // Name of the property at a 1-based position, upper-cased and trimmed.
+    std::string strPropiedad(std::int16_t p_intNdx) const;
+    bool booObligatorio(const std::string& p_strPropiedad) const;
+    bool booAdmiteNegativo(const std::string& p_strPropiedad) const;
+    std::string strDescripcion(const std::string& p_strPropiedad, const std::string& p_strIdioma) const;
+    vb::Variant varValorDefecto(const std::string& p_strPropiedad) const;
+    void ObtenerListaPropiedades(ListaNombres& p_Lista) const;
+    std::int32_t lngPartida(const std::string& p_strPropiedad) const;
+    bool booSubPartida(const std::string& p_strPropiedad) const;
+    std::int32_t intDecimales(const std::string& p_strPropiedad) const;
+    // The XML variable bound to the property, as stored.
+    std::string strVariableXML(const std::string& p_strPropiedad) const;
+
+    // Screen, file and box-table texts of one property of an instance.
+    std::string strValorPAN(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto,
+                            const std::string& p_strIdioma) const;
+    std::string strValorFIC(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto) const;
+    std::string strValorTablaPartidas(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto,
+                                      const bool& p_booValorRenta) const;
+
+    bool booObtenerMAC_IMP(const ValoresObjeto& p_Objeto, MAC& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
+                           const std::string& p_strIdioma) const;
+    bool booObtenerMAC_FIC(const ValoresObjeto& p_ValoresObjeto, MAC& p_MAC_FIC,
+                           bool p_booUtilizarContadorAlternativo) const;
+    bool booObtenerTablaPartidas(const ValoresObjeto& p_ValoresObjeto, TablaPartidas& p_TablaPartidas,
+                                 const bool& p_booTexto) const;
+
+private:
+    // CAMPO as stored of the property at a 1-based position (at most 32767).
+    std::string campoEnPosicion(long p_lngNdx) const;
+    bool booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo, bool p_booFichero,
+                       const std::string& p_strIdioma) const;
+};
