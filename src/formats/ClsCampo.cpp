@@ -1,0 +1,786 @@
+#include "formats/ClsCampo.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "formats/Avisos.h"
+#include "formats/ModFunction.h"
+#include "formats/clsInformeErrores.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace formats {
+
+namespace {
+
+constexpr const char* kTitulo = "Formatear Valor Fichero";
+
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
+bool esSigno(char c) { return c == '+' || c == '-'; }
+
+ClsCampo::Clase claseDeTipo(const std::string& tipo) {
+    using C = ClsCampo::Clase;
+    if (tipo == "TXT") return C::TXT;
+    if (tipo == "NUM" || tipo == "NE+" || tipo == "NNE+" || tipo == "INE+") return C::NUM;
+    if (tipo == "NUM+-" || tipo == "NE+-" || tipo == "NNE+-") return C::NUM_S;
+    if (tipo == "CENT") return C::CENT;
+    if (tipo == "CENT+-") return C::CENT_S;
+    if (tipo == "CENT3") return C::CENT3;
+    if (tipo == "CENT3+-") return C::CENT3_S;
+    if (tipo == "DEC3") return C::DEC3_P;
+    if (tipo == "DEC3+-") return C::DEC3;
+    return C::Desconocida;
+}
+
+const char* nombreClase(ClsCampo::Clase clase) {
+    using C = ClsCampo::Clase;
+    switch (clase) {
+        case C::NUM: return "FTO_NUM";
+        case C::NUM_S: return "FTO_NUM+-";
+        case C::DEC3: return "FTO_DEC3";
+        case C::DEC3_P: return "FTO_DEC3+";
+        case C::CENT: return "FTO_CENT";
+        case C::CENT_S: return "FTO_CENT+-";
+        case C::CENT3: return "FTO_CENT3";
+        case C::CENT3_S: return "FTO_CENT3+-";
+        default: return "FTO_TXT";
+    }
+}
+
+std::string mensajeClase(ClsCampo::Clase clase, std::string_view valor, const std::string& nombre) {
+    using C = ClsCampo::Clase;
+    std::string v(valor);
+    switch (clase) {
+        case C::NUM:
+            return "Intenta asignar un valor no numérico '" + v + "' en un campo numérico '" + nombre + "'";
+        case C::NUM_S:
+            return "Intenta asignar un valor no numérico con signo '" + v + "' en un campo numérico '" + nombre + "'";
+        case C::DEC3:
+        case C::DEC3_P:
+            return "Intenta asignar un valor no numérico con 3 decimales '" + v + "' en un campo numérico '" + nombre +
+                   "'";
+        case C::CENT:
+        case C::CENT_S:
+        case C::CENT3:
+        case C::CENT3_S: return "Intenta asignar un valor incorrecto '" + v + "' en el campo '" + nombre + "'";
+        default: return "Intenta asignar un valor erróneo '" + v + "' en un campo numérico '" + nombre + "'";
+    }
+}
+
+// The catalogue column reader: the column looked up by its upper-cased, trimmed name.
+std::string leerColumna(const Valores& fila, const std::string& columna, const std::string& formato,
+                        const std::string& tabla) {
+    const vb::Variant* valor = fila.find(vb::UCase(vb::Trim(columna)));
+    if (!valor) {
+        avisos::avisar("No se pudo recuperar la propiedad '" + columna + "' del formato '" + formato +
+                       "' de la tabla '" + tabla + "'.");
+        return {};
+    }
+    return textoValor(*valor);
+}
+
+std::string mayusculas(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- catalogue row
+
+bool ClsCampo::booAsignarPropiedades(const Valores& p_Datos, const std::string& p_strFormato,
+                                     const std::string& p_strTablaBD) {
+    bool ok = true;
+    auto paso = [&](auto&& cuerpo) {
+        try {
+            cuerpo();
+        } catch (...) {
+            avisos::mostrarExcepcion("Asignar Propiedades");
+            ok = false;
+        }
+    };
+    auto leer = [&](const char* columna) { return leerColumna(p_Datos, columna, p_strFormato, p_strTablaBD); };
+    paso([&] { strNombreCampo_ = mayusculas(leer("NOMBRE")); });
+    paso([&] {
+        strTipoCampo_ = mayusculas(leer("TIPO_DATO"));
+        clase_ = claseDeTipo(strTipoCampo_);
+    });
+    paso([&] { strCampoCiego_ = mayusculas(leer("VAL_DEF")); });
+    paso([&] { strCampoDescripcion_ = leer("DESCRIPCION"); });
+    paso([&] { strObjeto_ = mayusculas(leer("OBJETO")); });
+    paso([&] { strPropiedad_ = mayusculas(leer("PROPIEDAD")); });
+    paso([&] { strTipoVisor_ = mayusculas(leer("TIPO_VISOR")); });
+    paso([&] {
+        std::string texto = leer("CONTADOR");
+        lngContador_ = vb::IsNumeric(texto) ? vb::Variant(texto).toLong() : 0;
+        claveContador_ = "K_" + std::to_string(lngContador_);
+    });
+    paso([&] {
+        std::string texto = leer("LONGITUD");
+        intLongCampo_ = vb::IsNumeric(texto) ? vb::Variant(texto).toInteger() : 0;
+    });
+    paso([&] { booDefineTipo_ = mayusculas(leer("DEFINE_REG")) == "S"; });
+    paso([&] { booObligatorio_ = mayusculas(leer("OBLIGATORIO")) == "S"; });
+    return ok;
+}
+
+// ---------------------------------------------------------------- layout
+
+bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila) {
+    bool ok = true;
+    try {
+        lngInicio_ = p_lngInicial;
+        booEnTabla_ = p_booTrue;
+        lngLongFila_ = p_booTrue ? p_lngLongitudFila : 0;
+        if (p_booTrue && p_lngLongitudFila == 0) {
+            avisos::informar("La longitud de la fila no puede ser 0 en un campo de una tabla.",
+                             "Establecer posiciones iniciales");
+            ok = false;
+        }
+        std::int64_t siguiente = static_cast<std::int64_t>(p_lngInicial) + lngLongRealCampo();
+        if (siguiente > std::numeric_limits<std::int32_t>::max()) vb::raise(vb::err::Overflow);
+        p_lngInicial = static_cast<std::int32_t>(siguiente);
+    } catch (...) {
+        avisos::mostrarExcepcion("lngPosicionInicial");
+        return false;
+    }
+    return ok;
+}
+
+std::int32_t ClsCampo::lngLongRealCampo() const {
+    return intLongCampo_ + static_cast<std::int32_t>(strPrefijoTipo().size() + strSufijoTipo().size());
+}
+
+std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const {
+    if (!booEnTabla_) return lngInicio_;
+    if (p_lngFila <= 0) {
+        avisos::informar("Debe especificar el número de la fila del campo que desea recuperar.", "Posición Inicial");
+        return 0;
+    }
+    std::int64_t inicio = lngInicio_ + static_cast<std::int64_t>(p_lngFila - 1) * lngLongFila_;
+    if (inicio > std::numeric_limits<std::int32_t>::max()) {
+        avisos::mostrarError("lngPosicionInicial", vb::err::Overflow);
+        return 0;
+    }
+    return static_cast<std::int32_t>(inicio);
+}
+
+std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const {
+    std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio == 0 && booEnTabla_) return 0;
+    std::int64_t fin = static_cast<std::int64_t>(inicio) + lngLongRealCampo();
+    if (fin > std::numeric_limits<std::int32_t>::max()) {
+        avisos::mostrarError("lngPosicionFinal", vb::err::Overflow);
+        return 0;
+    }
+    return static_cast<std::int32_t>(fin);
+}
+
+// ---------------------------------------------------------------- type code
+
+std::string ClsCampo::strPrefijoTipo() const {
+    if (strTipoCampo_ == "NE+") return "*@+";
+    if (strTipoCampo_ == "NNE+") return "*&+";
+    if (strTipoCampo_ == "INE+") return "*\\+";
+    if (strTipoCampo_ == "NE+-") return "*@";
+    if (strTipoCampo_ == "NNE+-") return "*&";
+    return {};
+}
+
+std::string ClsCampo::strSufijoTipo() const {
+    if (strTipoCampo_ == "NE+" || strTipoCampo_ == "NNE+" || strTipoCampo_ == "INE+" || strTipoCampo_ == "NE+-" ||
+        strTipoCampo_ == "NNE+-")
+        return "#";
+    return {};
+}
+
+ClsCampo::Clase ClsCampo::clase() const {
+    if (clase_ == Clase::Desconocida) {
+        avisos::avisar("Tipo de campo desconocido '" + strTipoCampo_ + "'");
+        return Clase::TXT;
+    }
+    return clase_;
+}
+
+std::string ClsCampo::strClaseFormato() const { return nombreClase(clase()); }
+
+std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view valor) const {
+    try {
+        std::string limpio;
+        limpio.reserve(valor.size());
+        for (char c : valor)
+            if (c != '\t' && c != '\n' && c != '\r') limpio += c;
+        Clase c = clase();
+        std::string parte;
+        bool ok = false;
+        switch (c) {
+            case Clase::NUM: ok = booFormatearNumerico(limpio, false, parte); break;
+            case Clase::NUM_S: ok = booFormatearNumerico(limpio, true, parte); break;
+            case Clase::DEC3: ok = booFormatearDecimal(limpio, 3, parte, true, false); break;
+            case Clase::DEC3_P: ok = booFormatearDecimal(limpio, 3, parte, false, false); break;
+            case Clase::CENT: ok = booFormatearDecimal(limpio, 2, parte, false, true); break;
+            case Clase::CENT_S: ok = booFormatearDecimal(limpio, 2, parte, true, true); break;
+            case Clase::CENT3: ok = booFormatearDecimal(limpio, 3, parte, false, true); break;
+            case Clase::CENT3_S: ok = booFormatearDecimal(limpio, 3, parte, true, true); break;
+            default:
+                ok = booFormatearTexto(limpio, parte);
+                if (ok && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                    avisos::informar("El valor '" + limpio + "' del campo '" + strNombreCampo_ +
+                                         "' tiene caracteres que no se pueden escribir en el fichero.",
+                                     kTitulo);
+                    return std::nullopt;
+                }
+        }
+        if (!ok) {
+            avisos::informar(mensajeClase(c, limpio, strNombreCampo_), kTitulo);
+            return std::nullopt;
+        }
+        return strPrefijoTipo() + parte + strSufijoTipo();
+    } catch (...) {
+        avisos::mostrarExcepcion("Formatear Valor");
+        return std::nullopt;
+    }
+}
+
+std::string ClsCampo::strValorPorDefecto() const {
+    try {
+        std::string ciego = mayusculas(strCampoCiego_);
+        if (ciego == "FILLER" || ciego.empty()) {
+            switch (clase()) {
+                case Clase::NUM: return "0";
+                case Clase::NUM_S: return "+0";
+                case Clase::DEC3: return "+0.000";
+                case Clase::DEC3_P: return "0.000";
+                default: return {};
+            }
+        }
+        return strCampoCiego_;
+    } catch (...) {
+        avisos::mostrarExcepcion("Valor Defecto '" + strNombreCampo_ + "'");
+        return {};
+    }
+}
+
+bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) const {
+    try {
+        salida = vb::Space(intLongCampo_);
+        std::string v = vb::Trim(valor);
+        long largo = vb::Len(v);
+        salida = largo < intLongCampo_ ? v + vb::Space(intLongCampo_ - largo) : vb::Left(v, intLongCampo_);
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Formatear Valor Texto");
+        return false;
+    }
+}
+
+bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::string& salida) const {
+    try {
+        long largo = std::max<long>(intLongCampo_, 0);
+        salida = conSigno ? (largo > 0 ? "+" + std::string(largo - 1, '0') : std::string())
+                          : std::string(largo, '0');
+        std::string v = vb::Trim(valor);
+        if (conSigno) {
+            if (v.empty()) v = "+0";
+            if (!esSigno(v[0])) v = "+" + v;
+            if (!booEnteroConSigno(v)) return false;
+            v = v.substr(0, 1) + strSinCerosIzquierda(v.substr(1));
+        } else {
+            if (!booEsNumerico(v)) return false;
+            v = strSinCerosIzquierda(v);
+        }
+        long n = static_cast<long>(v.size());  // digits and sign only: one byte each
+        if (n > largo) return false;
+        if (n < largo) {
+            if (conSigno)
+                v = v.substr(0, 1) + std::string(largo - n, '0') + v.substr(1);
+            else
+                v = std::string(largo - n, '0') + v;
+        }
+        salida = v;
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Formatear Valor Numerico");
+        return false;
+    }
+}
+
+bool ClsCampo::booDescomponerNumero(std::string_view texto, char separador, std::string& signo, std::string& enteros,
+                                    std::string& decimales) {
+    bool ok = true;
+    try {
+        signo.clear();
+        enteros.clear();
+        decimales.clear();
+        bool enDecimales = false;
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            char c = texto[i];
+            if (esDigito(c)) {
+                (enDecimales ? decimales : enteros) += c;
+            } else if (esSigno(c) && i == 0) {
+                signo = std::string(1, c);
+            } else if (c == separador && !enDecimales) {
+                enDecimales = true;
+            } else {
+                ok = false;
+                break;
+            }
+        }
+        enteros = strSinCerosIzquierda(enteros);
+        decimales = strSinCerosDerecha(decimales);
+        return ok;
+    } catch (...) {
+        avisos::mostrarExcepcion("Descomponer Numero");
+        return false;
+    }
+}
+
+bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimales, std::string& salida, bool conSigno,
+                                   bool implicito) const {
+    try {
+        long ancho = lngLongRealCampo();
+        long n = ancho - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0);
+        if (n < 0) n = 0;
+        std::string signoCero = conSigno ? "+" : "";
+        if (implicito)
+            salida = signoCero + std::string(static_cast<std::size_t>(std::max<long>(intLongCampo_ - long(signoCero.size()), 0)), '0');
+        else
+            salida = signoCero + std::string(n, '0') + "." + std::string(decimales, '0');
+        std::string signo, enteros, decs;
+        if (!booDescomponerNumero(valor, '.', signo, enteros, decs)) return false;
+        if (static_cast<long>(decs.size()) > decimales) return false;
+        if (static_cast<long>(enteros.size()) > n) return false;
+        if (!conSigno) {
+            if (signo == "-") return false;
+            signo.clear();
+        } else if (signo.empty()) {
+            signo = "+";
+        }
+        salida = signo + std::string(n - enteros.size(), '0') + enteros + (implicito ? "" : ".") + decs +
+                 std::string(decimales - decs.size(), '0');
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Formatear Valor Decimal");
+        return false;
+    }
+}
+
+std::string ClsCampo::strSinCerosIzquierda(std::string_view texto) {
+    std::string s(texto);
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '0') break;
+        s[i] = ' ';
+    }
+    return vb::Trim(s);
+}
+
+std::string ClsCampo::strSinCerosDerecha(std::string_view texto) {
+    std::string s(texto);
+    for (std::size_t i = s.size(); i > 1; --i) {
+        if (s[i - 1] != '0') break;
+        s[i - 1] = ' ';
+    }
+    return vb::Trim(s);
+}
+
+// ---------------------------------------------------------------- content tests
+
+bool ClsCampo::booEsNumerico(std::string_view texto) { return std::all_of(texto.begin(), texto.end(), esDigito); }
+
+bool ClsCampo::booTodoDigitos(std::string_view texto) { return std::all_of(texto.begin(), texto.end(), esDigito); }
+
+bool ClsCampo::booEnteroConSigno(std::string_view texto) {
+    if (texto.size() < 2) return false;
+    return esSigno(texto[0]) && std::all_of(texto.begin() + 1, texto.end(), esDigito);
+}
+
+bool ClsCampo::booDecimalConSigno(std::string_view texto, long decimales) {
+    long p = static_cast<long>(texto.size()) - decimales;
+    for (long i = 1; i <= static_cast<long>(texto.size()); ++i) {
+        char c = texto[static_cast<std::size_t>(i - 1)];
+        if (i == 1) {
+            if (!esSigno(c)) return false;
+        } else if (i == p) {
+            if (c != '.') return false;
+        } else if (!esDigito(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClsCampo::booDecimalSinSigno(std::string_view texto, long decimales) {
+    long p = static_cast<long>(texto.size()) - decimales;
+    for (long i = 1; i <= static_cast<long>(texto.size()); ++i) {
+        char c = texto[static_cast<std::size_t>(i - 1)];
+        if (i == p) {
+            if (c != '.') return false;
+        } else if (!esDigito(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- raw text and writing
+
+std::string ClsCampo::strExtraerValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const {
+    try {
+        if (booEnTabla_ && p_lngFila <= 0) return {};
+        std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        if (inicio <= 0) return {};
+        return p_strRegistro.extraer(inicio, lngLongRealCampo());
+    } catch (...) {
+        return {};
+    }
+}
+
+bool ClsCampo::booColocarTextoFichero(std::string& p_strRegistro, std::string_view textoFichero,
+                                      std::int32_t p_lngFila) const {
+    std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio <= 0) return false;
+    std::int32_t fin = inicio + lngLongRealCampo();
+    std::string cabeza = vb::Left(p_strRegistro, inicio - 1);
+    std::string cola = vb::Len(p_strRegistro) >= fin ? vb::Mid(p_strRegistro, fin) : std::string();
+    p_strRegistro = cabeza + std::string(textoFichero) + cola;
+    return true;
+}
+
+bool ClsCampo::BooAsignarValor(std::string& p_strRegistro, std::string_view p_strValor, std::int32_t p_lngFila) const {
+    try {
+        if (booEnTabla_ && p_lngFila <= 0) {
+            lngPosicionInicial(p_lngFila);  // its message
+            return false;
+        }
+        auto fichero = strFormatearValorFichero(p_strValor);
+        if (!fichero) return false;
+        return booColocarTextoFichero(p_strRegistro, *fichero, p_lngFila);
+    } catch (...) {
+        avisos::mostrarExcepcion("Asignar Valor");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- viewer attributes
+
+void ClsCampo::ObtenerAtributosTipoVisor(Valores& p_colAtributos) const {
+    std::string texto = mayusculas(strTipoVisor_);
+    for (;;) {
+        auto coma = texto.find(',');
+        if (coma == std::string::npos) break;
+        std::string palabra = vb::Trim(texto.substr(0, coma));
+        texto = vb::Trim(texto.substr(coma + 1));
+        if (palabra.empty()) continue;
+        try {
+            p_colAtributos.add(vb::Variant(palabra), palabra);
+        } catch (...) {
+            avisos::informar(ui::describeCurrentException() + "\r\n" + strNombreCampo_ + "(" + strTipoVisor_ + "|" +
+                                 palabra + ")",
+                             "Obtener Atributos Tipo Visor");
+        }
+    }
+}
+
+bool ClsCampo::booImportable() const {
+    try {
+        Valores atributos;
+        ObtenerAtributosTipoVisor(atributos);
+        return !(booTieneAtributo(atributos, "FILLER") || booTieneAtributo(atributos, "OCULTO") ||
+                 booTieneAtributo(atributos, "IMPORTACION_OCULTO"));
+    } catch (...) {
+        avisos::mostrarExcepcion("booImportable");
+        return false;
+    }
+}
+
+bool ClsCampo::booTieneAtributo(const Valores& p_colAtributos, std::string_view palabra) {
+    return p_colAtributos.contains(palabra);
+}
+
+// ---------------------------------------------------------------- field texts for building
+
+void ClsCampo::mensajeObligatorio() const {
+    avisos::informar("El campo " + strNombreCampo_ + "es obligatorio. No tiene valor", "Carga Maestro");
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_PorContador(const Valores& p_Datos) const {
+    std::string valor = strValorPorDefecto();
+    if (lngContador_ == 0) return formatear(valor);
+    const vb::Variant* hallado = p_Datos.find(claveContador_);
+    if (hallado) valor = textoValor(*hallado);
+    bool obligatorio = !booCumpleObligatorio(valor);
+    if (obligatorio) mensajeObligatorio();
+    if (obligatorio || !hallado)
+        avisos::informar("No se encuentra el contador '" + std::to_string(lngContador_) + "' en el objeto '" +
+                             strObjeto_ + "'.",
+                         "Valor Fichero");
+    return formatear(valor);
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_Col(const Valores& p_Datos, std::int16_t p_intPosicion) const {
+    std::string valor = strValorPorDefecto();
+    if (p_intPosicion >= 1 && p_intPosicion <= p_Datos.count()) valor = textoValor(p_Datos.item(p_intPosicion));
+    if (!booCumpleObligatorio(valor)) mensajeObligatorio();
+    return formatear(valor);
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_ValDefect() const { return formatear(strValorPorDefecto()); }
+
+std::optional<std::string> ClsCampo::strValorFichero_PorObjetoyPropiedad(const Valores& p_Datos) const {
+    std::string valor = strValorPorDefecto();
+    if (strObjeto_.empty() && strPropiedad_.empty()) return formatear(valor);
+    std::optional<std::string> hallado;
+    if (const vb::Variant* objeto = p_Datos.find(strObjeto_)) {
+        if (objeto->isObject())
+            if (auto propiedades = std::dynamic_pointer_cast<PropiedadesObjeto>(objeto->toObject()))
+                hallado = propiedades->valorPropiedad(strPropiedad_);
+    }
+    if (hallado)
+        valor = *hallado;
+    else
+        avisos::mostrarError("Valor Fichero");
+    bool obligatorio = !booCumpleObligatorio(valor);
+    if (obligatorio) mensajeObligatorio();
+    if (obligatorio || !hallado)
+        avisos::informar("No se encuentra la propiedad '" + strPropiedad_ + "' en el objeto '" + strObjeto_ + "'.",
+                         "Valor Fichero");
+    return formatear(valor);
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_Fila) const {
+    std::string valor = strValorPorDefecto();
+    bool ausente = false;
+    if (p_Fila.count() > 0) {
+        if (const vb::Variant* hallado = p_Fila.find(vb::Trim(strNombreCampo_))) {
+            valor = textoValor(*hallado);
+        } else {
+            ausente = true;
+            avisos::mostrarError("Valor Fichero");
+        }
+    }
+    bool obligatorio = !booCumpleObligatorio(valor);
+    if (obligatorio) mensajeObligatorio();
+    if (obligatorio || ausente)
+        avisos::informar("No se encuentra el Campo '" + strNombreCampo_ + "' en el objeto '" + strObjeto_ + "'.",
+                         "Valor Fichero");
+    return formatear(valor);
+}
+
+// ---------------------------------------------------------------- parsing
+
+bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const {
+    try {
+        std::string valor = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(valor)) {
+            mensajeObligatorio();
+            return false;
+        }
+        p_Datos.add(vb::Variant(std::move(valor)));
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Llenar_COL");
+        return false;
+    }
+}
+
+bool ClsCampo::booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                       Valores& p_Datos) const {
+    try {
+        std::string valor = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(valor)) {
+            avisos::informar("El campo " + strNombreCampo_ + "es obligatorio. No tiene valor",
+                             "Carga Maestro Campos Valores");
+            return false;
+        }
+        auto par = nuevosValores();
+        par->add(vb::Variant(p_lngFila == 0 ? strNombreCampo_ : strNombreCampo_ + std::to_string(p_lngFila)), "CAMPO");
+        par->add(vb::Variant(std::move(valor)), "VALOR");
+        p_Datos.add(comoVariant(par));
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("FTO CamposValoresCOL");
+        return false;
+    }
+}
+
+bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
+                                 const std::string& p_strMaestro) const {
+    try {
+        bool conObjeto = !strObjeto_.empty() && !strPropiedad_.empty();
+        if (p_strMaestro == "MAO" && conObjeto) {
+            std::string valor = strExtraerValor(p_strRegistro, p_lngFila);
+            const vb::Variant* objeto = p_Maestro.find(strObjeto_);
+            ValoresPtr propiedades;
+            if (objeto) {
+                propiedades = comoValores(*objeto);
+                if (!propiedades) vb::raise(vb::err::TypeMismatch);
+            } else {
+                propiedades = nuevosValores();
+                p_Maestro.add(comoVariant(propiedades), strObjeto_);
+            }
+            propiedades->add(vb::Variant(std::move(valor)), strPropiedad_);
+        } else if (p_strMaestro == "MAP" && conObjeto) {
+            auto terna = nuevosValores();
+            terna->add(vb::Variant(strObjeto_), "OBJETO");
+            terna->add(vb::Variant(strPropiedad_), "PROPIEDAD");
+            terna->add(vb::Variant(strExtraerValor(p_strRegistro, p_lngFila)), "VALOR");
+            p_Maestro.add(comoVariant(terna));
+        } else if (p_strMaestro == "MAC" && lngContador_ != 0) {
+            p_Maestro.add(vb::Variant(strExtraerValor(p_strRegistro, p_lngFila)), claveContador_);
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga Maestro");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- verification
+
+bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
+                                    clsInformeErrores* p_objInforme) const {
+    try {
+        bool ok = true;
+        std::string bruto = strExtraerValor(p_strRegistro, p_lngFila);
+        std::string posicion = std::to_string(lngPosicionInicial(p_lngFila));
+        auto hallazgo = [&](const std::string& texto, std::int32_t nivel, const std::string& nota,
+                            const std::string& valorNota) {
+            ok = false;
+            p_Errores.add(vb::Variant(texto));
+            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, valorNota, nivel, nota, "@");
+        };
+        if (!booCumpleObligatorio(bruto))
+            hallazgo("El campo " + strNombreCampo_ + "es obligatorio. No tiene valor.", 1, "Falta dato obligatorio",
+                     bruto);
+        std::string prefijo = strPrefijoTipo();
+        std::string sufijo = strSufijoTipo();
+        long largoPrefijo = static_cast<long>(prefijo.size());
+        long largoSufijo = static_cast<long>(sufijo.size());
+        std::string partePrefijo = vb::Left(bruto, largoPrefijo);
+        std::string parteSufijo = largoSufijo > 0 ? vb::Right(bruto, largoSufijo) : std::string();
+        std::string interior = vb::Mid(bruto, largoPrefijo + 1, std::max<long>(intLongCampo_, 0));
+        if (partePrefijo != prefijo)
+            hallazgo("El prefijo de campo no es correcto " + strNombreCampo_ + " " + posicion, 3,
+                     "El prefijo del campo no es correcto", interior);
+        if (parteSufijo != sufijo)
+            hallazgo("El sufijo de campo no es correcto " + strNombreCampo_ + " " + posicion, 3,
+                     "El sufijo del campo no es correcto", interior);
+        if (clase_ == Clase::Desconocida) strClaseFormato();  // its message; no content test
+        switch (clase_) {
+            case Clase::NUM:
+            case Clase::CENT:
+            case Clase::CENT3:
+                if (!booTodoDigitos(interior))
+                    hallazgo("Contenido Alfanumerico en un Campo numérico " + strNombreCampo_ + " " + posicion, 2,
+                             "Contenido incorrecto en campo numérico", interior);
+                break;
+            case Clase::NUM_S:
+            case Clase::CENT_S:
+            case Clase::CENT3_S:
+                if (!booEnteroConSigno(interior))
+                    hallazgo("Contenido Erroneo en un Campo numérico con signo" + strNombreCampo_ + " " + posicion, 2,
+                             "Contenido incorrecto en campo numérico con signo", interior);
+                break;
+            case Clase::DEC3:
+                if (!booDecimalConSigno(interior, 3))
+                    hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
+                                 posicion,
+                             2, "Contenido incorrecto en campo numérico con 3 decimales", interior);
+                break;
+            case Clase::DEC3_P:
+                if (!booDecimalSinSigno(interior, 3))
+                    hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
+                                 posicion,
+                             2, "Contenido incorrecto en campo numérico con 3 decimales sin signo", interior);
+                break;
+            default: break;
+        }
+        return ok;
+    } catch (...) {
+        avisos::mostrarExcepcion("Verificar Registro_Campo");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- descriptions
+
+void ClsCampo::PropiedadesGrid(Valores& p_Lista) const {
+    try {
+        const std::string tab = "\t";
+        std::string fila = (lngContador_ == 0 ? std::string("-") : std::to_string(lngContador_)) + tab +
+                           strNombreCampo_ + tab + strTipoCampo_ + tab + std::to_string(intLongCampo_) + tab +
+                           strCampoCiego_ + tab + (booDefineTipo_ ? "S" : " ") + tab + strCampoDescripcion_ + tab +
+                           (booObligatorio_ ? "S" : " ") + tab + strObjeto_ + tab + strPropiedad_ + tab +
+                           strTipoVisor_;
+        p_Lista.add(vb::Variant(fila));
+    } catch (...) {
+        avisos::mostrarExcepcion("Propiedades Grid");
+    }
+}
+
+void ClsCampo::ObtenerDatosCampo(std::int16_t p_intNumero, std::int32_t p_lngFila, Valores& p_Datos) const {
+    try {
+        std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        p_Datos.add(vb::Variant(p_intNumero));
+        p_Datos.add(vb::Variant(inicio));
+        p_Datos.add(vb::Variant(static_cast<std::int32_t>(inicio + lngLongRealCampo() - 1)));
+        p_Datos.add(vb::Variant(intLongCampo_));
+        p_Datos.add(vb::Variant(strTipoCampo_));
+        p_Datos.add(vb::Variant(strValorPorDefecto()));
+        p_Datos.add(vb::Variant(strNombreCampo_));
+        p_Datos.add(vb::Variant(strCampoDescripcion_));
+        p_Datos.add(vb::Variant(booObligatorio_));
+        p_Datos.add(vb::Variant(booDefineTipo_));
+        p_Datos.add(vb::Variant(intLongCampo_));
+        p_Datos.add(vb::Variant(strTipoVisor_));
+    } catch (...) {
+    }
+}
+
+void ClsCampo::ObtenerInforme(std::int32_t p_lngFila, Valores& p_Lista, std::int16_t p_intNumero) const {
+    try {
+        using ModFunction::strAjustarNumero;
+        using ModFunction::strAjustarTexto;
+        std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        std::string linea = strAjustarNumero(p_intNumero, 5) + " " + strAjustarNumero(inicio, 5) + " " +
+                            strAjustarNumero(inicio + lngLongRealCampo() - 1, 5) + " " +
+                            strAjustarNumero(intLongCampo_, 5) + " " + strAjustarNumero(lngContador_, 5) + " " +
+                            strAjustarTexto(5, strTipoCampo_, true) + strAjustarTexto(10, strValorPorDefecto(), true) +
+                            strAjustarTexto(40, strNombreCampo_, true);
+        p_Lista.add(vb::Variant(linea));
+    } catch (...) {
+    }
+}
+
+void ClsCampo::ObtenerListaTipos(Valores& p_Datos) {
+    p_Datos.clear();
+    for (const char* tipo : {"TXT", "NUM", "NUM+-", "DEC3+-", "DEC3", "INE+", "NE+", "NNE+", "NE+-", "NNE+-", "CENT+-",
+                             "CENT", "CENT3+-", "CENT3"})
+        p_Datos.add(vb::Variant(tipo));
+}
+
+bool ClsCampo::booLstbox_Maestro(Valores& p_Maestro, Valores& p_colList, std::string& p_strObjetoActual) const {
+    try {
+        if (strObjeto_.empty() || strPropiedad_.empty()) return true;
+        if (strObjeto_ != p_strObjetoActual) {
+            p_colList.add(vb::Variant(" "));
+            p_colList.add(vb::Variant("    Objeto: " + strObjeto_));
+            p_colList.add(vb::Variant(" "));
+            p_strObjetoActual = strObjeto_;
+        }
+        if (p_Maestro.count() == 0) {
+            avisos::informar("La colección esta incompleta ,faltan datos", "Carga de Listbox");
+            return true;
+        }
+        ValoresPtr propiedades = comoValores(p_Maestro.item(strObjeto_));
+        if (!propiedades) vb::raise(vb::err::TypeMismatch);
+        std::string valor = textoValor(propiedades->item(strPropiedad_));
+        p_colList.add(vb::Variant("    Propiedad  " + strPropiedad_ + " " + valor));
+        propiedades->remove(1);
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga de Listbox");
+        return false;
+    }
+}
+
+}  // namespace formats

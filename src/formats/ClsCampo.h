@@ -1,0 +1,142 @@
+#pragma once
+// One field of a record format: its catalogue properties, its place in the record, the
+// encoding of values by its type code, and its part in building, parsing, verifying and
+// describing records.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/MiembroFormato.h"
+#include "formats/TextoRegistro.h"
+#include "formats/Valores.h"
+
+namespace formats {
+
+class clsInformeErrores;
+
+class ClsCampo : public MiembroFormato {
+public:
+    // Format classes of the type codes.
+    enum class Clase { TXT, NUM, NUM_S, DEC3, DEC3_P, CENT, CENT_S, CENT3, CENT3_S, Desconocida };
+
+    std::string strTipoObjeto() const override { return "CAMPO"; }
+    const ClsCampo* comoCampo() const override { return this; }
+
+    // Fills the field from a catalogue row (a collection keyed by column name); the format
+    // code and the table name serve only in messages.
+    bool booAsignarPropiedades(const Valores& p_Datos, const std::string& p_strFormato,
+                               const std::string& p_strTablaBD);
+
+    const std::string& strNombreCampo() const { return strNombreCampo_; }
+    const std::string& strTipoCampo() const { return strTipoCampo_; }
+    std::int16_t intLongCampo() const { return intLongCampo_; }
+    const std::string& strCampoCiego() const { return strCampoCiego_; }
+    const std::string& strCampoDescripcion() const { return strCampoDescripcion_; }
+    const std::string& strObjeto() const { return strObjeto_; }
+    const std::string& strPropiedad() const { return strPropiedad_; }
+    const std::string& strTipoVisor() const { return strTipoVisor_; }
+    std::int32_t lngContador() const { return lngContador_; }
+    bool booDefineTipo() const { return booDefineTipo_; }
+    bool booObligatorio() const { return booObligatorio_; }
+    bool booEnTabla() const { return booEnTabla_; }
+    std::int32_t lngLongFila() const { return lngLongFila_; }
+
+    // Layout.
+    bool booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila);
+    std::int32_t lngLongRealCampo() const;
+    std::int32_t lngPosicionInicial(std::int32_t p_lngFila) const;
+    std::int32_t lngPosicionFinal(std::int32_t p_lngFila) const;
+    bool booCumpleObligatorio(std::string_view valor) const { return !booObligatorio_ || !valor.empty(); }
+
+    // Type code.
+    std::string strPrefijoTipo() const;
+    std::string strSufijoTipo() const;
+    std::string strClaseFormato() const;  // shows the unknown-type message
+    // The file form of a value: prefix, value part, suffix, exactly lngLongRealCampo
+    // characters. A value that its type refuses, or that does not fit, is shown and gives
+    // no file form.
+    std::optional<std::string> strFormatearValorFichero(std::string_view valor) const;
+    std::string strValorPorDefecto() const;
+
+    // Encoders: `salida` is set first to the zero or blank value part.
+    bool booFormatearTexto(std::string_view valor, std::string& salida) const;
+    bool booFormatearNumerico(std::string_view valor, bool conSigno, std::string& salida) const;
+    bool booFormatearDecimal(std::string_view valor, std::int16_t decimales, std::string& salida, bool conSigno,
+                             bool implicito) const;
+    static bool booDescomponerNumero(std::string_view texto, char separador, std::string& signo,
+                                     std::string& enteros, std::string& decimales);
+    static std::string strSinCerosIzquierda(std::string_view texto);
+    static std::string strSinCerosDerecha(std::string_view texto);
+
+    // Content tests.
+    static bool booEsNumerico(std::string_view texto);
+    static bool booTodoDigitos(std::string_view texto);
+    static bool booEnteroConSigno(std::string_view texto);
+    static bool booDecimalConSigno(std::string_view texto, long decimales);
+    static bool booDecimalSinSigno(std::string_view texto, long decimales);
+
+    // The raw text of the field's occurrence (row 0 for a plain field).
+    std::string strExtraerValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const;
+    // Encodes the value and writes it over the occurrence; false (record unchanged) when
+    // the value is refused or the position cannot be determined.
+    bool BooAsignarValor(std::string& p_strRegistro, std::string_view p_strValor, std::int32_t p_lngFila) const;
+    // Puts a text already in file form over the occurrence.
+    bool booColocarTextoFichero(std::string& p_strRegistro, std::string_view textoFichero, std::int32_t p_lngFila) const;
+
+    // Viewer attributes.
+    void ObtenerAtributosTipoVisor(Valores& p_colAtributos) const;
+    bool booImportable() const;
+    static bool booTieneAtributo(const Valores& p_colAtributos, std::string_view palabra);
+
+    // Field texts for building, one per source; empty when a value is refused.
+    std::optional<std::string> strValorFichero_PorContador(const Valores& p_Datos) const;
+    std::optional<std::string> strValorFichero_Col(const Valores& p_Datos, std::int16_t p_intPosicion) const;
+    std::optional<std::string> strValorFichero_ValDefect() const;
+    std::optional<std::string> strValorFichero_PorObjetoyPropiedad(const Valores& p_Datos) const;
+    std::optional<std::string> strValorFichero_PorNombre(const Valores& p_Fila) const;
+
+    // Parsing.
+    bool booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
+    bool booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
+                           const std::string& p_strMaestro) const;
+
+    // Verification of one occurrence; notes go to the report when one is given.
+    bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
+                              clsInformeErrores* p_objInforme) const;
+
+    // Descriptions.
+    void PropiedadesGrid(Valores& p_Lista) const;
+    void ObtenerDatosCampo(std::int16_t p_intNumero, std::int32_t p_lngFila, Valores& p_Datos) const;
+    void ObtenerInforme(std::int32_t p_lngFila, Valores& p_Lista, std::int16_t p_intNumero) const;
+    static void ObtenerListaTipos(Valores& p_Datos);
+    bool booLstbox_Maestro(Valores& p_Maestro, Valores& p_colList, std::string& p_strObjetoActual) const;
+
+private:
+    Clase clase() const;  // shows the unknown-type message
+    std::optional<std::string> formatear(std::string_view valor) const { return strFormatearValorFichero(valor); }
+    void mensajeObligatorio() const;
+
+    std::string strNombreCampo_;
+    std::string strTipoCampo_ = " ";
+    std::int16_t intLongCampo_ = 0;
+    std::string strCampoCiego_;
+    std::string strCampoDescripcion_;
+    std::string strObjeto_;
+    std::string strPropiedad_;
+    std::string strTipoVisor_;
+    std::int32_t lngContador_ = 0;
+    bool booDefineTipo_ = false;
+    bool booObligatorio_ = false;
+
+    Clase clase_ = Clase::Desconocida;
+    std::string claveContador_;  // "K_" + counter
+    bool booEnTabla_ = false;
+    std::int32_t lngLongFila_ = 0;
+    std::int32_t lngInicio_ = 0;
+};
+
+using CampoPtr = std::shared_ptr<ClsCampo>;
+
+}  // namespace formats

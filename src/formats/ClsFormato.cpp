@@ -1,0 +1,429 @@
+#include "formats/ClsFormato.h"
+
+#include <limits>
+
+#include "formats/Avisos.h"
+#include "formats/clsInformeErrores.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace formats {
+
+namespace {
+const std::string kCampoVacio = "CPO_KKK";
+const std::string kGuiones(100, '-');
+}  // namespace
+
+void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCase(vb::Trim(nombre)); }
+
+const ClsCampo* ClsFormato::comoCampo(const MiembroPtr& miembro) { return miembro ? miembro->comoCampo() : nullptr; }
+
+const clsTabla* ClsFormato::comoTabla(const MiembroPtr& miembro) { return miembro ? miembro->comoTabla() : nullptr; }
+
+std::int32_t ClsFormato::lnglongitud() const {
+    std::int64_t total = 0;
+    for (const auto& miembro : colCampos_) {
+        if (const ClsCampo* c = comoCampo(miembro))
+            total += c->lngLongRealCampo();
+        else if (const clsTabla* t = comoTabla(miembro))
+            total += t->lngLongRealTabla();
+    }
+    return total > std::numeric_limits<std::int32_t>::max() ? 0 : static_cast<std::int32_t>(total);
+}
+
+const ClsCampo* ClsFormato::campo(const std::string& nombre, const std::string& tabla) const {
+    if (vb::Trim(tabla).empty()) {
+        const MiembroPtr* miembro = colCampos_.find(nombre);
+        return miembro ? comoCampo(*miembro) : nullptr;
+    }
+    const MiembroPtr* miembro = colCampos_.find(tabla);
+    const clsTabla* grupo = miembro ? comoTabla(*miembro) : nullptr;
+    if (!grupo) return nullptr;
+    const CampoPtr* c = grupo->colCamposFila().find(nombre);
+    return c ? c->get() : nullptr;
+}
+
+// ---------------------------------------------------------------- loading and editing
+
+bool ClsFormato::booAgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
+                                 bool, const std::string& p_strCampoPosterior) {
+    auto nuevo = std::make_shared<ClsCampo>();
+    if (!nuevo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTabla)) return false;
+    try {
+        if (p_strCampoPosterior.empty())
+            colCampos_.add(nuevo, nuevo->strNombreCampo());
+        else
+            colCampos_.addBefore(nuevo, nuevo->strNombreCampo(), std::string_view(p_strCampoPosterior));
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Agregar Campo");
+        return false;
+    }
+}
+
+bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
+    try {
+        colCampos_.add(p_Tabla, p_Tabla->strNombre());
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Agregar Tabla");
+        return false;
+    }
+}
+
+void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Valores& p_Datos, const std::string& p_strNomFto,
+                                   const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes) {
+    try {
+        auto grupo = std::dynamic_pointer_cast<clsTabla>(colCampos_.item(p_strTabla));
+        if (!grupo) vb::raise(vb::err::TypeMismatch);
+        grupo->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
+        p_intRestantes = grupo->intCamposEsperados;
+    } catch (...) {
+        avisos::mostrarExcepcion("Agregar Tabla_Campo ");
+    }
+}
+
+void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior) {
+    ++intCamposVacios_;
+    try {
+        colCampos_.addBefore(std::make_shared<ClsCampo>(), kCampoVacio, std::string_view(p_strCampoPosterior));
+    } catch (...) {
+        avisos::informar("No puede insertar dos Campos vacíos a la vez", "Agregar Vacío");
+    }
+}
+
+bool ClsFormato::booBorrarCampo(const std::string& p_strNombre) {
+    std::string nombre = p_strNombre.empty() && intCamposVacios_ > 0 ? kCampoVacio : p_strNombre;
+    if (!colCampos_.contains(nombre)) {
+        avisos::informar("No existe ' " + nombre + "' en la Colección de Formato", "Error del Campo");
+        return false;
+    }
+    colCampos_.remove(std::string_view(nombre));
+    return true;
+}
+
+bool ClsFormato::booAgregar_LngIni_Campos() {
+    try {
+        std::int32_t posicion = 1;
+        for (const auto& miembro : colCampos_) {
+            if (auto* c = const_cast<ClsCampo*>(comoCampo(miembro))) {
+                if (!c->booAgregar_LngIni_Campos(false, posicion, 0)) return false;
+            } else if (auto* t = const_cast<clsTabla*>(comoTabla(miembro))) {
+                if (!t->booAgregar_LngIni_Campos(posicion)) return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Longitud Inicial Campo");
+        return false;
+    }
+}
+
+bool ClsFormato::booExisteCampo(const std::string& p_strCampo, const std::string& p_strTabla) const {
+    if (campo(p_strCampo, p_strTabla)) return true;
+    avisos::informar("El Nombre del Campo " + p_strCampo + " no existe en el Formato " + strNombre_,
+                     "Identificar Campo");
+    return false;
+}
+
+std::int32_t ClsFormato::lngLongitudCampo(const std::string& p_strTabla, const std::string& p_strCampo) const {
+    if (!vb::Trim(p_strTabla).empty()) {
+        const MiembroPtr* miembro = colCampos_.find(p_strTabla);
+        const clsTabla* grupo = miembro ? comoTabla(*miembro) : nullptr;
+        if (grupo) return grupo->lngLongitudCampo(p_strCampo);
+    } else if (const ClsCampo* c = campo(p_strCampo, {})) {
+        return c->intLongCampo();
+    }
+    avisos::mostrarError("Longitud Campo");
+    return 0;
+}
+
+std::int32_t ClsFormato::lngContadorCampo(const std::string& p_strCampo) const {
+    if (const ClsCampo* c = campo(p_strCampo, {})) return c->lngContador();
+    avisos::mostrarError("Contador Campo");
+    return 0;
+}
+
+std::int32_t ClsFormato::lngNumFilasTabla(const std::string& p_strTabla) const {
+    if (p_strTabla.empty()) {
+        avisos::informar("Nombre de Tabla vácio", "Número de Filas Tabla");
+        return 0;
+    }
+    const MiembroPtr* miembro = colCampos_.find(p_strTabla);
+    const clsTabla* grupo = miembro ? comoTabla(*miembro) : nullptr;
+    if (!grupo) {
+        avisos::mostrarError("Número filas Tabla");
+        return 0;
+    }
+    return grupo->lngFilas();
+}
+
+bool ClsFormato::booTieneTabla() const {
+    for (const auto& miembro : colCampos_)
+        if (miembro->strTipoObjeto() != "CAMPO") return true;
+    return false;
+}
+
+bool ClsFormato::booExiste_Si_No_Tabla(Valores& p_Datos) const {
+    try {
+        if (colCampos_.empty()) return false;
+        auto entrada = nuevosValores();
+        entrada->add(vb::Variant(strNombre_), strNombre_);
+        entrada->add(vb::Variant(booTieneTabla() ? "TAB" : ""), "TAB");
+        p_Datos.add(comoVariant(entrada), strNombre_);
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Formato-Tabla");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- building
+
+std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::string& p_strMa) const {
+    try {
+        std::string registro;
+        registro.reserve(static_cast<std::size_t>(lnglongitud()));
+        std::int16_t posicion = 0;
+        for (const auto& miembro : colCampos_) {
+            ++posicion;
+            std::optional<std::string> texto;
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (p_strMa == "MAC")
+                    texto = c->strValorFichero_PorContador(p_Datos);
+                else if (p_strMa == "COL")
+                    texto = c->strValorFichero_Col(p_Datos, posicion);
+                else if (p_strMa == "MAO")
+                    texto = c->strValorFichero_PorObjetoyPropiedad(p_Datos);
+                else
+                    texto = c->strValorFichero_ValDefect();
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                texto = t->strValorFichero(p_Datos, p_strMa);
+            }
+            if (!texto) return {};  // a refused value fails the record
+            registro += *texto;
+        }
+        return registro;
+    } catch (...) {
+        avisos::mostrarExcepcion("Construir Registro");
+        return {};
+    }
+}
+
+bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor,
+                                 const std::string& p_strCampo, const std::string& p_strTabla,
+                                 std::int32_t p_intFila) const {
+    try {
+        if (p_strCampo.empty()) {
+            avisos::informar("Nombre de Campo vacío", "Asignar Valor");
+            return false;
+        }
+        if (!booExisteCampo(p_strCampo, p_strTabla)) return false;
+        bool enGrupo = !vb::Trim(p_strTabla).empty();
+        return campo(p_strCampo, p_strTabla)->BooAsignarValor(p_strRegistro, p_strValor, enGrupo ? p_intFila : 0);
+    } catch (...) {
+        avisos::mostrarExcepcion("Asignar Valor");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- parsing
+
+bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) const {
+    try {
+        for (const auto& miembro : colCampos_) {
+            const ClsCampo* c = comoCampo(miembro);
+            if (!c || !c->booDefineTipo()) continue;
+            if (vb::UCase(vb::Trim(c->strExtraerValor(p_strRegistro, 0))) != c->strCampoCiego()) return false;
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Identificar Registro");
+        return false;
+    }
+}
+
+bool ClsFormato::booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+    bool ok = true;
+    try {
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (!c->booLlenarColeccion(p_strRegistro, 0, p_Datos)) ok = false;
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                if (!t->booObtenerValorCampo(p_strRegistro, p_Datos)) ok = false;
+            }
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("Llenar_Campo_Tabla ");
+        return false;
+    }
+    return ok;
+}
+
+bool ClsFormato::booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+    bool ok = true;
+    try {
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (!c->booFTO_CamposValoresCOL(p_strRegistro, 0, p_Datos)) ok = false;
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                if (!t->booFTO_CamposValoresCOL(p_strRegistro, p_Datos)) ok = false;
+            }
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("FTO_Campos ValoresCOL ");
+        return false;
+    }
+    return ok;
+}
+
+bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos,
+                                   const std::string& p_strMaestro) const {
+    try {
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (!c->booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strMaestro)) return false;
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                if (p_strMaestro == "MAO" && !t->booCargar_Maestro(p_strRegistro, p_Datos, p_strMaestro)) return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Cargar Maestro");
+        return false;
+    }
+}
+
+std::string ClsFormato::strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
+                                        const std::string& p_strTabla, std::int32_t p_intFila) const {
+    try {
+        if (p_strCampo.empty()) {
+            avisos::informar("Nombre de Campo vacío", "Extraer Campo");
+            return {};
+        }
+        if (!booExisteCampo(p_strCampo, p_strTabla)) return {};
+        const ClsCampo* c = campo(p_strCampo, p_strTabla);
+        if (vb::Trim(p_strTabla).empty()) {
+            if (p_strRegistro.longitud() < c->lngPosicionInicial(0) + c->lngLongRealCampo() - 1) return {};
+            return c->strExtraerValor(p_strRegistro, 0);
+        }
+        return c->strExtraerValor(p_strRegistro, p_intFila);
+    } catch (...) {
+        avisos::mostrarExcepcion("Extraer Campo");
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- verification
+
+bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valores& p_Errores,
+                                      clsInformeErrores* p_objInforme) const {
+    bool ok = true;
+    try {
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (!c->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) ok = false;
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                if (!t->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) ok = false;
+            }
+        }
+        std::int32_t longitud = lnglongitud();
+        if (p_strRegistro.longitud() != longitud) {
+            p_Errores.add(vb::Variant("La longitud del registro (" + std::to_string(p_strRegistro.longitud()) +
+                                      ") no es la del formato '" + strNombre_ + "' (" + std::to_string(longitud) +
+                                      ")."));
+            ok = false;
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("Verificar Registro");
+        return false;
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- descriptions
+
+bool ClsFormato::booGridCampos(Valores& p_Lista) const {
+    bool ok = true;
+    try {
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                c->PropiedadesGrid(p_Lista);
+            } else {
+                avisos::informar("Esta intentando cargar una Tabla en un Grid Campos", "Carga de Campos");
+                ok = false;
+            }
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("Grid Campos");
+        return false;
+    }
+    return ok;
+}
+
+void ClsFormato::ObtenerDatosFormato(Valores& p_Datos) const {
+    try {
+        std::int16_t numero = 0;
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (numero == std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
+                ++numero;
+                auto fila = nuevosValores();
+                fila->add(vb::Variant(strNombre_));
+                c->ObtenerDatosCampo(numero, 0, *fila);
+                p_Datos.add(comoVariant(fila));
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                t->ObtenerDatosTabla(p_Datos, numero, strNombre_);
+            }
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("Obtener Informe");
+    }
+}
+
+void ClsFormato::ObtenerInforme(Valores& p_Lista) const {
+    try {
+        p_Lista.add(vb::Variant(kGuiones));
+        p_Lista.add(vb::Variant("    Formato: " + strNombre_));
+        p_Lista.add(vb::Variant(kGuiones));
+        std::int16_t numero = 0;
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (numero == std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
+                ++numero;
+                c->ObtenerInforme(0, p_Lista, numero);
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                t->ObtenerInforme(p_Lista, numero);
+            }
+        }
+        p_Lista.add(vb::Variant(""));
+        p_Lista.add(vb::Variant("    Formato: " + strNombre_ + "  tiene longitud de Registro " +
+                                std::to_string(lnglongitud())));
+    } catch (...) {
+        avisos::mostrarExcepcion("Obtener Informe");
+    }
+}
+
+bool ClsFormato::booLstbox_Maestro_For(Valores& p_Maestro, Valores& p_colList) const {
+    bool ok = true;
+    try {
+        p_colList.clear();
+        p_colList.add(vb::Variant(kGuiones));
+        p_colList.add(vb::Variant("    Formato: " + strNombre_));
+        p_colList.add(vb::Variant(kGuiones));
+        std::string objetoActual;
+        for (const auto& miembro : colCampos_) {
+            if (const ClsCampo* c = comoCampo(miembro)) {
+                if (!c->booLstbox_Maestro(p_Maestro, p_colList, objetoActual)) ok = false;
+            } else if (const clsTabla* t = comoTabla(miembro)) {
+                if (!t->booLstbox_Maestro(p_Maestro, p_colList, objetoActual)) ok = false;
+            }
+        }
+    } catch (...) {
+        avisos::mostrarExcepcion("Listbox Maestro");
+        return false;
+    }
+    return ok;
+}
+
+}  // namespace formats

@@ -1,0 +1,80 @@
+#pragma once
+// A record format: a named, ordered list of fields and repeating groups that covers a
+// fixed-width record from position 1.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "formats/ClsCampo.h"
+#include "formats/MiembroFormato.h"
+#include "formats/TextoRegistro.h"
+#include "formats/Valores.h"
+#include "formats/clsTabla.h"
+
+namespace formats {
+
+class clsInformeErrores;
+
+class ClsFormato {
+public:
+    const std::string& strNombre() const { return strNombre_; }
+    void setStrNombre(const std::string& nombre);
+    const vb::Collection<MiembroPtr>& colCampos() const { return colCampos_; }
+    std::int16_t intCamposVacios() const { return intCamposVacios_; }
+    std::int32_t lnglongitud() const;
+
+    // The field or group a member is; null for the other kind.
+    static const ClsCampo* comoCampo(const MiembroPtr& miembro);
+    static const clsTabla* comoTabla(const MiembroPtr& miembro);
+
+    // Loading and editing.
+    bool booAgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
+                         bool p_booConClave, const std::string& p_strCampoPosterior = {});
+    bool AgregarTabla(const TablaPtr& p_Tabla);
+    void AgregarCampoTabla(const std::string& p_strTabla, const Valores& p_Datos, const std::string& p_strNomFto,
+                           const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes);
+    void AgregarCampoVacio(const std::string& p_strCampoPosterior);
+    bool booBorrarCampo(const std::string& p_strNombre);
+    bool booAgregar_LngIni_Campos();
+    bool booExisteCampo(const std::string& p_strCampo, const std::string& p_strTabla) const;
+
+    std::int32_t lngLongitudCampo(const std::string& p_strTabla, const std::string& p_strCampo) const;
+    std::int32_t lngContadorCampo(const std::string& p_strCampo) const;
+    std::int32_t lngNumFilasTabla(const std::string& p_strTabla) const;
+    bool booTieneTabla() const;
+    bool booExiste_Si_No_Tabla(Valores& p_Datos) const;
+
+    // Building.
+    std::string strConstruirRegistro(const Valores& p_Datos, const std::string& p_strMa) const;
+    bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, const std::string& p_strCampo,
+                         const std::string& p_strTabla, std::int32_t p_intFila) const;
+
+    // Parsing.
+    bool booIdentificarRegistro(const TextoRegistro& p_strRegistro) const;
+    bool booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
+    bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;
+    std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
+                                const std::string& p_strTabla, std::int32_t p_intFila) const;
+
+    // Verification: every field occurrence, and the record's length against the format's.
+    bool booVerificarRegistro(const TextoRegistro& p_strRegistro, Valores& p_Errores,
+                              clsInformeErrores* p_objInforme) const;
+
+    // Descriptions.
+    bool booGridCampos(Valores& p_Lista) const;
+    void ObtenerDatosFormato(Valores& p_Datos) const;
+    void ObtenerInforme(Valores& p_Lista) const;
+    bool booLstbox_Maestro_For(Valores& p_Maestro, Valores& p_colList) const;
+
+private:
+    const ClsCampo* campo(const std::string& nombre, const std::string& tabla) const;
+
+    std::string strNombre_;
+    vb::Collection<MiembroPtr> colCampos_;
+    std::int16_t intCamposVacios_ = 0;
+};
+
+using FormatoPtr = std::shared_ptr<ClsFormato>;
+
+}  // namespace formats

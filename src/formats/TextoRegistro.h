@@ -1,0 +1,28 @@
+#pragma once
+// A record text with character positions: records are UTF-8 inside the program and
+// their positions count characters. Records of plain ASCII (nearly all) are sliced by
+// byte offsets; others through the character-counting helpers.
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+class TextoRegistro {
+public:
+    TextoRegistro(std::string_view texto);  // NOLINT: implicit on purpose, from any record text
+    TextoRegistro(const std::string& texto) : TextoRegistro(std::string_view(texto)) {}
+    TextoRegistro(const char* texto) : TextoRegistro(std::string_view(texto)) {}
+
+    std::string_view texto() const { return texto_; }
+    long longitud() const { return longitud_; }
+    // The `largo` characters from 1-based `inicio`; shorter where the record ends first,
+    // empty when it ends before `inicio` or `inicio` < 1.
+    std::string extraer(long inicio, long largo) const;
+
+private:
+    std::string_view texto_;
+    bool ascii_ = true;
+    long longitud_ = 0;
+};
+
+}  // namespace formats
