@@ -1,0 +1,388 @@
+#include "common/UTL_FIC.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "common/UTL_STR.h"
+#include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
+#include "platform/os/TempFiles.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
+
+namespace fs = std::filesystem;
+
+namespace UTL_FIC {
+
+namespace {
+
+const std::string TituloModulo = "Funciones generales de ficheros:";
+constexpr std::size_t BloqueAgregar = 5000;
+
+void mostrarFallo(const std::string& titulo) { ui::showFailure(titulo, ui::describeCurrentException()); }
+
+std::string normalizada(std::string_view ruta) { return os::nativePath(ruta); }
+
+long ultimaBarra(std::string_view ruta) { return UTL_STR::strBurcarCaracterDesdeElFinal(ruta, "/"); }
+
+bool esCarpeta(const std::string& ruta) {
+    std::error_code error;
+    return !ruta.empty() && fs::is_directory(ruta, error);
+}
+
+std::vector<std::string> nombresDeCarpetas(const std::string& carpeta) {
+    std::vector<std::string> nombres;
+    std::error_code error;
+    for (fs::directory_iterator it(carpeta, error), end; it != end; it.increment(error)) {
+        if (error) break;
+        const std::string nombre = it->path().filename().string();
+        if (nombre.empty() || nombre.front() == '.') continue;  // hidden, "." and ".."
+        std::error_code tipo;
+        if (it->is_directory(tipo)) nombres.push_back(nombre);
+    }
+    if (error) os::raiseSystemError(error.value(), true);
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+void indexarValores(FilaFichero& fila, const FilaFichero& nombres, std::vector<std::string>& mensajes) {
+    FilaFichero indexada;
+    bool avisado = false;
+    for (long i = 1; i <= fila.count() && i <= nombres.count(); ++i) {
+        try {
+            indexada.add(fila[i], nombres[i]);
+        } catch (...) {
+            if (!avisado) mensajes.push_back("Error de ejecución: IndexarValores: " + ui::describeCurrentException());
+            avisado = true;
+        }
+    }
+    fila = std::move(indexada);
+}
+
+void agregar(FilasFichero& destino, FilaFichero fila, const std::string& clave) {
+    if (clave.empty()) destino.add(std::move(fila));
+    else destino.add(std::move(fila), clave);
+}
+
+std::vector<std::string> lineas(const std::string& texto) {
+    std::vector<std::string> resultado;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        std::size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string linea = texto.substr(inicio, fin - inicio);
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        resultado.push_back(std::move(linea));
+        inicio = fin + 1;
+    }
+    return resultado;
+}
+
+}  // namespace
+
+std::string strNombreFicheroTemporal(std::string_view prefijo) {
+    try {
+        std::string prefijoFichero = vb::UCase(vb::Trim(prefijo));
+        if (prefijoFichero.empty()) prefijoFichero = "_$$";
+        return os::createUniqueFile(vb::Left(prefijoFichero, 3), ".TMP").string();
+    } catch (...) {
+        ui::msgBox(ui::describeCurrentException(), ui::style::Information);
+    }
+    return {};
+}
+
+std::string strDirectorioTemporal() {
+    try {
+        return os::userTempFolder().string() + "/";
+    } catch (...) {
+        mostrarFallo(TituloModulo + "strDirectorioWindows");
+    }
+    return {};
+}
+
+std::string strDirectorioWindows() {
+    try {
+        return os::windowsFolder().string();
+    } catch (...) {
+        mostrarFallo(TituloModulo + "strDirectorioWindows");
+    }
+    return {};
+}
+
+std::string strDirectorioSystem() {
+    try {
+        return (os::windowsFolder() / "system32").string();
+    } catch (...) {
+        mostrarFallo(TituloModulo + "strDirectorioSystem");
+    }
+    return {};
+}
+
+bool booObtenerListaArchivos(std::string_view carpeta, std::string_view patron, vb::Collection<std::string>& lista,
+                             bool recursivo, long maximo, bool vaciarPrimero) {
+    const std::string titulo = TituloModulo + "Obtener lista archivos";
+    const std::string patronListado = patron.empty() ? std::string("*.*") : std::string(patron);
+    bool correcto = true;
+    if (recursivo) {
+        vb::Collection<std::string> subcarpetas;
+        if (booObtenerListaCarpetas(carpeta, subcarpetas)) {
+            for (const std::string& subcarpeta : subcarpetas)
+                if (!booObtenerListaArchivos(strComponerRuta(carpeta, subcarpeta), patronListado, lista, true, maximo,
+                                             false))
+                    correcto = false;
+        } else {
+            correcto = false;
+        }
+    } else if (vaciarPrimero) {
+        lista.clear();
+    }
+    try {
+        const std::string ruta = normalizada(carpeta);
+        if (!esCarpeta(ruta)) vb::raise(vb::err::PathNotFound);
+        for (const fs::path& fichero : os::listFiles(ruta, patronListado)) {
+            const std::string nombre = fichero.filename().string();
+            lista.add(recursivo ? strComponerRuta(carpeta, nombre) : nombre);
+            if (maximo > 0 && lista.count() == maximo) break;
+        }
+    } catch (...) {
+        mostrarFallo(titulo);
+        correcto = false;
+    }
+    return correcto;
+}
+
+bool booObtenerListaCarpetas(std::string_view carpeta, vb::Collection<std::string>& lista) {
+    lista.clear();
+    try {
+        const std::string ruta = normalizada(carpeta);
+        if (!esCarpeta(ruta)) vb::raise(vb::err::PathNotFound);
+        for (const std::string& nombre : nombresDeCarpetas(ruta)) lista.add(nombre);
+        return true;
+    } catch (...) {
+        mostrarFallo(TituloModulo + "Obtener lista carpetas");
+    }
+    return false;
+}
+
+std::string strExtraerRuta(std::string_view ruta, bool quitarBarras) {
+    const std::string texto = normalizada(vb::Trim(ruta));
+    const long posicion = ultimaBarra(texto);
+    if (posicion == 0) return {};
+    const std::string carpeta = vb::Trim(vb::Left(texto, posicion));
+    return quitarBarras ? strQuitarBarrasExtremos(carpeta) : carpeta;
+}
+
+std::string strExtraerNombreFichero(std::string_view ruta) {
+    const std::string texto = normalizada(vb::Trim(ruta));
+    const long posicion = ultimaBarra(texto);
+    if (posicion == 0) return texto;
+    return vb::Trim(vb::Mid(texto, posicion + 1));
+}
+
+std::string strExtraerExtension(std::string_view ruta) {
+    const std::string nombre = strExtraerNombreFichero(ruta);
+    const long punto = UTL_STR::strBurcarCaracterDesdeElFinal(nombre, ".");
+    if (punto == 0 || punto == vb::Len(nombre)) return {};
+    return vb::Mid(nombre, punto + 1);
+}
+
+std::string strExtraerNombreSinExtension(std::string_view ruta) {
+    const std::string nombre = strExtraerNombreFichero(ruta);
+    const long punto = UTL_STR::strBurcarCaracterDesdeElFinal(nombre, ".");
+    if (punto == 0) return nombre;
+    return vb::Trim(vb::Left(nombre, punto - 1));
+}
+
+std::string strComponerRuta(std::string_view carpeta, std::string_view nombre) {
+    std::string ruta = normalizada(vb::Trim(carpeta));
+    std::string fichero = normalizada(vb::Trim(nombre));
+    if (ruta.empty()) return fichero;
+    if (ruta.back() != '/') ruta += '/';
+    if (!fichero.empty() && fichero.front() == '/') fichero = vb::Trim(fichero.substr(1));
+    return ruta + fichero;
+}
+
+std::string strQuitarBarrasExtremos(std::string_view texto) {
+    std::string resultado(texto);
+    if (!resultado.empty() && resultado.front() == '\\') resultado.erase(0, 1);
+    if (resultado.size() > 1 && (resultado.back() == '/' || resultado.back() == '\\')) resultado.pop_back();
+    return vb::Trim(resultado);
+}
+
+bool booExisteFichero(std::string_view ruta) {
+    const std::string texto = normalizada(vb::Trim(ruta));
+    std::error_code error;
+    return !texto.empty() && fs::is_regular_file(texto, error);
+}
+
+bool booExisteCarpeta(std::string_view ruta) { return esCarpeta(normalizada(ruta)); }
+
+bool booQuitarAtributos(std::string_view ruta) {
+    const std::string texto = normalizada(ruta);
+    struct stat estado {};
+    if (texto.empty() || ::stat(texto.c_str(), &estado) != 0) return false;
+    return ::chmod(texto.c_str(), (estado.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
+}
+
+bool booBorrarFichero(std::string_view ruta, BorradoFichero modo) {
+    const std::string texto = normalizada(modo == BorradoFichero::RutaRecortada ? vb::Trim(ruta) : std::string(ruta));
+    if (texto.empty()) return modo == BorradoFichero::RutaRecortada;
+    booQuitarAtributos(texto);
+    std::error_code error;
+    if (fs::is_directory(texto, error)) return false;
+    return ::unlink(texto.c_str()) == 0;
+}
+
+bool booCopiarFichero(std::string_view origen, std::string_view destino) {
+    try {
+        os::writeFileAtomically(normalizada(destino), os::readFile(normalizada(origen)));
+        return true;
+    } catch (...) {
+        ui::showFailure(TituloModulo + "booCopiarFichero", "Origen: " + std::string(origen) + "\r\nDestino: " +
+                                                               std::string(destino) + "\r\nError: " +
+                                                               ui::describeCurrentException());
+    }
+    return false;
+}
+
+bool booAgregarFichero(std::string_view destino, std::string_view origen) {
+    const std::string rutaDestino = normalizada(destino);
+    const std::string rutaOrigen = normalizada(origen);
+    std::error_code error;
+    const bool existia = fs::exists(rutaDestino, error);
+    const std::uintmax_t tamañoPrevio = existia ? fs::file_size(rutaDestino, error) : 0;
+    bool escrito = false;
+    try {
+        if (!fs::is_regular_file(rutaOrigen, error)) vb::raise(vb::err::FileNotFound);
+        std::ifstream entrada(rutaOrigen, std::ios::binary);
+        if (!entrada) vb::raise(vb::err::PathFileAccess);
+        std::ofstream salida(rutaDestino, std::ios::binary | std::ios::app);
+        if (!salida) vb::raise(vb::err::PathFileAccess);
+        escrito = true;
+        char bloque[BloqueAgregar];
+        while (entrada.read(bloque, BloqueAgregar) || entrada.gcount() > 0) {
+            if (!salida.write(bloque, entrada.gcount())) vb::raise(vb::err::DeviceIO);
+        }
+        if (entrada.bad()) vb::raise(vb::err::DeviceIO);
+        salida.close();
+        if (salida.fail()) vb::raise(vb::err::DeviceIO);
+        return true;
+    } catch (...) {
+        if (escrito) {  // put the target back as it was
+            if (existia) fs::resize_file(rutaDestino, tamañoPrevio, error);
+            else fs::remove(rutaDestino, error);
+        }
+        mostrarFallo("booAgregarFichero");
+    }
+    return false;
+}
+
+bool booCrearCarpeta(std::string_view ruta) {
+    const std::string texto = normalizada(ruta);
+    return !texto.empty() && ::mkdir(texto.c_str(), 0777) == 0;
+}
+
+bool booCrearRuta(std::string_view ruta) {
+    std::string texto = normalizada(ruta);
+    if (!texto.empty() && texto.back() != '/') texto += '/';
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '/') continue;
+        const std::string previo = texto.substr(0, i);
+        if (previo.empty() || previo == "/" || previo == "//") continue;
+        if (!booExisteCarpeta(previo) && !booCrearCarpeta(previo)) return false;
+    }
+    return true;
+}
+
+void CrearCarpeta(std::string_view ruta) { booCrearCarpeta(ruta); }
+
+void BorrarCarpeta(std::string_view ruta) {
+    const std::string texto = normalizada(ruta);
+    if (!texto.empty()) ::rmdir(texto.c_str());
+}
+
+void VaciarCarpeta(std::string_view carpeta) {
+    vb::Collection<std::string> ficheros;
+    if (!booObtenerListaArchivos(carpeta, "*.*", ficheros, false, 0, true)) return;
+    try {
+        while (!ficheros.empty()) {
+            const std::string ruta = normalizada(strComponerRuta(carpeta, ficheros[1]));
+            ficheros.remove(1);
+            if (::unlink(ruta.c_str()) != 0) os::raiseSystemError(errno);
+        }
+    } catch (...) {
+        mostrarFallo("Vaciar Carpeta");
+    }
+}
+
+std::string strRutaCorta(std::string_view ruta) {
+    const std::string texto = normalizada(vb::Trim(ruta));
+    std::error_code error;
+    return !texto.empty() && fs::exists(texto, error) ? texto : std::string();
+}
+
+std::optional<FicheroGenerico> colCargarFicheroGenerico(std::string_view ruta, std::string_view separador,
+                                                        std::string_view campoGrupo, bool conCabecera,
+                                                        std::string_view campoClave, bool ceroSinClave,
+                                                        std::string_view campoFiltro, std::string_view valorFiltro,
+                                                        std::vector<std::string>& mensajes) {
+    if (!booExisteFichero(ruta)) {
+        mensajes.push_back("colCargarFicheroGenerico: No se encuentra el archivo '" + std::string(ruta) + "'.");
+        return std::nullopt;
+    }
+    FicheroGenerico resultado;
+    try {
+        const std::string texto = vb::decode(os::readFile(normalizada(vb::Trim(ruta))), vb::CodePage::Windows1252);
+        const std::string filtro = vb::UCase(vb::Trim(valorFiltro));
+        FilaFichero nombres;
+        bool hayCabecera = false;
+        std::string ultimoGrupo;
+        bool primerGrupo = true;
+        for (const std::string& linea : lineas(texto)) {
+            if (linea.empty()) continue;
+            FilaFichero fila;
+            UTL_STR::DescomponerCadena(linea, separador, fila, static_cast<int>(nombres.count()), true, false);
+            if (conCabecera && !hayCabecera) {
+                nombres = std::move(fila);
+                hayCabecera = true;
+                continue;
+            }
+            if (conCabecera) indexarValores(fila, nombres, mensajes);
+            if (!campoFiltro.empty() && vb::UCase(vb::Trim(fila[campoFiltro])) != filtro) continue;
+            std::string claveFila;
+            if (!campoClave.empty()) {
+                std::string valor = vb::UCase(vb::Trim(fila[campoClave]));
+                if (ceroSinClave && vb::Val(valor) == 0) valor.clear();
+                if (!valor.empty()) claveFila = "K_" + valor;
+            }
+            if (campoGrupo.empty()) {
+                agregar(resultado.filas, std::move(fila), claveFila);
+                continue;
+            }
+            const std::string& valorGrupo =
+                conCabecera ? fila[campoGrupo] : fila[static_cast<long>(vb::Val(campoGrupo))];
+            const std::string claveGrupo = "K_" + vb::UCase(vb::Trim(valorGrupo));
+            if (primerGrupo || claveGrupo != ultimoGrupo) {
+                resultado.grupos.add(FilasFichero(), claveGrupo);
+                ultimoGrupo = claveGrupo;
+                primerGrupo = false;
+            }
+            agregar(resultado.grupos[claveGrupo], std::move(fila), claveFila);
+        }
+    } catch (...) {
+        mensajes.push_back("Error de ejecución: colCargarFicheroGenerico: " + ui::describeCurrentException());
+        return std::nullopt;
+    }
+    return resultado;
+}
+
+}  // namespace UTL_FIC

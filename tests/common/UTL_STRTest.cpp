@@ -1,0 +1,129 @@
+#include "common/UTL_STR.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/ScopedScriptedDialogs.h"
+
+namespace {
+
+using testing_support::ScopedScriptedDialogs;
+using namespace UTL_STR;
+
+std::vector<std::string> items(const vb::Collection<std::string>& c) {
+    std::vector<std::string> v;
+    for (const std::string& s : c) v.push_back(s);
+    return v;
+}
+
+TEST(DividirCadena, SplitsOnceAtTheFirstCharacterOfTheSeparator) {
+    struct Case {
+        std::string texto, separador;
+        bool recortar, resultado;
+        std::string parte, resto;
+    };
+    const std::vector<Case> cases = {
+        {"abc", "|", false, true, "abc", ""},   {"", "|", false, false, "", ""},
+        {"|abc", "|", false, true, "", "abc"},  {"abc|", "|", false, true, "abc", ""},
+        {"a|b|c", "|", false, true, "a", "b|c"}, {"a||b", "||", false, true, "a", "|b"},
+        {"a|b", "", false, true, "a", "b"},     {" a | b ", "|", true, true, "a", "b"},
+        {"año;ñu", ";", false, true, "año", "ñu"},
+    };
+    for (const Case& c : cases) {
+        std::string parte = "x", resto = "y";
+        EXPECT_EQ(DividirCadena(c.texto, c.separador, parte, resto, c.recortar), c.resultado) << c.texto;
+        EXPECT_EQ(parte, c.parte) << c.texto;
+        EXPECT_EQ(resto, c.resto) << c.texto;
+    }
+}
+
+TEST(DividirCadena, TheRestMayBeTheCallersTextItself) {
+    std::string parte, resto = "a,b,c";
+    EXPECT_TRUE(DividirCadena(resto, ",", parte, resto));
+    EXPECT_EQ(parte, "a");
+    EXPECT_EQ(resto, "b,c");
+}
+
+TEST(DescomponerCadena, SplitsIntoPiecesWithTheMinimumAndTrimRules) {
+    struct Case {
+        std::string texto;
+        int minimo;
+        bool recortar;
+        std::vector<std::string> piezas;
+    };
+    const std::vector<Case> cases = {
+        {"a,b,c", 0, false, {"a", "b", "c"}}, {"a,,b", 0, false, {"a", "", "b"}},
+        {",a", 0, false, {"", "a"}},          {"a,b,", 0, false, {"a", "b"}},
+        {"", 0, false, {}},                   {"a", 3, false, {"a", "", ""}},
+        {"a,b,c", 2, false, {"a", "b", "c"}}, {" a , b ", 0, true, {"a", "b"}},
+        {"a, ", 0, true, {"a"}},              {"a, ", 0, false, {"a", " "}},
+        {"   ", 0, true, {""}},               {"Ávila,Ñ", 0, false, {"Ávila", "Ñ"}},
+    };
+    for (const Case& c : cases) {
+        vb::Collection<std::string> destino;
+        destino.add("previo");
+        DescomponerCadena(c.texto, ",", destino, c.minimo, c.recortar);
+        EXPECT_EQ(items(destino), c.piezas) << "'" << c.texto << "'";
+    }
+}
+
+TEST(DescomponerCadena, AKeyedRepeatIsShownLeftOutAndEndsTheFillingUp) {
+    ScopedScriptedDialogs scoped;
+    scoped->expectMessage("Esta clave ya está asociada")
+        .titled("Funciones generales de cadenas de caracteres:DescomponerCadena");
+    vb::Collection<std::string> destino;
+    DescomponerCadena("x,y,X", ",", destino, 5, false, true);
+    EXPECT_EQ(items(destino), (std::vector<std::string>{"x", "y"}));
+    EXPECT_TRUE(destino.contains("Y"));
+}
+
+TEST(strJustificar, FitsTextsToTheWidth) {
+    struct Case {
+        std::string valor;
+        int tipo, justificacion;
+        long ancho;
+        std::string resultado;
+    };
+    const std::vector<Case> cases = {
+        {"abc", 31, 11, 5, "abc  "},   {"abc", 31, 10, 5, "  abc"},  {"abc", 31, 12, 6, " abc  "},
+        {"abcdef", 31, 11, 3, "abc"},  {"  abc  ", 31, 11, 5, "abc  "}, {"ab cd", 31, 11, 3, "ab "},
+        {"abc", 31, 0, 5, "abc"},      {"abc", 31, 11, 0, ""},       {"ñandú", 31, 10, 7, "  ñandú"},
+        {"Ávila", 31, 11, 3, "Ávi"},   {"12", 33, 10, 3, "012"},     {"+12", 33, 11, 3, "120"},
+        {"123", 33, 10, 2, "23"},      {"", 33, 10, 3, "000"},
+        // A negative number keeps its sign in front of its digits.
+        {"-12", 33, 10, 3, "-12"},     {"-12", 33, 10, 5, "-0012"},  {"-1.234,56", 33, 11, 6, "-34,56"},
+        {"-5", 33, 10, 1, "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(strJustificar(c.valor, c.tipo, c.justificacion, c.ancho), c.resultado)
+            << c.valor << " " << c.tipo << " " << c.justificacion << " " << c.ancho;
+    EXPECT_EQ(varJustificar(" ab ", 10, 4).toString(), "  ab");
+}
+
+TEST(strJustificar, ANegativeWidthIsShownAndGivesTheTrimmedValue) {
+    ScopedScriptedDialogs scoped;
+    scoped->expectMessage("Llamada a procedimiento").titled("Funciones generales de cadenas de caracteres:strJustificar");
+    EXPECT_EQ(strJustificar(" abc ", 31, 11, -1), "abc");
+}
+
+TEST(TextHelpers, FindDelimitAndUnquote) {
+    EXPECT_EQ(strBurcarCaracterDesdeElFinal("C:\\a\\b.txt", "\\"), 5);
+    EXPECT_EQ(strBurcarCaracterDesdeElFinal("abca", "ab"), 4);
+    EXPECT_EQ(strBurcarCaracterDesdeElFinal("niño.ñ", "ñ"), 6);
+    EXPECT_EQ(strBurcarCaracterDesdeElFinal("abc", ""), 0);
+    EXPECT_EQ(strBurcarCaracterDesdeElFinal("abc", "z"), 0);
+
+    EXPECT_EQ(strExtraerTextoDelimitado("x[1][2]", "[", "]"), "1");
+    EXPECT_EQ(strExtraerTextoDelimitado("($0190$año$)", "$", "$"), "0190");
+    for (const char* sinTexto : {"x1]", "x[", "x[1", "x[]"}) EXPECT_EQ(strExtraerTextoDelimitado(sinTexto, "[", "]"), "");
+
+    EXPECT_EQ(strQuitarComillas("\"abc\""), "abc");
+    EXPECT_EQ(strQuitarComillas("\"\"abc\"\""), "abc");
+    EXPECT_EQ(strQuitarComillas("\" abc \""), "abc");
+    EXPECT_EQ(strQuitarComillas("\""), "");
+    EXPECT_EQ(strQuitarComillas(" \"abc\""), "\"abc");
+    EXPECT_EQ(strQuitarComillas("\"a\"b\""), "a\"b");
+}
+
+}  // namespace
