@@ -1,0 +1,262 @@
+#include "validation/fields/FuncionesBasicas.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Strings.h"
+
+namespace fields::FuncionesBasicas {
+
+namespace {
+
+// The fill: the first character of the fill text, empty when there is none.
+std::string fillOf(std::string_view fill) { return vb::Left(fill, 1); }
+
+std::string repeated(long count, const std::string& fill) {
+    return fill.empty() || count <= 0 ? std::string() : vb::String(count, fill);
+}
+
+bool hasSign(std::string_view s) {
+    const std::string first = vb::Left(s, 1);
+    return first == "+" || first == "-";
+}
+
+}  // namespace
+
+void Parar(long p_lngMilliseconds) {
+    if (p_lngMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(p_lngMilliseconds));
+}
+
+std::string strGetTempPath() {
+    try {
+        std::string path = os::userTempFolder().string();
+        if (path.empty() || path.back() != '/') path += '/';
+        return path;
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string strGetWindowsDirectory() {
+    try {
+        return os::windowsFolder().string();
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string strGetComputerName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return {};
+    return name;
+}
+
+vb::Variant strGetShortFileName(const std::string& p_strFileName) {
+    if (booStrVacio(p_strFileName)) return {};
+    return vb::Variant(p_strFileName);
+}
+
+bool booStrVacio(std::string_view p_strString) { return vb::Trim(p_strString).empty(); }
+
+std::string strAddBS(std::string_view p_strPath) {
+    std::string path = os::nativePath(vb::Trim(p_strPath));
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+bool booExisteFile(const std::string& p_strFile) {
+    if (booStrVacio(p_strFile)) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(os::nativePath(p_strFile), ec);
+    return !ec && std::filesystem::exists(status);
+}
+
+std::string strAlinNumeroDer(std::string_view p_strNumero, std::int16_t p_intLong, std::string_view p_strCarRelleno) {
+    const bool sign = hasSign(p_strNumero);
+    const long width = sign ? p_intLong - 1 : p_intLong;
+    if (width < 0) return std::string(p_strNumero);
+    std::string digits = sign ? vb::Mid(p_strNumero, 2) : std::string(p_strNumero);
+    const long length = vb::Len(digits);
+    if (length < width)
+        digits = repeated(width - length, fillOf(p_strCarRelleno)) + digits;
+    else
+        digits = vb::Right(digits, width);
+    return (sign ? vb::Left(p_strNumero, 1) : std::string()) + digits;
+}
+
+std::string strAlinNumeroIzq(std::string_view p_strNumero, std::int16_t p_intLong, std::string_view p_strCarRelleno) {
+    const bool sign = hasSign(p_strNumero);
+    const long width = sign ? p_intLong - 1 : p_intLong;
+    if (width < 0) return std::string(p_strNumero);
+    std::string digits = sign ? vb::Mid(p_strNumero, 2) : std::string(p_strNumero);
+    const long length = vb::Len(digits);
+    if (length < width)
+        digits += repeated(width - length, fillOf(p_strCarRelleno));
+    else
+        digits = vb::Left(digits, width);
+    return (sign ? vb::Left(p_strNumero, 1) : std::string()) + digits;
+}
+
+std::string strAlinCadenaIzq(std::string_view p_strCadena, std::int16_t p_longitud, std::string_view p_strCarRelleno) {
+    if (p_longitud < 0) return std::string(p_strCadena);
+    const long length = vb::Len(p_strCadena);
+    if (length < p_longitud) return std::string(p_strCadena) + repeated(p_longitud - length, fillOf(p_strCarRelleno));
+    return vb::Left(p_strCadena, p_longitud);
+}
+
+std::string strAlinCadenaCen(std::string_view p_strCadena, std::int16_t p_longitud, std::string_view p_strCarRelleno) {
+    if (p_longitud < 0) return std::string(p_strCadena);
+    const long length = vb::Len(p_strCadena);
+    if (length >= p_longitud) return vb::Left(p_strCadena, p_longitud);
+    const long d = p_longitud - length;
+    const long right = static_cast<long>(vb::roundTo(d / 2.0, 0, vb::Rounding::HalfEven));
+    const std::string fill = fillOf(p_strCarRelleno);
+    return repeated(d - right, fill) + std::string(p_strCadena) + repeated(right, fill);
+}
+
+std::string strAlinCadenaDer(std::string_view p_strCadena, std::int16_t p_longitud, std::string_view p_strCarRelleno) {
+    if (p_longitud < 0) return std::string(p_strCadena);
+    const long length = vb::Len(p_strCadena);
+    if (length < p_longitud) return repeated(p_longitud - length, fillOf(p_strCarRelleno)) + std::string(p_strCadena);
+    return vb::Right(p_strCadena, p_longitud);
+}
+
+double dblMax(double p_dblNumero1, double p_dblNumero2) { return p_dblNumero1 >= p_dblNumero2 ? p_dblNumero1 : p_dblNumero2; }
+double dblMin(double p_dblNumero1, double p_dblNumero2) { return p_dblNumero1 > p_dblNumero2 ? p_dblNumero2 : p_dblNumero1; }
+
+double dblRound(double p_dblNumero, std::int16_t p_intDecimales) {
+    if (std::trunc(p_dblNumero) == p_dblNumero && p_intDecimales >= 0) return p_dblNumero;
+    const double factor = p_intDecimales == 0 ? 1.0 : std::pow(10.0, p_intDecimales);
+    const double y = p_dblNumero * factor;
+    if (!std::isfinite(y) || factor == 0.0) return 0;
+    double k = std::floor(y);
+    if (y - k >= 0.5) k += 1;
+    return k / factor;
+}
+
+double dblTruncar(double p_dblNumero, std::int16_t p_intDecimales) {
+    if (std::trunc(p_dblNumero) == p_dblNumero) return p_dblNumero;
+    const double factor = std::pow(10.0, p_intDecimales);
+    const double y = p_dblNumero * factor;
+    if (!std::isfinite(y) || factor == 0.0) return p_dblNumero;
+    return std::floor(y) / factor;
+}
+
+vb::Currency curRound(vb::Currency p_curNumero, std::int16_t p_intDecimales) {
+    try {
+        if (p_curNumero.scaled() % vb::Currency::Scale == 0 && p_intDecimales >= 0) return p_curNumero;
+        const vb::Currency factor =
+            vb::Currency::fromDouble(p_intDecimales == 0 ? 1.0 : std::pow(10.0, p_intDecimales));
+        if (factor == vb::Currency()) return {};
+        const vb::Currency y = p_curNumero * factor;
+        std::int64_t k = y.scaled() / vb::Currency::Scale;
+        if (y.scaled() % vb::Currency::Scale < 0) --k;  // floor
+        if (y.scaled() - k * vb::Currency::Scale >= vb::Currency::Scale / 2) ++k;
+        return vb::Currency::fromDouble(static_cast<double>(k) / factor.toDouble());
+    } catch (...) {
+        return {};
+    }
+}
+
+std::int16_t INI_intLeerSeccion(const std::string& p_strFichero, const std::string& p_strSeccion,
+                                std::vector<std::string>& p_strEntradas) {
+    try {
+        p_strEntradas = ini::keyNames(p_strFichero, p_strSeccion);
+        const auto count = static_cast<std::int16_t>(p_strEntradas.size());
+        if (p_strEntradas.empty()) p_strEntradas.emplace_back();
+        return count;
+    } catch (...) {
+        p_strEntradas.assign(1, std::string());
+        return 0;
+    }
+}
+
+std::string INI_strLeerString(const std::string& p_strFichero, const std::string& p_strSeccion,
+                              const std::string& p_strEntrada, const std::string& p_strDefecto) {
+    try {
+        return ini::readString(p_strFichero, p_strSeccion, p_strEntrada, p_strDefecto);
+    } catch (...) {
+        return {};
+    }
+}
+
+std::int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,
+                                   const std::string& p_strEntrada, const std::string& p_strValor) {
+    try {
+        return ini::writeString(p_strFichero, p_strSeccion, p_strEntrada, std::string_view(p_strValor)) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::int16_t intTrocear(std::string_view p_strLinea, std::string_view p_strSeparador,
+                        std::vector<std::string>& p_strDestino) {
+    p_strDestino.assign(1, std::string());
+    const long length = vb::Len(p_strLinea);
+    if (length == 0) return 0;
+    if (p_strSeparador.empty()) {  // nothing to split at: the whole line is one part
+        p_strDestino[0] = std::string(p_strLinea);
+        return 1;
+    }
+    const long separatorLength = vb::Len(p_strSeparador);
+    std::vector<std::string> parts;
+    long p = 0;
+    while (p < length) {
+        const long start = p + 1;
+        const long found = vb::InStr(start, p_strLinea, p_strSeparador);
+        const long end = found > 0 ? found : length + 1;
+        parts.push_back(vb::Mid(p_strLinea, start, end - start));
+        p = end + separatorLength - 1;
+    }
+    p_strDestino = std::move(parts);
+    return static_cast<std::int16_t>(p_strDestino.size());
+}
+
+std::string strSustituirString(std::string_view p_strDonde, std::string_view p_strOrigen, std::string_view p_strDestino,
+                               bool p_booCaseSensitive, std::int16_t p_intVeces) {
+    if (p_strDonde.empty()) return {};
+    if (p_strOrigen.empty() || p_intVeces == 0) return std::string(p_strDonde);
+    const vb::Compare compare = p_booCaseSensitive ? vb::Compare::Binary : vb::Compare::Text;
+    // With no limit, a replacement that holds the sought text would be found again and
+    // again: the search then goes on after the replacement.
+    const bool skipReplacement = p_intVeces < 0 && vb::InStr(p_strDestino, p_strOrigen, compare) > 0;
+    const long soughtLength = vb::Len(p_strOrigen);
+    const long replacementLength = vb::Len(p_strDestino);
+    std::string text(p_strDonde);
+    long position = 1;
+    long remaining = p_intVeces;
+    for (;;) {
+        const long found = vb::InStr(position, text, p_strOrigen, compare);
+        if (found == 0) break;
+        text = vb::Left(text, found - 1) + std::string(p_strDestino) + vb::Mid(text, found + soughtLength);
+        position = skipReplacement ? found + replacementLength : found;
+        if (remaining > 0 && --remaining == 0) break;
+    }
+    return text;
+}
+
+std::string strOemToAnsi(std::string_view p_strOEM) {
+    try {
+        return vb::oemToAnsi(p_strOEM);
+    } catch (...) {
+        return std::string(p_strOEM);
+    }
+}
+
+std::string strAnsiToOem(std::string_view p_strANSI) {
+    try {
+        return vb::ansiToOem(p_strANSI);
+    } catch (...) {
+        return std::string(p_strANSI);
+    }
+}
+
+}  // namespace fields::FuncionesBasicas

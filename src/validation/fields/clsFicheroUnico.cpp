@@ -1,0 +1,119 @@
+#include "validation/fields/clsFicheroUnico.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/vb/Strings.h"
+#include "validation/fields/FuncionesBasicas.h"
+
+namespace fields {
+
+clsFicheroUnico::~clsFicheroUnico() {
+    if (booAbierto()) booBorrar();
+}
+
+void clsFicheroUnico::strFileExt(const std::string& extension) {
+    if (FuncionesBasicas::booStrVacio(extension) || extension == ".") return;
+    if (extension.front() != '.') {
+        strFileExt_ = "." + extension;
+    } else if (extension.find('.', 1) == std::string::npos) {
+        strFileExt_ = extension;
+    }
+}
+
+void clsFicheroUnico::strPath(const std::string& path) {
+    if (FuncionesBasicas::booStrVacio(path)) return;
+    strPath_ = FuncionesBasicas::strAddBS(path);
+}
+
+clsFicheroUnico::Open clsFicheroUnico::tryReserve(const std::string& fullName) {
+    const int fd = ::open(fullName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Someone else's file that we may not open is passed over like a held one.
+        std::error_code ec;
+        return (errno == EACCES || errno == EPERM) && std::filesystem::exists(fullName, ec) ? Open::Held
+                                                                                            : Open::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return Open::Held;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return Open::Failed;
+    }
+    fd_ = fd;
+    return Open::Reserved;
+}
+
+std::string clsFicheroUnico::strCrear(std::optional<std::string> p_strPath, std::optional<std::string> p_strPrefijo,
+                                      std::optional<std::int16_t> p_intLongitud,
+                                      std::optional<std::string> p_strFileExt,
+                                      std::optional<std::int32_t> p_intCodigoInicio) {
+    if (booAbierto()) return {};
+    if (p_strPath) strPath(*p_strPath);
+    if (p_strPrefijo) strPrefijo = *p_strPrefijo;
+    if (p_intLongitud) intLongitud = *p_intLongitud;
+    if (p_strFileExt) strFileExt(*p_strFileExt);
+    long number = p_intCodigoInicio.value_or(0);
+
+    std::error_code ec;
+    if (FuncionesBasicas::booStrVacio(strPath_) || !std::filesystem::is_directory(strPath_, ec) || intLongitud == 0)
+        return {};
+    const long digits = intLongitud - vb::Len(strPrefijo);
+    if (digits < 1) return {};
+    long highest = 1;
+    for (long i = 0; i < digits && highest <= 1000000000L; ++i) highest *= 10;
+    highest -= 1;
+
+    for (; number <= highest; ++number) {
+        const std::string code =
+            FuncionesBasicas::strAlinNumeroDer(std::to_string(number), static_cast<std::int16_t>(digits), "0");
+        const std::string name = strPrefijo + code + strFileExt_;
+        const std::string fullName = strPath_ + name;
+        switch (tryReserve(fullName)) {
+        case Open::Reserved:
+            strCodigo_ = code;
+            strFileName_ = name;
+            return fullName;
+        case Open::Held:
+            continue;
+        case Open::Failed:
+            return {};
+        }
+    }
+    return {};
+}
+
+bool clsFicheroUnico::booCerrar() {
+    if (!booAbierto()) return false;
+    ::close(fd_);
+    fd_ = -1;
+    return true;
+}
+
+bool clsFicheroUnico::booBorrar() {
+    if (strFileName_.empty()) return booCerrar();
+    const std::string fullName = strPath_ + strFileName_;
+    std::error_code ec;
+    bool deleted = false;
+    if (booAbierto()) {
+        deleted = std::filesystem::remove(fullName, ec);  // still under our lock
+    } else {
+        // Closed earlier: the name may have been reserved by another holder since.
+        const int fd = ::open(fullName.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) deleted = std::filesystem::remove(fullName, ec);
+            ::close(fd);
+        }
+    }
+    booCerrar();
+    return deleted;
+}
+
+}  // namespace fields
