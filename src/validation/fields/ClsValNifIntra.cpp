@@ -1,8 +1,6 @@
 #include "validation/fields/ClsValNifIntra.h"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 

@@ -23,7 +23,9 @@ std::string clsFicheroTemporal::strCrear(std::optional<std::string> p_strPath, s
                                          std::optional<std::int16_t> p_intIndice) {
     forget();
     try {
-        const std::string prefix = vb::Left(p_strPrefijo ? *p_strPrefijo : std::string("_$$"), 3);
+        std::string prefix = vb::Left(p_strPrefijo ? *p_strPrefijo : std::string("_$$"), 3);
+        for (char& c : prefix)
+            if (c == '/' || c == '\\') c = '_';  // the name stays inside the folder
         const std::int16_t index = p_intIndice.value_or(0);
         if (FuncionesBasicas::booStrVacio(strPath_))
             strPath_ = p_strPath && !FuncionesBasicas::booStrVacio(*p_strPath) ? *p_strPath

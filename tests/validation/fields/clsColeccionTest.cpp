@@ -64,7 +64,9 @@ TEST(clsColeccion, ObjectsComeBackAsTheSameObjectAndEnumerationKeepsTheOrder) {
     EXPECT_EQ(c.Item("obj").as<Thing>().get(), thing.get());
     int seen = 0;
     for (const vb::Variant& item : c) {
-        if (seen == 1) EXPECT_EQ(item.toString(), "text");
+        if (seen == 1) {
+            EXPECT_EQ(item.toString(), "text");
+        }
         ++seen;
     }
     EXPECT_EQ(seen, 2);

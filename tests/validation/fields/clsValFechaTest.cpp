@@ -33,7 +33,9 @@ TEST_P(DateTable, CodeAndYear) {
     EXPECT_EQ(v.intError(), c.error) << c.text;
     EXPECT_EQ(v.booVal_Correcto(), c.error == 0) << c.text;
     EXPECT_EQ(v.booFmt_Correcto(), c.formatCorrect) << c.text;
-    if (c.formatCorrect) EXPECT_EQ(v.intAno_con_siglo(), c.year) << c.text;
+    if (c.formatCorrect) {
+        EXPECT_EQ(v.intAno_con_siglo(), c.year) << c.text;
+    }
 }
 
 constexpr auto D = fields::tipffDDMMAAAA;
