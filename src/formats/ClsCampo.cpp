@@ -70,15 +70,15 @@ std::string mensajeClase(ClsCampo::Clase clase, std::string_view valor, const st
 }
 
 // The catalogue column reader: the column looked up by its upper-cased, trimmed name.
-std::string leerColumna(const Valores& fila, const std::string& columna, const std::string& formato,
+std::string leerColumna(const FilaConsulta& fila, const std::string& columna, const std::string& formato,
                         const std::string& tabla) {
-    const vb::Variant* valor = fila.find(vb::UCase(vb::Trim(columna)));
+    const std::string* valor = fila.find(vb::UCase(vb::Trim(columna)));
     if (!valor) {
         avisos::avisar("No se pudo recuperar la propiedad '" + columna + "' del formato '" + formato +
                        "' de la tabla '" + tabla + "'.");
         return {};
     }
-    return textoValor(*valor);
+    return *valor;
 }
 
 std::string mayusculas(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
@@ -87,7 +87,7 @@ std::string mayusculas(const std::string& texto) { return vb::UCase(vb::Trim(tex
 
 // ---------------------------------------------------------------- catalogue row
 
-bool ClsCampo::booAsignarPropiedades(const Valores& p_Datos, const std::string& p_strFormato,
+bool ClsCampo::booAsignarPropiedades(const FilaConsulta& p_Datos, const std::string& p_strFormato,
                                      const std::string& p_strTablaBD) {
     bool ok = true;
     auto paso = [&](auto&& cuerpo) {

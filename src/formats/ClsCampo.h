@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/UTL_BAS.h"
 #include "formats/MiembroFormato.h"
 #include "formats/TextoRegistro.h"
 #include "formats/Valores.h"
@@ -25,7 +26,7 @@ public:
 
     // Fills the field from a catalogue row (a collection keyed by column name); the format
     // code and the table name serve only in messages.
-    bool booAsignarPropiedades(const Valores& p_Datos, const std::string& p_strFormato,
+    bool booAsignarPropiedades(const FilaConsulta& p_Datos, const std::string& p_strFormato,
                                const std::string& p_strTablaBD);
 
     const std::string& strNombreCampo() const { return strNombreCampo_; }

@@ -45,7 +45,7 @@ const ClsCampo* ClsFormato::campo(const std::string& nombre, const std::string& 
 
 // ---------------------------------------------------------------- loading and editing
 
-bool ClsFormato::booAgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
+bool ClsFormato::booAgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
                                  bool, const std::string& p_strCampoPosterior) {
     auto nuevo = std::make_shared<ClsCampo>();
     if (!nuevo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTabla)) return false;
@@ -71,7 +71,7 @@ bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
     }
 }
 
-void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const Valores& p_Datos, const std::string& p_strNomFto,
+void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const FilaConsulta& p_Datos, const std::string& p_strNomFto,
                                    const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes) {
     try {
         auto grupo = std::dynamic_pointer_cast<clsTabla>(colCampos_.item(p_strTabla));

@@ -28,10 +28,10 @@ public:
     static const clsTabla* comoTabla(const MiembroPtr& miembro);
 
     // Loading and editing.
-    bool booAgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
+    bool booAgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
                          bool p_booConClave, const std::string& p_strCampoPosterior = {});
     bool AgregarTabla(const TablaPtr& p_Tabla);
-    void AgregarCampoTabla(const std::string& p_strTabla, const Valores& p_Datos, const std::string& p_strNomFto,
+    void AgregarCampoTabla(const std::string& p_strTabla, const FilaConsulta& p_Datos, const std::string& p_strNomFto,
                            const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes);
     void AgregarCampoVacio(const std::string& p_strCampoPosterior);
     bool booBorrarCampo(const std::string& p_strNombre);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/UTL_BAS.h"
 #include "formats/Avisos.h"
 #include "formats/ModFunction.h"
 #include "formats/clsInformeErrores.h"
@@ -40,25 +41,6 @@ std::optional<std::int64_t> leerEntero(const std::string& texto) {
         valor = valor * 10 + (c - '0');
     }
     return negativo ? -valor : valor;
-}
-
-// The rows of a query, each keyed by its upper-cased, trimmed column names, as texts.
-std::vector<Valores> leerFilas(db::Database& base, const std::string& sql) {
-    std::vector<Valores> filas;
-    auto rs = base.openRecordset(sql, db::options::Snapshot260);
-    int columnas = rs->fieldCount();
-    while (!rs->eof()) {
-        Valores fila;
-        for (int i = 0; i < columnas; ++i) {
-            db::Field campo = rs->field(i);
-            std::string clave = mayusculas(campo.name());
-            if (!fila.contains(clave)) fila.add(vb::Variant(campo.text()), clave);
-        }
-        filas.push_back(std::move(fila));
-        rs->moveNext();
-    }
-    rs->close();
-    return filas;
 }
 
 }  // namespace
@@ -165,18 +147,16 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database& p_Dtb, const std::s
     bool ok = true;
     colFormatos_.clear();
     std::string sql = "SELECT DISTINCT [TIPO_REG] FROM [" + p_strTablaBD + "] ORDER BY [TIPO_REG]";
-    std::vector<Valores> codigos;
-    try {
-        if (p_strTablaBD.find(']') != std::string::npos) vb::raise(db::jet::UnknownObject);
-        codigos = leerFilas(p_Dtb, sql);
-    } catch (...) {
-        avisos::mostrarExcepcion("colConsultaDAO");
+    // A table name that cannot stand between brackets is not sent to the database.
+    std::optional<FilasConsulta> codigos;
+    if (p_strTablaBD.find(']') == std::string::npos) codigos = UTL_BAS::colConsultaDAO(p_Dtb, sql, 0);
+    if (!codigos) {
         avisos::avisar("Error al recuperar los formatos de la tabla '" + p_strTablaBD + "'.\r\n" + sql);
         return false;
     }
-    for (const auto& fila : codigos) {
+    for (const auto& fila : *codigos) {
         try {
-            std::string codigo = textoValor(fila.item(1));
+            std::string codigo = fila.item(1);
             if (!booAgregarFormato(codigo)) continue;
             if (!cargarCampos(p_Dtb, p_strTablaBD, codigo)) ok = false;
         } catch (...) {
@@ -192,21 +172,18 @@ bool clsProcesadorFicheros::booFormatos_Cargar(db::Database& p_Dtb, const std::s
 
 bool clsProcesadorFicheros::cargarCampos(db::Database& base, const std::string& tabla, const std::string& codigo) {
     std::string sql = "SELECT * FROM [" + tabla + "]  WHERE [TIPO_REG]=" + db::quoteText(codigo) + " ORDER BY [ORDEN]";
-    std::vector<Valores> filas;
-    try {
-        filas = leerFilas(base, sql);
-    } catch (...) {
-        avisos::mostrarExcepcion("colConsultaDAO");
+    std::optional<FilasConsulta> filas = UTL_BAS::colConsultaDAO(base, sql, 0);
+    if (!filas) {
         avisos::avisar("Error al recuperar los campos del formato '" + codigo + "'.\r\n" + sql);
         return false;
     }
     ClsFormato& formato = *colFormatos_.item(mayusculas(codigo));
     bool ok = true;
     std::string grupoAbierto;
-    for (const auto& fila : filas) {
+    for (const auto& fila : *filas) {
         try {
-            const vb::Variant* contador = fila.find("CONTADOR");
-            if (contador && mayusculas(textoValor(*contador)) == "TAB") {
+            const std::string* contador = fila.find("CONTADOR");
+            if (contador && mayusculas(*contador) == "TAB") {
                 auto grupo = std::make_shared<clsTabla>();
                 grupo->AsignarPropiedades(fila);
                 if (!grupo->strNombre().empty() && formato.AgregarTabla(grupo)) grupoAbierto = grupo->strNombre();

@@ -28,7 +28,7 @@ std::int32_t clsTabla::lngLongRealTabla() const {
     return total > std::numeric_limits<std::int32_t>::max() ? 0 : static_cast<std::int32_t>(total);
 }
 
-void clsTabla::AsignarPropiedades(const Valores& p_Datos) {
+void clsTabla::AsignarPropiedades(const FilaConsulta& p_Datos) {
     auto paso = [](auto&& cuerpo) {
         try {
             cuerpo();
@@ -37,8 +37,8 @@ void clsTabla::AsignarPropiedades(const Valores& p_Datos) {
         }
     };
     auto columna = [&](const char* nombre) {
-        const vb::Variant* valor = p_Datos.find(nombre);
-        return valor ? textoValor(*valor) : std::string();
+        const std::string* valor = p_Datos.find(nombre);
+        return valor ? *valor : std::string();
     };
     paso([&] {
         lngFilas_ = 0;
@@ -49,7 +49,7 @@ void clsTabla::AsignarPropiedades(const Valores& p_Datos) {
     paso([&] { intCamposEsperados = vb::Variant(std::round(vb::Val(columna("LONGITUD")))).toLong(); });
 }
 
-void clsTabla::AgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD,
+void clsTabla::AgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD,
                             bool) {
     if (intCamposEsperados <= 0) {
         avisos::informar("La tabla '" + strNombre_ + "' ya tiene los campos que necesita.", "Gestor Ficheros");

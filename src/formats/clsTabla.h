@@ -29,8 +29,8 @@ public:
 
     std::int32_t intCamposEsperados = 0;  // field rows still expected while loading
 
-    void AsignarPropiedades(const Valores& p_Datos);
-    void AgregarCampo(const Valores& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD,
+    void AsignarPropiedades(const FilaConsulta& p_Datos);
+    void AgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTablaBD,
                       bool p_booConClave = false);
     bool booAgregar_LngIni_Campos(std::int32_t& p_lngInicial);
     std::int32_t lngLongitudCampo(const std::string& p_strCampo) const;
