@@ -36,11 +36,12 @@ bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, ListaNombres& p_C
             if (p_Campos.empty())
                 for (int i = 0; i < rst->fieldCount(); ++i) p_Campos.add(rst->fieldInfo(i).name);
             FilaConsulta fila;
-            if (!booObtenerValores_Extendida(*rst, p_Campos, fila, p_booIndexar)) {
+            const bool leida = booObtenerValores_Extendida(*rst, p_Campos, fila, p_booIndexar);
+            p_Datos.add(std::move(fila));
+            if (!leida) {
                 ok = false;
                 break;
             }
-            p_Datos.add(std::move(fila));
             rst->moveNext();
         }
         rst->close();
