@@ -1,0 +1,204 @@
+#include "platform/print/Printer.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace print {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr long PrinterError = 482;
+
+bool underTest() { return std::getenv("TELVO_TEST") != nullptr; }
+
+bool sameName(const std::string& a, const std::string& b) { return vb::UCase(vb::Trim(a)) == vb::UCase(vb::Trim(b)); }
+
+QPageLayout::Orientation qtOrientation(Orientation orientation) {
+    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+std::string safeFileName(const std::string& name) {
+    std::string result = vb::Trim(name);
+    for (char& c : result)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) c = '_';
+    return result.empty() ? "Documento" : result;
+}
+
+[[noreturn]] void printerFailed(const std::string& what) { vb::raise(PrinterError, "Error de impresora: " + what); }
+
+}  // namespace
+
+Printer::Printer() : deviceName_(defaultPrinterName()) {}
+
+Printer::~Printer() {
+    if (painter_) painter_->end();
+}
+
+std::vector<std::string> Printer::installedPrinters() {
+    std::vector<std::string> names;
+    if (!underTest())
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+    names.push_back(PdfPrinterName);
+    return names;
+}
+
+std::string Printer::defaultPrinterName() {
+    if (underTest()) return PdfPrinterName;
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? PdfPrinterName : name.toStdString();
+}
+
+bool Printer::selectPrinter(const std::string& name) {
+    for (const std::string& installed : installedPrinters()) {
+        if (sameName(installed, name)) {
+            deviceName_ = installed;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path Printer::outputFolder() const {
+    if (!outputFolder_.empty()) return outputFolder_;
+    if (const char* folder = std::getenv("TELVO_PRINT_DIR"); folder && *folder) return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+void Printer::setOrientation(int code) {
+    if (code == 1 || code == 2) orientation_ = static_cast<Orientation>(code);
+}
+
+double Printer::pageWidth() const {
+    if (device_) return device_->pageLayout().paintRect(QPageLayout::Point).width() * 20;
+    const QSizeF size = QPageSize(paperSize_).size(QPageSize::Point) * 20;
+    return orientation_ == Orientation::Landscape ? size.height() : size.width();
+}
+
+double Printer::pageHeight() const {
+    if (device_) return device_->pageLayout().paintRect(QPageLayout::Point).height() * 20;
+    const QSizeF size = QPageSize(paperSize_).size(QPageSize::Point) * 20;
+    return orientation_ == Orientation::Landscape ? size.width() : size.height();
+}
+
+std::string Printer::nextPdfPath() const {
+    if (!pdfFile_.empty()) return pdfFile_;
+    const std::filesystem::path folder = outputFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string stem = safeFileName(documentName_);
+    std::filesystem::path path = folder / (stem + ".pdf");
+    for (int copy = 2; std::filesystem::exists(path); ++copy)
+        path = folder / (stem + " (" + std::to_string(copy) + ").pdf");
+    return path.string();
+}
+
+void Printer::beginDocument() {
+    const QPageLayout layout(QPageSize(paperSize_), qtOrientation(orientation_), QMarginsF(0, 0, 0, 0));
+    if (deviceName_ == PdfPrinterName) {
+        outputFile_ = nextPdfPath();
+        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(outputFile_));
+        writer->setResolution(static_cast<int>(TwipsPerInch));
+        writer->setPageLayout(layout);
+        writer->setTitle(QString::fromStdString(documentName_));
+        device_ = std::move(writer);
+    } else {
+        outputFile_.clear();
+        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(deviceName_));
+        if (info.isNull()) printerFailed(deviceName_);
+        auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        device->setFullPage(false);
+        device->setPageSize(QPageSize(paperSize_));
+        device->setPageOrientation(qtOrientation(orientation_));
+        device->setDocName(QString::fromStdString(documentName_));
+        device_ = std::move(device);
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(device_.get())) {
+        device_.reset();
+        if (!outputFile_.empty()) std::filesystem::remove(outputFile_);
+        printerFailed(deviceName_);
+    }
+    painter_ = std::move(painter);
+    page_ = 1;
+    applyTwips();
+}
+
+void Printer::applyTwips() {
+    painter_->resetTransform();
+    painter_->scale(device_->logicalDpiX() / TwipsPerInch, device_->logicalDpiY() / TwipsPerInch);
+    painter_->setRenderHint(QPainter::LosslessImageRendering);
+    painter_->setRenderHint(QPainter::Antialiasing);
+}
+
+QPainter& Printer::pagePainter() {
+    if (!painter_) beginDocument();
+    for (; pendingPages_ > 0; --pendingPages_) {
+        device_->setPageOrientation(qtOrientation(orientation_));
+        if (!device_->newPage()) printerFailed(deviceName_);
+        ++page_;
+        applyTwips();
+    }
+    return *painter_;
+}
+
+void Printer::newPage() {
+    ++pendingPages_;
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+void Printer::endDoc() {
+    if (!painter_) {
+        pendingPages_ = 0;
+        return;
+    }
+    // The last page break is only written when something follows it.
+    if (pendingPages_ > 0) --pendingPages_;
+    if (pendingPages_ > 0) pagePainter();
+    const bool ended = painter_->end();
+    resetDocument();
+    if (!ended) printerFailed(deviceName_);
+}
+
+void Printer::killDoc() {
+    if (!painter_) {
+        pendingPages_ = 0;
+        return;
+    }
+    if (auto* device = dynamic_cast<QPrinter*>(device_.get())) device->abort();
+    painter_->end();
+    resetDocument();
+    if (!outputFile_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(outputFile_, ignored);
+        outputFile_.clear();
+    }
+}
+
+void Printer::resetDocument() {
+    painter_.reset();
+    device_.reset();
+    page_ = 0;
+    pendingPages_ = 0;
+    pdfFile_.clear();
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+Printer& printer() {
+    // Never destroyed: the printer may outlive the application object at exit.
+    static Printer* current = new Printer;
+    return *current;
+}
+
+}  // namespace print

@@ -1,0 +1,103 @@
+#pragma once
+// The printer of the process: a document of pages drawn with the page drawing model, sent
+// to an installed printer through Qt PrintSupport or written as a PDF file. The PDF file
+// is the default and, under tests (TELVO_TEST set), the only target.
+#include <QPageSize>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/print/PageCanvas.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace print {
+
+enum class Orientation : int { Portrait = 1, Landscape = 2 };
+
+class Printer : public PageCanvas {
+public:
+    // The name under which the PDF file target is listed among the printers.
+    static constexpr const char* PdfPrinterName = "PDF";
+
+    Printer();
+    ~Printer() override;  // an open document is ended
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Installed printers by device name, the PDF target last. Under tests: the PDF target alone.
+    static std::vector<std::string> installedPrinters();
+    // The system's default printer, or the PDF target when there is none.
+    static std::string defaultPrinterName();
+
+    const std::string& deviceName() const { return deviceName_; }
+    // Makes the installed printer of that name the target (trimmed, letter case ignored).
+    // False, with the target unchanged, when no installed printer has the name. Takes effect
+    // from the next document.
+    bool selectPrinter(const std::string& name);
+
+    // PDF target: the file of the next document. Without one, documents go to a new file
+    // named after the document in the output folder.
+    void setPdfFile(const std::string& path) { pdfFile_ = path; }
+    // Folder of PDF documents without a file of their own: $TELVO_PRINT_DIR, else the
+    // user's documents folder.
+    std::filesystem::path outputFolder() const;
+    void setOutputFolder(const std::filesystem::path& folder) { outputFolder_ = folder; }
+    // The PDF file of the current or last document; empty for a printer.
+    const std::string& outputFile() const { return outputFile_; }
+
+    // The name the job is queued under (and the PDF title).
+    void setDocumentName(const std::string& name) { documentName_ = name; }
+    const std::string& documentName() const { return documentName_; }
+
+    int orientation() const { return static_cast<int>(orientation_); }
+    // Acts on 1 (portrait) and 2 (landscape) only; inside a document it applies from the next page.
+    void setOrientation(int code);
+    void setPaperSize(QPageSize::PageSizeId size) { paperSize_ = size; }
+
+    // Size of the printable page in twips, for the current orientation.
+    double pageWidth() const;
+    double pageHeight() const;
+
+    // 1 for the first page of a document.
+    int page() const { return page_; }
+    bool documentOpen() const { return painter_ != nullptr; }
+
+    // Ends the page; the next drawing starts a new one. Ending the document right after
+    // a page break adds no empty sheet.
+    void newPage();
+    // Ends the document and releases it to the printer or closes the PDF file.
+    void endDoc();
+    // Abandons the document: nothing is printed, the PDF file is removed.
+    void killDoc();
+
+protected:
+    QPainter& pagePainter() override;
+    double pageHeightTwips() const override { return pageHeight(); }
+    void breakPage() override { newPage(); }
+
+private:
+    void beginDocument();
+    void applyTwips();
+    void resetDocument();
+    std::string nextPdfPath() const;
+
+    std::string deviceName_ = PdfPrinterName;
+    std::string pdfFile_;
+    std::filesystem::path outputFolder_;
+    std::string outputFile_;
+    std::string documentName_;
+    Orientation orientation_ = Orientation::Portrait;
+    QPageSize::PageSizeId paperSize_ = QPageSize::A4;
+    int page_ = 0;
+    int pendingPages_ = 0;
+    std::unique_ptr<QPagedPaintDevice> device_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// The process-wide current printer.
+Printer& printer();
+
+}  // namespace print

@@ -1,0 +1,28 @@
+#pragma once
+// Reads PDF files back through poppler-utils and qpdf: words with their boxes in points,
+// embedded fonts, image encodings, page count.
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct PdfWord {
+    int page = 0;  // from 1
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+struct PdfFont {
+    std::string name;  // without the subset prefix
+    bool embedded = false;
+};
+
+std::vector<PdfWord> pdfWords(const std::string& pdf);
+// The first word with this text; fails the test when there is none.
+PdfWord pdfWord(const std::string& pdf, const std::string& text);
+std::vector<PdfFont> pdfFonts(const std::string& pdf);
+// The "enc" column of pdfimages -list, one entry per image.
+std::vector<std::string> pdfImageEncodings(const std::string& pdf);
+int pdfPageCount(const std::string& pdf);
+
+}  // namespace testing_support

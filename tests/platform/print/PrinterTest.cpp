@@ -1,0 +1,225 @@
+#include "platform/print/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <fstream>
+
+#include "PdfInspection.h"
+#include "platform/print/PageImage.h"
+#include "support/TempDir.h"
+#include "support/qt/QtTestApplication.h"
+
+namespace {
+
+using testing_support::pdfWord;
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing_support::qtApplication(); }
+
+    // A printer writing to `name` in the test folder.
+    std::unique_ptr<print::Printer> pdfPrinter(const std::string& name) {
+        auto printer = std::make_unique<print::Printer>();
+        EXPECT_EQ(printer->deviceName(), print::Printer::PdfPrinterName);
+        printer->setPdfFile(dir.file(name));
+        return printer;
+    }
+
+    testing_support::TempDir dir;
+};
+
+// A barcode-like picture: black and white bars one pixel wide, where any lossy
+// compression would blur the edges.
+QImage barcodeImage() {
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < image.width(); x += 3)
+        for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+TEST_F(PrinterTest, TextLandsAtItsTwipsPositionInEachMappedFont) {
+    struct Case {
+        const char* font;
+        const char* word;
+        double x, y;  // twips
+    } cases[] = {
+        {"Arial", "Arial", 1440, 2880},
+        {"Times New Roman", "Times", 2880, 4320},
+        {"Courier New", "Courier", 720, 7200},
+        {"MS Sans Serif", "Sans", 5000, 10000},
+    };
+    auto printer = pdfPrinter("positions.pdf");
+    for (const Case& c : cases) {
+        printer->setFontName(c.font);
+        printer->setFontSize(12);
+        printer->setCurrentX(c.x);
+        printer->setCurrentY(c.y);
+        printer->printText(c.word);
+    }
+    printer->endDoc();
+    const std::string pdf = dir.file("positions.pdf");
+    for (const Case& c : cases) {
+        const auto word = pdfWord(pdf, c.word);
+        EXPECT_NEAR(word.xMin, c.x / 20, 0.5) << c.font;
+        EXPECT_NEAR(word.yMin, c.y / 20, 0.5) << c.font;
+    }
+    // The faces drawn are the substitutes, embedded in the file.
+    std::vector<std::string> embedded;
+    for (const auto& font : testing_support::pdfFonts(pdf))
+        if (font.embedded) embedded.push_back(font.name);
+    for (const char* family : {"LiberationSans", "LiberationSerif", "LiberationMono", "DejaVuSans"})
+        EXPECT_NE(std::find(embedded.begin(), embedded.end(), family), embedded.end()) << family;
+}
+
+TEST_F(PrinterTest, LandscapePagesAndPositionsAfterAPageBreak) {
+    auto printer = pdfPrinter("landscape.pdf");
+    printer->setFontName("Arial");
+    printer->setCurrentX(1440);
+    printer->setCurrentY(1440);
+    printer->printText("first");
+    printer->setOrientation(2);
+    printer->newPage();
+    EXPECT_EQ(printer->currentY(), 0);
+    printer->setCurrentX(14400);  // beyond a portrait page's width
+    printer->setCurrentY(2880);
+    printer->printText("second");
+    EXPECT_EQ(printer->page(), 2);
+    EXPECT_GT(printer->pageWidth(), printer->pageHeight());
+    printer->setOrientation(3);  // ignored
+    EXPECT_EQ(printer->orientation(), 2);
+    printer->endDoc();
+
+    const auto second = pdfWord(dir.file("landscape.pdf"), "second");
+    EXPECT_EQ(second.page, 2);
+    EXPECT_NEAR(second.xMin, 720, 0.5);
+    EXPECT_NEAR(second.yMin, 144, 0.5);
+    EXPECT_EQ(testing_support::pdfPageCount(dir.file("landscape.pdf")), 2);
+}
+
+TEST_F(PrinterTest, EndingRightAfterAPageBreakAddsNoEmptySheetAndKillLeavesNoFile) {
+    auto printer = pdfPrinter("two.pdf");
+    printer->printLine("one");
+    printer->newPage();
+    printer->printLine("two");
+    printer->newPage();
+    printer->endDoc();
+    EXPECT_EQ(testing_support::pdfPageCount(dir.file("two.pdf")), 2);
+    EXPECT_FALSE(printer->documentOpen());
+
+    printer->setPdfFile(dir.file("killed.pdf"));
+    printer->printLine("never printed");
+    printer->killDoc();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("killed.pdf")));
+
+    printer->endDoc();  // nothing open: nothing written
+    EXPECT_EQ(printer->outputFile(), "");
+}
+
+TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
+    auto printer = pdfPrinter("listing.pdf");
+    printer->setFontName("Courier New");
+    printer->setFontSize(10);
+    const double lineHeight = printer->textHeight("[");
+    EXPECT_NEAR(lineHeight, 226, 10);  // about 1.13 times the size
+    const int perPage = static_cast<int>(printer->pageHeight() / lineHeight);
+    for (int line = 1; line <= perPage + 1; ++line) printer->printLine("Linea" + std::to_string(line));
+    EXPECT_EQ(printer->page(), 2);
+    printer->endDoc();
+
+    const std::string pdf = dir.file("listing.pdf");
+    const auto last = pdfWord(pdf, "Linea" + std::to_string(perPage));
+    const auto next = pdfWord(pdf, "Linea" + std::to_string(perPage + 1));
+    EXPECT_EQ(last.page, 1);
+    EXPECT_EQ(next.page, 2);
+    EXPECT_NEAR(next.yMin, 0, 0.5);
+    EXPECT_NEAR(next.xMin, 0, 0.5);
+}
+
+TEST_F(PrinterTest, RecordedPageReplaysToTheSamePositions) {
+    const auto draw = [](print::PageCanvas& canvas) {
+        canvas.setFontName("Times New Roman");
+        canvas.setFontSize(11);
+        canvas.setFontBold(true);
+        canvas.setCurrentX(1440);
+        canvas.setCurrentY(2880);
+        canvas.printText("Recorded");
+        canvas.setFontBold(false);
+        canvas.setFontName("Courier New");
+        canvas.setCurrentX(3000);
+        canvas.setCurrentY(9000);
+        canvas.printText("12'3");
+        canvas.box(1000, 1000, 5000, 2000);
+    };
+    auto direct = pdfPrinter("direct.pdf");
+    draw(*direct);
+    direct->endDoc();
+
+    print::PageRecorder recorder(QSizeF(11906, 16838));
+    draw(recorder);
+    recorder.finish().save(dir.file("page.tpg"));
+    const print::PageImage page = print::PageImage::load(dir.file("page.tpg"));
+    EXPECT_NEAR(page.sizeTwips().width(), 11906, 0.01);
+    auto replayed = pdfPrinter("replayed.pdf");
+    replayed->drawPageImage(page);
+    replayed->endDoc();
+
+    for (const char* text : {"Recorded", "12'3"}) {
+        const auto a = pdfWord(dir.file("direct.pdf"), text);
+        const auto b = pdfWord(dir.file("replayed.pdf"), text);
+        EXPECT_NEAR(a.xMin, b.xMin, 0.5) << text;
+        EXPECT_NEAR(a.yMin, b.yMin, 0.5) << text;
+        EXPECT_NEAR(a.xMax, b.xMax, 0.5) << text;
+    }
+    EXPECT_NEAR(pdfWord(dir.file("replayed.pdf"), "Recorded").xMin, 72, 0.5);
+}
+
+TEST_F(PrinterTest, BarcodeImagesStayLossless) {
+    auto printer = pdfPrinter("barcode.pdf");
+    printer->paintImage(barcodeImage(), 1440, 1440, 3600, 1200);
+    print::PageRecorder recorder(QSizeF(11906, 16838));
+    recorder.paintImage(barcodeImage(), 0, 0);
+    printer->drawPageImage(recorder.finish(), 1440, 4000);
+    printer->endDoc();
+    const auto encodings = testing_support::pdfImageEncodings(dir.file("barcode.pdf"));
+    ASSERT_EQ(encodings.size(), 2u);
+    for (const auto& encoding : encodings) EXPECT_NE(encoding, "jpeg");
+}
+
+TEST_F(PrinterTest, FontNameReadsBackTheFontReallyUsed) {
+    print::Printer printer;
+    printer.setFontName("courier new");
+    EXPECT_EQ(printer.fontName(), "Courier New");
+    printer.setFontName("Arial");
+    EXPECT_EQ(printer.fontName(), "Arial");
+    printer.setFontName("Liberation Serif");
+    EXPECT_EQ(printer.fontName(), "Liberation Serif");
+    printer.setFontName("Fuente Inexistente");
+    EXPECT_NE(printer.fontName().rfind("Fuente", 0), 0u);
+}
+
+TEST_F(PrinterTest, OnlyThePdfTargetIsInstalledUnderTests) {
+    EXPECT_EQ(print::Printer::installedPrinters(), std::vector<std::string>{"PDF"});
+    print::Printer printer;
+    EXPECT_TRUE(printer.selectPrinter("  pdf "));
+    EXPECT_EQ(printer.deviceName(), "PDF");
+    EXPECT_FALSE(printer.selectPrinter("Oficina"));
+    EXPECT_EQ(printer.deviceName(), "PDF");
+}
+
+TEST_F(PrinterTest, DocumentsWithoutAFileGoToNewFilesInTheOutputFolder) {
+    print::Printer printer;
+    printer.setOutputFolder(dir.path() / "salida");
+    printer.setDocumentName("Listado/Perceptores");
+    for (int i = 0; i < 2; ++i) {
+        printer.printLine("x");
+        printer.endDoc();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "salida" / "Listado_Perceptores.pdf"));
+    EXPECT_EQ(printer.outputFile(), (dir.path() / "salida" / "Listado_Perceptores (2).pdf").string());
+}
+
+}  // namespace

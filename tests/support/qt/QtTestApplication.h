@@ -1,0 +1,13 @@
+#pragma once
+// The one QApplication of a test executable, created on first use. Without a platform
+// chosen, the offscreen one is used, so tests run without a display.
+class QApplication;
+
+namespace testing_support {
+
+QApplication& qtApplication();
+
+// Runs pending window events for about `milliseconds`.
+void processEvents(int milliseconds = 0);
+
+}  // namespace testing_support
