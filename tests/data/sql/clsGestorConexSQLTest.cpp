@@ -120,7 +120,7 @@ protected:
 
 TEST_F(GestorConexSQL, LoadsConnectionsInTheDatabaseTextOrder) {
     const auto& conexiones = conex.Conexiones();
-    ASSERT_EQ(conexiones.count(), 6);
+    ASSERT_EQ(conexiones.count(), 5);
     std::string nombres;
     for (const auto& c : conexiones) nombres += c.strNombre() + " ";
     EXPECT_EQ(nombres, "DOS LIT ORDEN UNA VISTA ");  // "una" and "UNA" are one connection
@@ -139,7 +139,7 @@ TEST_F(GestorConexSQL, LoadsConnectionsInTheDatabaseTextOrder) {
     clsGestorConexSQL otra;
     ASSERT_TRUE(otra.booCargarConexiones(cat));
     ASSERT_TRUE(otra.booCargarConexiones(cat));
-    EXPECT_EQ(otra.Conexiones().count(), 6);
+    EXPECT_EQ(otra.Conexiones().count(), 5);
 }
 
 TEST_F(GestorConexSQL, AnUnknownDatabaseTypeStopsTheLoad) {
