@@ -1,0 +1,71 @@
+#include "platform/qtui/FormControls.h"
+
+#include <QMdiSubWindow>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/vb/Strings.h"
+
+namespace qtui {
+
+namespace {
+
+bool sameText(std::string_view a, std::string_view b) { return vb::UCase(vb::Trim(a)) == vb::UCase(vb::Trim(b)); }
+
+}  // namespace
+
+void setControlName(QWidget& control, std::string_view name, int index) {
+    control.setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    control.setProperty(IndexProperty, index >= 0 ? QVariant(index) : QVariant());
+}
+
+std::string controlName(const QObject& control) { return control.objectName().toStdString(); }
+
+int controlIndex(const QObject& control) {
+    const QVariant index = control.property(IndexProperty);
+    return index.isValid() ? index.toInt() : -1;
+}
+
+void setTag(QObject& control, std::string_view tag) {
+    control.setProperty(TagProperty, QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())));
+}
+
+std::string tag(const QObject& control) { return control.property(TagProperty).toString().toStdString(); }
+
+std::vector<QWidget*> controlsOf(const QWidget& form) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) controls.push_back(child);
+    }
+    return controls;
+}
+
+QWidget* findControl(const QWidget& form, std::string_view name, int index) {
+    const int wanted = index < 0 ? -1 : index;
+    for (QWidget* control : controlsOf(form))
+        if (controlIndex(*control) == wanted && sameText(controlName(*control), name)) return control;
+    return nullptr;
+}
+
+std::vector<QWidget*> controlArray(const QWidget& form, std::string_view name) {
+    std::vector<QWidget*> elements;
+    for (QWidget* control : controlsOf(form))
+        if (controlIndex(*control) >= 0 && sameText(controlName(*control), name)) elements.push_back(control);
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](QWidget* a, QWidget* b) { return controlIndex(*a) < controlIndex(*b); });
+    return elements;
+}
+
+QWidget* findControlByTag(const QWidget& form, std::string_view wanted) {
+    if (vb::Trim(wanted).empty()) return nullptr;
+    for (QWidget* control : controlsOf(form))
+        if (sameText(tag(*control), wanted)) return control;
+    return nullptr;
+}
+
+bool isMdiChild(const QWidget& form) { return qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr; }
+
+}  // namespace qtui

@@ -1,0 +1,70 @@
+#include "platform/qtui/MdiMainWindow.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qtui {
+
+MdiMainWindow::MdiMainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) { showMenusOf(window); });
+}
+
+MdiMainWindow::~MdiMainWindow() {
+    // The child windows end after this object's members: they must not call back.
+    disconnect(area_, nullptr, this, nullptr);
+    for (const auto& entry : childMenus_) disconnect(entry.first, nullptr, this, nullptr);
+}
+
+QMdiSubWindow* MdiMainWindow::addChild(QWidget* form, const QList<QMenu*>& childMenus) {
+    QMdiSubWindow* window = area_->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!childMenus.isEmpty()) {
+        QList<QPointer<QMenu>>& menus = childMenus_[window];
+        for (QMenu* menu : childMenus) menus << menu;
+        connect(window, &QObject::destroyed, this, [this, window] {
+            childMenus_.erase(window);
+            if (showingChildMenus_ && !area_->activeSubWindow()) showMenusOf(nullptr);
+        });
+    }
+    form->show();
+    window->show();
+    return window;
+}
+
+QWidget* MdiMainWindow::activeChild() const {
+    QMdiSubWindow* window = area_->activeSubWindow();
+    return window ? window->widget() : nullptr;
+}
+
+void MdiMainWindow::showActions(const QList<QAction*>& actions) {
+    QMenuBar* bar = menuBar();
+    // Removing keeps the actions alive: the menus stay with their owners.
+    for (QAction* action : bar->actions()) bar->removeAction(action);
+    bar->addActions(actions);
+}
+
+void MdiMainWindow::showMenusOf(QMdiSubWindow* window) {
+    const auto found = window ? childMenus_.find(window) : childMenus_.end();
+    if (found == childMenus_.end()) {
+        if (showingChildMenus_) {
+            showActions(mainMenus_);
+            showingChildMenus_ = false;
+        }
+        return;
+    }
+    if (!showingChildMenus_) mainMenus_ = menuBar()->actions();
+    QList<QAction*> actions;
+    for (const QPointer<QMenu>& menu : found->second) {
+        if (!menu) continue;
+        menu->menuAction()->setVisible(!menu->title().trimmed().isEmpty());
+        actions << menu->menuAction();
+    }
+    showActions(actions);
+    showingChildMenus_ = true;
+}
+
+}  // namespace qtui

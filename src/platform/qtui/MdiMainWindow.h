@@ -1,0 +1,39 @@
+#pragma once
+// The MDI main window: a QMainWindow whose centre is a QMdiArea of child windows. While a
+// child that brings menus of its own is active, the menu bar shows its menus in place of
+// the main window's; a menu with an empty title shows nothing, so a child carrying one
+// empty menu leaves the bar empty.
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QAction;
+
+namespace qtui {
+
+class MdiMainWindow : public QMainWindow {
+public:
+    explicit MdiMainWindow(QWidget* parent = nullptr);
+    ~MdiMainWindow() override;
+
+    QMdiArea& mdiArea() { return *area_; }
+    // Shows `form` as a child window (the window takes it over) with its menus.
+    QMdiSubWindow* addChild(QWidget* form, const QList<QMenu*>& childMenus = {});
+    // The form of the active child window, or none.
+    QWidget* activeChild() const;
+
+private:
+    void showMenusOf(QMdiSubWindow* window);
+    void showActions(const QList<QAction*>& actions);
+
+    QMdiArea* area_;
+    QList<QAction*> mainMenus_;
+    bool showingChildMenus_ = false;
+    std::map<QMdiSubWindow*, QList<QPointer<QMenu>>> childMenus_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,185 @@
+#include "platform/qtui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "platform/print/Printer.h"
+
+namespace qtui {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon qtIcon(ui::Icon icon) {
+    switch (icon) {
+    case ui::Icon::Critical: return QMessageBox::Critical;
+    case ui::Icon::Question: return QMessageBox::Question;
+    case ui::Icon::Exclamation: return QMessageBox::Warning;
+    case ui::Icon::Information: return QMessageBox::Information;
+    case ui::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer that closing the box gives: Cancel where there is one, OK on a lone OK;
+// other boxes cannot be closed without a choice.
+std::optional<ui::Answer> escapeAnswer(ui::Buttons buttons) {
+    switch (buttons) {
+    case ui::Buttons::OK: return ui::Answer::OK;
+    case ui::Buttons::OKCancel:
+    case ui::Buttons::YesNoCancel:
+    case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
+    case ui::Buttons::AbortRetryIgnore:
+    case ui::Buttons::YesNo: break;
+    }
+    return std::nullopt;
+}
+
+void prepareFileDialog(QFileDialog& dialog, const ui::FileDialogRequest& request, bool saving) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (saving && !request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& filter : request.filters) filters << nameFilter(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.initialFolder.empty()) dialog.setDirectory(qt(request.initialFolder));
+    if (!request.initialName.empty()) dialog.selectFile(qt(request.initialName));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+}
+
+std::optional<std::string> chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+const char* buttonText(ui::Answer answer) {
+    switch (answer) {
+    case ui::Answer::OK: return "Aceptar";
+    case ui::Answer::Cancel: return "Cancelar";
+    case ui::Answer::Abort: return "Anular";
+    case ui::Answer::Retry: return "Reintentar";
+    case ui::Answer::Ignore: return "Omitir";
+    case ui::Answer::Yes: return "Sí";
+    case ui::Answer::No: return "No";
+    }
+    return "";
+}
+
+QString nameFilter(const ui::FileFilter& filter) {
+    QString description = qt(filter.description).trimmed();
+    // A description that already lists its patterns in brackets keeps only its words.
+    static const QRegularExpression trailingPatterns(QStringLiteral(R"(\s*\([^()]*\)\s*$)"));
+    description.remove(trailingPatterns);
+    QStringList patterns;
+    for (QString pattern : qt(filter.patterns).split(u';', Qt::SkipEmptyParts)) {
+        pattern = pattern.trimmed();
+        if (pattern == u"*.*") pattern = QStringLiteral("*");
+        for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()})
+            if (!patterns.contains(variant)) patterns << variant;
+    }
+    if (patterns.isEmpty()) patterns << QStringLiteral("*");
+    return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+std::string QtDialogs::titleOr(const std::string& title) const { return title.empty() ? defaultTitle() : title; }
+
+ui::Answer QtDialogs::message(const ui::MessageBoxRequest& request) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(qt(titleOr(request.title)));
+    box.setText(qt(request.prompt));
+    box.setIcon(qtIcon(request.icon));
+    const ui::Answer defaultAnswer = ui::defaultAnswer(request);
+    const std::optional<ui::Answer> escape = escapeAnswer(request.buttons);
+    for (const ui::Answer answer : ui::answersOf(request.buttons)) {
+        // One role for all keeps the buttons in the original's order on every desktop.
+        QPushButton* button = box.addButton(QString::fromUtf8(buttonText(answer)), QMessageBox::ActionRole);
+        button->setProperty("answer", static_cast<int>(answer));
+        if (answer == defaultAnswer) box.setDefaultButton(button);
+        if (escape && answer == *escape) box.setEscapeButton(button);
+    }
+    box.exec();
+    if (QAbstractButton* clicked = box.clickedButton()) return static_cast<ui::Answer>(clicked->property("answer").toInt());
+    return escape.value_or(defaultAnswer);
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(qt(titleOr(title)));
+    dialog.setLabelText(qt(prompt));
+    dialog.setTextValue(qt(defaultText));
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFile(const ui::FileDialogRequest& request) {
+    QFileDialog dialog(dialogParent(), qt(titleOr(request.title)));
+    prepareFileDialog(dialog, request, false);
+    return chosenFile(dialog);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const ui::FileDialogRequest& request) {
+    QFileDialog dialog(dialogParent(), qt(titleOr(request.title)));
+    prepareFileDialog(dialog, request, true);
+    return chosenFile(dialog);
+}
+
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, const std::string& initialFolder) {
+    QFileDialog dialog(dialogParent(), qt(titleOr(title)), qt(initialFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Carpeta:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Aceptar"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    return chosenFile(dialog);
+}
+
+std::optional<std::string> QtDialogs::choosePrinter(const std::string& currentPrinter) {
+    QStringList names;
+    for (const std::string& name : print::Printer::installedPrinters()) names << qt(name);
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Impresora"));
+    dialog.setLabelText(QStringLiteral("Seleccione la impresora:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    const qsizetype current = names.indexOf(qt(currentPrinter));
+    if (current >= 0) dialog.setTextValue(names[current]);
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void QtDialogs::setBusy(bool busy) {
+    if (busy) {
+        ++busyDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace qtui

@@ -1,0 +1,155 @@
+#include "platform/qtui/QtDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "support/TempDir.h"
+#include "support/qt/NextModalWindow.h"
+#include "support/qt/QtTestApplication.h"
+
+namespace {
+
+using testing_support::NextModalWindow;
+
+class QtDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::qtApplication();
+        auto dialogs = std::make_shared<qtui::QtDialogs>();
+        dialogs->setDefaultTitle("Narvesko Foru Aldundia");
+        previous = ui::installDialogs(dialogs);
+    }
+    void TearDown() override { ui::installDialogs(previous); }
+
+    std::shared_ptr<ui::DialogService> previous;
+};
+
+TEST_F(QtDialogsTest, MessageBoxesShowTheirButtonsIconDefaultAndTitle) {
+    struct Case {
+        int style;
+        const char* title;
+        ui::Answer click;
+        QStringList buttons;
+        const char* defaultButton;
+        QMessageBox::Icon icon;
+        const char* shownTitle;
+    } cases[] = {
+        {ui::style::YesNoCancel + ui::style::Question + ui::style::DefaultButton2, "Borrar", ui::Answer::No,
+         {"Sí", "No", "Cancelar"}, "No", QMessageBox::Question, "Borrar"},
+        {ui::style::AbortRetryIgnore + ui::style::Critical + ui::style::DefaultButton3, "Disco", ui::Answer::Ignore,
+         {"Anular", "Reintentar", "Omitir"}, "Omitir", QMessageBox::Critical, "Disco"},
+        {ui::style::OKCancel + ui::style::Exclamation, "", ui::Answer::Cancel, {"Aceptar", "Cancelar"}, "Aceptar",
+         QMessageBox::Warning, "Narvesko Foru Aldundia"},
+        {ui::style::RetryCancel + ui::style::Information, "Impresora", ui::Answer::Retry, {"Reintentar", "Cancelar"},
+         "Reintentar", QMessageBox::Information, "Impresora"},
+        {ui::style::OKOnly, "", ui::Answer::OK, {"Aceptar"}, "Aceptar", QMessageBox::NoIcon, "Narvesko Foru Aldundia"},
+    };
+    for (const Case& c : cases) {
+        const auto seen = NextModalWindow::answerMessageBox(c.click);
+        EXPECT_EQ(ui::msgBox("Mensaje de prueba", c.style, c.title), c.click) << c.style;
+        ASSERT_TRUE(seen->shown) << c.style;
+        EXPECT_EQ(seen->text, "Mensaje de prueba");
+        EXPECT_EQ(seen->buttons, c.buttons) << c.style;
+        EXPECT_EQ(seen->defaultButton, c.defaultButton) << c.style;
+        EXPECT_EQ(seen->icon, c.icon) << c.style;
+        EXPECT_EQ(seen->title, c.shownTitle) << c.style;
+    }
+}
+
+TEST_F(QtDialogsTest, ClosingABoxGivesCancelWhereItHasOne) {
+    NextModalWindow::act([](QWidget& window) { window.close(); });
+    EXPECT_EQ(ui::msgBox("¿Guardar?", ui::style::YesNoCancel), ui::Answer::Cancel);
+    NextModalWindow::act([](QWidget& window) { static_cast<QMessageBox&>(window).reject(); });
+    EXPECT_EQ(ui::msgBox("Hecho"), ui::Answer::OK);
+}
+
+// A form whose button asks before it acts, as the entry screens do.
+TEST_F(QtDialogsTest, FormAsksThroughAMessageBoxAndActsOnTheAnswer) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* remove = new QPushButton("Eliminar");
+    auto* status = new QLabel("sin cambios");
+    layout->addWidget(remove);
+    layout->addWidget(status);
+    QObject::connect(remove, &QPushButton::clicked, [status] {
+        if (ui::msgBox("¿Desea eliminar el perceptor?", ui::style::YesNo + ui::style::Question) == ui::Answer::Yes)
+            status->setText("eliminado");
+    });
+    form.show();
+
+    auto seen = NextModalWindow::answerMessageBox(ui::Answer::No);
+    remove->click();
+    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(status->text(), "sin cambios");
+
+    seen = NextModalWindow::answerMessageBox(ui::Answer::Yes);
+    remove->click();
+    EXPECT_EQ(seen->text, "¿Desea eliminar el perceptor?");
+    EXPECT_EQ(status->text(), "eliminado");
+}
+
+TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
+    NextModalWindow::acceptDialog([](QDialog& dialog) {
+        auto& input = dynamic_cast<QInputDialog&>(dialog);
+        EXPECT_EQ(input.labelText(), "Número de copias");
+        EXPECT_EQ(input.textValue(), "1");
+        EXPECT_EQ(input.windowTitle(), "Narvesko Foru Aldundia");
+        input.setTextValue("3");
+    });
+    EXPECT_EQ(ui::dialogs().inputBox("Número de copias", "", "1"), "3");
+
+    NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
+    EXPECT_EQ(ui::dialogs().inputBox("Número de copias", "Copias", "1"), std::nullopt);
+}
+
+TEST_F(QtDialogsTest, FileChooserOffersTheFiltersAndGivesTheChosenFile) {
+    testing_support::TempDir dir;
+    const std::string file = dir.file("DATOS.TXT");
+    std::ofstream(file) << "x";
+    ui::FileDialogRequest request;
+    request.title = "Importar";
+    request.initialFolder = dir.path().string();
+    request.filters = {{"Todos los ficheros (*.*)", "*.*"}, {"Ficheros de datos (*.txt)", "*.txt;*.dat"}};
+    request.filterIndex = 2;
+    NextModalWindow::acceptDialog([&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(chooser.windowTitle(), "Importar");
+        EXPECT_EQ(chooser.nameFilters(),
+                  (QStringList{"Todos los ficheros (*)", "Ficheros de datos (*.txt *.TXT *.dat *.DAT)"}));
+        EXPECT_EQ(chooser.selectedNameFilter(), "Ficheros de datos (*.txt *.TXT *.dat *.DAT)");
+        chooser.selectFile(QString::fromStdString(file));
+    });
+    EXPECT_EQ(ui::dialogs().openFile(request), file);
+
+    NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
+    EXPECT_EQ(ui::dialogs().chooseFolder("Carpeta de copias", dir.path().string()), std::nullopt);
+}
+
+TEST_F(QtDialogsTest, PrinterChoiceListsTheInstalledPrinters) {
+    NextModalWindow::acceptDialog([](QDialog& dialog) {
+        auto& input = dynamic_cast<QInputDialog&>(dialog);
+        EXPECT_EQ(input.comboBoxItems(), QStringList{"PDF"});
+    });
+    EXPECT_EQ(ui::dialogs().choosePrinter("PDF"), "PDF");
+}
+
+TEST_F(QtDialogsTest, BusyPointerShowsWhileItLives) {
+    {
+        ui::BusyPointer busy;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ui::dialogs().setBusy(false);  // unbalanced: ignored
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
