@@ -5,6 +5,9 @@
 
 #include "platform/db/Database.h"
 
+// Fixtures name only the columns they care about; the others keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace fixture {
 
 struct Propiedad {
