@@ -32,6 +32,18 @@ inline constexpr long ReadOnly = 3027;            // database or object is read-
 inline constexpr long Locked = 3260;              // locked by another user (busy timeout ran out)
 inline constexpr long Required = 3314;            // a required field is empty
 inline constexpr long Generic = 3146;             // other engine failure
+inline constexpr long InvalidArgument = 3001;     // "Argumento no válido."
+inline constexpr long TableExists = 3010;         // "La tabla '...' ya existe."
+inline constexpr long ObjectExists = 3012;        // "El objeto '...' ya existe."
+inline constexpr long NoTransaction = 3034;       // commit or rollback without a transaction
+inline constexpr long CannotOpen = 3051;          // the file cannot be opened (permissions, folder)
+inline constexpr long DatabaseExists = 3204;      // "La base de datos ya existe."
+inline constexpr long NotSupported = 3251;        // operation not supported by this kind of recordset
+inline constexpr long ValidationRule = 3317;      // a CHECK constraint refused the values
+inline constexpr long UnrecognizedFormat = 3343;  // "Formato de base de datos '...' no reconocido."
+inline constexpr long SelectNotExecutable = 3065;  // "No se puede ejecutar una consulta de selección."
+inline constexpr long ObjectInvalid = 3420;       // "El objeto no es válido o ya no está definido."
+inline constexpr long DataTypeMismatch = 3464;    // "No coinciden los tipos de datos en la expresión de criterios."
 }  // namespace jet
 
 class DbError : public vb::Error {
@@ -76,7 +88,9 @@ public:
     long size() const { return info_.size; }
     const vb::Variant& value() const { return value_; }
     bool isNull() const { return value_.isNull(); }
-    // NULL reads as the empty text; numbers with "." and dates as "DD/MM/YYYY".
+    // NULL reads as the empty text; any other value as the runtime converts it to text
+    // (vb::Variant::toString): numbers with the regional decimal separator, dates in the
+    // regional short date form.
     std::string text() const;
 
     Field(FieldInfo info, vb::Variant value) : info_(std::move(info)), value_(std::move(value)) {}
@@ -101,6 +115,9 @@ public:
     virtual long recordCount() const = 0;           // rows visited so far; all of them after moveLast
     virtual long absolutePosition() const = 0;      // 0-based, -1 without a current record
     virtual void setAbsolutePosition(long position) = 0;
+    // Scrollable snapshots: moves to the first record that meets a criterion (a Jet WHERE
+    // condition on the result's columns); false, with the position unchanged, when none does.
+    virtual bool findFirst(std::string_view criterion) = 0;
 
     virtual int fieldCount() const = 0;
     virtual const FieldInfo& fieldInfo(int index) const = 0;
@@ -157,11 +174,17 @@ public:
     // Runs an action statement (Jet SQL accepted) as a whole or not at all; returns the
     // records affected. Constraint failures raise 3022 / 3201 / 3200 / 3314.
     virtual long execute(std::string_view sql, int options = options::FailOnError) = 0;
+    // The same with bound values: "[name]" placeholders (or a PARAMETERS clause) in the
+    // text take the values of the parameters of that name, never pasted into the text.
+    virtual long execute(std::string_view sql, const std::vector<Parameter>& parameters,
+                         int options = options::FailOnError) = 0;
     virtual long recordsAffected() const = 0;
 
     // SQL text, or the name of a table or stored query (with or without brackets).
     // options::ForwardOnly gives a forward-only snapshot; without it the snapshot scrolls.
     virtual std::unique_ptr<Recordset> openRecordset(std::string_view sqlOrName,
+                                                     int options = options::Snapshot260) = 0;
+    virtual std::unique_ptr<Recordset> openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
                                                      int options = options::Snapshot260) = 0;
 
     // Stored queries. Raises 3265 for an unknown name.

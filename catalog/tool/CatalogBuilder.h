@@ -1,0 +1,13 @@
+#pragma once
+// Builds one database file from its text sources: the schema file (SQLite DDL, plus
+// "CREATE QUERY <name> AS <Jet SQL>;" for stored queries) and one TSV file per table.
+#include <filesystem>
+
+namespace catalog {
+
+// Writes `output` whole or not at all (built beside it, then renamed). Raises
+// std::runtime_error naming the file and line of a fault in the sources.
+void buildDatabase(const std::filesystem::path& output, const std::filesystem::path& schema,
+                   const std::filesystem::path& tablesFolder);
+
+}  // namespace catalog

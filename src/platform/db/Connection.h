@@ -1,0 +1,24 @@
+#pragma once
+// The SQLite connection of one open database, shared with the recordsets and stored queries
+// opened on it: they check that it is still open before they use it.
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "platform/db/JetErrors.h"
+
+namespace db {
+
+struct Connection {
+    sqlite3* handle = nullptr;
+    bool open = false;
+
+    sqlite3* use() const {
+        if (!open) raiseJet(jet::ObjectInvalid);
+        return handle;
+    }
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+}  // namespace db

@@ -1,0 +1,81 @@
+#include "platform/db/ForwardRecordset.h"
+
+#include "platform/db/ColumnValues.h"
+#include "platform/db/JetErrors.h"
+
+namespace db {
+
+ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& sql,
+                                   const std::vector<vb::Variant>& values)
+    : connection_(std::move(connection)) {
+    sqlite3* db = connection_->use();
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement_, nullptr);
+    if (rc != SQLITE_OK) raiseFromSqlite(db, rc, {StatementTarget::Kind::Select});
+    try {
+        for (std::size_t k = 0; k < values.size(); ++k) bindValue(statement_, static_cast<int>(k) + 1, values[k]);
+        columns_ = ResultColumns(statement_);
+        step();
+        bof_ = eof_;
+    } catch (...) {
+        sqlite3_finalize(statement_);
+        statement_ = nullptr;
+        throw;
+    }
+}
+
+ForwardRecordset::~ForwardRecordset() { close(); }
+
+void ForwardRecordset::close() {
+    if (statement_) sqlite3_finalize(statement_);
+    statement_ = nullptr;
+    eof_ = bof_ = true;
+}
+
+void ForwardRecordset::step() {
+    if (!statement_) raiseJet(jet::ObjectInvalid);
+    connection_->use();
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) {
+        ++position_;
+        visited_ = position_ + 1;
+        eof_ = false;
+    } else if (rc == SQLITE_DONE) {
+        eof_ = true;
+        sqlite3_reset(statement_);  // ends the read at once, so writers need not wait for close
+    } else {
+        eof_ = true;
+        raiseFromSqlite(connection_->handle, rc, {StatementTarget::Kind::Select});
+    }
+}
+
+void ForwardRecordset::moveNext() {
+    if (eof_) raiseJet(jet::NoCurrentRecord);
+    bof_ = false;
+    step();
+}
+
+void ForwardRecordset::move(long rows) {
+    if (rows < 0) notSupported();
+    if (eof_) raiseJet(jet::NoCurrentRecord);
+    for (long k = 0; k < rows && !eof_; ++k) moveNext();
+}
+
+void ForwardRecordset::moveFirst() {
+    if (position_ > 0) notSupported();
+}
+
+void ForwardRecordset::movePrevious() { notSupported(); }
+void ForwardRecordset::moveLast() { notSupported(); }
+void ForwardRecordset::setAbsolutePosition(long) { notSupported(); }
+bool ForwardRecordset::findFirst(std::string_view) { notSupported(); }
+
+void ForwardRecordset::notSupported() const { raiseJet(jet::NotSupported); }
+
+Field ForwardRecordset::field(int index) const {
+    const FieldInfo& info = columns_.info(index);
+    if (eof_ || !statement_) raiseJet(jet::NoCurrentRecord);
+    connection_->use();
+    return Field(info, readColumn(statement_, index, info, columns_.declared(index)));
+}
+
+}  // namespace db

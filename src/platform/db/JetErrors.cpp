@@ -1,0 +1,162 @@
+#include "platform/db/JetErrors.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/Statement.h"
+
+namespace db {
+
+namespace {
+
+std::string quoted(std::string_view text, std::string_view name) {
+    std::string out(text);
+    const auto at = out.find("'...'");
+    if (at != std::string::npos) out.replace(at, 5, "'" + std::string(name) + "'");
+    return out;
+}
+
+// "NOT NULL constraint failed: T.C" -> "C"; "no such table: main.T" -> "T".
+std::string lastNamePart(std::string_view message, std::string_view prefix) {
+    auto at = message.find(prefix);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = message.substr(at + prefix.size());
+    const auto comma = rest.find(',');
+    if (comma != std::string_view::npos) rest = rest.substr(0, comma);
+    const auto dot = rest.rfind('.');
+    if (dot != std::string_view::npos) rest = rest.substr(dot + 1);
+    return std::string(rest);
+}
+
+// The parent table of the first foreign key of `table`.
+std::string parentTableOf(sqlite3* connection, const std::string& table) {
+    try {
+        Statement st(connection, "SELECT \"table\" FROM pragma_foreign_key_list(?1)");
+        st.bind(1, table);
+        if (st.step()) return st.text(0);
+    } catch (...) {
+    }
+    return {};
+}
+
+// A table whose foreign key names `table` as its parent.
+std::string childTableOf(sqlite3* connection, const std::string& table) {
+    try {
+        Statement st(connection,
+                     "SELECT m.name FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
+                     "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1");
+        st.bind(1, table);
+        if (st.step()) return st.text(0);
+    } catch (...) {
+    }
+    return {};
+}
+
+std::string unqualified(const std::string& name) {
+    std::string out = name;
+    const auto dot = out.rfind("].");
+    if (dot != std::string::npos) out = out.substr(dot + 2);
+    else if (out.find('[') == std::string::npos && out.rfind('.') != std::string::npos) out = out.substr(out.rfind('.') + 1);
+    return unbracket(out);
+}
+
+}  // namespace
+
+std::string jetErrorText(long number, std::string_view name) {
+    switch (number) {
+    case jet::InvalidArgument: return "Argumento no válido.";
+    case jet::TableExists: return quoted("La tabla '...' ya existe.", name);
+    case jet::ObjectExists: return quoted("El objeto '...' ya existe.", name);
+    case jet::NoCurrentRecord: return "No hay un registro activo.";
+    case jet::DuplicateKey:
+        return "Los cambios solicitados en la tabla no se realizaron correctamente porque crearían valores "
+               "duplicados en el índice, clave principal o relación. Cambie los datos en el campo o los campos "
+               "que contienen datos duplicados, quite el índice o vuelva a definirlo para permitir entradas "
+               "duplicadas e inténtelo de nuevo.";
+    case jet::FileNotFound: return quoted("No se encuentra el archivo '...'.", name);
+    case jet::ReadOnly: return "No se puede actualizar. Base de datos u objeto de sólo lectura.";
+    case jet::NoTransaction: return "Ha intentado confirmar o deshacer una transacción sin haber iniciado ninguna.";
+    case jet::FileInUse: return quoted("No se puede usar '...'; el archivo ya está en uso.", name);
+    case jet::CannotOpen:
+        return quoted("No se puede abrir el archivo '...'. Puede que otro usuario lo esté usando en modo exclusivo "
+                      "o que necesite permiso para ver sus datos.",
+                      name);
+    case jet::TooFewParameters:
+        return "Pocos parámetros. Se esperaba " + std::string(name.empty() ? "1" : name) + ".";
+    case jet::SyntaxError: return quoted("Error de sintaxis en la expresión de consulta '...'.", name);
+    case jet::UnknownObject:
+        return quoted("El motor de base de datos no puede encontrar la tabla o consulta de entrada '...'. "
+                      "Asegúrese de que existe y de que su nombre está escrito correctamente.",
+                      name);
+    case jet::Generic: return std::string(name.empty() ? "Error del motor de base de datos." : name);
+    case jet::RelatedRecords:
+        return quoted("No se puede eliminar o cambiar el registro porque la tabla '...' incluye registros "
+                      "relacionados.",
+                      name);
+    case jet::NoRelatedRecord:
+        return quoted("No se puede agregar o cambiar el registro porque se necesita un registro relacionado en "
+                      "la tabla '...'.",
+                      name);
+    case jet::DatabaseExists: return "La base de datos ya existe.";
+    case jet::NotSupported: return "La operación no es compatible con este tipo de objeto.";
+    case jet::Locked: return "No se puede actualizar; bloqueado por otro usuario o proceso.";
+    case jet::ItemNotFound: return "Elemento no encontrado en esta colección.";
+    case jet::Required:
+        return quoted("El campo '...' no puede contener un valor nulo porque la propiedad Requerido para este "
+                      "campo está establecida en True. Escriba un valor en este campo.",
+                      name);
+    case jet::ValidationRule: return "Uno o varios valores no están permitidos por la regla de validación establecida.";
+    case jet::UnrecognizedFormat: return quoted("Formato de base de datos '...' no reconocido.", name);
+    case jet::SelectNotExecutable: return "No se puede ejecutar una consulta de selección.";
+    case jet::ObjectInvalid: return "El objeto no es válido o ya no está definido.";
+    case jet::DataTypeMismatch: return "No coinciden los tipos de datos en la expresión de criterios.";
+    default: return vb::runtimeErrorText(number);
+    }
+}
+
+void raiseJet(long number, std::string_view name) { throw DbError(number, jetErrorText(number, name)); }
+
+void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget& target) {
+    const int code = connection ? sqlite3_extended_errcode(connection) : resultCode;
+    const std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode);
+    const std::string table = unqualified(target.table);
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID: raiseJet(jet::DuplicateKey);
+    case SQLITE_CONSTRAINT_NOTNULL: raiseJet(jet::Required, lastNamePart(message, "failed: "));
+    case SQLITE_CONSTRAINT_CHECK: raiseJet(jet::ValidationRule);
+    case SQLITE_CONSTRAINT_FOREIGNKEY: {
+        // A child row written without its parent, or a parent row removed under its children.
+        const bool writesChild = target.kind == StatementTarget::Kind::Insert ||
+                                 (target.kind == StatementTarget::Kind::Update &&
+                                  !parentTableOf(connection, table).empty());
+        if (writesChild) raiseJet(jet::NoRelatedRecord, parentTableOf(connection, table));
+        raiseJet(jet::RelatedRecords, childTableOf(connection, table));
+    }
+    default: break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: raiseJet(jet::Locked);
+    case SQLITE_READONLY: raiseJet(jet::ReadOnly);
+    case SQLITE_AUTH: raiseJet(jet::ReadOnly);
+    case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat);
+    case SQLITE_CANTOPEN: raiseJet(jet::CannotOpen);
+    case SQLITE_CONSTRAINT: raiseJet(jet::ValidationRule);
+    case SQLITE_ERROR:
+        if (message.rfind("no such table: ", 0) == 0) raiseJet(jet::UnknownObject, lastNamePart(message, "table: "));
+        if (message.rfind("no such column: ", 0) == 0) raiseJet(jet::TooFewParameters, "1");
+        if (message.find("syntax error") != std::string::npos || message.rfind("incomplete input", 0) == 0)
+            raiseJet(jet::SyntaxError, message);
+        if (message == jetErrorText(jet::DataTypeMismatch)) raiseJet(jet::DataTypeMismatch);
+        if (const auto at = message.find(" already exists"); at != std::string::npos) {
+            const auto space = message.rfind(' ', at - 1);
+            raiseJet(jet::TableExists, message.substr(space + 1, at - space - 1));
+        }
+        break;
+    default: break;
+    }
+    throw DbError(jet::Generic, jetErrorText(jet::Generic, message));
+}
+
+}  // namespace db

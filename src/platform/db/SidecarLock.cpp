@@ -1,0 +1,62 @@
+#include "platform/db/SidecarLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os/SystemError.h"
+
+namespace db {
+
+namespace {
+
+int flockNow(int fd, int operation) {
+    int result;
+    do result = ::flock(fd, operation | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Whether `fd` is still the file at `path` (the last holder of another process may have
+// removed it between our open and our lock).
+bool stillLinked(int fd, const std::string& path) {
+    struct stat byFd {}, byPath {};
+    if (::fstat(fd, &byFd) != 0 || ::stat(path.c_str(), &byPath) != 0) return false;
+    return byFd.st_dev == byPath.st_dev && byFd.st_ino == byPath.st_ino;
+}
+
+}  // namespace
+
+bool SidecarLock::acquire(const std::string& databasePath, Kind kind) {
+    release();
+    const std::string path = lockPathFor(databasePath);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) os::raiseSystemError(errno);
+        if (flockNow(fd, kind == Kind::Exclusive ? LOCK_EX : LOCK_SH) != 0) {
+            ::close(fd);
+            return false;
+        }
+        if (stillLinked(fd, path)) {
+            fd_ = fd;
+            path_ = path;
+            return true;
+        }
+        ::close(fd);  // removed under us: take the new file
+    }
+    return false;
+}
+
+void SidecarLock::release() {
+    if (fd_ < 0) return;
+    // The last holder removes the file; holding it exclusively means nobody else has it.
+    if (flockNow(fd_, LOCK_EX) == 0) ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+}  // namespace db

@@ -1,0 +1,480 @@
+#include "platform/db/SqliteDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/db/ColumnValues.h"
+#include "platform/db/ForwardRecordset.h"
+#include "platform/db/JetErrors.h"
+#include "platform/db/ScrollableRecordset.h"
+#include "platform/db/SqlFunctions.h"
+#include "platform/db/Statement.h"
+#include "platform/db/StoredQuery.h"
+#include "platform/vb/Strings.h"
+
+namespace db {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// Denies every change to the main database of a read-only connection; attached databases
+// (the targets of IN clauses) stay writable.
+int readOnlyAuthorizer(void*, int action, const char*, const char*, const char* database, const char*) {
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+        return database && std::string_view(database) == "main" ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_OK;
+    }
+}
+
+bool isInternalTable(std::string_view name) {
+    auto startsWith = [&](std::string_view prefix) {
+        return name.size() >= prefix.size() && vb::EqualText(name.substr(0, prefix.size()), prefix);
+    };
+    return startsWith("sqlite_") || startsWith("MSys");
+}
+
+// A plain or bracketed name rather than a statement.
+bool isObjectName(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+        return text.substr(1, text.size() - 2).find(']') == std::string_view::npos;
+    if (text.empty()) return false;
+    for (unsigned char c : text)
+        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) return false;
+    return true;
+}
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && (std::isspace(static_cast<unsigned char>(s.back())) || s.back() == ';')) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string bracketed(std::string_view name) { return "[" + std::string(name) + "]"; }
+
+// The SELECT of "CREATE VIEW name AS SELECT ...".
+std::string viewBody(const std::string& createSql) {
+    std::size_t i = 0;
+    const auto word = [&] {
+        while (i < createSql.size() && std::isspace(static_cast<unsigned char>(createSql[i]))) ++i;
+        const std::size_t start = i;
+        if (i < createSql.size() && (createSql[i] == '[' || createSql[i] == '"' || createSql[i] == '`')) {
+            const char close = createSql[i] == '[' ? ']' : createSql[i];
+            i = createSql.find(close, i + 1);
+            i = i == std::string::npos ? createSql.size() : i + 1;
+        } else {
+            while (i < createSql.size() && !std::isspace(static_cast<unsigned char>(createSql[i]))) ++i;
+        }
+        return vb::UCase(createSql.substr(start, i - start));
+    };
+    while (i < createSql.size()) {
+        if (word() == "AS") break;
+    }
+    return trimmed(std::string_view(createSql).substr(std::min(i, createSql.size())));
+}
+
+std::vector<std::string> splitNames(const std::string& joined) {
+    std::vector<std::string> out;
+    for (auto& part : vb::Split(joined, "\n"))
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool create) : path_(path), mode_(mode) {
+    std::error_code ec;
+    if (create) {
+        if (std::filesystem::exists(path, ec)) raiseJet(jet::DatabaseExists);
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        raiseJet(jet::FileNotFound, path);
+    }
+    const bool exclusive = mode == OpenMode::Exclusive || mode == OpenMode::ExclusiveReadOnly;
+    try {
+        if (!lock_.acquire(path, exclusive ? SidecarLock::Kind::Exclusive : SidecarLock::Kind::Shared))
+            raiseJet(jet::FileInUse, path);
+    } catch (const DbError&) {
+        throw;
+    } catch (const vb::Error&) {
+        // A folder where no lock file can be made (an installed catalogue) is read as it is.
+        if (!readOnly()) raiseJet(jet::CannotOpen, path);
+    }
+
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+    if (rc != SQLITE_OK && readOnly()) {
+        sqlite3_close(handle);
+        handle = nullptr;
+        rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_close(handle);
+        lock_.release();
+        raiseJet(jet::CannotOpen, path);
+    }
+    connection_ = std::make_shared<Connection>(Connection{handle, true});
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, BusyTimeoutMs);
+    registerSqlFunctions(handle);
+    try {
+        executeNative("PRAGMA foreign_keys = ON");
+        executeNative("SELECT count(*) FROM sqlite_schema");
+    } catch (const DbError& e) {
+        close();
+        if (e.number() == jet::UnrecognizedFormat) raiseJet(jet::UnrecognizedFormat, path);
+        throw;
+    }
+    if (readOnly()) sqlite3_set_authorizer(handle, readOnlyAuthorizer, nullptr);
+}
+
+SqliteDatabase::~SqliteDatabase() { close(); }
+
+void SqliteDatabase::close() {
+    if (connection_ && connection_->open) {
+        connection_->open = false;
+        sqlite3_close_v2(connection_->handle);  // recordsets still open keep it until they finish
+    }
+    lock_.release();
+    transactionDepth_ = 0;
+}
+
+void SqliteDatabase::executeNative(std::string_view sql) {
+    sqlite3* db = connection_->use();
+    const std::string text(sql);
+    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) raiseFromSqlite(db, rc);
+}
+
+SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std::string>& parameterNames) const {
+    JetContext context;
+    context.parameterNames = parameterNames;
+    context.storedQuery = [this](std::string_view name) { return parameterisedQuery(name); };
+    return translateJet(jet, context);
+}
+
+std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement,
+                                                   const std::vector<Parameter>& parameters) const {
+    std::vector<vb::Variant> values;
+    long missing = 0;
+    for (const auto& name : statement.parameters) {
+        auto found = std::find_if(parameters.begin(), parameters.end(),
+                                  [&](const Parameter& p) { return vb::EqualText(unbracket(p.name), name); });
+        if (found == parameters.end()) ++missing;
+        else values.push_back(found->value);
+    }
+    if (missing > 0) raiseJet(jet::TooFewParameters, std::to_string(missing));
+    return values;
+}
+
+static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
+    std::vector<std::string> names;
+    for (const auto& p : parameters) names.push_back(unbracket(p.name));
+    return names;
+}
+
+long SqliteDatabase::execute(std::string_view sql, int options) { return execute(sql, {}, options); }
+
+long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>& parameters, int) {
+    // Every statement runs as a whole or not at all, with or without the fail-on-error option:
+    // a half-applied statement is never wanted.
+    const SqliteSql statement = translate(sql, namesOf(parameters));
+    if (statement.target.kind == StatementTarget::Kind::Select) raiseJet(jet::SelectNotExecutable);
+    return run(statement, valuesFor(statement, parameters));
+}
+
+long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Variant>& values) {
+    sqlite3* db = connection_->use();
+
+    // Databases named by IN clauses, attached for this statement only.
+    std::vector<std::unique_ptr<SidecarLock>> locks;
+    std::size_t attached = 0;
+    auto detachAll = [&] {
+        for (std::size_t k = attached; k > 0; --k)
+            sqlite3_exec(db, ("DETACH DATABASE " + attachedAlias(k)).c_str(), nullptr, nullptr, nullptr);
+        attached = 0;
+    };
+    try {
+        for (const auto& file : statement.attachedFiles) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) raiseJet(jet::FileNotFound, file);
+            auto lock = std::make_unique<SidecarLock>();
+            try {
+                if (!lock->acquire(file, SidecarLock::Kind::Shared)) raiseJet(jet::FileInUse, file);
+            } catch (const DbError&) {
+                throw;
+            } catch (const vb::Error&) {
+            }
+            locks.push_back(std::move(lock));
+            Statement attach(db, "ATTACH DATABASE ?1 AS " + attachedAlias(attached + 1));
+            attach.bind(1, file);
+            attach.step();
+            ++attached;
+        }
+
+        executeNative("SAVEPOINT jet_statement");
+        try {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = nullptr;
+            int rc = sqlite3_prepare_v2(db, statement.sql.c_str(), static_cast<int>(statement.sql.size()), &raw, &tail);
+            if (rc != SQLITE_OK) raiseFromSqlite(db, rc, statement.target);
+            std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> prepared(raw, sqlite3_finalize);
+            if (!raw || trimmed(tail ? tail : "").size() > 0) raiseJet(jet::SyntaxError, statement.sql);
+            for (std::size_t k = 0; k < values.size(); ++k) bindValue(raw, static_cast<int>(k) + 1, values[k]);
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE) raiseFromSqlite(db, rc, statement.target);
+            recordsAffected_ = sqlite3_changes(db);
+            prepared.reset();
+            executeNative("RELEASE jet_statement");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK TO jet_statement; RELEASE jet_statement", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (...) {
+        detachAll();
+        throw;
+    }
+    detachAll();
+    return recordsAffected_;
+}
+
+std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrName, int options) {
+    const std::string text = trimmed(sqlOrName);
+    if (isObjectName(text)) {
+        const std::string name = unbracket(text);
+        switch (kindOf(name)) {
+        case ObjectKind::Table:
+        case ObjectKind::View: return open(translate("SELECT * FROM " + bracketed(name), {}), {}, options);
+        case ObjectKind::Parameterised: return queryDef(name)->openRecordset(options);
+        case ObjectKind::None: raiseJet(jet::UnknownObject, name);
+        }
+    }
+    return openRecordset(sqlOrName, {}, options);
+}
+
+std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
+                                                         int options) {
+    const SqliteSql statement = translate(sql, namesOf(parameters));
+    return open(statement, valuesFor(statement, parameters), options);
+}
+
+std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const std::vector<vb::Variant>& values,
+                                                int options) {
+    using Kind = StatementTarget::Kind;
+    if (!query.attachedFiles.empty() || query.target.kind == Kind::Insert || query.target.kind == Kind::Update ||
+        query.target.kind == Kind::Delete)
+        raiseJet(jet::NotSupported);
+    const std::string sql = trimmed(query.sql);
+    if (options & options::ForwardOnly) return std::make_unique<ForwardRecordset>(connection_, sql, values);
+    return std::make_unique<ScrollableRecordset>(connection_, sql, values);
+}
+
+SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {
+    Statement st(connection_->use(),
+                 "SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
+    st.bind(1, unbracket(name));
+    if (st.step()) {
+        if (isInternalTable(st.text(1))) return ObjectKind::None;
+        return st.text(0) == "view" ? ObjectKind::View : ObjectKind::Table;
+    }
+    return parameterisedQuery(name) ? ObjectKind::Parameterised : ObjectKind::None;
+}
+
+std::optional<ParameterisedQuery> SqliteDatabase::parameterisedQuery(std::string_view name) const {
+    sqlite3* db = connection_->use();
+    {
+        Statement exists(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+        exists.bind(1, QueryTable);
+        if (!exists.step()) return std::nullopt;
+    }
+    Statement st(db, std::string("SELECT SqlText, Parameters FROM ") + QueryTable + " WHERE Name = ?1");
+    st.bind(1, unbracket(name));
+    if (!st.step()) return std::nullopt;
+    return ParameterisedQuery{splitParameters(st.text(0)).second, splitNames(st.text(1))};
+}
+
+std::vector<std::string> SqliteDatabase::detectParameters(std::string_view jet) const {
+    sqlite3* db = connection_->use();
+    std::vector<std::string> names;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const SqliteSql statement = translate(jet, names);
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db, statement.sql.c_str(), -1, &raw, nullptr);
+        sqlite3_finalize(raw);
+        if (rc == SQLITE_OK) return names;
+        const std::string message = sqlite3_errmsg(db);
+        const std::string prefix = "no such column: ";
+        if (message.rfind(prefix, 0) != 0) raiseFromSqlite(db, rc, statement.target);
+        names.push_back(message.substr(prefix.size()));
+    }
+    raiseJet(jet::SyntaxError, jet);
+}
+
+std::unique_ptr<QueryDef> SqliteDatabase::queryDef(std::string_view name) {
+    sqlite3* db = connection_->use();
+    const std::string wanted = unbracket(name);
+    {
+        Statement st(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE");
+        st.bind(1, wanted);
+        if (st.step()) return std::make_unique<StoredQuery>(*this, connection_, st.text(0), viewBody(st.text(1)),
+                                                            std::vector<std::string>{}, true);
+    }
+    if (parameterisedQuery(wanted)) {
+        Statement st(db, std::string("SELECT Name, SqlText, Parameters FROM ") + QueryTable + " WHERE Name = ?1");
+        st.bind(1, wanted);
+        st.step();
+        return std::make_unique<StoredQuery>(*this, connection_, st.text(0), st.text(1), splitNames(st.text(2)), false);
+    }
+    raiseJet(jet::ItemNotFound);
+}
+
+void SqliteDatabase::createQueryDef(std::string_view name, std::string_view sql) {
+    const std::string wanted = unbracket(name);
+    if (kindOf(wanted) != ObjectKind::None) raiseJet(jet::ObjectExists, wanted);
+    auto [declared, body] = splitParameters(sql);
+    const SqliteSql plain = translate(sql, {});
+    if (!plain.attachedFiles.empty()) raiseJet(jet::SyntaxError, sql);
+    std::vector<std::string> names = declared.empty() ? detectParameters(sql) : declared;
+    const bool select = plain.target.kind == StatementTarget::Kind::Select;
+    if (names.empty() && select) {
+        executeNative("CREATE VIEW " + bracketed(wanted) + " AS " + trimmed(plain.sql));
+        return;
+    }
+    // Checked now, so that a stored query that cannot run is refused at once.
+    {
+        const SqliteSql statement = translate(sql, names);
+        Statement check(connection_->use(), trimmed(statement.sql), statement.target);
+    }
+    executeNative(std::string("CREATE TABLE IF NOT EXISTS ") + QueryTable +
+                  " (Name TEXT(64) COLLATE NOCASE PRIMARY KEY, SqlText MEMO NOT NULL, Parameters MEMO NOT NULL)");
+    Statement insert(connection_->use(),
+                     std::string("INSERT INTO ") + QueryTable + " (Name, SqlText, Parameters) VALUES (?1, ?2, ?3)");
+    insert.bind(1, wanted);
+    insert.bind(2, trimmed(sql));
+    insert.bind(3, vb::Join(names, "\n"));
+    insert.step();
+}
+
+void SqliteDatabase::deleteQueryDef(std::string_view name) {
+    const std::string wanted = unbracket(name);
+    switch (kindOf(wanted)) {
+    case ObjectKind::View: executeNative("DROP VIEW " + bracketed(wanted)); return;
+    case ObjectKind::Parameterised: {
+        Statement st(connection_->use(), std::string("DELETE FROM ") + QueryTable + " WHERE Name = ?1");
+        st.bind(1, wanted);
+        st.step();
+        return;
+    }
+    default: raiseJet(jet::ItemNotFound);
+    }
+}
+
+std::vector<std::string> SqliteDatabase::tableNames() const {
+    std::vector<std::string> names;
+    Statement st(connection_->use(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name COLLATE NOCASE");
+    while (st.step())
+        if (!isInternalTable(st.text(0))) names.push_back(st.text(0));
+    return names;
+}
+
+std::vector<std::string> SqliteDatabase::queryNames() const {
+    std::vector<std::string> names;
+    sqlite3* db = connection_->use();
+    {
+        Statement st(db, "SELECT name FROM sqlite_schema WHERE type = 'view'");
+        while (st.step()) names.push_back(st.text(0));
+    }
+    Statement exists(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    exists.bind(1, QueryTable);
+    if (exists.step()) {
+        Statement st(db, std::string("SELECT Name FROM ") + QueryTable);
+        while (st.step()) names.push_back(st.text(0));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+    return names;
+}
+
+bool SqliteDatabase::hasTable(std::string_view name) const { return kindOf(name) == ObjectKind::Table; }
+
+bool SqliteDatabase::hasQuery(std::string_view name) const {
+    const ObjectKind kind = kindOf(name);
+    return kind == ObjectKind::View || kind == ObjectKind::Parameterised;
+}
+
+TableDef SqliteDatabase::tableDef(std::string_view name) const {
+    sqlite3* db = connection_->use();
+    const std::string wanted = unbracket(name);
+    TableDef def;
+    switch (kindOf(wanted)) {
+    case ObjectKind::Table: {
+        Statement st(db, "SELECT t.name, p.name, p.type, p.\"notnull\" FROM sqlite_schema t, pragma_table_info(t.name) p "
+                         "WHERE t.type = 'table' AND t.name = ?1 COLLATE NOCASE ORDER BY p.cid");
+        st.bind(1, wanted);
+        while (st.step()) {
+            def.name = st.text(0);
+            const std::string type = st.text(2);
+            FieldInfo info = fieldInfoOf(st.text(1), type.c_str());
+            info.required = st.integer(3) != 0;
+            def.fields.push_back(std::move(info));
+        }
+        return def;
+    }
+    case ObjectKind::View:
+    case ObjectKind::Parameterised: {
+        std::string sql = "SELECT * FROM " + bracketed(wanted);
+        std::vector<std::string> parameters;
+        if (auto query = parameterisedQuery(wanted)) {
+            sql = query->sql;
+            parameters = query->parameters;
+        }
+        const SqliteSql statement = translate(sql, parameters);
+        Statement st(db, trimmed(statement.sql), statement.target);
+        for (int k = 0; k < sqlite3_column_count(st.get()); ++k)
+            def.fields.push_back(fieldInfoOf(sqlite3_column_name(st.get(), k), sqlite3_column_decltype(st.get(), k)));
+        for (const auto& q : queryNames())
+            if (vb::EqualText(q, wanted)) def.name = q;
+        return def;
+    }
+    case ObjectKind::None: break;
+    }
+    raiseJet(jet::UnknownObject, wanted);
+}
+
+void SqliteDatabase::beginTrans() {
+    if (transactionDepth_ == 0) executeNative(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
+    else executeNative("SAVEPOINT jet_transaction_" + std::to_string(transactionDepth_));
+    ++transactionDepth_;
+}
+
+void SqliteDatabase::commitTrans() {
+    if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
+    if (transactionDepth_ == 1) executeNative("COMMIT");
+    else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
+    --transactionDepth_;
+}
+
+void SqliteDatabase::rollback() {
+    if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
+    --transactionDepth_;
+    if (transactionDepth_ == 0) {
+        executeNative("ROLLBACK");
+    } else {
+        const std::string name = "jet_transaction_" + std::to_string(transactionDepth_);
+        executeNative("ROLLBACK TO " + name + "; RELEASE " + name);
+    }
+}
+
+}  // namespace db

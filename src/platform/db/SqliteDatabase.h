@@ -1,0 +1,81 @@
+#pragma once
+// The database of the layer over one SQLite file.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSqlAdapter.h"
+#include "platform/db/SidecarLock.h"
+
+namespace db {
+
+class SqliteDatabase final : public Database {
+public:
+    // Opens an existing file (see Database::open); `create` makes a new one first.
+    SqliteDatabase(const std::string& path, OpenMode mode, bool create = false);
+    ~SqliteDatabase() override;
+
+    const std::string& path() const override { return path_; }
+    OpenMode mode() const override { return mode_; }
+
+    long execute(std::string_view sql, int options) override;
+    long execute(std::string_view sql, const std::vector<Parameter>& parameters, int options) override;
+    long recordsAffected() const override { return recordsAffected_; }
+
+    std::unique_ptr<Recordset> openRecordset(std::string_view sqlOrName, int options) override;
+    std::unique_ptr<Recordset> openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
+                                             int options) override;
+
+    std::unique_ptr<QueryDef> queryDef(std::string_view name) override;
+    void createQueryDef(std::string_view name, std::string_view sql) override;
+    void deleteQueryDef(std::string_view name) override;
+
+    std::vector<std::string> tableNames() const override;
+    std::vector<std::string> queryNames() const override;
+    bool hasTable(std::string_view name) const override;
+    bool hasQuery(std::string_view name) const override;
+    TableDef tableDef(std::string_view name) const override;
+
+    void beginTrans() override;
+    void commitTrans() override;
+    void rollback() override;
+
+    void close() override;
+    bool isOpen() const override { return connection_ && connection_->open; }
+
+    // SQLite statements run as they stand (schema scripts of the catalogue build).
+    void executeNative(std::string_view sql);
+    sqlite3* handle() const { return connection_->use(); }
+
+    // The stored query with parameters of that name, if there is one.
+    std::optional<ParameterisedQuery> parameterisedQuery(std::string_view name) const;
+    // Jet SQL with the values of the named parameters, ready to prepare.
+    SqliteSql translate(std::string_view jet, const std::vector<std::string>& parameterNames) const;
+    // Runs a translated action statement, all of it or nothing.
+    long run(const SqliteSql& statement, const std::vector<vb::Variant>& values);
+    std::unique_ptr<Recordset> open(const SqliteSql& query, const std::vector<vb::Variant>& values, int options);
+
+    // Name of the table that keeps the stored queries with parameters.
+    static constexpr const char* QueryTable = "MSysQueries";
+
+private:
+    enum class ObjectKind { None, Table, View, Parameterised };
+    ObjectKind kindOf(std::string_view name) const;
+    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters) const;
+    bool readOnly() const { return mode_ == OpenMode::ReadOnly || mode_ == OpenMode::ExclusiveReadOnly; }
+    // Parameter names of a statement whose unknown names Jet would take for parameters.
+    std::vector<std::string> detectParameters(std::string_view jet) const;
+
+    std::string path_;
+    OpenMode mode_;
+    ConnectionPtr connection_;
+    SidecarLock lock_;
+    long recordsAffected_ = 0;
+    int transactionDepth_ = 0;
+};
+
+}  // namespace db
