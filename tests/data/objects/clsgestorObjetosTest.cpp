@@ -89,6 +89,18 @@ TEST_F(GestorObjetos, LoadsObjectsInNameOrderAndAnswersMetadata) {
     EXPECT_EQ(gestor.lngNumero("DECLARA", "NADA"), 0);
 }
 
+TEST_F(GestorObjetos, ObjectsLoadInTheDatabaseTextOrder) {
+    cargar({{.objeto = "DECLARA", .orden = 1, .campo = "A"},
+            {.objeto = "bajo", .orden = 1, .campo = "A"},
+            {.objeto = "ANEXO", .orden = 2, .campo = "SEGUNDA"},
+            {.objeto = "ANEXO", .orden = 1, .campo = "PRIMERA"}});
+    ASSERT_EQ(gestor.lngNumObjetos(), 3);
+    EXPECT_EQ(gestor.strNombreObjeto(2), "bajo");  // case ignored, as the database sorts
+    ListaNombres nombres;
+    gestor.ObtenerListaPropiedades("ANEXO", nombres);
+    EXPECT_EQ(nombres[1] + " " + nombres[2], "PRIMERA SEGUNDA");
+}
+
 TEST_F(GestorObjetos, TwoPropertiesWithOneBoxNumber) {
     auto p = catalogo();
     p[8].partida = "10";  // ANEXO loads first and keeps box 10
@@ -271,7 +283,10 @@ TEST_F(GestorObjetos, BoxTableAmountsAreScaledExactly) {
     EXPECT_EQ(def.strValorPAN("P6", r, "C"), "1,2345");  // four decimals at most on screen
     EXPECT_EQ(def.strValorFIC("P0", r), "13");
     EXPECT_EQ(def.strValorTablaPartidas("P6", r, texto), "1234500");
-    EXPECT_EQ(def.strValorTablaPartidas("P2", r, texto), "29");  // 0.29 * 100 has no binary error here
+    EXPECT_EQ(def.strValorTablaPartidas("P2", r, texto), "29");
+    // A floating-point product gives 3735887838914.4995 here, and the box 3735887838914.
+    ASSERT_TRUE(gestor.AsignarValor("R", "P2", vb::Variant(cur("37358878389.145")), r));
+    EXPECT_EQ(def.strValorTablaPartidas("P2", r, texto), "3735887838915");
     ASSERT_TRUE(gestor.AsignarValor("R", "P6", vb::Variant(cur("922337203685.4775")), r));
     dialogs->expectMessage("").titled("Valor Tabla Partidas");
     EXPECT_EQ(def.strValorTablaPartidas("P6", r, texto), "");
