@@ -7,13 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include "platform/qtui/FormControls.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -27,56 +28,48 @@ constexpr long NoSoportado = 438;  // "El objeto no admite esta propiedad o mét
 std::string aTexto(const QString& s) { return s.toStdString(); }
 QString aQString(const std::string& s) { return QString::fromStdString(s); }
 
-bool esControl(const QObject* objeto) {
+bool esAccion(const QObject* objeto) {
     const QString nombre = objeto->objectName();
-    if (nombre.isEmpty() || nombre.startsWith(QLatin1String("qt_"))) return false;
-    return qobject_cast<const QWidget*>(objeto) || qobject_cast<const QAction*>(objeto);
-}
-
-void recorrer(const QObject* padre, std::vector<QObject*>& lista) {
-    for (QObject* hijo : padre->children()) {
-        if (esControl(hijo)) lista.push_back(hijo);
-        recorrer(hijo, lista);
-    }
+    return !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
 }
 
 }  // namespace
 
 std::vector<QObject*> controles(QWidget* ventana) {
     std::vector<QObject*> lista;
-    if (ventana) recorrer(ventana, lista);
+    if (!ventana) return lista;
+    for (QWidget* control : qtui::controlsOf(*ventana)) lista.push_back(control);
+    for (QAction* accion : ventana->findChildren<QAction*>())
+        if (esAccion(accion)) lista.push_back(accion);
     return lista;
 }
 
 QObject* buscarControl(QWidget* ventana, const std::string& nombreControl, long indiceControl) {
-    for (QObject* control : controles(ventana))
-        if (vb::EqualText(nombre(control), nombreControl) && (indiceControl < 0 || indice(control) == indiceControl))
-            return control;
+    if (!ventana) return nullptr;
+    if (QWidget* control = qtui::findControl(*ventana, nombreControl, static_cast<int>(indiceControl))) return control;
+    if (indiceControl >= 0) return nullptr;
+    for (QAction* accion : ventana->findChildren<QAction*>())
+        if (esAccion(accion) && vb::EqualText(vb::Trim(nombre(accion)), vb::Trim(nombreControl))) return accion;
     return nullptr;
 }
 
-std::string nombre(const QObject* control) { return aTexto(control->objectName()); }
+std::string nombre(const QObject* control) { return qtui::controlName(*control); }
 
-long indice(const QObject* control) {
-    const QVariant valor = control->property("Index");
-    bool ok = false;
-    const long numero = valor.isValid() ? valor.toInt(&ok) : -1;
-    return ok ? numero : -1;
-}
+long indice(const QObject* control) { return qtui::controlIndex(*control); }
 
 std::optional<std::string> tag(const QObject* control) {
-    const QVariant valor = control->property("Tag");
-    if (!valor.isValid()) return std::nullopt;
-    return aTexto(valor.toString());
+    std::string valor = qtui::tag(*control);
+    if (valor.empty()) return std::nullopt;
+    return valor;
 }
 
-bool esMdiHija(QWidget* ventana) {
-    return ventana && qobject_cast<QMdiSubWindow*>(ventana->parentWidget()) != nullptr;
-}
+bool esMdiHija(QWidget* ventana) { return ventana && qtui::isMdiChild(*ventana); }
 
 QSize tamañoExterior(QWidget* ventana) {
-    if (esMdiHija(ventana)) return ventana->parentWidget()->size();
-    return ventana->isWindow() ? ventana->frameGeometry().size() : ventana->size();
+    const QSize pixeles = esMdiHija(ventana)    ? ventana->parentWidget()->size()
+                          : ventana->isWindow() ? ventana->frameGeometry().size()
+                                                : ventana->size();
+    return {qtui::pixelsToTwips(pixeles.width()), qtui::pixelsToTwips(pixeles.height())};
 }
 
 bool habilitado(const QObject* control) {

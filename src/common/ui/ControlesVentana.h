@@ -1,7 +1,7 @@
 #pragma once
-// The controls of a Qt window as the window-control helpers see them: a control is a named
-// widget or action below the window (its objectName is the control's name), a member of a
-// control array carries its index in the "Index" property, and "Tag" holds its tag.
+// The controls of a Qt window as the window-control helpers see them: the named widgets of
+// the form (platform/qtui names, indexes and tags them), then its named actions (menu
+// entries). Positions and sizes are in twips.
 #include <QObject>
 #include <QSize>
 #include <QWidget>
@@ -21,7 +21,7 @@ std::string nombre(const QObject* control);
 long indice(const QObject* control);  // -1 outside a control array
 std::optional<std::string> tag(const QObject* control);
 
-// The window's outer size (its frame, or the sub-window holding an MDI child).
+// The window's outer size in twips (its frame, or the sub-window holding an MDI child).
 QSize tamañoExterior(QWidget* ventana);
 bool esMdiHija(QWidget* ventana);
 

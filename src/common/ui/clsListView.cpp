@@ -118,6 +118,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             control_->setStyleSheet(QStringLiteral(
                 "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"));
             control_->header()->setVisible(true);
+            control_->header()->setStretchLastSection(false);
         }
         control_->header()->setSortIndicatorShown(false);
         control_->header()->setSectionsClickable(true);

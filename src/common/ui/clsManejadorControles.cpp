@@ -5,6 +5,7 @@
 
 #include "common/ui/ControlesVentana.h"
 #include "platform/ini/IniFile.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
@@ -122,10 +123,11 @@ void clsManejadorControles::AsignarControlAdaptable(QObject* p_Control, bool p_b
     s.strValor(registro, Adaptable, "strNombre", cv::nombre(p_Control));
     s.lngValor(registro, Adaptable, "lngIndex", cv::indice(p_Control));
     if (auto* widget = qobject_cast<QWidget*>(p_Control)) {
-        s.lngValor(registro, Adaptable, "lngHeight", widget->height());
-        s.lngValor(registro, Adaptable, "lngWidth", widget->width());
-        s.lngValor(registro, Adaptable, "lngLeft", widget->x());
-        s.lngValor(registro, Adaptable, "lngTop", widget->y());
+        const qtui::TwipsRect geometria = qtui::geometryTwips(*widget);
+        s.lngValor(registro, Adaptable, "lngHeight", geometria.height);
+        s.lngValor(registro, Adaptable, "lngWidth", geometria.width);
+        s.lngValor(registro, Adaptable, "lngLeft", geometria.left);
+        s.lngValor(registro, Adaptable, "lngTop", geometria.top);
     }
     s.booValor(registro, Adaptable, "booControlAncho", p_booControlarAncho);
     s.booValor(registro, Adaptable, "booControlAlto", p_booControlarAlto);
@@ -231,14 +233,20 @@ void clsManejadorControles::ResizeControl(QWidget* form, const clsMiniGesObj::Va
         }
         return std::nullopt;
     };
+    qtui::TwipsRect geometria = qtui::geometryTwips(*control);
+    auto aplicar = [&](int qtui::TwipsRect::*medida, std::optional<long> valor) {
+        if (!valor) return;
+        geometria.*medida = static_cast<int>(*valor);
+        qtui::placeTwips(*control, geometria.left, geometria.top, geometria.width, geometria.height);
+    };
     if (s.booValor(registro, Adaptable, "booControlAlto"))
-        if (auto h = calcular("lngHeight", dH, pA, lngAltoOriginal_)) control->resize(control->width(), *h);
+        aplicar(&qtui::TwipsRect::height, calcular("lngHeight", dH, pA, lngAltoOriginal_));
     if (s.booValor(registro, Adaptable, "booControlVertical"))
-        if (auto t = calcular("lngTop", dH, pA, lngAltoOriginal_)) control->move(control->x(), *t);
+        aplicar(&qtui::TwipsRect::top, calcular("lngTop", dH, pA, lngAltoOriginal_));
     if (s.booValor(registro, Adaptable, "booControlAncho"))
-        if (auto w = calcular("lngWidth", dW, pW, lngAnchoOriginal_)) control->resize(*w, control->height());
+        aplicar(&qtui::TwipsRect::width, calcular("lngWidth", dW, pW, lngAnchoOriginal_));
     if (s.booValor(registro, Adaptable, "booControlHorizontal"))
-        if (auto l = calcular("lngLeft", dW, pW, lngAnchoOriginal_)) control->move(*l, control->y());
+        aplicar(&qtui::TwipsRect::left, calcular("lngLeft", dW, pW, lngAnchoOriginal_));
 }
 
 void clsManejadorControles::GuardarEstadoControles(QWidget* p_frmForm) {

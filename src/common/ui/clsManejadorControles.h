@@ -1,7 +1,7 @@
 #pragma once
 // Looks after the controls of one window: proportional resizing of registered controls,
 // control values remembered in an INI file, the saved enabled state of every control, and
-// access to controls by their Tag. Sizes are in the window's pixels.
+// access to controls by their Tag. Positions and sizes are in twips.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
