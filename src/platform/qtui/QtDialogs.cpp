@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -14,6 +15,13 @@ namespace qtui {
 namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// Prompts are plain text: "<" in a file name is no markup, and CR LF breaks a line.
+QString promptText(const std::string& prompt) {
+    QString text = qt(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
@@ -104,7 +112,8 @@ std::string QtDialogs::titleOr(const std::string& title) const { return title.em
 ui::Answer QtDialogs::message(const ui::MessageBoxRequest& request) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(qt(titleOr(request.title)));
-    box.setText(qt(request.prompt));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(promptText(request.prompt));
     box.setIcon(qtIcon(request.icon));
     const ui::Answer defaultAnswer = ui::defaultAnswer(request);
     const std::optional<ui::Answer> escape = escapeAnswer(request.buttons);
@@ -124,7 +133,8 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
                                                const std::string& defaultText) {
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(qt(titleOr(title)));
-    dialog.setLabelText(qt(prompt));
+    dialog.setLabelText(promptText(prompt));
+    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(qt(defaultText));
     dialog.setOkButtonText(QStringLiteral("Aceptar"));
     dialog.setCancelButtonText(QStringLiteral("Cancelar"));

@@ -14,8 +14,10 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 };
 
-// Places a control (or sizes a window's client area) at left, top, width, height in twips.
+// Places a control at left, top, width, height in twips; a window's size is its outer
+// size, frame included, as the forms give it.
 void placeTwips(QWidget& widget, double left, double top, double width, double height);
+// A control's place, or a window's outer place, in twips.
 TwipsRect geometryTwips(const QWidget& widget);
 
 }  // namespace qtui

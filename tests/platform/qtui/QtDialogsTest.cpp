@@ -1,5 +1,6 @@
 #include "platform/qtui/QtDialogs.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -53,9 +54,10 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirButtonsIconDefaultAndTitle) {
         {ui::style::OKOnly, "", ui::Answer::OK, {"Aceptar"}, "Aceptar", QMessageBox::NoIcon, "Narvesko Foru Aldundia"},
     };
     for (const Case& c : cases) {
-        const auto seen = NextModalWindow::answerMessageBox(c.click);
+        const auto next = NextModalWindow::answerMessageBox(c.click);
         EXPECT_EQ(ui::msgBox("Mensaje de prueba", c.style, c.title), c.click) << c.style;
-        ASSERT_TRUE(seen->shown) << c.style;
+        ASSERT_TRUE(next.done()) << c.style;
+        const auto* seen = &next.seen();
         EXPECT_EQ(seen->text, "Mensaje de prueba");
         EXPECT_EQ(seen->buttons, c.buttons) << c.style;
         EXPECT_EQ(seen->defaultButton, c.defaultButton) << c.style;
@@ -65,9 +67,11 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirButtonsIconDefaultAndTitle) {
 }
 
 TEST_F(QtDialogsTest, ClosingABoxGivesCancelWhereItHasOne) {
-    NextModalWindow::act([](QWidget& window) { window.close(); });
-    EXPECT_EQ(ui::msgBox("¿Guardar?", ui::style::YesNoCancel), ui::Answer::Cancel);
-    NextModalWindow::act([](QWidget& window) { static_cast<QMessageBox&>(window).reject(); });
+    {
+        const auto next = NextModalWindow::act([](QWidget& window) { window.close(); });
+        EXPECT_EQ(ui::msgBox("¿Guardar?", ui::style::YesNoCancel), ui::Answer::Cancel);
+    }
+    const auto next = NextModalWindow::act([](QWidget& window) { static_cast<QMessageBox&>(window).reject(); });
     EXPECT_EQ(ui::msgBox("Hecho"), ui::Answer::OK);
 }
 
@@ -85,19 +89,19 @@ TEST_F(QtDialogsTest, FormAsksThroughAMessageBoxAndActsOnTheAnswer) {
     });
     form.show();
 
-    auto seen = NextModalWindow::answerMessageBox(ui::Answer::No);
+    auto next = NextModalWindow::answerMessageBox(ui::Answer::No);
     remove->click();
-    EXPECT_TRUE(seen->shown);
+    EXPECT_TRUE(next.done());
     EXPECT_EQ(status->text(), "sin cambios");
 
-    seen = NextModalWindow::answerMessageBox(ui::Answer::Yes);
+    next = NextModalWindow::answerMessageBox(ui::Answer::Yes);
     remove->click();
-    EXPECT_EQ(seen->text, "¿Desea eliminar el perceptor?");
+    EXPECT_EQ(next.seen().text, "¿Desea eliminar el perceptor?");
     EXPECT_EQ(status->text(), "eliminado");
 }
 
 TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
-    NextModalWindow::acceptDialog([](QDialog& dialog) {
+    auto next = NextModalWindow::acceptDialog([](QDialog& dialog) {
         auto& input = dynamic_cast<QInputDialog&>(dialog);
         EXPECT_EQ(input.labelText(), "Número de copias");
         EXPECT_EQ(input.textValue(), "1");
@@ -106,7 +110,7 @@ TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled) {
     });
     EXPECT_EQ(ui::dialogs().inputBox("Número de copias", "", "1"), "3");
 
-    NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
+    next = NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
     EXPECT_EQ(ui::dialogs().inputBox("Número de copias", "Copias", "1"), std::nullopt);
 }
 
@@ -119,7 +123,7 @@ TEST_F(QtDialogsTest, FileChooserOffersTheFiltersAndGivesTheChosenFile) {
     request.initialFolder = dir.path().string();
     request.filters = {{"Todos los ficheros (*.*)", "*.*"}, {"Ficheros de datos (*.txt)", "*.txt;*.dat"}};
     request.filterIndex = 2;
-    NextModalWindow::acceptDialog([&](QDialog& dialog) {
+    auto next = NextModalWindow::acceptDialog([&](QDialog& dialog) {
         auto& chooser = dynamic_cast<QFileDialog&>(dialog);
         EXPECT_EQ(chooser.windowTitle(), "Importar");
         EXPECT_EQ(chooser.nameFilters(),
@@ -129,16 +133,21 @@ TEST_F(QtDialogsTest, FileChooserOffersTheFiltersAndGivesTheChosenFile) {
     });
     EXPECT_EQ(ui::dialogs().openFile(request), file);
 
-    NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
+    next = NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
     EXPECT_EQ(ui::dialogs().chooseFolder("Carpeta de copias", dir.path().string()), std::nullopt);
 }
 
 TEST_F(QtDialogsTest, PrinterChoiceListsTheInstalledPrinters) {
-    NextModalWindow::acceptDialog([](QDialog& dialog) {
+    const auto next = NextModalWindow::acceptDialog([](QDialog& dialog) {
         auto& input = dynamic_cast<QInputDialog&>(dialog);
         EXPECT_EQ(input.comboBoxItems(), QStringList{"PDF"});
     });
     EXPECT_EQ(ui::dialogs().choosePrinter("PDF"), "PDF");
+}
+
+TEST_F(QtDialogsTest, AnExpectedWindowThatNeverComesFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE({ const auto next = NextModalWindow::answerMessageBox(ui::Answer::OK); },
+                            "never shown");
 }
 
 TEST_F(QtDialogsTest, BusyPointerShowsWhileItLives) {

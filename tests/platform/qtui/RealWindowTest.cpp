@@ -48,9 +48,9 @@ TEST(RealWindow, ShowsActivatesAndAnswersABox) {
     EXPECT_TRUE(dark);
 
     auto previous = ui::installDialogs(std::make_shared<qtui::QtDialogs>());
-    const auto seen = testing_support::NextModalWindow::answerMessageBox(ui::Answer::Retry);
+    const auto next = testing_support::NextModalWindow::answerMessageBox(ui::Answer::Retry);
     EXPECT_EQ(ui::msgBox("No se pudo imprimir", ui::style::RetryCancel, "Imprimir"), ui::Answer::Retry);
-    EXPECT_EQ(seen->buttons, (QStringList{"Reintentar", "Cancelar"}));
+    EXPECT_EQ(next.seen().buttons, (QStringList{"Reintentar", "Cancelar"}));
     ui::installDialogs(previous);
 }
 

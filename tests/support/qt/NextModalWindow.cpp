@@ -5,60 +5,79 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
+struct NextModalWindow::State {
+    std::function<void(State&, QWidget&)> act;
+    QPointer<QTimer> timer;
+    int waitedMs = 0;
+    int timeoutMs = 0;
+    bool done = false;
+    SeenMessageBox seen;
+};
+
 namespace {
 
+constexpr int PollMs = 10;
+
+void stop(NextModalWindow::State& state) {
+    if (state.timer) {
+        state.timer->stop();
+        state.timer->deleteLater();
+    }
+}
+
 // Polls from the running event loop until a modal window shows, then acts once.
-void whenModalShows(std::function<void(QWidget&)> act, int timeoutMs) {
-    auto* timer = new QTimer(qApp);
-    auto elapsed = std::make_shared<int>(0);
-    constexpr int step = 10;
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, act = std::move(act), timeoutMs] {
-        *elapsed += step;
+std::shared_ptr<NextModalWindow::State> arm(std::function<void(NextModalWindow::State&, QWidget&)> act,
+                                            int timeoutMs) {
+    auto state = std::make_shared<NextModalWindow::State>();
+    state->act = std::move(act);
+    state->timeoutMs = timeoutMs;
+    state->timer = new QTimer(qApp);
+    std::weak_ptr<NextModalWindow::State> weak = state;
+    QObject::connect(state->timer, &QTimer::timeout, [weak] {
+        const auto state = weak.lock();
+        if (!state) return;
+        state->waitedMs += PollMs;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*modal);
-            return;
-        }
-        if (*elapsed >= timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window was shown within " << timeoutMs << " ms";
+            stop(*state);
+            state->done = true;
+            state->act(*state, *modal);
+        } else if (state->waitedMs >= state->timeoutMs) {
+            stop(*state);
+            ADD_FAILURE() << "no modal window was shown within " << state->timeoutMs << " ms";
         }
     });
-    timer->start(step);
+    state->timer->start(PollMs);
+    return state;
 }
 
 }  // namespace
 
-std::shared_ptr<SeenMessageBox> NextModalWindow::answerMessageBox(ui::Answer answer, int timeoutMs) {
-    auto seen = std::make_shared<SeenMessageBox>();
-    whenModalShows(
-        [seen, answer](QWidget& window) {
+NextModalWindow NextModalWindow::answerMessageBox(ui::Answer answer, int timeoutMs) {
+    return NextModalWindow(arm(
+        [answer](State& state, QWidget& window) {
             auto* box = qobject_cast<QMessageBox*>(&window);
             if (!box) {
                 ADD_FAILURE() << "the modal window is no message box: " << window.metaObject()->className();
                 window.close();
                 return;
             }
-            seen->shown = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
+            SeenMessageBox& record = state.seen;
+            record.title = box->windowTitle();
+            record.text = box->text();
+            record.icon = box->icon();
             QAbstractButton* target = nullptr;
             for (QAbstractButton* button : box->buttons()) {
-                seen->buttons << button->text();
+                record.buttons << button->text();
                 if (button->property("answer").toInt() == static_cast<int>(answer)) target = button;
             }
-            if (auto* defaultButton = box->defaultButton()) seen->defaultButton = defaultButton->text();
+            if (auto* defaultButton = box->defaultButton()) record.defaultButton = defaultButton->text();
             if (!target) {
                 ADD_FAILURE() << "the message box has no button for answer " << static_cast<int>(answer);
                 box->reject();
@@ -66,13 +85,12 @@ std::shared_ptr<SeenMessageBox> NextModalWindow::answerMessageBox(ui::Answer ans
             }
             target->click();
         },
-        timeoutMs);
-    return seen;
+        timeoutMs));
 }
 
-void NextModalWindow::acceptDialog(std::function<void(QDialog&)> fill, int timeoutMs) {
-    whenModalShows(
-        [fill = std::move(fill)](QWidget& window) {
+NextModalWindow NextModalWindow::acceptDialog(std::function<void(QDialog&)> fill, int timeoutMs) {
+    return NextModalWindow(arm(
+        [fill = std::move(fill)](State&, QWidget& window) {
             auto* dialog = qobject_cast<QDialog*>(&window);
             if (!dialog) {
                 ADD_FAILURE() << "the modal window is no dialog: " << window.metaObject()->className();
@@ -83,9 +101,34 @@ void NextModalWindow::acceptDialog(std::function<void(QDialog&)> fill, int timeo
             fill(*dialog);
             if (guard && guard->isVisible()) guard->accept();
         },
-        timeoutMs);
+        timeoutMs));
 }
 
-void NextModalWindow::act(std::function<void(QWidget&)> act, int timeoutMs) { whenModalShows(std::move(act), timeoutMs); }
+NextModalWindow NextModalWindow::act(std::function<void(QWidget&)> act, int timeoutMs) {
+    return NextModalWindow(arm([act = std::move(act)](State&, QWidget& window) { act(window); }, timeoutMs));
+}
+
+NextModalWindow::NextModalWindow(NextModalWindow&&) noexcept = default;
+
+NextModalWindow& NextModalWindow::operator=(NextModalWindow&& other) noexcept {
+    if (this != &other) {
+        finish();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+NextModalWindow::~NextModalWindow() { finish(); }
+
+void NextModalWindow::finish() {
+    if (!state_) return;
+    if (!state_->done && state_->timer) ADD_FAILURE() << "an expected modal window was never shown";
+    stop(*state_);
+    state_.reset();
+}
+
+bool NextModalWindow::done() const { return state_ && state_->done; }
+
+const SeenMessageBox& NextModalWindow::seen() const { return state_->seen; }
 
 }  // namespace testing_support
