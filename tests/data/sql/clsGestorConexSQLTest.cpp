@@ -245,6 +245,14 @@ TEST_F(GestorConexSQL, AnUpdateOrDeleteWithoutKeyValueIsRefused) {
     EXPECT_FALSE(conex.booGenerarINSERT("NINGUNA", sinClave, objetos, sql));
 }
 
+TEST_F(GestorConexSQL, AMissingInstanceGivesNullLiteralsAndStillAStatement) {
+    DatosObjetos ninguno;
+    dialogs->expectMessage("").titled("strValorBAS").repeated(2);
+    dialogs->expectMessage("Variable de tipo no tratable '0'").repeated(2);
+    EXPECT_EQ(unica(&clsGestorConexSQL::booGenerarINSERT, "UNA", ninguno),
+              "INSERT INTO [T] ([A], [B]) VALUES (NULL, NULL)");
+}
+
 TEST_F(GestorConexSQL, ConsultaConditionsAndOrdering) {
     DatosObjetos datos = instancia(0, "a'b");
     std::string sql;
