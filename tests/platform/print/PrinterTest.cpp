@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "PdfInspection.h"
+#include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
@@ -126,7 +127,10 @@ TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
     const double lineHeight = printer->textHeight("[");
     EXPECT_NEAR(lineHeight, 226, 10);  // about 1.13 times the size
     const int perPage = static_cast<int>(printer->pageHeight() / lineHeight);
-    for (int line = 1; line <= perPage + 1; ++line) printer->printLine("Linea" + std::to_string(line));
+    printer->setFontBold(true);
+    printer->printLine("     Listado");  // leading blanks keep their fixed-pitch width
+    printer->setFontBold(false);
+    for (int line = 2; line <= perPage + 1; ++line) printer->printLine("Linea" + std::to_string(line));
     EXPECT_EQ(printer->page(), 2);
     printer->endDoc();
 
@@ -137,6 +141,19 @@ TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
     EXPECT_EQ(next.page, 2);
     EXPECT_NEAR(next.yMin, 0, 0.5);
     EXPECT_NEAR(next.xMin, 0, 0.5);
+    EXPECT_NEAR(pdfWord(pdf, "Listado").xMin, 5 * 0.6 * 10, 0.5);
+    EXPECT_NEAR(pdfWord(pdf, "Linea2").yMin, lineHeight / 20, 0.5);
+}
+
+TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterError) {
+    auto printer = pdfPrinter("no-such-folder/x.pdf");
+    try {
+        printer->printLine("x");
+        FAIL() << "no error";
+    } catch (const vb::Error& error) {
+        EXPECT_EQ(error.number(), 482);
+    }
+    EXPECT_FALSE(printer->documentOpen());
 }
 
 TEST_F(PrinterTest, RecordedPageReplaysToTheSamePositions) {
