@@ -271,6 +271,7 @@ private:
 
         if (isName(t) && !(prev && isPunct(*prev, "."))) {
             const Token* after = nextToken(i_ + 1);
+            if (!(after && isPunct(*after, "."))) rememberTarget(t, prev);
             const bool qualifierOrCall = after && (isPunct(*after, ".") || isPunct(*after, "("));
             if (!qualifierOrCall) {
                 const std::string name = nameOf(t);
@@ -286,7 +287,6 @@ private:
                     emit("?" + std::to_string(bindIndexOf(names_[indexOfName(names_, name)])));
                     return;
                 }
-                rememberTarget(t, prev);
             }
         }
         emit(t.text);
@@ -390,7 +390,11 @@ std::pair<std::vector<std::string>, std::string> splitParameters(std::string_vie
         const Token& t = tokens[k];
         offset += t.type == Token::Type::Date ? t.text.size() + 2 : t.text.size();
         if (t.type == Token::Type::Space) continue;
-        if (isPunct(t, ";")) return {names, std::string(jet.substr(offset))};
+        if (isPunct(t, ";")) {
+            std::string_view body = jet.substr(offset);
+            while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
+            return {names, std::string(body)};
+        }
         if (isPunct(t, ",")) {
             expectName = true;
         } else if (expectName) {

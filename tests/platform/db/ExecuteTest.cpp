@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+
+namespace {
+
+using dbtest::errorOf;
+namespace jet = db::jet;
+
+const char* userSchema = R"(
+    CREATE TABLE PERSONAS (NIF TEXT(9) COLLATE NOCASE NOT NULL PRIMARY KEY, NOMBRE TEXT(50) COLLATE NOCASE NOT NULL);
+    CREATE TABLE RETENEDOR (NIF TEXT(9) COLLATE NOCASE NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF),
+                            TOTAL CURRENCY, FECHA DATETIME);
+    CREATE TABLE ORIGEN (NIF TEXT(9) COLLATE NOCASE, NOMBRE TEXT(50) COLLATE NOCASE);
+)";
+
+class Execute : public dbtest::DbFixture {
+protected:
+    void SetUp() override { database = make(userSchema); }
+    long count(const std::string& table) {
+        return database->openRecordset("SELECT COUNT(*) AS N FROM " + table)->value("N").toLong();
+    }
+    std::unique_ptr<db::Database> database;
+};
+
+TEST_F(Execute, DuplicateKeyGives3022AndALaterGoodStatementSucceeds) {
+    EXPECT_EQ(database->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'UNO')"), 1);
+    try {
+        // The key ignores case, as every text key does.
+        database->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111h', 'OTRO')");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), jet::DuplicateKey);
+        EXPECT_EQ(e.source(), "DAO");
+        EXPECT_NE(e.description().find("valores duplicados"), std::string::npos);
+    }
+    EXPECT_EQ(database->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'DOS')"), 1);
+    EXPECT_EQ(database->recordsAffected(), 1);
+    EXPECT_EQ(count("PERSONAS"), 2);
+}
+
+TEST_F(Execute, AMultiRowStatementThatFailsHalfWayLeavesNoRow) {
+    database->execute("INSERT INTO ORIGEN VALUES ('1', 'A')");
+    database->execute("INSERT INTO ORIGEN VALUES ('2', 'B')");
+    database->execute("INSERT INTO ORIGEN VALUES ('3', NULL)");  // fails NOT NULL on the way
+    database->execute("INSERT INTO ORIGEN VALUES ('4', 'D')");
+    for (int options : {db::options::FailOnError, db::options::None}) {
+        try {
+            database->execute("INSERT INTO PERSONAS SELECT * FROM ORIGEN", options);
+            FAIL();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), jet::Required);
+            EXPECT_NE(e.description().find("'NOMBRE'"), std::string::npos) << e.description();
+        }
+        EXPECT_EQ(count("PERSONAS"), 0);
+    }
+    database->execute("UPDATE ORIGEN SET NOMBRE = 'C' WHERE NIF = '3'");
+    database->execute("INSERT INTO ORIGEN VALUES ('1', 'A otra vez')");
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO PERSONAS SELECT * FROM ORIGEN"); }), jet::DuplicateKey);
+    EXPECT_EQ(count("PERSONAS"), 0);
+}
+
+TEST_F(Execute, RelatedRecordErrorsTellTheirKindApart) {
+    try {
+        database->execute("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), jet::NoRelatedRecord);
+        EXPECT_EQ(e.description(), "No se puede agregar o cambiar el registro porque se necesita un registro "
+                                   "relacionado en la tabla 'PERSONAS'.");
+    }
+    database->execute("INSERT INTO PERSONAS VALUES ('33333333P', 'TRES')");
+    database->execute("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')");
+    EXPECT_EQ(errorOf([&] { database->execute("UPDATE RETENEDOR SET NIF = 'X'"); }), jet::NoRelatedRecord);
+    try {
+        database->execute("DELETE * FROM PERSONAS");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), jet::RelatedRecords);
+        EXPECT_NE(e.description().find("'RETENEDOR'"), std::string::npos) << e.description();
+    }
+    EXPECT_EQ(count("PERSONAS"), 1);
+}
+
+TEST_F(Execute, UnknownObjectsAndBadStatements) {
+    EXPECT_EQ(errorOf([&] { database->execute("DELETE * FROM NADA"); }), jet::UnknownObject);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("SELECT * FROM NADA"); }), jet::UnknownObject);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("NADA"); }), jet::UnknownObject);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("SELECT NOHAY FROM PERSONAS"); }), jet::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { database->execute("DELETE FROM"); }), jet::SyntaxError);
+    EXPECT_EQ(errorOf([&] { database->execute("SELECT * FROM PERSONAS"); }), jet::SelectNotExecutable);
+    // A second statement is never run silently.
+    EXPECT_EQ(errorOf([&] { database->execute("DELETE FROM ORIGEN; DROP TABLE PERSONAS"); }), jet::SyntaxError);
+    EXPECT_TRUE(database->hasTable("PERSONAS"));
+}
+
+TEST_F(Execute, BoundParametersAreNeverPastedIntoTheText) {
+    const std::string hostile = "X'); DROP TABLE PERSONAS; --";
+    EXPECT_EQ(database->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ([pNif], [pNombre])",
+                                {{"pNif", "1"}, {"[pNombre]", hostile}}),
+              1);
+    auto rs = database->openRecordset("SELECT NOMBRE FROM PERSONAS WHERE NIF = [N]", {{"N", "1"}});
+    EXPECT_EQ(rs->text("NOMBRE"), hostile);
+    EXPECT_EQ(errorOf([&] { database->openRecordset("SELECT * FROM PERSONAS WHERE NIF = [N]", {}); }),
+              jet::TooFewParameters);
+}
+
+TEST_F(Execute, JetOnlyStatementsOfTheYearTransfer) {
+    make(userSchema, "DEST.MDB")->close();
+    const std::string dest = path("DEST.MDB");
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+    database->execute("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('1', 12.5)");
+    EXPECT_EQ(database->execute("DELETE * FROM [PERSONAS]  IN '" + dest + "'"), 0);
+    EXPECT_EQ(database->execute("INSERT INTO [PERSONAS]  IN '" + dest + "' SELECT * FROM [PERSONAS]"), 2);
+    EXPECT_EQ(database->execute("INSERT INTO [RETENEDOR]  IN '" + dest + "' SELECT NIF, TOTAL, NULL FROM [RETENEDOR]"), 1);
+    EXPECT_EQ(database->execute("UPDATE [RETENEDOR]  IN '" + dest + "' SET TOTAL = NULL, FECHA = #01/01/2006#"), 1);
+    // A failing transfer statement leaves the destination as it was.
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO [PERSONAS]  IN '" + dest + "' SELECT * FROM [PERSONAS]"); }),
+              jet::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { database->execute("DELETE * FROM [PERSONAS] IN '" + path("NO.MDB") + "'"); }),
+              jet::FileNotFound);
+    auto target = db::Database::open(dest);
+    EXPECT_EQ(target->openRecordset("SELECT COUNT(*) AS N FROM PERSONAS")->value("N").toLong(), 2);
+    auto rs = target->openRecordset("RETENEDOR");
+    EXPECT_TRUE(rs->field("TOTAL").isNull());
+    EXPECT_EQ(rs->value("FECHA"), vb::Variant(vb::Date::fromYMD(2006, 1, 1)));
+}
+
+TEST_F(Execute, TransactionsStandOrFallTogether) {
+    EXPECT_THROW(db::inTransaction(*database,
+                                   [&] {
+                                       database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+                                       database->execute("INSERT INTO PERSONAS VALUES ('1', 'OTRA VEZ')");
+                                   }),
+                 db::DbError);
+    EXPECT_EQ(count("PERSONAS"), 0);
+    const long n = db::inTransaction(*database, [&] {
+        database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+        // A failed statement inside a transaction undoes itself only.
+        EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO PERSONAS VALUES ('1', 'OTRA VEZ')"); }), jet::DuplicateKey);
+        return database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+    });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(count("PERSONAS"), 2);
+    database->beginTrans();
+    database->beginTrans();
+    database->execute("DELETE FROM PERSONAS WHERE NIF = '1'");
+    database->rollback();
+    database->execute("DELETE FROM PERSONAS WHERE NIF = '2'");
+    database->commitTrans();
+    EXPECT_EQ(count("PERSONAS"), 1);
+    EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::NoTransaction);
+}
+
+}  // namespace
