@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -71,6 +72,7 @@ bool Printer::selectPrinter(const std::string& name) {
 std::filesystem::path Printer::outputFolder() const {
     if (!outputFolder_.empty()) return outputFolder_;
     if (const char* folder = std::getenv("TELVO_PRINT_DIR"); folder && *folder) return folder;
+    if (underTest()) return os::userTempFolder() / "impresion";
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 

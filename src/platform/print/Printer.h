@@ -42,7 +42,7 @@ public:
     // named after the document in the output folder.
     void setPdfFile(const std::string& path) { pdfFile_ = path; }
     // Folder of PDF documents without a file of their own: $TELVO_PRINT_DIR, else the
-    // user's documents folder.
+    // user's documents folder (under tests, a folder in the user's temporary folder).
     std::filesystem::path outputFolder() const;
     void setOutputFolder(const std::filesystem::path& folder) { outputFolder_ = folder; }
     // The PDF file of the current or last document; empty for a printer.
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-// The process-wide current printer.
+// The process-wide current printer (first used once the Qt application exists).
 Printer& printer();
 
 }  // namespace print
