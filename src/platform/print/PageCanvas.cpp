@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,8 +23,15 @@ QStringList linesOf(const std::string& text) {
     return all.split(u'\n');
 }
 
+// Asked for every value the engine prints, so the answer is kept per family.
 bool familyInstalled(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    static QHash<QString, bool> known;
+    const QString key = family.toLower();
+    const auto found = known.constFind(key);
+    if (found != known.constEnd()) return *found;
+    const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    known.insert(key, installed);
+    return installed;
 }
 
 // The image as colour and coverage that give exactly the image over white paper: white
