@@ -1,0 +1,180 @@
+// Verification of records against their formats, the correction of wrong fields to their
+// defaults and the correction report.
+#include <gtest/gtest.h>
+
+#include "CatalogoPrueba.h"
+#include "formats/clsInformeErrores.h"
+#include "support/ScopedScriptedDialogs.h"
+
+namespace {
+
+using namespace formats;
+using formats_test::Fila;
+using formats_test::grupo;
+
+std::vector<Fila> catalogo() {
+    return {
+        {.tipoReg = "1", .nombre = "TIPO_REG", .longitud = "1", .valDef = "1", .defineReg = "S"},
+        {.tipoReg = "1", .nombre = "NUMERO", .tipoDato = "NUM", .longitud = "3", .contador = "12", .valDef = "7", .descripcion = "Número"},
+        {.tipoReg = "1", .nombre = "SIGNO", .tipoDato = "NUM+-", .longitud = "3", .descripcion = "Con signo"},
+        {.tipoReg = "1", .nombre = "DECIMAL", .tipoDato = "DEC3", .longitud = "6", .contador = "13"},
+        {.tipoReg = "1", .nombre = "IMPORTE", .tipoDato = "CENT", .longitud = "5", .contador = "14"},
+        {.tipoReg = "1", .nombre = "SALDO", .tipoDato = "CENT+-", .longitud = "4", .contador = "15"},
+        {.tipoReg = "1", .nombre = "MARCADO", .tipoDato = "NE+", .longitud = "2", .contador = "16", .obligatorio = "S"},
+        // "2": a group of 2 rows
+        {.tipoReg = "2", .nombre = "TIPO_REG", .longitud = "1", .valDef = "2", .defineReg = "S"},
+        grupo("2", "G", "2", "2"),
+        {.tipoReg = "2", .nombre = "A", .tipoDato = "NUM", .longitud = "2", .contador = "20"},
+        {.tipoReg = "2", .nombre = "B", .tipoDato = "NUM+-", .longitud = "3"},
+        {.tipoReg = "3", .nombre = "TIPO_REG", .longitud = "1", .valDef = "3", .defineReg = "S"},
+        {.tipoReg = "3", .nombre = "NOMBRE", .longitud = "3", .contador = "1", .obligatorio = "S"},
+    };
+}
+
+// 1 + 3 + 3 + 6 + 5 + 4 + 6 = 28
+const std::string kBueno = "1042-0100.50000125+012*@+05#";
+
+std::vector<std::string> textos(const Valores& v) {
+    std::vector<std::string> t;
+    for (const auto& item : v) t.push_back(textoValor(item));
+    return t;
+}
+
+class Verification : public ::testing::Test {
+protected:
+    testing_support::ScopedScriptedDialogs dialogs_;
+    std::unique_ptr<clsProcesadorFicheros> m_ = formats_test::motor(catalogo());
+};
+
+TEST_F(Verification, AGoodRecordPasses) {
+    Valores errores;
+    EXPECT_TRUE(m_->booVerificarRegistro(kBueno, errores));
+    EXPECT_EQ(errores.count(), 0);
+}
+
+TEST_F(Verification, ContentTestsByClassAmountsIncluded) {
+    // NUMERO blanks, SIGNO without sign, DECIMAL without point, IMPORTE and SALDO with letters.
+    const std::string malo = "1   042100500AB125+0X2*@+05#";
+    Valores errores;
+    std::string formato;
+    EXPECT_FALSE(m_->booVerificarRegistro_Extendida(malo, errores, formato));
+    EXPECT_EQ(formato, "1");
+    EXPECT_EQ(textos(errores), (std::vector<std::string>{
+                                   "Contenido Alfanumerico en un Campo numérico NUMERO 2",
+                                   "Contenido Erroneo en un Campo numérico con signoSIGNO 5",
+                                   "Contenido Erroneo en un Campo numérico con 3 decimalesDECIMAL 8",
+                                   "Contenido Alfanumerico en un Campo numérico IMPORTE 14",
+                                   "Contenido Erroneo en un Campo numérico con signoSALDO 19",
+                               }));
+}
+
+TEST_F(Verification, RecordEndingBeforeAWrappedObligatoryField) {
+    Valores errores;
+    EXPECT_FALSE(m_->booFTO_Validar(kBueno.substr(0, 22), errores));
+    EXPECT_EQ(textos(errores), (std::vector<std::string>{
+                                   "El campo MARCADOes obligatorio. No tiene valor.",
+                                   "El prefijo de campo no es correcto MARCADO 23",
+                                   "El sufijo de campo no es correcto MARCADO 23",
+                                   "La longitud del registro (22) no es la del formato '1' (28).",
+                               }));
+}
+
+TEST_F(Verification, RecordLengthIsReported) {
+    Valores errores;
+    EXPECT_FALSE(m_->booFTO_Validar(kBueno + "XX", errores));
+    EXPECT_EQ(textos(errores), (std::vector<std::string>{"La longitud del registro (30) no es la del formato '1' (28)."}));
+}
+
+TEST_F(Verification, UnidentifiedRecords) {
+    Valores errores;
+    EXPECT_FALSE(m_->booFTO_Validar("9" + kBueno.substr(1), errores));
+    EXPECT_EQ(textos(errores), (std::vector<std::string>{"El registro no pertenece a ninguno de los formatos posibles."}));
+
+    Valores conNombre;
+    std::string formato = "1";
+    EXPECT_TRUE(m_->booVerificarRegistro_Extendida("9" + kBueno.substr(1), conNombre, formato));
+    EXPECT_EQ(conNombre.count(), 0);  // tested against the name given, no identification text
+
+    Valores nombrado;
+    EXPECT_FALSE(m_->booFTO_VerificarRegistro("1   " + kBueno.substr(4), nombrado, "1"));
+    EXPECT_EQ(textos(nombrado).back(), "El registro no pertenece a ninguno de los formatos posibles.");
+    EXPECT_EQ(nombrado.count(), 2);
+    EXPECT_TRUE(m_->booFTO_VerificarRegistro(kBueno, nombrado, "1"));
+
+    formato = "8";
+    dialogs_->expectMessage("").titled("booVerificarRegistro_Extendida: '8'");
+    EXPECT_FALSE(m_->booVerificarRegistro_Extendida(kBueno, conNombre, formato));
+}
+
+TEST_F(Verification, GroupFindingsInRowOrderWithTheirPositions) {
+    Valores errores;
+    EXPECT_FALSE(m_->booFTO_Validar("2xx012 1-01", errores));
+    EXPECT_EQ(textos(errores), (std::vector<std::string>{
+                                   "Contenido Alfanumerico en un Campo numérico A 2",
+                                   "Contenido Erroneo en un Campo numérico con signoB 4",
+                                   "Contenido Alfanumerico en un Campo numérico A 7",
+                               }));
+}
+
+TEST_F(Verification, CorrectionPutsDefaultsAndListsFieldsWithCounters) {
+    // NUMERO blanks, SIGNO "x42", IMPORTE letters.
+    const std::string malo = std::string("1") + "   " + "x42" + "00.500" + "ABCDE" + "+012" + "*@+05#";
+    Valores modificaciones;
+    std::string corregido = m_->strCorregirErroresFormato(malo, "1", modificaciones);
+    EXPECT_EQ(corregido, "1007+0000.50000000+012*@+05#");
+    ASSERT_EQ(modificaciones.count(), 2);  // SIGNO has no counter
+    auto primera = comoValores(modificaciones.item(1));
+    EXPECT_EQ(textoValor(primera->item(1)), "Contenido no numérico, se asume '007'.");
+    EXPECT_EQ(textoValor(primera->item("CAMPO_DESCRIPCION")), "Número");
+    EXPECT_EQ(textoValor(primera->item("CAMPO_VALOR")), "   ");
+    EXPECT_EQ(textoValor(comoValores(modificaciones.item(2))->item("ERROR_DESCRIPCION")),
+              "Contenido no numérico, se asume '00000'.");
+
+    Valores ninguna;
+    EXPECT_EQ(m_->strCorregirErroresFormato("3", "3", ninguna), "3");
+    EXPECT_EQ(ninguna.count(), 0);  // a missing obligatory field is only noted
+
+    // A missing wrapped field also fails its prefix and suffix: both put the default in.
+    Valores dos;
+    EXPECT_EQ(m_->strCorregirErroresFormato(kBueno.substr(0, 22), "1", dos), kBueno.substr(0, 22) + "*@+00#");
+    EXPECT_EQ(dos.count(), 2);
+
+    dialogs_->expectMessage("").titled("strCorregirErroresFormato");
+    EXPECT_EQ(m_->strCorregirErroresFormato(malo, "9", ninguna), "");
+}
+
+TEST_F(Verification, CorrectionOfGroupRowsAndWrappedFields) {
+    Valores modificaciones;
+    EXPECT_EQ(m_->strCorregirErroresFormato("2xx012 1-01", "2", modificaciones), "200+0000-01");
+    ASSERT_EQ(modificaciones.count(), 2);  // A in rows 1 and 2
+    const std::string prefijo = "1042-0100.50000125+012X@+05#";
+    EXPECT_EQ(m_->strCorregirErroresFormato(prefijo, "1", modificaciones), kBueno.substr(0, 22) + "*@+00#");
+}
+
+TEST(CorrectionReport, NotesLevelsAndCorrections) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    auto m = formats_test::motor(catalogo());
+    const ClsCampo& numero = *ClsFormato::comoCampo(m->colFormatos().item("1")->colCampos().item("NUMERO"));
+    const clsTabla& g = *ClsFormato::comoTabla(m->colFormatos().item("2")->colCampos().item("G"));
+    clsInformeErrores informe;
+    informe.Inicializar("1", kBueno);
+    informe.AgregarNota(numero, 0, "abc", 1, " Falta dato obligatorio ", "@");
+    EXPECT_EQ(informe.lngCorregidos(), 0);
+    EXPECT_EQ(informe.strRegistroCorregido(), kBueno);
+    informe.AgregarNota(numero, 0, "abc", 3, "El prefijo del campo no es correcto", "@");
+    informe.AgregarNota(numero, 0, "abc", 2, "Contenido incorrecto en campo numérico", "@");
+    EXPECT_EQ(informe.lngCorregidos(), 2);
+    EXPECT_EQ(informe.colNotas().at(0).strDesCas, "Falta dato obligatorio");
+    EXPECT_EQ(informe.strRegistroCorregido().substr(1, 3), "007");
+    Valores avisos;
+    informe.InformeModificaciones(avisos);
+    EXPECT_EQ(avisos.count(), 2);  // the same wording for levels 2 and 3, listed twice
+
+    informe.Inicializar("2", std::string(13, '9'));
+    informe.AgregarNota(*g.colCamposFila().item("A"), 2, "xx", 2, "Contenido incorrecto en campo numérico", "@");
+    EXPECT_EQ(informe.colNotas().size(), 1u);
+    EXPECT_EQ(informe.colNotas().at(0).lngFila, 2);
+    EXPECT_EQ(informe.strRegistroCorregido(), "9999990099999");  // row 2 starts at 7
+}
+
+}  // namespace
