@@ -240,7 +240,7 @@ std::string clsMiniGesObj::strValorSQL(const ValoresObjeto& p_colValores, std::s
     return {};
 }
 
-const clsMiniGesObj::DefinicionPropiedad* clsMiniGesObj::propiedad(std::string_view objeto, std::string_view nombre,
+clsMiniGesObj::DefinicionPropiedad* clsMiniGesObj::propiedad(std::string_view objeto, std::string_view nombre,
                                                                   const std::string& titulo) {
     try {
         return &colObjetos.item(objeto).propiedades.item(nombre);
@@ -311,7 +311,7 @@ std::string clsMiniGesObj::strPropiedadTipo(std::string_view o, std::string_view
 
 vb::Collection<clsMiniGesObj::ValorPosible>* clsMiniGesObj::colValoresPosibles(std::string_view o,
                                                                              std::string_view p) {
-    auto* definicion = const_cast<DefinicionPropiedad*>(propiedad(o, p, "Tipo de Propiedad"));
+    DefinicionPropiedad* definicion = propiedad(o, p, "Tipo de Propiedad");
     return definicion ? &definicion->valoresPosibles : nullptr;
 }
 

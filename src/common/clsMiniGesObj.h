@@ -113,7 +113,7 @@ public:
 
 private:
     bool booTipoCorrecto(const std::string& objeto, const std::string& propiedad, const std::string& tipo);
-    const DefinicionPropiedad* propiedad(std::string_view objeto, std::string_view nombre, const std::string& titulo);
+    DefinicionPropiedad* propiedad(std::string_view objeto, std::string_view nombre, const std::string& titulo);
     void asignar(ValoresObjeto& valores, std::string_view objeto, std::string_view nombre, const std::string& tipo,
                  const std::string& titulo, vb::Variant valor);
     const vb::Variant* leer(const ValoresObjeto& valores, std::string_view objeto, std::string_view nombre,

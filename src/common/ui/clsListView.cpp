@@ -2,17 +2,14 @@
 
 #include <QFont>
 #include <QHeaderView>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_STR.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -104,7 +101,11 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
     try {
         QObject::disconnect(clicCabecera_);
         control_ = p_Control;
+        clavesFilas_.clear();
         if (!control_) vb::raise(vb::err::ObjectVariableNotSet);
+        for (int f = 0; f < control_->topLevelItemCount(); ++f)
+            if (const QString clave = control_->topLevelItem(f)->data(0, RolClave).toString(); !clave.isEmpty())
+                clavesFilas_.insert(vb::foldKey(clave.toStdString()));
         // Sorting is ours, so that a header click goes through ColumnClick.
         ordenado_ = p_booInicializar ? p_booPermitirOrdenar : control_->isSortingEnabled();
         control_->setSortingEnabled(false);
@@ -186,11 +187,8 @@ bool clsListView::booAgregarFila(const vb::Collection<std::string>& p_colFila, c
             if (p_booDetectarFtoNumerico && vb::IsNumeric(texto) && std::fabs(vb::Val(texto)) > 0)
                 texto = formatoImporte(vb::Variant(texto).toDouble());
             if (!item) {
-                if (!p_strKey.empty()) {
-                    for (int f = 0; f < control_->topLevelItemCount(); ++f)
-                        if (vb::EqualText(control_->topLevelItem(f)->data(0, RolClave).toString().toStdString(), p_strKey))
-                            vb::raise(vb::err::DuplicateKey);
-                }
+                if (!p_strKey.empty() && !clavesFilas_.insert(vb::foldKey(p_strKey)).second)
+                    vb::raise(vb::err::DuplicateKey);
                 item = new FilaLista();
                 item->setText(0, q(texto));
                 item->setData(0, RolClave, q(p_strKey));
@@ -331,6 +329,7 @@ long clsListView::lngElementos() { return control_ ? control_->topLevelItemCount
 
 void clsListView::Clear() {
     if (control_) control_->clear();
+    clavesFilas_.clear();
 }
 
 void clsListView::GuardarConfiguracion(std::string& p_strFichero) {
@@ -439,32 +438,22 @@ void clsListView::Imprimir(const std::string& p_strTitulo, const vb::Collection<
                            long p_lngOrientacion, const std::string& p_strFont, long tamañoFuente,
                            const vb::Collection<std::string>* p_colTitulos) {
     ui::BusyPointer reloj;
+    print::Printer& impresora = print::printer();
     try {
         const std::vector<LineaListado> lineas = ComponerListado(p_strTitulo, p_colAnchos, p_colTitulos);
-        QPrinter impresora(QPrinter::HighResolution);
-        if (std::getenv("TELVO_TEST") || QPrinterInfo::availablePrinters().isEmpty()) {
-            impresora.setOutputFormat(QPrinter::PdfFormat);
-            impresora.setOutputFileName(q(UTL_FIC::strComponerRuta(UTL_FIC::strDirectorioTemporal(), "Listado.pdf")));
-        }
-        impresora.setPageOrientation(p_lngOrientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QPainter pintor;
-        if (!pintor.begin(&impresora)) vb::raise(vb::err::DeviceIO);
-        QFont fuente(q(p_strFont));
-        fuente.setPointSize(static_cast<int>(tamañoFuente > 0 ? tamañoFuente : 8));
-        int y = 0;
+        impresora.setDocumentName(p_strTitulo);
+        impresora.setOrientation(static_cast<int>(p_lngOrientacion));
+        impresora.setFontName(p_strFont);
+        impresora.setFontSize(static_cast<double>(tamañoFuente));
+        impresora.setFontTransparent(true);
         for (const LineaListado& linea : lineas) {
-            fuente.setBold(linea.negrita);
-            pintor.setFont(fuente);
-            const int alto = pintor.fontMetrics().lineSpacing();
-            if (y + alto > impresora.pageLayout().paintRectPixels(impresora.resolution()).height()) {
-                impresora.newPage();
-                y = 0;
-            }
-            pintor.drawText(0, y + pintor.fontMetrics().ascent(), q(linea.texto));
-            y += alto;
+            impresora.setFontBold(linea.negrita);
+            impresora.printLine(linea.texto);
         }
-        pintor.end();
+        impresora.setFontBold(false);
+        impresora.endDoc();
     } catch (...) {
         mostrarFallo("Imprimir");
+        if (impresora.documentOpen()) impresora.endDoc();
     }
 }

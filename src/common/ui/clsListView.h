@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/vb/Collection.h"
@@ -50,8 +51,8 @@ public:
     void SeleccionarFila(long fila);
     long lngElementoSeleccionado();
     long lngElementos();
-    // Prints the listing of ComponerListado on the printer (PDF in the temporary folder when
-    // no printer is installed or under test). `p_lngOrientacion`: 1 portrait, 2 landscape.
+    // Prints the listing of ComponerListado on the process's printer.
+    // `p_lngOrientacion`: 1 portrait, 2 landscape.
     void Imprimir(const std::string& p_strTitulo, const vb::Collection<long>* p_colAnchos, long p_lngOrientacion,
                   const std::string& p_strFont, long tamañoFuente, const vb::Collection<std::string>* p_colTitulos);
     // The lines of the listing: heading block, header line and one line per row.
@@ -84,4 +85,5 @@ private:
     long columnaOrden_ = 0;
     bool descendente_ = false;
     QMetaObject::Connection clicCabecera_;
+    std::unordered_set<std::string> clavesFilas_;  // row keys as compared (case folded)
 };

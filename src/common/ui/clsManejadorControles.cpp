@@ -26,23 +26,6 @@ struct Propiedad {
     const char* descripcion;
 };
 
-std::string leerINIControl(const std::string& fichero, const std::string& seccion, const std::string& clave,
-                           const std::string& defecto) {
-    try {
-        return vb::Trim(ini::readString(fichero, seccion, clave, defecto));
-    } catch (...) {
-        return {};
-    }
-}
-
-void escribirINIControl(const std::string& fichero, const std::string& seccion, const std::string& clave,
-                        const std::string& valor) {
-    try {
-        ini::writeString(fichero, seccion, clave, valor);
-    } catch (...) {
-    }
-}
-
 void mostrarFallo(const std::string& titulo) { ui::showFailure(titulo, ui::describeCurrentException()); }
 
 QObject* buscarOFallar(QWidget* form, const std::string& nombre, long indice) {
@@ -52,6 +35,28 @@ QObject* buscarOFallar(QWidget* form, const std::string& nombre, long indice) {
 }
 
 }  // namespace
+
+std::string clsManejadorControles::strLeerINIControl(const std::string& fichero, const std::string& seccion,
+                                                     const std::string& clave, const std::string& valorDefecto) {
+    try {
+        return vb::Trim(ini::readString(fichero, seccion, clave, valorDefecto));
+    } catch (...) {
+        return {};
+    }
+}
+
+void clsManejadorControles::EscribirINIControl(const std::string& fichero, const std::string& seccion,
+                                               const std::string& clave, const std::string& valor) {
+    try {
+        ini::writeString(fichero, seccion, clave, valor);
+    } catch (...) {
+    }
+}
+
+void clsManejadorControles::ObtenerNombreControl(const QObject* control, std::string& nombre, long& indice) {
+    nombre = cv::nombre(control);
+    indice = cv::indice(control);
+}
 
 clsManejadorControles::clsManejadorControles(clsMiniGesObj::Variante variante) : objMiniGesObj_(variante) {
     const bool principal = variante == clsMiniGesObj::Variante::ProgramaPrincipal;
@@ -160,7 +165,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const std
     bool fallo = false;
     for (const auto& registro : colControlesConMemoria_) {
         try {
-            const std::string valor = leerINIControl(
+            const std::string valor = strLeerINIControl(
                 p_strFicheroConfiguracion, s.strValor(registro, ConMemoria, "strSECCION"),
                 s.strValor(registro, ConMemoria, "strVARIABLE"), s.strValor(registro, ConMemoria, "strVDEFECTO"));
             QObject* control = buscarOFallar(p_Form, s.strValor(registro, ConMemoria, "strNombre"),
@@ -183,7 +188,7 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form, const st
             QObject* control = buscarOFallar(p_Form, s.strValor(registro, ConMemoria, "strNombre"),
                                              s.lngValor(registro, ConMemoria, "lngIndex"));
             const std::string valor = cv::valor(control);
-            if (!fallo) escribirINIControl(p_strFicheroConfiguracion, seccion, variable, valor);
+            if (!fallo) EscribirINIControl(p_strFicheroConfiguracion, seccion, variable, valor);
         } catch (...) {
             mostrarFallo("Guardar Controles con Memoria");
             fallo = true;

@@ -34,16 +34,26 @@ public:
     std::string strValorControl(const std::string& p_strTag);
     void strValorControl(const std::string& p_strTag, const std::string& p_strValor);
 
-private:
+    // The per-control steps, shared with the screen library's control manager.
     struct EstadoControl {
-        std::string indice;  // empty outside a control array
-        std::string nombre;
-        bool habilitado = false;
+        std::string indice;  // "INDEX": empty outside a control array
+        std::string nombre;  // "NAME"
+        bool habilitado = false;  // "ENABLED"
     };
+    // The control's name and index (-1 outside a control array).
+    static void ObtenerNombreControl(const QObject* control, std::string& nombre, long& indice);
+    // Gives the control of the state its saved enabled flag; failures are shown ("Restaurar Control").
+    static void RestaurarControl(const EstadoControl& estado, QWidget* form);
+    // One INI value trimmed (at most 255 characters), the default when absent; never shows a message.
+    static std::string strLeerINIControl(const std::string& fichero, const std::string& seccion,
+                                         const std::string& clave, const std::string& valorDefecto);
+    // Writes one INI value; failures are ignored.
+    static void EscribirINIControl(const std::string& fichero, const std::string& seccion, const std::string& clave,
+                                   const std::string& valor);
 
+private:
     bool booControlInicializado();
     void ResizeControl(QWidget* form, const clsMiniGesObj::ValoresObjeto& registro, std::int32_t dW, std::int32_t dH);
-    void RestaurarControl(const EstadoControl& estado, QWidget* form);
     void AgregarTagControl(QObject* control);
 
     std::int32_t lngAnchoOriginal_ = -1;

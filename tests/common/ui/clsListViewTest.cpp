@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 #include "platform/ini/IniFile.h"
+#include "platform/print/Printer.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Regional.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -192,6 +195,11 @@ TEST_F(ListView, ListingPrintsColumnsWithAWidthOnly) {
     EXPECT_EQ(lineas[8].texto, "     " + cabecera);
     EXPECT_EQ(lineas[11].texto, "          " + std::string("7         ") + " " + "Una descripción muy larga que " + " ");
     EXPECT_EQ(lineas[13].texto, regla);
+
+    TempDir dir;
+    print::printer().setPdfFile(dir.file("listado.pdf"));
+    lista.Imprimir("Páginas", nullptr, 2, "Courier New", 8, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("listado.pdf")));
 }
 
 }  // namespace
