@@ -357,7 +357,17 @@ private:
             }
         }
         if (!sub.attachedFiles.empty()) syntaxError(query.sql);  // no IN clause inside a substituted query
-        emit("(" + text + ") AS [" + name + "]");
+        // The query keeps its name unless the statement gives it an alias.
+        static constexpr std::string_view clauseWords[] = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "LIMIT",
+                                                           "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "JOIN",
+                                                           "ON", "NATURAL", "EXCEPT", "INTERSECT", "WINDOW"};
+        const Token* after = nextToken(i_ + 1);
+        const bool aliased =
+            after && (isWord(*after, "AS") || after->type == Token::Type::Bracket ||
+                      (after->type == Token::Type::Word &&
+                       std::find(std::begin(clauseWords), std::end(clauseWords), upper(after->text)) ==
+                           std::end(clauseWords)));
+        emit("(" + text + ")" + (aliased ? "" : " AS [" + name + "]"));
     }
 
     std::string_view jet_;

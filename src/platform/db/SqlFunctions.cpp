@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/db/DateText.h"
@@ -175,7 +176,18 @@ struct SumState {
     bool integerOverflow = false;
     bool exact = true;             // every value had at most four decimals
     sqlite3_int64 integerSum = 0;
-    __int128 scaledSum = 0;        // sum * 10000
+    // sum * 10000, as a 128-bit integer kept in bytes: SQLite's aggregate memory is only
+    // 8-byte aligned.
+    unsigned char scaledBytes[16] = {};
+    __int128 scaled() const {
+        __int128 v;
+        std::memcpy(&v, scaledBytes, sizeof v);
+        return v;
+    }
+    void addScaled(__int128 delta) {
+        const __int128 v = scaled() + delta;
+        std::memcpy(scaledBytes, &v, sizeof v);
+    }
     double sum = 0, compensation = 0;  // compensated (Neumaier) sum of all values
 };
 
@@ -197,7 +209,7 @@ void accumulate(sqlite3_context* context, sqlite3_value* value, int sign) {
     if (type == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_value_int64(value) * sign;
         if (__builtin_add_overflow(s->integerSum, v, &s->integerSum)) s->integerOverflow = true;
-        s->scaledSum += static_cast<__int128>(v) * 10000;
+        s->addScaled(static_cast<__int128>(v) * 10000);
         addCompensated(*s, static_cast<double>(v));
         return;
     }
@@ -208,7 +220,7 @@ void accumulate(sqlite3_context* context, sqlite3_value* value, int sign) {
     const double scaled = d * 10000.0;
     const double nearest = std::nearbyint(scaled);
     if (!std::isfinite(scaled) || std::abs(scaled) > 9e15 || std::abs(scaled - nearest) > 1e-3) s->exact = false;
-    else s->scaledSum += static_cast<__int128>(nearest);
+    else s->addScaled(static_cast<__int128>(nearest));
 }
 
 void sumStep(sqlite3_context* context, int, sqlite3_value** argv) { accumulate(context, argv[0], 1); }
@@ -227,7 +239,7 @@ void resultOf(sqlite3_context* context, bool total) {
         return;
     }
     if (s->exact) {
-        sqlite3_result_double(context, static_cast<double>(static_cast<long double>(s->scaledSum) / 10000.0L));
+        sqlite3_result_double(context, static_cast<double>(static_cast<long double>(s->scaled()) / 10000.0L));
         return;
     }
     sqlite3_result_double(context, s->sum + s->compensation);

@@ -86,6 +86,8 @@ TEST(JetSqlAdapter, PutsAParameterisedStoredQueryInPlaceOfItsNameInFrom) {
     const auto out = translateJet("SELECT Q.A FROM Q, [U] WHERE B = [X]", context);
     EXPECT_EQ(out.sql, "SELECT Q.A FROM (SELECT * FROM T WHERE A = ?1 OR C = ?2) AS [Q], [U] WHERE B = ?2");
     EXPECT_EQ(out.parameters, (std::vector<std::string>{"P", "X"}));
+    EXPECT_EQ(translateJet("SELECT L.A FROM [Q] L", context).sql,
+              "SELECT L.A FROM (SELECT * FROM T WHERE A = ?1 OR C = ?2) L");
 }
 
 TEST(JetSqlAdapter, RefusesMalformedJetWithTheSyntaxError) {
