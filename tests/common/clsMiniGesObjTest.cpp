@@ -100,7 +100,9 @@ TEST(clsMiniGesObj, BooleanDefaultsAndSeparatorsOfTheTwoBuilds) {
         EXPECT_EQ(store.strPropiedadSeparadorBD("O", "S"), principal ? "'" : "");
         Valores valores;
         store.booCrearObjeto("O", valores);
-        if (!principal) EXPECT_TRUE(valores["V"].toBoolean());
+        if (!principal) {
+            EXPECT_TRUE(valores["V"].toBoolean());
+        }
         EXPECT_EQ(valores["T"].toBoolean(), principal);
         EXPECT_FALSE(valores["E"].toBoolean());
     }

@@ -142,7 +142,8 @@ TEST_F(Formulario, SavesDisablesAndRestoresEnabledStates) {
 TEST_F(Formulario, RemembersControlValuesInTheIniFile) {
     TempDir dir;
     const std::string ini = dir.file("form.ini");
-    ini::writeString(ini, "Datos", "Nombre", std::string("  ") + std::string(300, 'n') + "  ");
+    const std::string largo = "  " + std::string(300, 'n') + "  ";
+    ini::writeString(ini, "Datos", "Nombre", largo);
     ini::writeString(ini, "Datos", "Vacio", "");
     ScopedScriptedDialogs scoped;
     manejador.InicializarFormularioNormal(&form);
