@@ -228,8 +228,10 @@ std::string clsMiniGesObj::strValorSQL(const ValoresObjeto& p_colValores, std::s
     try {
         const vb::Variant& valor = p_colValores.item(propiedad);
         if (tipo == strTipoString()) {
+            // The delimiter doubled inside the value keeps the enclosed value one literal.
             const std::string texto = vb::Trim(valor.toString());
-            return strPropiedadSeparadorBD(objeto, propiedad) == "'" ? vb::Replace(texto, "'", "''") : texto;
+            const std::string separador = strPropiedadSeparadorBD(objeto, propiedad);
+            return vb::Len(separador) == 1 ? vb::Replace(texto, separador, separador + separador) : texto;
         }
         if (tipo == strTipoLong()) return std::to_string(valor.toLong());
         if (tipo == strTipoCurrency()) return valor.toCurrency().toString('.');

@@ -84,8 +84,8 @@ public:
                           std::string_view p_strPropiedad);
     std::int32_t lngValor(const ValoresObjeto& p_colValores, std::string_view p_strObjeto,
                           std::string_view p_strPropiedad);
-    // The value as SQL text without its delimiter; quotes of a text are doubled when the
-    // delimiter is a single quote.
+    // The value as SQL text without its delimiter; a one-character delimiter (the quote)
+    // is doubled inside a text.
     std::string strValorSQL(const ValoresObjeto& p_colValores, std::string_view p_strObjeto,
                             std::string_view p_strPropiedad);
 

@@ -144,6 +144,12 @@ TEST(clsMiniGesObj, SqlTextDoublesQuotesAndMandatoryCheck) {
     store.booCrearObjeto("PER", valores);
     store.strValor(valores, "PER", "NOMBRE", "  O'Brien ");
     EXPECT_EQ(store.strValorSQL(valores, "PER", "NOMBRE"), "O''Brien");
+    std::string campo, comillas = "\"";
+    store.booAgregarPropiedad("PER", "ALIAS", "", "STR", false, "", campo, comillas);
+    store.booCrearObjeto("PER", valores);
+    store.strValor(valores, "PER", "ALIAS", "el \"Jefe\" O'Neil");
+    EXPECT_EQ(store.strValorSQL(valores, "PER", "ALIAS"), "el \"\"Jefe\"\" O'Neil");
+    store.strValor(valores, "PER", "NOMBRE", "  O'Brien ");
     EXPECT_EQ(store.strValorSQL(valores, "PER", "ACTIVO"), "S");
     store.booValor(valores, "PER", "ACTIVO", false);
     EXPECT_EQ(store.strValorSQL(valores, "PER", "ACTIVO"), "");

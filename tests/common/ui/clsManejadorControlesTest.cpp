@@ -108,6 +108,14 @@ TEST_F(Formulario, RefusesRegistrationsUntilInitialisedAndGuardsAZeroReference) 
     hija->parentWidget()->resize(200, 200);
     otro.Resize(hija);
     EXPECT_EQ(qtui::geometryTwips(*caja), (qtui::TwipsRect{150, 150, 300, 300}));
+
+    // A proportion of 0 cannot divide the change: shown, and that dimension stays.
+    manejador.InicializarFormularioNormal(&form);
+    manejador.AsignarControlAdaptable(texto, true, false, false, false, 0, 1);
+    scoped->expectMessage("División por cero").titled("Resize Control");
+    tamaño(960, 600);
+    manejador.Resize(&form);
+    EXPECT_EQ(qtui::geometryTwips(*texto).width, 300);
 }
 
 TEST_F(Formulario, AMissingControlIsShownAndTheOthersStillResize) {
