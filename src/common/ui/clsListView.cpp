@@ -10,6 +10,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -151,7 +152,7 @@ bool clsListView::booAgregarColumna(const std::string& p_strTitulo, long p_lngAn
                 cabecera->setData(columna, RolAlineacion, static_cast<int>(alineacion));
                 cabecera->setTextAlignment(columna, alineacionQt(alineacion));
             }
-            if (p_lngAncho != -1) control_->setColumnWidth(columna, static_cast<int>(p_lngAncho));
+            if (p_lngAncho != -1) control_->setColumnWidth(columna, qtui::twipsToPixels(p_lngAncho));
             if (p_lngIcono != 0) cabecera->setData(columna, RolImagen, static_cast<int>(p_lngIcono));
         } catch (...) {
             mostrarFallo("Agregar Columna");
@@ -243,7 +244,7 @@ void clsListView::AlineacionColumna(long p_lngColumna, long p_lngAlineacion) {
 void clsListView::AnchoColumna(long p_lngColumna, long p_lngAncho) {
     try {
         if (!control_ || p_lngColumna < 1 || p_lngColumna > numeroCabeceras()) vb::raise(vb::err::SubscriptOutOfRange);
-        control_->setColumnWidth(static_cast<int>(p_lngColumna - 1), static_cast<int>(p_lngAncho));
+        control_->setColumnWidth(static_cast<int>(p_lngColumna - 1), qtui::twipsToPixels(p_lngAncho));
     } catch (...) {
         mostrarFallo("AnchoColumna");
     }
@@ -346,7 +347,8 @@ void clsListView::GuardarConfiguracion(std::string& p_strFichero) {
         const long cabeceras = numeroCabeceras();
         fichero.set(seccion, "Columnas", std::to_string(cabeceras));
         for (long n = 1; n <= cabeceras; ++n)
-            fichero.set(strSeccionColumna(n), "Ancho", std::to_string(control_->columnWidth(static_cast<int>(n - 1))));
+            fichero.set(strSeccionColumna(n), "Ancho",
+                        std::to_string(qtui::pixelsToTwips(control_->columnWidth(static_cast<int>(n - 1)))));
         fichero.save();
     } catch (...) {
     }
@@ -361,7 +363,7 @@ void clsListView::CargarConfiguracion(std::string& p_strFichero) {
         if (UTL_FIC::booExisteFichero(p_strFichero) && std::filesystem::file_size(os::nativePath(p_strFichero), error) > 0) {
             for (long n = 1; n <= numeroCabeceras(); ++n) {
                 const double ancho = vb::Val(fichero.get(strSeccionColumna(n), "Ancho", "0"));
-                if (ancho > 0) control_->setColumnWidth(static_cast<int>(n - 1), static_cast<int>(ancho));
+                if (ancho > 0) control_->setColumnWidth(static_cast<int>(n - 1), qtui::twipsToPixels(ancho));
             }
         }
         const std::string seccion = strSeccionConfiguracion();

@@ -1,7 +1,7 @@
 #pragma once
 // Drives one list control in report view: declared columns, rows of cell texts, sorting by a
 // header click with a "+" / "-" mark, column widths and sort state kept in an INI file, and a
-// plain text listing on the printer.
+// plain text listing on the printer. Column widths are in twips.
 #include <QPointer>
 #include <QTreeWidget>
 

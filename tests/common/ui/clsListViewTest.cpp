@@ -9,6 +9,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Regional.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -146,11 +147,11 @@ TEST_F(ListView, KeepsWidthsAndSortStateInItsIniFile) {
     otra.Conectar(&otroControl, true, false);
     otra.strNombre = "Paginas";
     otra.booAgregarColumna("Pos", 600, -1, true, 0, "");
-    otra.booAgregarColumna("Página", 120, -1, true, 0, "");
-    otra.booAgregarColumna("Descripción", 100, -1, true, 0, "");
+    otra.booAgregarColumna("Página", 1200, -1, true, 0, "");
+    otra.booAgregarColumna("Descripción", 1500, -1, true, 0, "");
     otra.CargarConfiguracion(fichero);
-    EXPECT_EQ(otroControl.columnWidth(0), 600);  // a stored 0 keeps the width
-    EXPECT_EQ(otroControl.columnWidth(2), 450);
+    EXPECT_EQ(otroControl.columnWidth(0), qtui::twipsToPixels(600));  // a stored 0 keeps the width
+    EXPECT_EQ(otroControl.columnWidth(2), qtui::twipsToPixels(450));
     EXPECT_TRUE(otra.ordenado());
     EXPECT_TRUE(otra.descendente());
     EXPECT_EQ(otroControl.headerItem()->text(2).toStdString(), "Descripción -");
@@ -162,18 +163,18 @@ TEST_F(ListView, KeepsWidthsAndSortStateInItsIniFile) {
     tercer.setObjectName("lvw");
     sinNombre.strFicheroConfiguracion = dir.file("otra.ini");
     sinNombre.Conectar(&tercer, true, false);
-    sinNombre.booAgregarColumna("A", 80, -1, true, 0, "");
+    sinNombre.booAgregarColumna("A", 1200, -1, true, 0, "");
     sinNombre.GuardarConfiguracion(vacio);
     EXPECT_EQ(vacio, dir.file("otra.ini"));
     EXPECT_EQ(ini::readString(vacio, "Configuracion", "Sorted"), "N");
     EXPECT_EQ(ini::readString(vacio, "Configuracion", "SortKey", "ninguno"), "ninguno");
-    EXPECT_EQ(ini::readString(vacio, "Columna1", "Ancho"), "80");
+    EXPECT_EQ(ini::readString(vacio, "Columna1", "Ancho"), "1200");
 
     // A missing file keeps widths and sort state.
     std::string falta = dir.file("falta.ini");
     sinNombre.CargarConfiguracion(falta);
     EXPECT_FALSE(sinNombre.ordenado());
-    EXPECT_EQ(tercer.columnWidth(0), 80);
+    EXPECT_EQ(tercer.columnWidth(0), qtui::twipsToPixels(1200));
 }
 
 TEST_F(ListView, ListingPrintsColumnsWithAWidthOnly) {
