@@ -1,0 +1,75 @@
+#include "validation/rules190/ReglasNif.h"
+
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "validation/fields/clsValNIF.h"
+
+namespace rules190 {
+
+namespace {
+
+fields::clsValNIF analizar(const std::string& nif) {
+    fields::clsValNIF validador;
+    validador.strValor(vb::Trim(nif));
+    return validador;
+}
+
+}  // namespace
+
+bool booValidarNifComunidadAsociacion(const std::string& p_strNif, bool& p_booEntidad) {
+    p_booEntidad = false;
+    return ui::trappedBool("Validar Nif ComunidadBienes Asociacion Propietarios Entidad Extranjera", [&] {
+        const fields::clsValNIF nif = analizar(p_strNif);
+        if (!nif.booVal_Correcto()) return false;
+        p_booEntidad = nif.booPJAsociacion() || nif.booPJComunidadDeBienes() || nif.booPJComunidadDePropietarios() ||
+                       nif.booPJEntidadNoResidente();
+        return nif.booPF() || p_booEntidad;
+    });
+}
+
+bool booValidarNifOrganismoEstatal(const std::string& p_strNif) {
+    return ui::trappedBool("Validar Nif Organismo Estatal", [&] {
+        const fields::clsValNIF nif = analizar(p_strNif);
+        return nif.booVal_Correcto() && nif.booPJOrganismoEstatalLocal();
+    });
+}
+
+bool booValidarNifPersonaFisica(const std::string& p_strNif, bool& p_booPersonaFisica) {
+    p_booPersonaFisica = false;
+    return ui::trappedBool("Validar Nif Persona Física", [&] {
+        const fields::clsValNIF nif = analizar(p_strNif);
+        if (!nif.booVal_Correcto()) return false;
+        p_booPersonaFisica = nif.booPF();
+        return true;
+    });
+}
+
+bool booPersonaFisica(const std::string& p_strNif, bool& p_booPersonaFisica) {
+    p_booPersonaFisica = false;
+    return ui::trappedBool("Persona Fisica", [&] {
+        p_booPersonaFisica = analizar(p_strNif).booPF();
+        return true;
+    });
+}
+
+bool booNifExtranjero(const std::string& p_strNif, bool& p_booExtranjero) {
+    p_booExtranjero = false;
+    return ui::trappedBool("Nif extranjero", [&] {
+        const fields::clsValNIF nif = analizar(p_strNif);
+        p_booExtranjero =
+            nif.booPFExtranjeroConNie() || nif.booPFExtranjeroConNieNoResidente() || nif.booPFExtranjeroSinNie();
+        return true;
+    });
+}
+
+bool booNifMenorEdad(const std::string& p_strNif, bool& p_booMenor) {
+    p_booMenor = false;
+    return ui::trappedBool("Nif Menor Edad", [&] {
+        const fields::clsValNIF nif = analizar(p_strNif);
+        if (!nif.booVal_Correcto()) return false;
+        p_booMenor = nif.booPFMenorDeEdad();
+        return true;
+    });
+}
+
+}  // namespace rules190

@@ -1,0 +1,421 @@
+// Frame, shared checks, presenter and declarant rules.
+#include "validation/rules190/clsGesVal190.h"
+
+#include <algorithm>
+
+#include "common/UTL_STR.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
+#include "validation/fields/clsValNIF.h"
+#include "validation/rules190/ReglasNif.h"
+
+namespace {
+
+bool blanco(const std::string& texto) { return vb::Trim(texto).empty(); }
+
+// The postal code as the address rules check it: trimmed and, when shorter than five
+// characters, completed with zeros on the left.
+std::string codigoPostalPreparado(const std::string& cp) {
+    std::string preparado = vb::Trim(cp);
+    if (!preparado.empty() && vb::Len(preparado) < 5) preparado = vb::PadLeft(preparado, 5, U'0');
+    return preparado;
+}
+
+// The key under which the province walk finds its i-th entry of n: 1 to n-1, then 98.
+std::string clavePorPosicion(long i, long n) { return "K_" + std::to_string(i < n ? i : 98); }
+
+}  // namespace
+
+long lngNumeroPalabras(const std::string& p_strTexto) {
+    vb::Collection<std::string> palabras;
+    UTL_STR::DescomponerCadena(vb::Trim(p_strTexto), " ", palabras, 0, true);
+    return palabras.count();
+}
+
+clsGesVal190::clsGesVal190() = default;
+
+void clsGesVal190::Informar(clsListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
+                            const std::string& p_strObjeto, const std::string& p_strCampo) {
+    p_objListaErrores.booAgregarError(p_lngCodigo, std::string_view(p_strObjeto), 0, std::string_view(p_strCampo));
+}
+
+const ListaCodigos& clsGesVal190::lista(const std::string& p_strNombre) const {
+    static const ListaCodigos vacia;
+    const ListaCodigos* encontrada = colListas().find(p_strNombre);
+    return encontrada ? *encontrada : vacia;
+}
+
+std::string clsGesVal190::strValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                   const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::string()};
+    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.type() == vb::VarType::String ? valor.toString() : std::string();
+}
+
+std::int32_t clsGesVal190::lngValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                    const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::int32_t{0}};
+    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.type() == vb::VarType::Long ? valor.toLong() : 0;
+}
+
+vb::Currency clsGesVal190::curValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                    const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{vb::Currency()};
+    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.type() == vb::VarType::Currency ? valor.toCurrency() : vb::Currency();
+}
+
+bool clsGesVal190::booInicializar(const clsgestorObjetos& p_GesObj, const vb::Collection<ListaCodigos>& p_Listas,
+                                  const std::string& p_strObjPresentador, const std::string& p_strObjRetenedor,
+                                  const std::string& p_strObjDeclaracion, const std::string& p_strObjPerceptor,
+                                  const std::string& p_strObjM10t, const std::string& p_strObjOtros,
+                                  const std::string& p_strObjTitulo) {
+    return ui::trappedBool("Inicializar Gestor Validaciones", [&] {
+        goGestorObjetos(p_GesObj);
+        colListas(p_Listas);
+        strOBJ_PRESENTADOR = p_strObjPresentador;
+        strOBJ_RETENEDOR = p_strObjRetenedor;
+        strOBJ_DECLARACION = p_strObjDeclaracion;
+        strOBJ_PERCEPTOR = p_strObjPerceptor;
+        strOBJ_M10T = p_strObjM10t;
+        strOBJ_OTROS = p_strObjOtros;
+        strOBJ_TITULO = p_strObjTitulo;
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Shared checks
+
+bool clsGesVal190::booValidarCamposObligatorios(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,
+                                                clsListaErrores& p_objListaErrores) const {
+    return ui::trappedBool("Campos obligatorios", [&] {
+        ListaNombres propiedades;
+        goGestorObjetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
+        for (const std::string& propiedad : propiedades) {
+            if (goGestorObjetos().booErrorDatoObligatorio(p_strObjeto, propiedad, p_Objeto)) {
+                Informar(p_objListaErrores, 1, p_strObjeto, propiedad);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool clsGesVal190::booValidarNif(const std::string& p_strNif) const {
+    return ui::trappedBool("Validar Nif", [&] {
+        fields::clsValNIF validador;
+        validador.strValor(vb::Trim(p_strNif));
+        return validador.booVal_Correcto();
+    });
+}
+
+bool clsGesVal190::booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
+                                    const std::string& p_strObjeto, const std::string& p_strCampo,
+                                    clsListaErrores& p_objListaErrores) const {
+    return ui::trappedBool("Validar Nombre", [&] {
+        const long palabras = lngNumeroPalabras(p_strNombre);
+        bool personaFisica = false;
+        if (!rules190::booPersonaFisica(p_strNif, personaFisica)) return false;
+        std::int32_t codigo = 0;
+        if (personaFisica) {
+            bool extranjero = false;
+            if (!rules190::booNifExtranjero(p_strNif, extranjero)) return false;
+            if (extranjero) {
+                if (palabras < 2) codigo = 3;
+            } else if (palabras < 3) {
+                codigo = 4;
+            }
+        } else if (palabras < 1) {
+            codigo = 5;
+        }
+        if (codigo == 0) return true;
+        Informar(p_objListaErrores, codigo, p_strObjeto, p_strCampo);
+        return false;
+    });
+}
+
+bool clsGesVal190::booValidarNombreContacto(const std::string& p_strNombreContacto, const std::string& p_strObjeto,
+                                            clsListaErrores& p_objListaErrores) const {
+    return ui::trappedBool("Validar Nombre de Contacto", [&] {
+        if (lngNumeroPalabras(p_strNombreContacto) >= 2) return true;
+        Informar(p_objListaErrores, 6, p_strObjeto, "NOM_CONTACTO");
+        return false;
+    });
+}
+
+bool clsGesVal190::booValidarTipoContacto(const ValoresObjeto& p_Objeto, const std::string& p_strCodigo,
+                                          const std::string& p_strObjeto) const {
+    return ui::trappedBool("Validar Tipo de Contacto", [&] {
+        const std::string nif = strValor(p_strObjeto, "NIF", p_Objeto);
+        const std::string tipo = vb::UCase(vb::Trim(strValor(p_strObjeto, "TIPO_CONTACTO", p_Objeto)));
+        if (tipo != p_strCodigo) return true;
+        bool personaFisica = false;
+        return rules190::booPersonaFisica(nif, personaFisica) && personaFisica;
+    });
+}
+
+bool clsGesVal190::booValidarTelefono(std::string& p_strTelefono) const {
+    return ui::trappedBool("Validar Teléfono", [&] {
+        p_strTelefono = vb::Trim(p_strTelefono);
+        if (p_strTelefono.empty()) return true;
+        return p_strTelefono.size() == 9 &&
+               std::all_of(p_strTelefono.begin(), p_strTelefono.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+bool clsGesVal190::booValidarSiglas(const ListaCodigos& p_colSiglas, const std::string& p_strCod) const {
+    try {
+        const EntradaLista* entrada = p_colSiglas.find("K_" + vb::UCase(vb::Trim(p_strCod)));
+        return entrada != nullptr && !entrada->DES_CAS.empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std::string& p_strProv,
+                                       bool& p_booCorrecta, const std::string& p_strIdioma, std::int32_t& p_lngCod,
+                                       bool p_BooCodProv) const {
+    p_booCorrecta = false;
+    try {
+        const bool castellano = p_strIdioma == "C";
+        if (!p_BooCodProv && !castellano && p_strIdioma != "E") return false;
+        const std::string buscada = vb::UCase(vb::Trim(p_strProv));
+        const long n = p_colProvincias.count();
+        for (long i = 1; i <= n; ++i) {
+            const EntradaLista& entrada = p_colProvincias.item(clavePorPosicion(i, n));
+            const bool coincide = p_BooCodProv ? vb::Val(entrada.CODIGO) == static_cast<double>(p_lngCod)
+                                               : buscada == vb::UCase(castellano ? entrada.DES_CAS : entrada.DES_EUS);
+            if (coincide) {
+                p_lngCod = vb::Variant(entrada.CODIGO).toLong();
+                p_strProv = castellano ? entrada.DES_CAS : entrada.DES_EUS;
+                p_booCorrecta = true;
+                break;
+            }
+        }
+        return p_booCorrecta;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, const std::string& x_strCodPostal,
+                                          bool& p_booCorrecta, std::int32_t& p_lngCod) const {
+    p_booCorrecta = false;
+    return ui::trappedBool("Validar Codigo Postal", [&] {
+        const double prefijo = vb::Val(vb::Left(x_strCodPostal, 2));
+        const long n = p_colProvincias.count();
+        for (long i = 1; i <= n; ++i) {
+            const EntradaLista& entrada = p_colProvincias.item(clavePorPosicion(i, n));
+            if (vb::Val(entrada.CODIGO) == prefijo) {
+                p_lngCod = vb::Variant(entrada.CODIGO).toLong();
+                p_booCorrecta = true;
+                break;
+            }
+        }
+        return p_lngCod != 0 && p_booCorrecta;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Presenter
+
+bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, const std::string& p_strIdioma,
+                                         clsListaErrores& p_objListaErrores) const {
+    const std::string& objeto = strOBJ_PRESENTADOR;
+    ui::StepRunner reglas("Validar Presentador");
+    auto falla = [&](std::int32_t codigo, const std::string& campo) {
+        Informar(p_objListaErrores, codigo, objeto, campo);
+        reglas.fail();
+    };
+    const ListaCodigos& provincias = lista("PROVINCIAS");
+    std::string nif, nombre, siglas, via, provincia, provinciaCod, cp, nomContacto, telContacto;
+    std::int32_t numero = 0;
+    reglas.step([&] {
+        nif = strValor(objeto, "NIF", p_Presentador);
+        nombre = strValor(objeto, "NOMBRE", p_Presentador);
+        siglas = strValor(objeto, "SIGLAS", p_Presentador);
+        via = strValor(objeto, "VIA", p_Presentador);
+        numero = lngValor(objeto, "NUMERO", p_Presentador);
+        provincia = strValor(objeto, "PROVINCIA", p_Presentador);
+        provinciaCod = strValor(objeto, "PROVINCIA_COD", p_Presentador);
+        cp = strValor(objeto, "CP", p_Presentador);
+        nomContacto = strValor(objeto, "NOM_CONTACTO", p_Presentador);
+        telContacto = strValor(objeto, "TEL_CONTACTO", p_Presentador);
+    });
+    reglas.step([&] {
+        if (!booValidarCamposObligatorios(objeto, p_Presentador, p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!booValidarNif(nif)) falla(2, "NIF");
+    });
+    reglas.step([&] {
+        if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
+    });
+    reglas.step([&] {
+        if (!blanco(via) && blanco(siglas)) falla(86, "SIGLAS");
+    });
+    reglas.step([&] {
+        if (!blanco(siglas) && blanco(via)) falla(86, "VIA");
+    });
+    reglas.step([&] {
+        if (numero != 0 && blanco(via)) falla(86, "VIA");
+        else if (numero != 0 && blanco(siglas)) falla(86, "SIGLAS");
+    });
+    reglas.step([&] {
+        if (blanco(provincia)) return;
+        std::string copia = provincia;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
+    });
+    reglas.step([&] {
+        if (vb::Val(provinciaCod) == 0) return;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
+    });
+    reglas.step([&] {
+        const std::string preparado = codigoPostalPreparado(cp);
+        if (preparado.empty()) return;
+        if (!vb::IsNumeric(preparado)) {
+            falla(88, "CP");
+            return;
+        }
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo) || codigo == 98) falla(87, "CP");
+    });
+    reglas.step([&] {
+        if (!booValidarTipoContacto(p_Presentador, "P", objeto)) falla(7, "NOM_CONTACTO");
+        else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
+        else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
+    });
+    return reglas.ok();
+}
+
+// ---------------------------------------------------------------------------------------
+// Declarant
+
+bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const std::string& p_strIdioma,
+                                       clsListaErrores& p_objListaErrores) const {
+    const std::string& objeto = strOBJ_RETENEDOR;
+    ui::StepRunner reglas("Validar Retenedor");
+    auto falla = [&](std::int32_t codigo, const std::string& campo) {
+        Informar(p_objListaErrores, codigo, objeto, campo);
+        reglas.fail();
+    };
+    const ListaCodigos& provincias = lista("PROVINCIAS");
+    std::string nif, nombre, siglas, via, letra, escalera, piso, mano, provincia, municipio, provinciaCod, cp,
+        nomContacto, telContacto, nifRepresentante, nombreRepresentante;
+    std::int32_t numero = 0;
+    reglas.step([&] {
+        nif = strValor(objeto, "NIF", p_Retenedor);
+        nombre = strValor(objeto, "NOMBRE", p_Retenedor);
+        siglas = strValor(objeto, "SIGLAS", p_Retenedor);
+        via = strValor(objeto, "VIA", p_Retenedor);
+        numero = lngValor(objeto, "NUMERO", p_Retenedor);
+        letra = strValor(objeto, "LETRA", p_Retenedor);
+        escalera = strValor(objeto, "ESCALERA", p_Retenedor);
+        piso = strValor(objeto, "PISO", p_Retenedor);
+        mano = strValor(objeto, "MANO", p_Retenedor);
+        provincia = strValor(objeto, "PROVINCIA", p_Retenedor);
+        municipio = strValor(objeto, "MUNICIPIO", p_Retenedor);
+        provinciaCod = strValor(objeto, "PROVINCIA_COD", p_Retenedor);
+        cp = strValor(objeto, "CP", p_Retenedor);
+        nomContacto = strValor(objeto, "NOM_CONTACTO", p_Retenedor);
+        telContacto = strValor(objeto, "TEL_CONTACTO", p_Retenedor);
+        nifRepresentante = strValor(objeto, "NIFREPRESENT10T", p_Retenedor);
+        nombreRepresentante = strValor(objeto, "NOMBREREPRESENT10T", p_Retenedor);
+    });
+    reglas.step([&] {
+        if (!booValidarCamposObligatorios(objeto, p_Retenedor, p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!booValidarNif(nif)) falla(2, "NIF");
+    });
+    reglas.step([&] {
+        if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
+    });
+    reglas.step([&] {
+        const bool comenzado = numero != 0 || !blanco(siglas) || !blanco(via) || !blanco(letra) ||
+                               !blanco(escalera) || !blanco(piso) || !blanco(mano) || !blanco(provincia) ||
+                               !blanco(cp) || !blanco(municipio);
+        if (!comenzado) return;
+        const std::pair<const char*, const std::string*> necesarios[] = {
+            {"SIGLAS", &siglas}, {"VIA", &via}, {"PROVINCIA", &provincia}, {"MUNICIPIO", &municipio}, {"CP", &cp}};
+        for (const auto& [campo, valor] : necesarios)
+            if (blanco(*valor)) falla(86, campo);
+    });
+    reglas.step([&] {
+        if (blanco(provincia)) return;
+        std::string copia = provincia;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
+    });
+    reglas.step([&] {
+        if (vb::Val(provinciaCod) == 0) return;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
+    });
+    reglas.step([&] {
+        const std::string preparado = codigoPostalPreparado(cp);
+        if (preparado.empty()) return;
+        if (!vb::IsNumeric(preparado)) {
+            falla(88, "CP");
+            return;
+        }
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo)) falla(87, "CP");
+    });
+    reglas.step([&] {
+        if (!booValidarTipoContacto(p_Retenedor, "R", objeto)) falla(8, "NOM_CONTACTO");
+        else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
+    });
+    reglas.step([&] {
+        if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
+        else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
+    });
+    // The representative named on the form-10T certificates; its two texts count as given
+    // as they stand, blanks included.
+    const bool representante = !nifRepresentante.empty() || !nombreRepresentante.empty();
+    reglas.step([&] {
+        if (!representante) return;
+        if (nifRepresentante.empty()) {
+            falla(86, "NIFREPRESENT10T");
+            return;
+        }
+        bool personaFisica = false;
+        if (!rules190::booValidarNifPersonaFisica(nifRepresentante, personaFisica)) {
+            falla(2, "NIFREPRESENT10T");
+            return;
+        }
+        if (!personaFisica) {
+            falla(96, "NIFREPRESENT10T");
+            return;
+        }
+        bool menor = false;
+        if (!rules190::booNifMenorEdad(nifRepresentante, menor)) reglas.fail();
+        else if (menor) falla(92, "NIFREPRESENT10T");
+    });
+    reglas.step([&] {
+        if (representante &&
+            !booValidarNombre(nifRepresentante, nombreRepresentante, objeto, "NOMBREREPRESENT10T", p_objListaErrores))
+            reglas.fail();
+    });
+    return reglas.ok();
+}

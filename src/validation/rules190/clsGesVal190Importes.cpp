@@ -1,0 +1,188 @@
+// Recipient amount rules.
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "validation/rules190/clsGesVal190.h"
+
+namespace {
+
+// Limits compared in double precision, as the form states them.
+constexpr double ImporteMaximo = 10000000000.0;
+constexpr double LimiteL12 = 30050.61;
+constexpr double LimiteL15 = 60101.21;
+
+bool mayorQue(vb::Currency importe, double limite) { return importe.toDouble() > limite; }
+vb::Currency absoluto(vb::Currency importe) { return importe < vb::Currency() ? -importe : importe; }
+
+}  // namespace
+
+bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const ValoresObjeto&,
+                                      clsListaErrores& p_objListaErrores) const {
+    const std::string& objeto = strOBJ_PERCEPTOR;
+    const vb::Currency cero;
+    ui::StepRunner reglas("Validar Importes");
+    auto falla = [&](std::int32_t codigo, const char* campo) {
+        Informar(p_objListaErrores, codigo, objeto, campo);
+        reglas.fail();
+    };
+
+    vb::Currency impPercInt, valPercEsp, ingCuenEfec, ingCuenRep, cantNoInteg, retenPract, gasSegSoc, pensCompCony;
+    std::int32_t totalDescend = 0, ejDevengo = 0, subclave = 0;
+    std::string marcaGastos, claveComoEsta;
+    reglas.step([&] {
+        impPercInt = curValor(objeto, "IMP_PERC_INT", p_Perceptor);
+        valPercEsp = curValor(objeto, "VAL_PERC_ESP", p_Perceptor);
+        ingCuenEfec = curValor(objeto, "ING_CUEN_EFEC", p_Perceptor);
+        ingCuenRep = curValor(objeto, "ING_CUEN_REP", p_Perceptor);
+        totalDescend = lngValor(objeto, "TOTAL_DESCEND", p_Perceptor);
+        cantNoInteg = curValor(objeto, "CANT_NO_INTEG", p_Perceptor);
+        retenPract = curValor(objeto, "RETEN_PRACT", p_Perceptor);
+        marcaGastos = vb::UCase(vb::Trim(strValor(objeto, "MARCAGASTOS", p_Perceptor)));
+        gasSegSoc = curValor(objeto, "GAS_SEG_SOC", p_Perceptor);
+        pensCompCony = curValor(objeto, "PENS_COMP_CONY", p_Perceptor);
+        ejDevengo = lngValor(objeto, "EJ_DEVENGO", p_Perceptor);
+        claveComoEsta = strValor(objeto, "CLAVE_PER", p_Perceptor);
+        subclave = lngValor(objeto, "SUBCLAVE", p_Perceptor);
+    });
+
+    // Some rules compare the key normalised, others the key exactly as stored.
+    const std::string clave = vb::UCase(vb::Trim(claveComoEsta));
+    const bool ejercicioAnterior = ejDevengo != 0 && ejDevengo < Ejercicio;
+    const bool soloDineraria = clave == "C" || (clave == "B" && subclave == 1) ||
+                               (clave == "L" && (subclave == 4 || subclave == 6 || subclave == 7 || subclave == 13));
+    const bool grupoLCB1 = claveComoEsta == "L" || claveComoEsta == "C" || (claveComoEsta == "B" && subclave == 1);
+    const bool grupoABCM =
+        claveComoEsta == "A" || claveComoEsta == "B" || claveComoEsta == "C" || claveComoEsta == "M";
+    const bool l12 = clave == "L" && subclave == 12;
+    const bool l15 = clave == "L" && subclave == 15;
+
+    reglas.step([&] {
+        if (mayorQue(absoluto(impPercInt), ImporteMaximo)) falla(99, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (l12 && mayorQue(impPercInt, LimiteL12)) falla(37, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (l15 && mayorQue(impPercInt, LimiteL15)) falla(38, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (valPercEsp < cero && impPercInt > cero) falla(42, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (impPercInt < cero && !ejercicioAnterior) falla(36, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (mayorQue(absoluto(valPercEsp), ImporteMaximo)) falla(99, "VAL_PERC_ESP");
+    });
+    reglas.step([&] {
+        if (valPercEsp < cero && !ejercicioAnterior) falla(34, "VAL_PERC_ESP");
+    });
+    reglas.step([&] {
+        if (impPercInt == cero && valPercEsp == cero) falla(33, "IMP_PERC_INT");
+    });
+    reglas.step([&] {
+        if (impPercInt < cero && valPercEsp > cero) falla(43, "VAL_PERC_ESP");
+    });
+    reglas.step([&] {
+        if (soloDineraria && valPercEsp != cero) falla(39, "VAL_PERC_ESP");
+    });
+    reglas.step([&] {
+        if (!soloDineraria && l12 && mayorQue(valPercEsp, LimiteL12)) falla(40, "VAL_PERC_ESP");
+    });
+    reglas.step([&] {
+        if (!soloDineraria && l15 && mayorQue(valPercEsp, LimiteL15)) falla(41, "VAL_PERC_ESP");
+    });
+    // Withholding, amount not included, compensatory pension and expenses are bounded on
+    // the positive side only.
+    reglas.step([&] {
+        if (mayorQue(retenPract, ImporteMaximo)) falla(99, "RETEN_PRACT");
+    });
+    reglas.step([&] {
+        if (mayorQue(cantNoInteg, ImporteMaximo)) falla(99, "CANT_NO_INTEG");
+    });
+    reglas.step([&] {
+        if (claveComoEsta == "L" && retenPract != cero) falla(32, "RETEN_PRACT");
+    });
+    reglas.step([&] {
+        if (claveComoEsta == "L" && cantNoInteg != cero) falla(31, "CANT_NO_INTEG");
+    });
+    reglas.step([&] {
+        if (retenPract > cero && retenPract >= impPercInt) falla(30, "RETEN_PRACT");
+    });
+    reglas.step([&] {
+        if (ingCuenEfec > cero && ingCuenEfec >= valPercEsp) falla(29, "ING_CUEN_EFEC");
+    });
+    reglas.step([&] {
+        if (grupoLCB1 && ingCuenEfec != cero) falla(44, "ING_CUEN_EFEC");
+    });
+    reglas.step([&] {
+        if (ingCuenRep > cero && ingCuenRep > ingCuenEfec) falla(28, "ING_CUEN_REP");
+    });
+    reglas.step([&] {
+        if (grupoLCB1 && ingCuenRep != cero) falla(45, "ING_CUEN_REP");
+    });
+    reglas.step([&] {
+        if (totalDescend == 0) return;
+        if (!grupoABCM) falla(98, "TOTAL_DESCEND");
+        else if (totalDescend > 40) falla(46, "TOTAL_DESCEND");
+    });
+    reglas.step([&] {
+        if (cantNoInteg <= cero) return;
+        if (!grupoABCM) {
+            falla(98, "CANT_NO_INTEG");
+            return;
+        }
+        vb::Currency base, pagado;
+        std::int32_t codigoSuma = 0;
+        if (impPercInt != cero) {
+            if (valPercEsp != cero) {
+                falla(48, "CANT_NO_INTEG");
+                return;
+            }
+            base = impPercInt;
+            pagado = retenPract;
+            codigoSuma = 50;
+        } else if (valPercEsp != cero) {
+            base = valPercEsp;
+            pagado = ingCuenEfec;
+            codigoSuma = 51;
+        }
+        const bool claveM = claveComoEsta == "M";
+        const double porcentaje = claveM ? 65.0 : 75.0;
+        const std::int32_t codigoPorcentaje = claveM ? 101 : 49;
+        const double limite = base.toDouble() / 100.0 * porcentaje;
+        if (cantNoInteg.toDouble() > limite) falla(codigoPorcentaje, "CANT_NO_INTEG");
+        else if (cantNoInteg + pagado > base) falla(codigoSuma, "CANT_NO_INTEG");
+    });
+    reglas.step([&] {
+        if (marcaGastos == "S" && claveComoEsta != "A" && claveComoEsta != "M") falla(53, "MARCAGASTOS");
+    });
+    reglas.step([&] {
+        if (marcaGastos == "S" && gasSegSoc != cero) falla(54, "MARCAGASTOS");
+    });
+    reglas.step([&] {
+        if ((claveComoEsta == "A" || claveComoEsta == "M") && marcaGastos != "S" && gasSegSoc == cero &&
+            impPercInt > cero && !ejercicioAnterior)
+            falla(55, "MARCAGASTOS");
+    });
+    reglas.step([&] {
+        if (mayorQue(gasSegSoc, ImporteMaximo)) falla(99, "GAS_SEG_SOC");
+    });
+    reglas.step([&] {
+        if (gasSegSoc <= cero) return;
+        if (!grupoABCM) {
+            falla(98, "GAS_SEG_SOC");
+            return;
+        }
+        const vb::Currency baseGastos = impPercInt + valPercEsp + ingCuenEfec - ingCuenRep;
+        if (baseGastos > cero && gasSegSoc > baseGastos) falla(56, "GAS_SEG_SOC");
+        else if (baseGastos <= cero) falla(57, "GAS_SEG_SOC");
+    });
+    reglas.step([&] {
+        if (mayorQue(pensCompCony, ImporteMaximo)) falla(99, "PENS_COMP_CONY");
+    });
+    reglas.step([&] {
+        if (pensCompCony != cero && clave != "A" && clave != "B" && clave != "C" && clave != "M")
+            falla(98, "PENS_COMP_CONY");
+    });
+    return reglas.ok();
+}
