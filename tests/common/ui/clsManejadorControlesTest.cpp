@@ -84,6 +84,16 @@ TEST_F(Formulario, ResizesRegisteredControlsProportionally) {
     EXPECT_TRUE(scoped->shown().empty());
 }
 
+TEST_F(Formulario, TheMainProgramsBuildKeepsItsRecordsInItsOwnStore) {
+    ScopedScriptedDialogs scoped;  // no box: both record kinds are defined
+    clsManejadorControles principal(clsMiniGesObj::Variante::ProgramaPrincipal);
+    principal.InicializarFormularioNormal(&form);
+    principal.AsignarControlAdaptable(texto, false, false, true, false);
+    tamaño(960, 600);
+    principal.Resize(&form);
+    EXPECT_EQ(qtui::geometryTwips(*texto), (qtui::TwipsRect{570, 150, 300, 300}));
+}
+
 TEST_F(Formulario, RefusesRegistrationsUntilInitialisedAndGuardsAZeroReference) {
     ScopedScriptedDialogs scoped;
     scoped->expectMessage("No ha inicializado todavía el control").titled("Desarrollo");
