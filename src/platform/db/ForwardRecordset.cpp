@@ -10,7 +10,7 @@ ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& 
     : connection_(std::move(connection)) {
     sqlite3* db = connection_->use();
     const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement_, nullptr);
-    if (rc != SQLITE_OK) raiseFromSqlite(db, rc, {StatementTarget::Kind::Select});
+    if (rc != SQLITE_OK) raiseFromSqlite(db, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     try {
         for (std::size_t k = 0; k < values.size(); ++k) bindValue(statement_, static_cast<int>(k) + 1, values[k]);
         columns_ = ResultColumns(statement_);
@@ -44,7 +44,7 @@ void ForwardRecordset::step() {
         sqlite3_reset(statement_);  // ends the read at once, so writers need not wait for close
     } else {
         eof_ = true;
-        raiseFromSqlite(connection_->handle, rc, {StatementTarget::Kind::Select});
+        raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     }
 }
 

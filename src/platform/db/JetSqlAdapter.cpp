@@ -164,8 +164,11 @@ private:
 
     const Token* previousToken() const { return previous_ ? &tokens_[*previous_] : nullptr; }
 
+    // The first keyword decides, except that a SELECT before INSERT, UPDATE or DELETE (in a
+    // WITH clause) does not.
     void noteTarget(StatementTarget::Kind kind) {
-        if (target_.kind == StatementTarget::Kind::Other) target_.kind = kind;
+        using Kind = StatementTarget::Kind;
+        if (target_.kind == Kind::Other || (target_.kind == Kind::Select && kind != Kind::Select)) target_.kind = kind;
     }
 
     void closeLevel() {

@@ -39,7 +39,7 @@ sqlite3_stmt* ScrollableRecordset::prepared(sqlite3_stmt*& slot, const std::stri
     sqlite3* db = connection_->use();
     if (!slot) {
         const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &slot, nullptr);
-        if (rc != SQLITE_OK) raiseFromSqlite(db, rc, {StatementTarget::Kind::Select});
+        if (rc != SQLITE_OK) raiseFromSqlite(db, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     }
     return slot;
 }
@@ -74,7 +74,7 @@ void ScrollableRecordset::load(long position) {
     sqlite3_reset(st);  // releases the read lock
     if (rc != SQLITE_DONE) {
         rows_.clear();
-        raiseFromSqlite(connection_->handle, rc, {StatementTarget::Kind::Select});
+        raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     }
     if (static_cast<long>(rows_.size()) < windowSize_ && (!rows_.empty() || start == 0))
         total_ = start + static_cast<long>(rows_.size());
@@ -101,7 +101,7 @@ long ScrollableRecordset::countRows() {
     sqlite3_reset(st);
     bindValues(st);
     const int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW) raiseFromSqlite(connection_->handle, rc, {StatementTarget::Kind::Select});
+    if (rc != SQLITE_ROW) raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     const long n = static_cast<long>(sqlite3_column_int64(st, 0));
     sqlite3_reset(st);
     return n;
@@ -188,7 +188,7 @@ bool ScrollableRecordset::findFirst(std::string_view criterion) {
     const int rc = sqlite3_step(st);
     const long found = rc == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : -1;
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseFromSqlite(connection_->handle, rc, {StatementTarget::Kind::Select});
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     if (found < 0) return false;
     goTo(found);
     return state_ == State::On;

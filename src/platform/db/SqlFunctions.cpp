@@ -54,6 +54,22 @@ void cdateFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 
 char32_t fold(char32_t c) { return vb::lowerCodePoint(c); }
 
+// Primary weight: the lower-case letter, accents of vowels dropped, ñ just after n.
+std::uint32_t primaryWeight(char32_t c) {
+    c = fold(c);
+    switch (c) {
+    case U'á': case U'à': case U'â': case U'ä': case U'ã': case U'å': c = U'a'; break;
+    case U'é': case U'è': case U'ê': case U'ë': c = U'e'; break;
+    case U'í': case U'ì': case U'î': case U'ï': c = U'i'; break;
+    case U'ó': case U'ò': case U'ô': case U'ö': case U'õ': c = U'o'; break;
+    case U'ú': case U'ù': case U'û': case U'ü': c = U'u'; break;
+    case U'ç': c = U'c'; break;
+    case U'ñ': return static_cast<std::uint32_t>(U'n') * 2 + 1;
+    default: break;
+    }
+    return static_cast<std::uint32_t>(c) * 2;
+}
+
 bool matchFrom(const std::u32string& p, std::size_t pi, const std::u32string& t, std::size_t ti) {
     while (pi < p.size()) {
         const char32_t c = p[pi];
@@ -79,7 +95,8 @@ bool matchFrom(const std::u32string& p, std::size_t pi, const std::u32string& t,
                 bool found = false;
                 for (; k < close; ++k) {
                     if (k + 2 < close && p[k + 1] == U'-') {
-                        found = found || (fold(t[ti]) >= fold(p[k]) && fold(t[ti]) <= fold(p[k + 2]));
+                        const auto w = primaryWeight(t[ti]);
+                        found = found || (w >= primaryWeight(p[k]) && w <= primaryWeight(p[k + 2]));
                         k += 2;
                     } else {
                         found = found || fold(t[ti]) == fold(p[k]);
@@ -106,22 +123,6 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 // ---- NOCASE
-
-// Primary weight: the lower-case letter, accents of vowels dropped, ñ just after n.
-std::uint32_t primaryWeight(char32_t c) {
-    c = fold(c);
-    switch (c) {
-    case U'á': case U'à': case U'â': case U'ä': case U'ã': case U'å': c = U'a'; break;
-    case U'é': case U'è': case U'ê': case U'ë': c = U'e'; break;
-    case U'í': case U'ì': case U'î': case U'ï': c = U'i'; break;
-    case U'ó': case U'ò': case U'ô': case U'ö': case U'õ': c = U'o'; break;
-    case U'ú': case U'ù': case U'û': case U'ü': c = U'u'; break;
-    case U'ç': c = U'c'; break;
-    case U'ñ': return static_cast<std::uint32_t>(U'n') * 2 + 1;
-    default: break;
-    }
-    return static_cast<std::uint32_t>(c) * 2;
-}
 
 // Decodes one UTF-8 character (a byte that starts no valid sequence reads as itself).
 char32_t decode(std::string_view s, std::size_t& i) {
