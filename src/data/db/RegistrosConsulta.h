@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "common/UTL_BAS.h"
 #include "platform/vb/Collection.h"
 #include "platform/vb/Variant.h"
 
 // A list of names (fields, tables, sort columns), in order, without keys.
 using ListaNombres = vb::Collection<std::string>;
 
-// One row of a query result: the values as text in column order, keyed by column name
-// only where the reader says so.
-using FilaConsulta = vb::Collection<std::string>;
-
-// A query result: one FilaConsulta per record, in the order the engine returns them.
-using ResultadoConsulta = vb::Collection<FilaConsulta>;
+// A query result: one FilaConsulta (common/UTL_BAS.h) per record, in the order the engine
+// returns them.
+using ResultadoConsulta = FilasConsulta;
 
 // One condition of a field-list query: [CAMPO]=VALOR, the value quoted unless TIPO is
 // "NUMERICO".
