@@ -1,0 +1,1 @@
+telvo_benchmark(db_snapshot DEPS platform_db)
