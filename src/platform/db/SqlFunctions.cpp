@@ -157,12 +157,6 @@ int compareBy(std::string_view a, std::string_view b, bool primary) {
     return 0;
 }
 
-bool isAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
 int noCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return compareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
@@ -258,17 +252,20 @@ bool jetLike(std::string_view pattern, std::string_view text) {
 }
 
 int compareNoCase(std::string_view a, std::string_view b) {
-    if (isAscii(a) && isAscii(b)) {
-        // The built-in order for ASCII: letters folded to lower case.
-        const auto n = std::min(a.size(), b.size());
-        for (std::size_t k = 0; k < n; ++k) {
-            const int ca = std::tolower(static_cast<unsigned char>(a[k])), cb = std::tolower(static_cast<unsigned char>(b[k]));
-            if (ca != cb) return ca < cb ? -1 : 1;
+    // ASCII letters fold to lower case, as the built-in collation does; from the first other
+    // character on, the letters' order decides.
+    const auto n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto ca = static_cast<unsigned char>(a[k]), cb = static_cast<unsigned char>(b[k]);
+        if (ca >= 0x80 || cb >= 0x80) {
+            const auto restA = a.substr(k), restB = b.substr(k);
+            if (const int primary = compareBy(restA, restB, true)) return primary;
+            return compareBy(restA, restB, false);
         }
-        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+        const int la = ca >= 'A' && ca <= 'Z' ? ca + 32 : ca, lb = cb >= 'A' && cb <= 'Z' ? cb + 32 : cb;
+        if (la != lb) return la < lb ? -1 : 1;
     }
-    if (const int primary = compareBy(a, b, true)) return primary;
-    return compareBy(a, b, false);
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 void registerSqlFunctions(sqlite3* connection) {

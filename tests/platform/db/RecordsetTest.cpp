@@ -154,15 +154,26 @@ TEST_F(Recordsets, OpenRecordsetsFailCleanlyOnceTheDatabaseIsClosed) {
     EXPECT_EQ(errorOf([&] { scrollable->moveLast(); }), jet::ObjectInvalid);
 }
 
-class ScrollableSnapshot : public dbtest::DbFixture {
+// One 100,000-row table for the suite.
+class ScrollableSnapshot : public ::testing::Test {
 protected:
     static constexpr long Rows = 100000;
-    void SetUp() override {
-        database = make("CREATE TABLE PERCEPTOR (COD_PER LONG PRIMARY KEY, NOMBRE TEXT(125) COLLATE NOCASE, "
-                        "IMPORTE CURRENCY)");
-        database->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < 100000) "
-                          "INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM n");
+    static void SetUpTestSuite() {
+        folder = new testing_support::TempDir;
+        auto created = db::Database::create(path());
+        created->execute("CREATE TABLE PERCEPTOR (COD_PER LONG PRIMARY KEY, NOMBRE TEXT(125) COLLATE NOCASE, "
+                         "IMPORTE CURRENCY)");
+        created->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < 100000) "
+                         "INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM n");
     }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    static std::string path() { return folder->file("LISTA.MDB"); }
+    void SetUp() override { database = db::Database::open(path()); }
+
+    static inline testing_support::TempDir* folder = nullptr;
     std::unique_ptr<db::Database> database;
 };
 
