@@ -18,6 +18,17 @@ namespace {
 constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
+
+bool esAscii(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Blanks removed at both ends, as vb::Trim, without a copy.
+std::string_view recortar(std::string_view texto) {
+    std::size_t primero = texto.find_first_not_of(' ');
+    if (primero == std::string_view::npos) return {};
+    return texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
+}
 bool esSigno(char c) { return c == '+' || c == '-'; }
 
 ClsCampo::Clase claseDeTipo(const std::string& tipo) {
@@ -100,10 +111,7 @@ bool ClsCampo::booAsignarPropiedades(const FilaConsulta& p_Datos, const std::str
     };
     auto leer = [&](const char* columna) { return leerColumna(p_Datos, columna, p_strFormato, p_strTablaBD); };
     paso([&] { strNombreCampo_ = mayusculas(leer("NOMBRE")); });
-    paso([&] {
-        strTipoCampo_ = mayusculas(leer("TIPO_DATO"));
-        clase_ = claseDeTipo(strTipoCampo_);
-    });
+    paso([&] { asignarTipo(mayusculas(leer("TIPO_DATO"))); });
     paso([&] { strCampoCiego_ = mayusculas(leer("VAL_DEF")); });
     paso([&] { strCampoDescripcion_ = leer("DESCRIPCION"); });
     paso([&] { strObjeto_ = mayusculas(leer("OBJETO")); });
@@ -146,9 +154,6 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
     return ok;
 }
 
-std::int32_t ClsCampo::lngLongRealCampo() const {
-    return intLongCampo_ + static_cast<std::int32_t>(strPrefijoTipo().size() + strSufijoTipo().size());
-}
 
 std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const {
     if (!booEnTabla_) return lngInicio_;
@@ -177,20 +182,16 @@ std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const {
 
 // ---------------------------------------------------------------- type code
 
-std::string ClsCampo::strPrefijoTipo() const {
-    if (strTipoCampo_ == "NE+") return "*@+";
-    if (strTipoCampo_ == "NNE+") return "*&+";
-    if (strTipoCampo_ == "INE+") return "*\\+";
-    if (strTipoCampo_ == "NE+-") return "*@";
-    if (strTipoCampo_ == "NNE+-") return "*&";
-    return {};
-}
-
-std::string ClsCampo::strSufijoTipo() const {
-    if (strTipoCampo_ == "NE+" || strTipoCampo_ == "NNE+" || strTipoCampo_ == "INE+" || strTipoCampo_ == "NE+-" ||
-        strTipoCampo_ == "NNE+-")
-        return "#";
-    return {};
+void ClsCampo::asignarTipo(std::string tipo) {
+    strTipoCampo_ = std::move(tipo);
+    clase_ = claseDeTipo(strTipoCampo_);
+    prefijo_.clear();
+    if (strTipoCampo_ == "NE+") prefijo_ = "*@+";
+    if (strTipoCampo_ == "NNE+") prefijo_ = "*&+";
+    if (strTipoCampo_ == "INE+") prefijo_ = "*\\+";
+    if (strTipoCampo_ == "NE+-") prefijo_ = "*@";
+    if (strTipoCampo_ == "NNE+-") prefijo_ = "*&";
+    sufijo_ = prefijo_.empty() ? "" : "#";
 }
 
 ClsCampo::Clase ClsCampo::clase() const {
@@ -206,9 +207,13 @@ std::string ClsCampo::strClaseFormato() const { return nombreClase(clase()); }
 std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view valor) const {
     try {
         std::string limpio;
-        limpio.reserve(valor.size());
-        for (char c : valor)
-            if (c != '\t' && c != '\n' && c != '\r') limpio += c;
+        if (valor.find_first_of("\t\n\r") == std::string_view::npos) {
+            limpio.assign(valor);
+        } else {
+            limpio.reserve(valor.size());
+            for (char c : valor)
+                if (c != '\t' && c != '\n' && c != '\r') limpio += c;
+        }
         Clase c = clase();
         std::string parte;
         bool ok = false;
@@ -223,7 +228,7 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
             case Clase::CENT3_S: ok = booFormatearDecimal(limpio, 3, parte, true, true); break;
             default:
                 ok = booFormatearTexto(limpio, parte);
-                if (ok && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                if (ok && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
                     avisos::informar("El valor '" + limpio + "' del campo '" + strNombreCampo_ +
                                          "' tiene caracteres que no se pueden escribir en el fichero.",
                                      kTitulo);
@@ -234,7 +239,8 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
             avisos::informar(mensajeClase(c, limpio, strNombreCampo_), kTitulo);
             return std::nullopt;
         }
-        return strPrefijoTipo() + parte + strSufijoTipo();
+        if (prefijo_.empty() && sufijo_.empty()) return parte;
+        return prefijo_ + parte + sufijo_;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor");
         return std::nullopt;
@@ -243,8 +249,8 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
 
 std::string ClsCampo::strValorPorDefecto() const {
     try {
-        std::string ciego = mayusculas(strCampoCiego_);
-        if (ciego == "FILLER" || ciego.empty()) {
+        // VAL_DEF is stored upper-cased and trimmed.
+        if (strCampoCiego_ == "FILLER" || strCampoCiego_.empty()) {
             switch (clase()) {
                 case Clase::NUM: return "0";
                 case Clase::NUM_S: return "+0";
@@ -262,10 +268,15 @@ std::string ClsCampo::strValorPorDefecto() const {
 
 bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) const {
     try {
-        salida = vb::Space(intLongCampo_);
-        std::string v = vb::Trim(valor);
+        long ancho = std::max<long>(intLongCampo_, 0);
+        salida.assign(static_cast<std::size_t>(ancho), ' ');
+        std::string_view v = recortar(valor);
+        if (esAscii(v)) {
+            salida.replace(0, std::min<std::size_t>(v.size(), salida.size()), v.substr(0, salida.size()));
+            return true;
+        }
         long largo = vb::Len(v);
-        salida = largo < intLongCampo_ ? v + vb::Space(intLongCampo_ - largo) : vb::Left(v, intLongCampo_);
+        salida = largo < ancho ? std::string(v) + vb::Space(ancho - largo) : vb::Left(v, ancho);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Texto");
@@ -275,28 +286,26 @@ bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) co
 
 bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::string& salida) const {
     try {
-        long largo = std::max<long>(intLongCampo_, 0);
-        salida = conSigno ? (largo > 0 ? "+" + std::string(largo - 1, '0') : std::string())
-                          : std::string(largo, '0');
-        std::string v = vb::Trim(valor);
+        const std::size_t largo = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
+        salida.assign(largo, '0');
+        if (conSigno && largo > 0) salida[0] = '+';
+        std::string_view v = recortar(valor);
+        char signo = 0;
         if (conSigno) {
-            if (v.empty()) v = "+0";
-            if (!esSigno(v[0])) v = "+" + v;
-            if (!booEnteroConSigno(v)) return false;
-            v = v.substr(0, 1) + strSinCerosIzquierda(v.substr(1));
-        } else {
-            if (!booEsNumerico(v)) return false;
-            v = strSinCerosIzquierda(v);
+            signo = '+';
+            if (!v.empty() && esSigno(v[0])) {
+                signo = v[0];
+                v.remove_prefix(1);
+                if (v.empty()) return false;  // a sign alone
+            }
+            if (v.empty()) v = "0";
         }
-        long n = static_cast<long>(v.size());  // digits and sign only: one byte each
-        if (n > largo) return false;
-        if (n < largo) {
-            if (conSigno)
-                v = v.substr(0, 1) + std::string(largo - n, '0') + v.substr(1);
-            else
-                v = std::string(largo - n, '0') + v;
-        }
-        salida = v;
+        if (!std::all_of(v.begin(), v.end(), esDigito)) return false;
+        v = sinCerosIzquierda(v);
+        const std::size_t total = v.size() + (conSigno ? 1 : 0);
+        if (total > largo) return false;
+        salida.replace(largo - v.size(), v.size(), v);
+        if (conSigno) salida[0] = signo;
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
@@ -304,29 +313,41 @@ bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::
     }
 }
 
+bool ClsCampo::descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
+                           std::string_view& decimales) {
+    signo = 0;
+    std::size_t i = 0;
+    if (!texto.empty() && esSigno(texto[0])) {
+        signo = texto[0];
+        i = 1;
+    }
+    std::size_t inicioEnteros = i;
+    while (i < texto.size() && esDigito(texto[i])) ++i;
+    enteros = texto.substr(inicioEnteros, i - inicioEnteros);
+    decimales = {};
+    bool ok = true;
+    if (i < texto.size()) {
+        if (texto[i] == separador) {
+            std::size_t inicioDecimales = ++i;
+            while (i < texto.size() && esDigito(texto[i])) ++i;
+            decimales = texto.substr(inicioDecimales, i - inicioDecimales);
+        }
+        ok = i == texto.size();
+    }
+    enteros = sinCerosIzquierda(enteros);
+    decimales = sinCerosDerecha(decimales);
+    return ok;
+}
+
 bool ClsCampo::booDescomponerNumero(std::string_view texto, char separador, std::string& signo, std::string& enteros,
                                     std::string& decimales) {
-    bool ok = true;
     try {
-        signo.clear();
-        enteros.clear();
-        decimales.clear();
-        bool enDecimales = false;
-        for (std::size_t i = 0; i < texto.size(); ++i) {
-            char c = texto[i];
-            if (esDigito(c)) {
-                (enDecimales ? decimales : enteros) += c;
-            } else if (esSigno(c) && i == 0) {
-                signo = std::string(1, c);
-            } else if (c == separador && !enDecimales) {
-                enDecimales = true;
-            } else {
-                ok = false;
-                break;
-            }
-        }
-        enteros = strSinCerosIzquierda(enteros);
-        decimales = strSinCerosDerecha(decimales);
+        char s = 0;
+        std::string_view e, d;
+        bool ok = descomponer(texto, separador, s, e, d);
+        signo = s ? std::string(1, s) : std::string();
+        enteros.assign(e);
+        decimales.assign(d);
         return ok;
     } catch (...) {
         avisos::mostrarExcepcion("Descomponer Numero");
@@ -337,31 +358,54 @@ bool ClsCampo::booDescomponerNumero(std::string_view texto, char separador, std:
 bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimales, std::string& salida, bool conSigno,
                                    bool implicito) const {
     try {
-        long ancho = lngLongRealCampo();
+        const long ancho = lngLongRealCampo();
         long n = ancho - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0);
         if (n < 0) n = 0;
-        std::string signoCero = conSigno ? "+" : "";
-        if (implicito)
-            salida = signoCero + std::string(static_cast<std::size_t>(std::max<long>(intLongCampo_ - long(signoCero.size()), 0)), '0');
-        else
-            salida = signoCero + std::string(n, '0') + "." + std::string(decimales, '0');
-        std::string signo, enteros, decs;
-        if (!booDescomponerNumero(valor, '.', signo, enteros, decs)) return false;
-        if (static_cast<long>(decs.size()) > decimales) return false;
+        const std::size_t d = static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0));
+        if (implicito) {
+            salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), '0');
+            if (conSigno && !salida.empty()) salida[0] = '+';
+        } else {
+            salida.assign(conSigno ? "+" : "");
+            salida.append(static_cast<std::size_t>(n), '0');
+            salida += '.';
+            salida.append(d, '0');
+        }
+        char signo = 0;
+        std::string_view enteros, decs;
+        if (!descomponer(valor, '.', signo, enteros, decs)) return false;
+        if (decs.size() > d) return false;
         if (static_cast<long>(enteros.size()) > n) return false;
         if (!conSigno) {
-            if (signo == "-") return false;
-            signo.clear();
-        } else if (signo.empty()) {
-            signo = "+";
+            if (signo == '-') return false;
+            signo = 0;
+        } else if (!signo) {
+            signo = '+';
         }
-        salida = signo + std::string(n - enteros.size(), '0') + enteros + (implicito ? "" : ".") + decs +
-                 std::string(decimales - decs.size(), '0');
+        salida.clear();
+        if (signo) salida += signo;
+        salida.append(static_cast<std::size_t>(n) - enteros.size(), '0');
+        salida.append(enteros);
+        if (!implicito) salida += '.';
+        salida.append(decs);
+        salida.append(d - decs.size(), '0');
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
         return false;
     }
+}
+
+std::string_view ClsCampo::sinCerosIzquierda(std::string_view digitos) {
+    std::size_t i = 0;
+    while (i + 1 < digitos.size() && digitos[i] == '0') ++i;
+    return digitos.substr(i);
+}
+
+std::string_view ClsCampo::sinCerosDerecha(std::string_view digitos) {
+    std::size_t fin = digitos.size();
+    while (fin > 1 && digitos[fin - 1] == '0') --fin;
+    return digitos.substr(0, fin);
 }
 
 std::string ClsCampo::strSinCerosIzquierda(std::string_view texto) {

@@ -45,14 +45,16 @@ public:
 
     // Layout.
     bool booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila);
-    std::int32_t lngLongRealCampo() const;
+    std::int32_t lngLongRealCampo() const {
+        return intLongCampo_ + static_cast<std::int32_t>(prefijo_.size() + sufijo_.size());
+    }
     std::int32_t lngPosicionInicial(std::int32_t p_lngFila) const;
     std::int32_t lngPosicionFinal(std::int32_t p_lngFila) const;
     bool booCumpleObligatorio(std::string_view valor) const { return !booObligatorio_ || !valor.empty(); }
 
     // Type code.
-    std::string strPrefijoTipo() const;
-    std::string strSufijoTipo() const;
+    const std::string& strPrefijoTipo() const { return prefijo_; }
+    const std::string& strSufijoTipo() const { return sufijo_; }
     std::string strClaseFormato() const;  // shows the unknown-type message
     // The file form of a value: prefix, value part, suffix, exactly lngLongRealCampo
     // characters. A value that its type refuses, or that does not fit, is shown and gives
@@ -116,8 +118,15 @@ public:
 
 private:
     Clase clase() const;  // shows the unknown-type message
+    // The number's parts as views: leading zeros of the integer digits and trailing zeros of
+    // the decimals removed (one digit kept).
+    static bool descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
+                            std::string_view& decimales);
+    static std::string_view sinCerosIzquierda(std::string_view digitos);
+    static std::string_view sinCerosDerecha(std::string_view digitos);
     std::optional<std::string> formatear(std::string_view valor) const { return strFormatearValorFichero(valor); }
     void mensajeObligatorio() const;
+    void asignarTipo(std::string tipo);
 
     std::string strNombreCampo_;
     std::string strTipoCampo_ = " ";
@@ -132,6 +141,8 @@ private:
     bool booObligatorio_ = false;
 
     Clase clase_ = Clase::Desconocida;
+    std::string prefijo_;
+    std::string sufijo_;
     std::string claveContador_;  // "K_" + counter
     bool booEnTabla_ = false;
     std::int32_t lngLongFila_ = 0;

@@ -41,7 +41,9 @@ TEST_P(FieldEncoding, EncodesOrRefuses) {
     ClsCampo c = campo(e.tipo, e.longitud);
     auto fichero = c.strFormatearValorFichero(e.valor);
     EXPECT_EQ(fichero, e.fichero);
-    if (fichero) EXPECT_EQ(vb::Len(*fichero), c.lngLongRealCampo());
+    if (fichero) {
+        EXPECT_EQ(vb::Len(*fichero), c.lngLongRealCampo());
+    }
 }
 
 // The worked examples; a refused value now fails instead of becoming zeros.

@@ -1,0 +1,1 @@
+telvo_benchmark(formats_records DEPS formats)
