@@ -1,0 +1,125 @@
+#include "main/model/FuncionesEntidad.h"
+
+#include "data/catalogs/clsDefError.h"
+#include "formats/Valores.h"
+#include "main/model/TELVO_MAIN.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DialogService.h"
+
+namespace modelo {
+
+void VaciarYCrear(const ServiciosModelo& s, const std::string& p_strObjeto, ValoresObjeto& p_Datos) {
+    while (!p_Datos.empty()) p_Datos.remove(1);
+    s.GestorObjetos.booCrearObjeto(p_strObjeto, p_Datos);
+}
+
+std::string strValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                     const ValoresObjeto& p_Objeto) {
+    vb::Variant valor{std::string()};
+    s.GestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.toString();
+}
+
+std::int32_t lngValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                      const ValoresObjeto& p_Objeto) {
+    vb::Variant valor{std::int32_t{0}};
+    s.GestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.toLong();
+}
+
+vb::Currency curValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                      const ValoresObjeto& p_Objeto) {
+    vb::Variant valor{vb::Currency()};
+    s.GestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+    return valor.toCurrency();
+}
+
+void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+             const vb::Variant& p_valor, ValoresObjeto& p_Objeto) {
+    s.GestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+DatosPrestados::~DatosPrestados() {
+    for (auto& [nombre, instancia] : origen_)
+        if (ValoresObjeto* prestado = datos_.find(nombre)) *instancia = std::move(*prestado);
+}
+
+DatosPrestados& DatosPrestados::prestar(const std::string& p_strObjeto, ValoresObjeto& p_Instancia) {
+    datos_.add(std::move(p_Instancia), p_strObjeto);
+    origen_.emplace_back(p_strObjeto, &p_Instancia);
+    return *this;
+}
+
+namespace {
+struct Deshacer {};
+}  // namespace
+
+bool booEnTransaccion(const ServiciosModelo& s, const std::function<bool()>& p_Pasos) {
+    const auto& base = s.BDEscritura.Dtb();
+    if (!base) return p_Pasos();  // no database: every statement fails, nothing can be written
+    try {
+        return db::inTransaction(*base, [&] {
+            if (!p_Pasos()) throw Deshacer{};
+            return true;
+        });
+    } catch (const Deshacer&) {
+        return false;
+    }
+}
+
+bool booEjecutar(const ServiciosModelo& s, const std::string& p_strSQL, Mensajes p_Mensajes) {
+    return s.BDEscritura.booEjecutarSQL(p_strSQL, p_Mensajes != Mensajes::Ninguno, p_Mensajes == Mensajes::Todos);
+}
+
+namespace {
+
+bool booHayErrorGrave(const clsListaErrores& p_Lista, const clsGestorErrores& p_Gestor) {
+    for (const auto& error : p_Lista.colErrores) {
+        const clsDefError* definicion = p_Gestor.objDefError(error->lngCodigo);
+        if (definicion && strTipoNormalizado(*definicion) == TipoError::Grave) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool booValidarConReglas(const ServiciosModelo& s, const std::function<bool(clsListaErrores&)>& p_Reglas,
+                         std::string& p_strProp, const std::string& p_strIdioma) {
+    auto lista = s.GestorErrores->objCrearListaErrores();
+    if (!lista) vb::raise(vb::err::ObjectRequired);
+    if (p_Reglas(*lista)) return true;
+    if (booHayErrorGrave(*lista, *s.GestorErrores)) {
+        TELVO_MAIN::MostrarError(*lista, *s.GestorErrores, p_strIdioma, s.strAdministracion, p_strProp);
+        return false;
+    }
+    if (!lista->colErrores.empty()) return true;
+    MostrarMensaje(s, "CLS", 9, p_strIdioma);
+    return false;
+}
+
+void ObtenerMAC_FIC(const ServiciosModelo& s, MAC& p_MAC, const std::string& p_strObjeto,
+                    const ValoresObjeto& p_Objeto) {
+    s.GestorObjetos.booObtenerMAC_FIC(p_Objeto, p_strObjeto, p_MAC, vb::Variant(false));
+}
+
+bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, const MAC& p_MAC,
+                        vb::Collection<std::string>& p_Registros) {
+    formats::Valores datos;
+    for (long i = 1; i <= p_MAC.count(); ++i) {
+        const std::string key = p_MAC.keyAt(i);
+        if (key.empty()) datos.add(vb::Variant(p_MAC.item(i)));
+        else datos.add(vb::Variant(p_MAC.item(i)), key);
+    }
+    std::string registro = s.ProcesadorFicheros.strMAC_FTO(p_strTipo, datos);
+    if (registro.empty()) return false;
+    p_Registros.add(std::move(registro));
+    return true;
+}
+
+void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,
+                    const std::string& p_strIdioma) {
+    ui::msgBox(TELVO_MAIN::strObtenerMensaje(s.GestorMensajes, p_strGrupo, p_lngNumero, p_strIdioma),
+               ui::style::Information, s.strAdministracion);
+}
+
+}  // namespace modelo

@@ -1,0 +1,75 @@
+#pragma once
+// What every entity class does the same way: fresh instances, typed reads and writes of
+// one property, instances lent to a DatosObjetos for the SQL mapping, the statements of a
+// store run as one transaction, the validation outcome and the building of a record.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/catalogs/clsListaErrores.h"
+#include "data/objects/TiposObjeto.h"
+#include "main/model/ServiciosModelo.h"
+#include "platform/vb/Currency.h"
+
+namespace modelo {
+
+// Empties the instance and fills it with the object's properties at their defaults; the
+// creation's own result is ignored.
+void VaciarYCrear(const ServiciosModelo& s, const std::string& p_strObjeto, ValoresObjeto& p_Datos);
+
+std::string strValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                     const ValoresObjeto& p_Objeto);
+std::int32_t lngValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                      const ValoresObjeto& p_Objeto);
+vb::Currency curValor(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                      const ValoresObjeto& p_Objeto);
+void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+             const vb::Variant& p_valor, ValoresObjeto& p_Objeto);
+
+// Lends the caller's instances to a DatosObjetos under their object names and gives them
+// back, with whatever the SQL mapping loaded into them, when it goes.
+class DatosPrestados {
+public:
+    DatosPrestados() = default;
+    DatosPrestados(const DatosPrestados&) = delete;
+    DatosPrestados& operator=(const DatosPrestados&) = delete;
+    ~DatosPrestados();
+
+    DatosPrestados& prestar(const std::string& p_strObjeto, ValoresObjeto& p_Instancia);
+    DatosObjetos& datos() { return datos_; }
+
+private:
+    DatosObjetos datos_;
+    std::vector<std::pair<std::string, ValoresObjeto*>> origen_;
+};
+
+// Runs the steps of a store on the user data database as one transaction: committed when
+// they return true, rolled back when they return false or raise (the raise goes on).
+bool booEnTransaccion(const ServiciosModelo& s, const std::function<bool()>& p_Pasos);
+
+// The flags of booEjecutarSQL by name.
+enum class Mensajes { Todos, SinDuplicado, Ninguno };
+bool booEjecutar(const ServiciosModelo& s, const std::string& p_strSQL, Mensajes p_Mensajes);
+
+// A rule set's verdict as an entity's validation. True when the rules pass, or when they
+// failed with warnings or messages only (those never refuse a store). With a serious error
+// its text is shown (warning box titled with the administration's name), its property
+// handed back and the result is false. A failure that left the list empty (a code the
+// catalogue lacks) refuses with message CLS 9, so the user is never left without a reason.
+bool booValidarConReglas(const ServiciosModelo& s, const std::function<bool(clsListaErrores&)>& p_Reglas,
+                         std::string& p_strProp, const std::string& p_strIdioma);
+
+// Box-numbered file data of the instances, object by object in the order given.
+void ObtenerMAC_FIC(const ServiciosModelo& s, MAC& p_MAC, const std::string& p_strObjeto,
+                    const ValoresObjeto& p_Objeto);
+// Builds the record of the type and appends it; false, appending nothing, when the record
+// format engine gives no record.
+bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, const MAC& p_MAC,
+                        vb::Collection<std::string>& p_Registros);
+
+// Shows a message of the catalogue in an information box titled with the administration's name.
+void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,
+                    const std::string& p_strIdioma);
+
+}  // namespace modelo

@@ -1,0 +1,130 @@
+#include "main/model/TELVO_MAIN.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
+#include "validation/fields/clsValNIF.h"
+
+namespace TELVO_MAIN {
+
+namespace {
+
+std::string clave(std::int32_t p_lngContador) { return "K_" + std::to_string(p_lngContador); }
+
+// The properties of the object whose tag and counter make them take part, with both.
+struct PropiedadEtiquetada {
+    std::string strEtiqueta;
+    std::int32_t lngContador = 0;
+};
+
+std::vector<PropiedadEtiquetada> propiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
+                                                        const std::string& p_strObjeto) {
+    std::vector<PropiedadEtiquetada> out;
+    ListaNombres propiedades;
+    p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const auto& propiedad : propiedades) {
+        std::string etiqueta = vb::UCase(vb::Trim(p_GestorObjetos.strTag(p_strObjeto, propiedad)));
+        if (etiqueta.empty()) continue;
+        std::int32_t contador = p_GestorObjetos.lngContador(p_strObjeto, propiedad);
+        if (contador <= 0) continue;
+        out.push_back({etiqueta, contador});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::string& p_strGrupo,
+                              std::int32_t p_lngNumero, const std::string& p_strIdioma) {
+    return ui::trapped<std::string>("Obtener Mensaje", {},
+                                    [&] { return p_GestorMensajes.strMensaje(p_strGrupo, p_lngNumero, p_strIdioma); });
+}
+
+bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
+                               clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                               clsInterfazAlmacDAO36& p_BD) {
+    return ui::trappedBool("Recuperar datos conexion", [&] {
+        vb::Collection<std::string> sql;
+        if (!p_GestorConexSQL.booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, sql)) return false;
+        ResultadoConsulta filas;
+        if (!p_BD.booRecuperarDatosSQL(sql.item(1), filas, false)) return false;
+        if (filas.empty()) return false;
+        p_GestorConexSQL.booBAS_MEM(p_strConexion, filas.item(1), p_Datos, p_GestorObjetos);
+        return true;
+    });
+}
+
+void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto) {
+    const std::string titulo = "Agregar Datos Duplicados";
+    ui::trapped<bool>(titulo, false, [&] {
+        for (const auto& propiedad : propiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
+            const std::string* valor = p_MAC_FIC.find(clave(propiedad.lngContador));
+            std::size_t inicio = 0;
+            const std::string& etiqueta = propiedad.strEtiqueta;
+            while (inicio <= etiqueta.size()) {
+                std::size_t coma = etiqueta.find(',', inicio);
+                if (coma == std::string::npos) coma = etiqueta.size();
+                std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
+                inicio = coma + 1;
+                if (vb::Len(item) <= 1 || item[0] != 'C') continue;
+                ui::trapped<bool>(titulo, false, [&] {
+                    if (!valor) vb::raise(vb::err::InvalidCall);
+                    const double numero = vb::Val(item.substr(1));
+                    const auto contador = static_cast<std::int32_t>(std::nearbyint(numero));
+                    p_MAC_FIC.add(*valor, clave(contador));
+                    valor = p_MAC_FIC.find(clave(propiedad.lngContador));  // the add may move items
+                    return true;
+                });
+            }
+        }
+        return true;
+    });
+}
+
+void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto) {
+    ui::trapped<bool>("Convertir Importes", false, [&] {
+        for (const auto& propiedad : propiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
+            if (propiedad.strEtiqueta.find("IMP") == std::string::npos) continue;
+            const std::string key = clave(propiedad.lngContador);
+            std::string texto = p_MAC_FIC.item(key);
+            p_MAC_FIC.remove(key);
+            p_MAC_FIC.add(vb::Replace(texto, ".", ""), key);
+        }
+        return true;
+    });
+}
+
+std::string strFormatearNombre(const std::string& p_strNombre, const std::string& p_strNif) {
+    return ui::trapped<std::string>("Formatear Nombre", {}, [&] {
+        std::string nombre = vb::UCase(vb::Trim(p_strNombre));
+        if (nombre.empty()) return nombre;
+        fields::clsValNIF nif;
+        nif.strValor(p_strNif);
+        if (!nif.booVal_Correcto()) return nombre;
+        const bool personaFisica = nif.booPF();
+        std::string out;
+        out.reserve(nombre.size());
+        for (char c : nombre) {
+            if (personaFisica && (c == ',' || c == '.')) c = ' ';
+            if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+            out += c;
+        }
+        return vb::Trim(out);
+    });
+}
+
+void MostrarError(const clsListaErrores& p_objListaErrores, const clsGestorErrores& p_GestorErrores,
+                  const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo) {
+    ui::trapped<bool>("Mostrar Error", false, [&] {
+        auto error = p_objListaErrores.objPrimerError();
+        if (!error) return false;
+        const std::string texto = error->strMsgBox(p_GestorErrores, p_strIdioma, p_strCampo);
+        ui::msgBox(texto, ui::style::Exclamation, p_strTitulo);
+        return true;
+    });
+}
+
+}  // namespace TELVO_MAIN

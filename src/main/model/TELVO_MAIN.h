@@ -1,0 +1,42 @@
+#pragma once
+// The shared routines of the main module that the entities call: message look-up, loading
+// one entity through a named connection, the clean-up of box-numbered file data, name
+// formatting and the display of a list's first serious error. Each traps its own errors
+// and shows them titled with its name.
+#include <cstdint>
+#include <string>
+
+#include "data/catalogs/clsGestorErrores.h"
+#include "data/catalogs/clsGestorMensajes.h"
+#include "data/catalogs/clsListaErrores.h"
+#include "data/db/clsInterfazAlmacDAO36.h"
+#include "data/objects/TiposObjeto.h"
+#include "data/objects/clsgestorObjetos.h"
+#include "data/sql/clsGestorConexSQL.h"
+
+namespace TELVO_MAIN {
+
+std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::string& p_strGrupo,
+                              std::int32_t p_lngNumero, const std::string& p_strIdioma);
+
+// SELECT of the connection for the keys in the instances, first row copied into them;
+// false without a message when there is no row.
+bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
+                               clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                               clsInterfazAlmacDAO36& p_BD);
+
+// Repeats each property's file text under the further counters its tag names ("C12").
+void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
+// Removes every "." from the file text of each property whose tag holds "IMP".
+void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
+
+// The name trimmed and upper-cased; for a valid natural person's NIF commas and dots become
+// blanks and runs of blanks one blank.
+std::string strFormatearNombre(const std::string& p_strNombre, const std::string& p_strNif);
+
+// Shows the text of the list's first serious error in a warning box and hands back the
+// name of its field; shows nothing when the list holds no serious error.
+void MostrarError(const clsListaErrores& p_objListaErrores, const clsGestorErrores& p_GestorErrores,
+                  const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo);
+
+}  // namespace TELVO_MAIN
