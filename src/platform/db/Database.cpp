@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/db/JetErrors.h"
 #include "platform/db/SqliteDatabase.h"
 
 namespace db {
@@ -12,6 +13,14 @@ std::unique_ptr<Database> Database::open(const std::string& path, OpenMode mode)
 
 std::unique_ptr<Database> Database::create(const std::string& path) {
     return std::make_unique<SqliteDatabase>(path, OpenMode::Shared, true);
+}
+
+bool Recordset::findFirst(std::string_view) { raiseJet(jet::NotSupported); }
+
+long Database::execute(std::string_view, const std::vector<Parameter>&, int) { raiseJet(jet::NotSupported); }
+
+std::unique_ptr<Recordset> Database::openRecordset(std::string_view, const std::vector<Parameter>&, int) {
+    raiseJet(jet::NotSupported);
 }
 
 std::string Field::text() const { return value_.isNull() ? std::string() : value_.toString(); }

@@ -117,7 +117,8 @@ public:
     virtual void setAbsolutePosition(long position) = 0;
     // Scrollable snapshots: moves to the first record that meets a criterion (a Jet WHERE
     // condition on the result's columns); false, with the position unchanged, when none does.
-    virtual bool findFirst(std::string_view criterion) = 0;
+    // (Not pure, so that test doubles need not implement it: raises 3251 unless overridden.)
+    virtual bool findFirst(std::string_view criterion);
 
     virtual int fieldCount() const = 0;
     virtual const FieldInfo& fieldInfo(int index) const = 0;
@@ -176,16 +177,18 @@ public:
     virtual long execute(std::string_view sql, int options = options::FailOnError) = 0;
     // The same with bound values: "[name]" placeholders (or a PARAMETERS clause) in the
     // text take the values of the parameters of that name, never pasted into the text.
+    // (Not pure, so that test doubles need not implement it: raises 3251 unless overridden.)
     virtual long execute(std::string_view sql, const std::vector<Parameter>& parameters,
-                         int options = options::FailOnError) = 0;
+                         int options = options::FailOnError);
     virtual long recordsAffected() const = 0;
 
     // SQL text, or the name of a table or stored query (with or without brackets).
     // options::ForwardOnly gives a forward-only snapshot; without it the snapshot scrolls.
     virtual std::unique_ptr<Recordset> openRecordset(std::string_view sqlOrName,
                                                      int options = options::Snapshot260) = 0;
+    // The same with bound values, as execute takes them (not pure, like that one).
     virtual std::unique_ptr<Recordset> openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
-                                                     int options = options::Snapshot260) = 0;
+                                                     int options = options::Snapshot260);
 
     // Stored queries. Raises 3265 for an unknown name.
     virtual std::unique_ptr<QueryDef> queryDef(std::string_view name) = 0;
