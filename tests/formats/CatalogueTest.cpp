@@ -61,6 +61,8 @@ TEST(Catalogue, PositionsWithARepeatingGroup) {
     EXPECT_EQ(m->lngNumFilasTabla("1", "FILAS"), 3);
     EXPECT_EQ(m->lngLongitudCampo("1", "FILAS", "B"), 6);
 
+    EXPECT_EQ(g.strResumenTabla("12", "|"), " 12   | TAB | FILAS" + std::string(27, ' ') + "|   3 |  2");
+
     dialogs->expectMessage("Debe especificar el número de la fila").titled("Posición Inicial");
     EXPECT_EQ(a.lngPosicionInicial(0), 0);
 }

@@ -6,6 +6,8 @@
 
 #include "CatalogoPrueba.h"
 #include "formats/ClsCampo.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"
 #include "support/ScopedScriptedDialogs.h"
 
@@ -203,6 +205,29 @@ TEST(ViewerAttributes, WordsClosedByCommas) {
             EXPECT_TRUE(ClsCampo::booTieneAtributo(atributos, c.atributos[i])) << c.visor;
         EXPECT_EQ(f.booImportable(), c.importable) << c.visor;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueConversions, ProgramValuesAsFileTexts) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    formats::clsProcesadorFicheros m;
+    auto cur = [](double v) { return vb::Currency::fromDouble(v); };
+    EXPECT_EQ(m.strCUR_FIC(cur(12.5), 2, ".", true), "12.50");
+    EXPECT_EQ(m.strCUR_FIC(cur(-3), 2, ".", false), "-3.00");
+    EXPECT_EQ(m.strCUR_FIC(cur(1234.5678), 2, ".", false), "1234.57");
+    EXPECT_EQ(m.strCUR_FIC(cur(0.125), 2, ".", false), "0.13");
+    EXPECT_EQ(m.strCUR_FIC(cur(-0.125), 2, ".", false), "-0.13");
+    EXPECT_EQ(m.strCUR_FIC(cur(7), 0, ".", false), "7.");
+    {
+        vb::RegionalOverride coma(vb::RegionalProfile{});
+        EXPECT_EQ(m.strCUR_FIC(cur(7), 2, "", false), "7,00");
+    }
+    EXPECT_EQ(m.strLNG_FIC(-42), "-42");
+    EXPECT_EQ(m.strBOO_FIC_SN(true) + m.strBOO_FIC_SN(false), "SN");
+    EXPECT_EQ(m.strBOO_FIC_X(true) + m.strBOO_FIC_X(false), "X ");
 }
 
 }  // namespace
