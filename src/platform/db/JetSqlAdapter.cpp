@@ -251,6 +251,11 @@ private:
             }
             return;
         }
+        if ((u == "CREATE" || u == "ALTER") && !prev) definesTable_ = true;
+        if (definesTable_ && isTextType(u) && prev && isName(*prev)) {
+            textColumnType(t);
+            return;
+        }
         if (u == "INSERT") noteTarget(StatementTarget::Kind::Insert);
         if (u == "UPDATE") noteTarget(StatementTarget::Kind::Update);
         if (u == "DISTINCTROW") {
@@ -293,6 +298,28 @@ private:
             }
         }
         emit(t.text);
+    }
+
+    static bool isTextType(const std::string& upperWord) {
+        return upperWord == "TEXT" || upperWord == "MEMO" || upperWord == "VARCHAR" || upperWord == "CHAR" ||
+               upperWord == "LONGTEXT";
+    }
+
+    // A text column that a statement defines compares without regard to case, as every text
+    // did in the original engine: "TEXT(50)" becomes "TEXT(50) COLLATE NOCASE".
+    void textColumnType(const Token& type) {
+        emit(type.text);
+        auto k = next(i_ + 1);
+        if (k + 2 < tokens_.size() && isPunct(tokens_[k], "(")) {
+            const auto size = next(k + 1), close = next(size + 1);
+            if (size < tokens_.size() && tokens_[size].type == Token::Type::Number && close < tokens_.size() &&
+                isPunct(tokens_[close], ")")) {
+                emit("(" + tokens_[size].text + ")");
+                i_ = close;
+                k = next(close + 1);
+            }
+        }
+        if (!(k < tokens_.size() && isWord(tokens_[k], "COLLATE"))) emit(" COLLATE NOCASE");
     }
 
     // The table an action statement writes: after INSERT INTO, UPDATE, DELETE FROM.
@@ -386,6 +413,7 @@ private:
     std::vector<std::string> used_;
     std::vector<std::string> files_;
     StatementTarget target_;
+    bool definesTable_ = false;  // CREATE or ALTER statement
 };
 
 }  // namespace

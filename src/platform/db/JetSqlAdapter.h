@@ -9,6 +9,7 @@
 //   DISTINCTROW                      -> DISTINCT
 //   PARAMETERS clause, [name] placeholders of parameters -> ?N bound values
 //   a parameterised stored query named in a FROM clause -> its statement as a subquery
+//   CREATE / ALTER TABLE text columns   -> TEXT(n) COLLATE NOCASE, as every Jet text compared
 // Val(), CDate(), IIf(), True/False, bracketed names and LIKE with * ? # [..] wildcards need
 // no rewriting: SQLite reads them, with the functions that the layer registers.
 #include <functional>
