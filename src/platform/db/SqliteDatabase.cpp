@@ -235,6 +235,8 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             for (std::size_t k = 0; k < values.size(); ++k) bindValue(raw, static_cast<int>(k) + 1, values[k]);
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
+            if (rc != SQLITE_DONE && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY)
+                raiseForeignKeyFailure(raw, statement);
             if (rc != SQLITE_DONE) raiseFromSqlite(db, rc, statement.target);
             recordsAffected_ = sqlite3_changes(db);
             prepared.reset();
@@ -249,6 +251,38 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
     }
     detachAll();
     return recordsAffected_;
+}
+
+void SqliteDatabase::raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement) {
+    // Runs the statement again with the check put off to see which rows it would orphan: rows
+    // of the table written lack their parent (3201), or rows of another table lose theirs (3200).
+    sqlite3* db = connection_->use();
+    std::string target = statement.target.table;
+    if (const auto dot = target.rfind("]."); dot != std::string::npos) target = target.substr(dot + 2);
+    else if (target.find('[') == std::string::npos && target.rfind('.') != std::string::npos)
+        target = target.substr(target.rfind('.') + 1);
+    target = unbracket(target);
+
+    std::string orphanedChild, missingParent;
+    sqlite3_exec(db, "ROLLBACK TO jet_statement; PRAGMA defer_foreign_keys = ON", nullptr, nullptr, nullptr);
+    sqlite3_reset(failed);
+    while (sqlite3_step(failed) == SQLITE_ROW) {
+    }
+    sqlite3_reset(failed);
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA foreign_key_check", -1, &check, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(check) == SQLITE_ROW && missingParent.empty()) {
+            const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (vb::EqualText(table, target)) missingParent = reinterpret_cast<const char*>(sqlite3_column_text(check, 2));
+            else if (orphanedChild.empty()) orphanedChild = table;
+        }
+    }
+    sqlite3_finalize(check);
+    sqlite3_exec(db, "ROLLBACK TO jet_statement; PRAGMA defer_foreign_keys = OFF", nullptr, nullptr, nullptr);
+    if (!missingParent.empty()) raiseJet(jet::NoRelatedRecord, missingParent);
+    if (!orphanedChild.empty()) raiseJet(jet::RelatedRecords, orphanedChild);
+    // Not found again (a table of another attached file): judged by the kind of statement.
+    raiseJet(statement.target.kind == StatementTarget::Kind::Insert ? jet::NoRelatedRecord : jet::RelatedRecords);
 }
 
 std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrName, int options) {

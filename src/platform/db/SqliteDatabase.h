@@ -69,6 +69,7 @@ private:
     bool readOnly() const { return mode_ == OpenMode::ReadOnly || mode_ == OpenMode::ExclusiveReadOnly; }
     // Parameter names of a statement whose unknown names Jet would take for parameters.
     std::vector<std::string> detectParameters(std::string_view jet) const;
+    [[noreturn]] void raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement);
 
     std::string path_;
     OpenMode mode_;

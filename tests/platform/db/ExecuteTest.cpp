@@ -72,6 +72,16 @@ TEST_F(Execute, RelatedRecordErrorsTellTheirKindApart) {
     database->execute("INSERT INTO PERSONAS VALUES ('33333333P', 'TRES')");
     database->execute("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')");
     EXPECT_EQ(errorOf([&] { database->execute("UPDATE RETENEDOR SET NIF = 'X'"); }), jet::NoRelatedRecord);
+    // A table that is parent and child: the update that orphans its children is the other error.
+    database->execute("CREATE TABLE PERCEPTOR (NIF_RET TEXT(9) REFERENCES RETENEDOR (NIF), NIF TEXT(9))");
+    database->execute("INSERT INTO PERCEPTOR VALUES ('33333333P', '1')");
+    database->execute("INSERT INTO PERSONAS VALUES ('44444444A', 'CUATRO')");
+    EXPECT_EQ(errorOf([&] { database->execute("UPDATE RETENEDOR SET NIF = '44444444A'"); }), jet::RelatedRecords);
+    EXPECT_EQ(errorOf([&] { database->execute("UPDATE RETENEDOR SET NIF = '55555555B'"); }), jet::NoRelatedRecord);
+    database->execute("DELETE FROM PERCEPTOR");
+    EXPECT_EQ(database->execute("UPDATE RETENEDOR SET NIF = '44444444A'"), 1);
+    database->execute("UPDATE RETENEDOR SET NIF = '33333333P'");
+    database->execute("DELETE FROM PERSONAS WHERE NIF = '44444444A'");
     try {
         database->execute("DELETE * FROM PERSONAS");
         FAIL();
