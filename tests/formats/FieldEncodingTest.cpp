@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "CatalogoPrueba.h"
 #include "formats/ClsCampo.h"
@@ -33,6 +34,10 @@ struct Ejemplo {
     std::string valor;
     std::optional<std::string> fichero;  // empty: refused with the class's message
 };
+
+void PrintTo(const Ejemplo& e, std::ostream* os) {
+    *os << e.tipo << "(" << e.longitud << ") '" << e.valor << "'";
+}
 
 class FieldEncoding : public ::testing::TestWithParam<Ejemplo> {};
 

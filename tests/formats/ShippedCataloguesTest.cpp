@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
@@ -15,6 +16,8 @@ struct Tabla {
     std::string base;
     std::string tabla;
 };
+
+void PrintTo(const Tabla& t, std::ostream* os) { *os << t.base << ":" << t.tabla; }
 
 class ShippedCatalogues : public ::testing::TestWithParam<Tabla> {};
 
