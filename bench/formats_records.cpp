@@ -3,6 +3,9 @@
 // positions (the floor).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +51,18 @@ struct Banco {
     std::vector<formats::Valores> valores;
     std::vector<std::string> registros;
     std::vector<std::pair<long, long>> posiciones;  // start (0-based) and width of each field
+
+    double cortar() const {
+        std::vector<std::string> campos(posiciones.size());
+        auto inicio = std::chrono::steady_clock::now();
+        for (const std::string& registro : registros) {
+            for (std::size_t k = 0; k < posiciones.size(); ++k)
+                campos[k] = registro.substr(static_cast<std::size_t>(posiciones[k].first),
+                                            static_cast<std::size_t>(posiciones[k].second));
+            benchmark::DoNotOptimize(campos);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    }
 
     Banco() {
         auto carpeta = std::filesystem::temp_directory_path() / ("telvo-bench-formats-" + std::to_string(::getpid()));
@@ -106,20 +121,38 @@ Banco& banco() {
     return b;
 }
 
+// The floor measured just before a benchmark (best of three passes), and the benchmark's
+// time for one pass over the records divided by it.
+double suelo() {
+    double mejor = banco().cortar();
+    for (int i = 0; i < 2; ++i) mejor = std::min(mejor, banco().cortar());
+    return mejor;
+}
+
+void ratioAlSuelo(benchmark::State& state, double segundos, double segundosSuelo) {
+    state.counters["x_floor"] = segundos / static_cast<double>(state.iterations()) / segundosSuelo;
+}
+
 void BM_Build(benchmark::State& state) {
     Banco& b = banco();
+    const double segundosSuelo = suelo();
+    auto inicio = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int i = 0; i < kRegistros; ++i) {
             std::string registro = b.motor.strMAC_FTO("2", b.valores[i % kDistintos]);
             benchmark::DoNotOptimize(registro);
         }
     }
+    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+                 segundosSuelo);
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
 void BM_Parse(benchmark::State& state) {
     Banco& b = banco();
     formats::Valores mac;
+    const double segundosSuelo = suelo();
+    auto inicio = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (const std::string& registro : b.registros) {
             std::string formato;
@@ -127,6 +160,8 @@ void BM_Parse(benchmark::State& state) {
             benchmark::DoNotOptimize(mac);
         }
     }
+    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+                 segundosSuelo);
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
@@ -134,27 +169,23 @@ void BM_Parse(benchmark::State& state) {
 void BM_ParseCOL(benchmark::State& state) {
     Banco& b = banco();
     formats::Valores col;
+    const double segundosSuelo = suelo();
+    auto inicio = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (const std::string& registro : b.registros) {
             if (!b.motor.booFTO_COL(registro, col)) std::abort();
             benchmark::DoNotOptimize(col);
         }
     }
+    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+                 segundosSuelo);
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
 // The floor: the same records sliced at the same positions into a reused list of texts.
 void BM_SliceFloor(benchmark::State& state) {
     Banco& b = banco();
-    std::vector<std::string> campos(b.posiciones.size());
-    for (auto _ : state) {
-        for (const std::string& registro : b.registros) {
-            for (std::size_t k = 0; k < b.posiciones.size(); ++k)
-                campos[k] = registro.substr(static_cast<std::size_t>(b.posiciones[k].first),
-                                            static_cast<std::size_t>(b.posiciones[k].second));
-            benchmark::DoNotOptimize(campos);
-        }
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(b.cortar());
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
