@@ -14,7 +14,7 @@ clsModNifPrivada::clsModNifPrivada(ServiciosModelo& p_Servicios) : s(p_Servicios
         objModNifPublica.booAgregarTabla("PERCEPTOR", "NIF");
         // What refers to a declarant's NIF follows its change.
         objModNifPublica.booAgregarTablaDependiente("RETENEDOR", "PERCEPTOR", "NIF_RET");
-        objModNifPublica.booAgregarTablaDependiente("RETENEDOR", "M10T", "NIF_RET");
+        objModNifPublica.booAgregarTablaDependiente("RETENEDOR", "M10T", "M10T_RET_NIF");
         objModNifPublica.booAgregarTablaDependiente("RETENEDOR", "MARCAS_IMPORTACION", "IDENTIFICADOR");
         objModNifPublica.strTablaPersonas = "PERSONAS";
         objModNifPublica.strCampoNifPersonas = "NIF";
