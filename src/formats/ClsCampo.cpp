@@ -206,13 +206,13 @@ std::string ClsCampo::strClaseFormato() const { return nombreClase(clase()); }
 
 std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view valor) const {
     try {
-        std::string limpio;
-        if (valor.find_first_of("\t\n\r") == std::string_view::npos) {
-            limpio.assign(valor);
-        } else {
-            limpio.reserve(valor.size());
+        std::string sinControl;
+        std::string_view limpio = valor;
+        if (valor.find_first_of("\t\n\r") != std::string_view::npos) {
+            sinControl.reserve(valor.size());
             for (char c : valor)
-                if (c != '\t' && c != '\n' && c != '\r') limpio += c;
+                if (c != '\t' && c != '\n' && c != '\r') sinControl += c;
+            limpio = sinControl;
         }
         Clase c = clase();
         std::string parte;
@@ -229,7 +229,7 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
             default:
                 ok = booFormatearTexto(limpio, parte);
                 if (ok && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
-                    avisos::informar("El valor '" + limpio + "' del campo '" + strNombreCampo_ +
+                    avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
                                          "' tiene caracteres que no se pueden escribir en el fichero.",
                                      kTitulo);
                     return std::nullopt;
@@ -547,10 +547,9 @@ void ClsCampo::mensajeObligatorio() const {
 }
 
 std::optional<std::string> ClsCampo::strValorFichero_PorContador(const Valores& p_Datos) const {
-    std::string valor = strValorPorDefecto();
-    if (lngContador_ == 0) return formatear(valor);
+    if (lngContador_ == 0) return formatear(strValorPorDefecto());
     const vb::Variant* hallado = p_Datos.find(claveContador_);
-    if (hallado) valor = textoValor(*hallado);
+    std::string valor = hallado ? textoValor(*hallado) : strValorPorDefecto();
     bool obligatorio = !booCumpleObligatorio(valor);
     if (obligatorio) mensajeObligatorio();
     if (obligatorio || !hallado)
