@@ -55,21 +55,22 @@ bool esEntero(const std::string& texto) {
     return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-Propiedades propiedades(db::Database& catalogo) {
+Propiedades propiedades(db::Database& catalogo, const std::string& tabla) {
     Propiedades out;
-    for (auto& fila : filas(catalogo, "SELECT * FROM OBJETOS ORDER BY OBJETO, ORDEN"))
+    for (auto& fila : filas(catalogo, "SELECT * FROM " + tabla + " ORDER BY OBJETO, ORDEN"))
         out[mayusculas(fila["OBJETO"])][mayusculas(fila["CAMPO"])] = fila;
     return out;
 }
 
-std::vector<Contador> contadores(const Propiedades& todas, const std::vector<std::string>& objetos) {
+std::vector<Contador> contadores(const Propiedades& todas, const std::vector<std::string>& objetos, bool alternativos) {
     std::vector<Contador> out;
     for (const auto& objeto : objetos) {
         auto it = todas.find(objeto);
         if (it == todas.end()) continue;
         for (const auto& [campo, fila] : it->second) {
-            const long propio = std::stol(fila.at("CONTADOR"));
+            const long propio = std::stol(fila.at(alternativos ? "CONTADOR_ALTERNATIVO" : "CONTADOR"));
             if (propio != 0) out.push_back({propio, objeto, campo});
+            if (alternativos) continue;
             for (const auto& item : partes(fila.at("TAG"), ','))
                 if (item.size() > 1 && std::toupper(static_cast<unsigned char>(item[0])) == 'C' && esEntero(item.substr(1)))
                     out.push_back({std::stol(item.substr(1)), objeto, campo});

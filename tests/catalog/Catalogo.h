@@ -24,7 +24,7 @@ bool esEntero(const std::string& texto);
 
 // The property rows of OBJETOS, keyed by object and then property name (upper case).
 using Propiedades = std::map<std::string, std::map<std::string, Fila>>;
-Propiedades propiedades(db::Database& catalogo);
+Propiedades propiedades(db::Database& catalogo, const std::string& tabla = "OBJETOS");
 
 // The counters a group of objects puts into one box-numbered collection: their own counters
 // and the "C"+n copies of their tags, each with the object and property that supplies it.
@@ -33,6 +33,8 @@ struct Contador {
     std::string objeto;
     std::string propiedad;
 };
-std::vector<Contador> contadores(const Propiedades& todas, const std::vector<std::string>& objetos);
+// `alternativos` takes CONTADOR_ALTERNATIVO in place of CONTADOR (and no tag copies).
+std::vector<Contador> contadores(const Propiedades& todas, const std::vector<std::string>& objetos,
+                                 bool alternativos = false);
 
 }  // namespace catalogo_test

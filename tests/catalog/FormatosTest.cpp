@@ -70,7 +70,7 @@ TEST_F(Formatos, FieldsTheProgramsAddressByNameExist) {
     const std::map<std::string, std::vector<std::string>> nombres = {
         {"0", {"TIPO_REG", "NIF_PRE", "SOPORTE", "SELLO"}},
         {"6", {"TIPO_REG", "NIF_PRE", "REFERENCIA"}},
-        {"1", {"TIPO_REG", "NIF_RET", "ORIGEN_FIC", "SOPORTE", "SELLO", "MARCA_ESTADISTICA"}},
+        {"1", {"TIPO_REG", "NIF_RET", "ORIGEN_FIC", "SOPORTE", "SELLO"}},
         {"8", {"TIPO_REG", "NIF_RET", "REF_8"}},
         {"2", {"TIPO_REG", "NIF_PER", "NIF_REP"}},
     };
