@@ -59,12 +59,13 @@ bool clsDeclaracion::booELIMINAR(ValoresObjeto& p_Datos, ValoresObjeto& p_Retene
 bool clsDeclaracion::booValidar(DatosObjetos& p_Datos, std::string& p_strProp, const std::string& p_strIdioma) {
     return ui::trappedBool("(Declaración) Validar", [&] {
         const ValoresObjeto& declaracion = p_Datos.item(OBJ);
-        static const ListaCodigos sinMeses;
+        // Without the months nothing would be checked: that is a failure, not a pass.
         const ListaCodigos* meses = s.Listas.find("MESES");
+        if (!meses || meses->empty()) vb::raise(vb::err::InvalidCall, "No se encuentra la lista de códigos MESES.");
         return booValidarConReglas(
             s,
             [&](clsListaErrores& lista) {
-                return s.GesVal190.booValidarDeclaracion(declaracion, meses ? *meses : sinMeses, p_strIdioma, lista);
+                return s.GesVal190.booValidarDeclaracion(declaracion, *meses, p_strIdioma, lista);
             },
             p_strProp, p_strIdioma);
     });

@@ -257,3 +257,35 @@ TEST_F(Declarante, ContactFieldsFollowTheContactKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Presentador, TheFirstStoreInsertsAndAnotherPersonReplacesThePresenterKeepingTheFormerPerson) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    modelo_test::EntornoModelo e;
+    clsPresentador presentador(*e.s);
+    bool importacion = false;
+    ValoresObjeto p;
+    EXPECT_FALSE(presentador.booBAS_MEM(p));
+    EXPECT_EQ(p.item("COD_PRESENTADOR").toString(), "PRESENTADOR");
+    EXPECT_EQ(p.item("NIF").toString(), "");
+
+    auto grabar = [&](const char* nif, const char* nombre, bool alta) {
+        e.poner("PRESENTADOR", p, "NIF", nif);
+        e.poner("PRESENTADOR", p, "NOMBRE", nombre);
+        DatosObjetos d;
+        d.add(p, "PRESENTADOR");
+        return presentador.booMEM_BAS(d, alta, "C", importacion);
+    };
+    ASSERT_TRUE(grabar("12345678Z", "PRIMERO", true));
+    ASSERT_TRUE(grabar("87654321X", "SEGUNDO", true));
+    ASSERT_TRUE(grabar("87654321X", "SEGUNDO CAMBIADO", false));
+    EXPECT_EQ(e.filas("PRESENTADOR"), 1);
+    EXPECT_EQ(e.consulta("SELECT NIF FROM PRESENTADOR"), "87654321X");
+    EXPECT_EQ(e.consulta("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'"), "PRIMERO");
+    ValoresObjeto cargado;
+    ASSERT_TRUE(presentador.booBAS_MEM(cargado));
+    EXPECT_EQ(cargado.item("NOMBRE").toString(), "SEGUNDO CAMBIADO");
+}
+
+}  // namespace

@@ -125,3 +125,30 @@ TEST(Validacion, ARuleWhoseCodeTheCatalogueLacksRefusesWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Validacion, ASummaryIsCheckedMonthByMonthAndNeverWithoutItsMonths) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    modelo_test::EntornoModelo e;
+    ValoresObjeto dec = e.nuevo("DEC_190");
+    e.poner("DEC_190", dec, "MARZO", cur("10"));
+    clsDeclaracion declaracion(*e.s);
+    declaracion.Calcular(dec, false);
+    DatosObjetos d;
+    d.add(dec, "DEC_190");
+    std::string propiedad;
+    EXPECT_TRUE(declaracion.booValidar(d, propiedad, "C"));
+
+    // A summary of months but marked as without withholdings.
+    e.poner("DEC_190", d.item("DEC_190"), "TIPO_RESUMEN", "N");
+    dialogos->expectMessage("").titled("Narvesko Foru Aldundia");
+    EXPECT_FALSE(declaracion.booValidar(d, propiedad, "C"));
+    EXPECT_EQ(propiedad, "TIPO_RESUMEN");
+
+    e.listas.remove("MESES");
+    dialogos->expectMessage("No se encuentra la lista de códigos MESES.").titled("(Declaración) Validar");
+    EXPECT_FALSE(declaracion.booValidar(d, propiedad, "C"));
+}
+
+}  // namespace
