@@ -83,6 +83,40 @@ TEST_F(Listas, ListsHoldTheCodesTheRulesCheck) {
     for (const auto& c : codigos("DISCAPACIDAD")) EXPECT_EQ(c.size(), 1u) << c;
 }
 
+TEST_F(Listas, ThePrintModuleTablesDescribeTheSameCombinationsAsTheMainLists) {
+    std::set<std::string> provincias, esperadas;
+    for (auto f : filas(*catalogo, "SELECT VALOR, TXT_CAS, TXT_EUS FROM MI_PROVINCIAS")) {
+        provincias.insert(f["VALOR"] + "|" + f["TXT_CAS"] + "|" + f["TXT_EUS"]);
+    }
+    for (auto f : lista("PROVINCIAS")) esperadas.insert(f["CODIGO"] + "|" + f["TXT_CAS"] + "|" + f["TXT_EUS"]);
+    EXPECT_EQ(provincias, esperadas);
+
+    // The module takes the keys of the main list but D and J (its rule 818).
+    std::set<std::string> subclaves, discapacidades, subEsperadas, disEsperadas;
+    for (auto f : filas(*catalogo, "SELECT Codigo, TXT_CAS, TXT_EUS FROM MI_SUBCLAVES")) {
+        subclaves.insert(mayusculas(f["CODIGO"]));
+        EXPECT_FALSE(f["TXT_CAS"].empty() || f["TXT_EUS"].empty()) << f["CODIGO"];
+    }
+    for (auto f : filas(*catalogo, "SELECT Codigo, TXT_CAS, TXT_EUS FROM MI_DISCAPACIDAD")) {
+        discapacidades.insert(mayusculas(f["CODIGO"]));
+        EXPECT_FALSE(f["TXT_CAS"].empty() || f["TXT_EUS"].empty()) << f["CODIGO"];
+    }
+    for (const auto& clave : codigos("CLAVEPERCEPCION")) {
+        if (clave == "D" || clave == "J") continue;
+        const std::string nombre = "SUBCLAVE_" + clave;
+        if (catalogo->hasTable("LISTA_" + nombre)) {
+            for (long sub : valores(nombre)) subEsperadas.insert(clave + (sub < 10 ? "0" : "") + std::to_string(sub));
+        } else {
+            subEsperadas.insert(clave + "00");
+        }
+        const bool conGrado = clave == "A" || clave == "B" || clave == "C" || clave == "M";
+        for (const auto& grado : codigos("DISCAPACIDAD"))
+            if (conGrado || grado == "0") disEsperadas.insert(clave + grado);
+    }
+    EXPECT_EQ(subclaves, subEsperadas);
+    EXPECT_EQ(discapacidades, disEsperadas);
+}
+
 TEST_F(Listas, ErrorCatalogueHoldsEveryCodeTheRulesReport) {
     std::map<long, Fila> errores;
     for (auto f : filas(*catalogo, "SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM LISTA_ERRORES ORDER BY ORDEN")) {
