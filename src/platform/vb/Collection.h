@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,10 +51,10 @@ public:
     T& operator[](std::string_view key) { return item(key); }
     const T& operator[](std::string_view key) const { return item(key); }
 
-    bool contains(std::string_view key) const { return keys_.count(foldKey(key)) != 0; }
+    bool contains(std::string_view key) const { return lookup(foldKey(key)).has_value(); }
     T* find(std::string_view key) {
-        auto it = keys_.find(foldKey(key));
-        return it == keys_.end() ? nullptr : &items_[it->second].value;
+        auto at = lookup(foldKey(key));
+        return at ? &items_[*at].value : nullptr;
     }
     const T* find(std::string_view key) const { return const_cast<Collection*>(this)->find(key); }
     // The key of a position as it was given, empty when the item has none.
@@ -64,7 +65,9 @@ public:
     void clear() {
         items_.clear();
         keys_.clear();
+        indexed_ = false;
     }
+    void reserve(std::size_t n) { items_.reserve(n); }
 
     // Iteration over the values in order.
     auto begin() { return Iter<false>{items_.begin()}; }
@@ -75,6 +78,7 @@ public:
 private:
     struct Entry {
         std::optional<std::string> key;
+        std::string folded;  // foldKey(*key), empty without a key
         T value;
     };
 
@@ -93,36 +97,69 @@ private:
         bool operator==(const Iter& o) const { return it == o.it; }
     };
 
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    // Small collections (most records) find keys by a scan; larger ones keep a hash index.
+    static constexpr std::size_t IndexFrom = 16;
+
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);
         return static_cast<std::size_t>(position - 1);
     }
     std::size_t index(std::string_view key) const {
-        auto it = keys_.find(foldKey(key));
-        if (it == keys_.end()) raise(err::InvalidCall);
-        return it->second;
+        auto at = lookup(foldKey(key));
+        if (!at) raise(err::InvalidCall);
+        return *at;
+    }
+    std::optional<std::size_t> lookup(std::string_view folded) const {
+        if (indexed_) {
+            auto it = keys_.find(folded);
+            if (it == keys_.end()) return std::nullopt;
+            return it->second;
+        }
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].key && items_[i].folded == folded) return i;
+        return std::nullopt;
+    }
+    void buildIndex() {
+        keys_.clear();
+        keys_.reserve(items_.size() * 2);
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].key) keys_.emplace(items_[i].folded, i);
+        indexed_ = true;
     }
     void insertAt(std::size_t at, T value, std::optional<std::string> key) {
         std::string folded;
         if (key) {
             folded = foldKey(*key);
-            if (keys_.count(folded)) raise(err::DuplicateKey);
+            if (lookup(folded)) raise(err::DuplicateKey);
         }
-        if (at < items_.size())
+        if (indexed_ && at < items_.size())
             for (auto& [k, i] : keys_)
                 if (i >= at) ++i;
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Entry{key, std::move(value)});
-        if (key) keys_.emplace(std::move(folded), at);
+        const bool keyed = key.has_value();
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Entry{std::move(key), folded, std::move(value)});
+        if (indexed_) {
+            if (keyed) keys_.emplace(std::move(folded), at);
+        } else if (items_.size() >= IndexFrom) {
+            buildIndex();
+        }
     }
     void eraseAt(std::size_t at) {
-        if (items_[at].key) keys_.erase(foldKey(*items_[at].key));
+        if (indexed_) {
+            if (items_[at].key) keys_.erase(items_[at].folded);
+            for (auto& [k, i] : keys_)
+                if (i > at) --i;
+        }
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (auto& [k, i] : keys_)
-            if (i > at) --i;
     }
 
     std::vector<Entry> items_;
-    std::unordered_map<std::string, std::size_t> keys_;  // folded key -> index
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> keys_;  // folded key -> index
+    bool indexed_ = false;
 };
 
 }  // namespace vb
