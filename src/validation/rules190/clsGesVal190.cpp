@@ -22,6 +22,17 @@ std::string codigoPostalPreparado(const std::string& cp) {
     return preparado;
 }
 
+// Whether the upper-case name equals the text upper-cased. A text that begins with a
+// letter of plain ASCII that cannot match is refused before it is upper-cased whole.
+bool mismoNombre(const std::string& mayusculas, const std::string& texto) {
+    if (!texto.empty() && !mayusculas.empty()) {
+        const unsigned char primera = static_cast<unsigned char>(texto[0]);
+        const unsigned char mayuscula = primera >= 'a' && primera <= 'z' ? primera - ('a' - 'A') : primera;
+        if (primera < 0x80 && mayuscula != static_cast<unsigned char>(mayusculas[0])) return false;
+    }
+    return mayusculas == vb::UCase(texto);
+}
+
 // The key under which the province walk finds its i-th entry of n: 1 to n-1, then 98.
 std::string clavePorPosicion(long i, long n) { return "K_" + std::to_string(i < n ? i : 98); }
 
@@ -89,12 +100,30 @@ bool clsGesVal190::booInicializar(const clsgestorObjetos& p_GesObj, const vb::Co
 // ---------------------------------------------------------------------------------------
 // Shared checks
 
+const ListaNombres* clsGesVal190::propiedadesObligatorias(const std::string& p_strObjeto) const {
+    if (const ListaNombres* conocidas = obligatorias_.find(p_strObjeto)) return conocidas;
+    const clsDefinicionObjeto* definicion = goGestorObjetos().Objetos.find(p_strObjeto);
+    if (definicion == nullptr) return nullptr;
+    ListaNombres propiedades, obligatorias;
+    definicion->ObtenerListaPropiedades(propiedades);
+    for (const std::string& propiedad : propiedades)
+        if (definicion->booObligatorio(propiedad)) obligatorias.add(propiedad);
+    obligatorias_.add(std::move(obligatorias), p_strObjeto);
+    return &obligatorias_.item(p_strObjeto);
+}
+
 bool clsGesVal190::booValidarCamposObligatorios(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,
                                                 clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Campos obligatorios", [&] {
-        ListaNombres propiedades;
-        goGestorObjetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const std::string& propiedad : propiedades) {
+        // Only a mandatory property can be an empty mandatory property: the others are
+        // skipped without asking the catalogue about each of them.
+        ListaNombres todas;
+        const ListaNombres* propiedades = propiedadesObligatorias(p_strObjeto);
+        if (propiedades == nullptr) {
+            goGestorObjetos().ObtenerListaPropiedades(p_strObjeto, todas);
+            propiedades = &todas;
+        }
+        for (const std::string& propiedad : *propiedades) {
             if (goGestorObjetos().booErrorDatoObligatorio(p_strObjeto, propiedad, p_Objeto)) {
                 Informar(p_objListaErrores, 1, p_strObjeto, propiedad);
                 return false;
@@ -187,7 +216,7 @@ bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std:
         for (long i = 1; i <= n; ++i) {
             const EntradaLista& entrada = p_colProvincias.item(clavePorPosicion(i, n));
             const bool coincide = p_BooCodProv ? vb::Val(entrada.CODIGO) == static_cast<double>(p_lngCod)
-                                               : buscada == vb::UCase(castellano ? entrada.DES_CAS : entrada.DES_EUS);
+                                               : mismoNombre(buscada, castellano ? entrada.DES_CAS : entrada.DES_EUS);
             if (coincide) {
                 p_lngCod = vb::Variant(entrada.CODIGO).toLong();
                 p_strProv = castellano ? entrada.DES_CAS : entrada.DES_EUS;

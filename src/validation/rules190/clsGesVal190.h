@@ -25,7 +25,10 @@ public:
     clsGesVal190& operator=(const clsGesVal190&) = delete;
 
     const clsgestorObjetos& goGestorObjetos() const { return *goGestorObjetos_; }
-    void goGestorObjetos(const clsgestorObjetos& p_GesObj) { goGestorObjetos_ = &p_GesObj; }
+    void goGestorObjetos(const clsgestorObjetos& p_GesObj) {
+        goGestorObjetos_ = &p_GesObj;
+        obligatorias_.clear();
+    }
     // Code lists keyed by list name. A list the collection lacks counts as an empty list,
     // so the rules that look a code up in it report the code as not found.
     const vb::Collection<ListaCodigos>& colListas() const { return *colListas_; }
@@ -134,10 +137,16 @@ private:
     bool booValidarNegativos(const ValoresObjeto& p_Objeto, const std::string& p_strObjeto,
                              clsListaErrores& p_objListaErrores) const;
 
+    // The mandatory properties of an object, in definition order, as the manager in use
+    // defines them; none when the manager does not define the object.
+    const ListaNombres* propiedadesObligatorias(const std::string& p_strObjeto) const;
+
     clsgestorObjetos gestorPropio_;  // holds no definitions; in use until booInicializar
     vb::Collection<ListaCodigos> listasPropias_;
     const clsgestorObjetos* goGestorObjetos_ = &gestorPropio_;
     const vb::Collection<ListaCodigos>* colListas_ = &listasPropias_;
+    // Built on first use for each object: the definitions do not change while loaded.
+    mutable vb::Collection<ListaNombres> obligatorias_;
 };
 
 // The number of words of a text: blank-separated parts, runs of blanks counting once.

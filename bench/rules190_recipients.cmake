@@ -1,0 +1,1 @@
+telvo_benchmark(rules190_recipients DEPS validation_rules190 catalog_builder)
