@@ -133,6 +133,23 @@ TEST_F(Listas, ErrorCatalogueHoldsEveryCodeTheRulesReport) {
     for (long codigo : reportados) EXPECT_TRUE(errores.count(codigo)) << "error " << codigo;
 }
 
+TEST_F(Listas, MessagesTheMainProgramAsksForOutsideItsScreensExist) {
+    const std::map<std::string, std::vector<long>> pedidos = {
+        {"CLS", {1, 2, 3, 4, 5, 7, 8}},
+        {"VAL", {1, 3, 5, 6, 7, 8, 9, 10}},
+        {"NIF", {1, 2}},
+        {"GRP", {1, 2, 3, 4, 5, 7, 8}},
+        {"LIS", {1, 2, 3}},
+        {"IMPORTAR", {1, 2, 3, 4, 6, 8, 10, 11}},
+        {"PAN", {9, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 37, 40, 47, 54, 65, 66, 68, 69}},
+    };
+    std::set<std::pair<std::string, long>> presentes;
+    for (auto f : filas(*catalogo, "SELECT OBJETO, CODIGO FROM MENSAJES"))
+        presentes.insert({mayusculas(f["OBJETO"]), std::stol(f["CODIGO"])});
+    for (const auto& [grupo, numeros] : pedidos)
+        for (long n : numeros) EXPECT_TRUE(presentes.count({grupo, n})) << grupo << " " << n;
+}
+
 TEST_F(Listas, MessagesHaveBothTextsAndUniqueNumbersInTheirGroup) {
     std::set<std::pair<std::string, long>> vistos;
     for (auto f : filas(*catalogo, "SELECT OBJETO, CODIGO, TXT_CAS, TXT_EUS FROM MENSAJES")) {
