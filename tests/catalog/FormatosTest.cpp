@@ -47,6 +47,7 @@ protected:
 TEST_F(Formatos, EachFormatCoversItsStatedLengthWithFieldsOfKnownTypes) {
     for (const auto& registro : kRegistros) {
         long total = 0;
+        std::set<std::string> nombres;
         const auto filasFormato = campos("MI_FORMATO_ENTRADA", registro.tipo);
         ASSERT_FALSE(filasFormato.empty()) << registro.tipo;
         for (auto campo : filasFormato) {
@@ -54,6 +55,7 @@ TEST_F(Formatos, EachFormatCoversItsStatedLengthWithFieldsOfKnownTypes) {
             ASSERT_TRUE(esEntero(campo["LONGITUD"])) << registro.tipo << " " << campo["NOMBRE"];
             EXPECT_GT(std::stol(campo["LONGITUD"]), 0) << registro.tipo << " " << campo["NOMBRE"];
             EXPECT_TRUE(esEntero(campo["CONTADOR"])) << registro.tipo << " " << campo["NOMBRE"];
+            EXPECT_TRUE(nombres.insert(mayusculas(campo["NOMBRE"])).second) << registro.tipo << ": field " << campo["NOMBRE"] << " twice";
             total += std::stol(campo["LONGITUD"]);
         }
         EXPECT_EQ(total, registro.longitud) << "record " << registro.tipo;
