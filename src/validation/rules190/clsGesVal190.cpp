@@ -101,15 +101,19 @@ bool clsGesVal190::booInicializar(const clsgestorObjetos& p_GesObj, const vb::Co
 // Shared checks
 
 const ListaNombres* clsGesVal190::propiedadesObligatorias(const std::string& p_strObjeto) const {
-    if (const ListaNombres* conocidas = obligatorias_.find(p_strObjeto)) return conocidas;
     const clsDefinicionObjeto* definicion = goGestorObjetos().Objetos.find(p_strObjeto);
     if (definicion == nullptr) return nullptr;
-    ListaNombres propiedades, obligatorias;
+    Obligatorias* conocidas = obligatorias_.find(p_strObjeto);
+    if (conocidas && conocidas->definicion == definicion && conocidas->propiedades == definicion->Propiedades.count())
+        return &conocidas->nombres;
+    Obligatorias nuevas{definicion, definicion->Propiedades.count(), {}};
+    ListaNombres propiedades;
     definicion->ObtenerListaPropiedades(propiedades);
     for (const std::string& propiedad : propiedades)
-        if (definicion->booObligatorio(propiedad)) obligatorias.add(propiedad);
-    obligatorias_.add(std::move(obligatorias), p_strObjeto);
-    return &obligatorias_.item(p_strObjeto);
+        if (definicion->booObligatorio(propiedad)) nuevas.nombres.add(propiedad);
+    if (conocidas) obligatorias_.remove(p_strObjeto);
+    obligatorias_.add(std::move(nuevas), p_strObjeto);
+    return &obligatorias_.item(p_strObjeto).nombres;
 }
 
 bool clsGesVal190::booValidarCamposObligatorios(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,

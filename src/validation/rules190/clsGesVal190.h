@@ -145,8 +145,13 @@ private:
     vb::Collection<ListaCodigos> listasPropias_;
     const clsgestorObjetos* goGestorObjetos_ = &gestorPropio_;
     const vb::Collection<ListaCodigos>* colListas_ = &listasPropias_;
-    // Built on first use for each object: the definitions do not change while loaded.
-    mutable vb::Collection<ListaNombres> obligatorias_;
+    // Built on first use for each object, and again when its definition was reloaded.
+    struct Obligatorias {
+        const clsDefinicionObjeto* definicion = nullptr;
+        long propiedades = 0;
+        ListaNombres nombres;
+    };
+    mutable vb::Collection<Obligatorias> obligatorias_;
 };
 
 // The number of words of a text: blank-separated parts, runs of blanks counting once.

@@ -244,3 +244,23 @@ TEST_F(ReglasPerceptor, CodeChecksReportNothingAndTellWhetherFound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReglasPerceptor, MandatoryPropertiesFollowReloadedDefinitions) {
+    ValoresObjeto p = perceptorCorrecto();
+    poner(p, "NOMBRE_REP", std::string(""));
+    auto lista = nuevaLista();
+    EXPECT_TRUE(val.booValidarPerceptor(p, retenedorCorrecto(), "C", *lista));
+
+    // The definitions are loaded again, now with NOMBRE_REP mandatory.
+    clsDefinicionObjeto definicion = objetos.Objetos.item("PERCEPTOR");
+    definicion.Propiedades.item("NOMBRE_REP").remove("OBLIGATORIO");
+    definicion.Propiedades.item("NOMBRE_REP").add("S", "OBLIGATORIO");
+    objetos.Objetos.remove("PERCEPTOR");
+    objetos.Objetos.add(std::move(definicion), "PERCEPTOR");
+    EXPECT_FALSE(val.booValidarPerceptor(p, retenedorCorrecto(), "C", *lista));
+    EXPECT_EQ(fixture190::entradas(*lista), (Entradas{{1, "NOMBRE_REP"}}));
+}
+
+}  // namespace
