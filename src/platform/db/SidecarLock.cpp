@@ -20,6 +20,17 @@ int flockNow(int fd, int operation) {
     return result;
 }
 
+// A holder that closes takes the lock exclusively for a moment to see whether it is the
+// last one; a conflict is only real when it outlasts that moment.
+bool lockSoon(int fd, int operation) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (flockNow(fd, operation) == 0) return true;
+        if (errno != EWOULDBLOCK) return false;
+        ::usleep(2000);
+    }
+    return false;
+}
+
 // Whether `fd` is still the file at `path` (the last holder of another process may have
 // removed it between our open and our lock).
 bool stillLinked(int fd, const std::string& path) {
@@ -36,7 +47,7 @@ bool SidecarLock::acquire(const std::string& databasePath, Kind kind) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) os::raiseSystemError(errno);
-        if (flockNow(fd, kind == Kind::Exclusive ? LOCK_EX : LOCK_SH) != 0) {
+        if (!lockSoon(fd, kind == Kind::Exclusive ? LOCK_EX : LOCK_SH)) {
             ::close(fd);
             return false;
         }
