@@ -1,6 +1,13 @@
 -- Form-190 catalogue.
 
 -- Object catalogue: one row per property.
+-- Counters (key "K_"+n of box-numbered data) follow the hand-over record that holds the value:
+-- "0" 1-99, "6" 601-699, "1" 101-199, "8" 801-899, "2" 201-299; a value written into several
+-- records has its counter in one of them and "C"+n copies in TAG. The print module's objects
+-- (MI_OBJETOS) take the counter of the field they are read from; its own values use 950-999,
+-- INTERNET 1001 on, the presenter's alternative counters 3001 on. Box numbers: certificate
+-- boxes 1-48 (RETENEDOR, DEC_10T); in MI_OBJETOS, declaration amounts 1101 on, recipient
+-- amounts 1201 on. The catalogue test keeps all of this consistent.
 CREATE TABLE OBJETOS (
     OBJETO TEXT(30) COLLATE NOCASE NOT NULL,
     ORDEN LONG NOT NULL,
