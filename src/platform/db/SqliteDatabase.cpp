@@ -21,10 +21,13 @@ constexpr int BusyTimeoutMs = 5000;
 
 // Denies every change to the main database of a read-only connection; attached databases
 // (the targets of IN clauses) stay writable.
-int readOnlyAuthorizer(void*, int action, const char*, const char*, const char* database, const char*) {
+int readOnlyAuthorizer(void*, int action, const char* table, const char*, const char* database, const char*) {
     switch (action) {
-    case SQLITE_INSERT:
     case SQLITE_UPDATE:
+        // The table-information functions report their read of the schema as an update of it.
+        if (table && (vb::EqualText(table, "sqlite_master") || vb::EqualText(table, "sqlite_schema"))) return SQLITE_OK;
+        [[fallthrough]];
+    case SQLITE_INSERT:
     case SQLITE_DELETE:
     case SQLITE_CREATE_INDEX:
     case SQLITE_CREATE_TABLE:
