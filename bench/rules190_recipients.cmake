@@ -1,1 +1,2 @@
-telvo_benchmark(rules190_recipients DEPS validation_rules190 catalog_builder)
+telvo_benchmark(rules190_recipients DEPS validation_rules190 data_db)
+add_dependencies(bench_rules190_recipients catalog_databases)

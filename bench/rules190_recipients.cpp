@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TsvReader.h"
 #include "common/UTL_BAS.h"
 #include "data/db/FuncConversionYColecciones.h"
+#include "data/db/clsInterfazAlmacDAO36.h"
 #include "data/catalogs/clsGestorErrores.h"
 #include "data/catalogs/clsListaErrores.h"
 #include "platform/db/Database.h"
@@ -23,24 +23,22 @@ constexpr long Recipients = 100000;
 const char* const Declarant = "A13585625";
 const char* const Query = "SELECT * FROM PERCEPTOR WHERE NIF_RET='A13585625' ORDER BY COD_PER";
 
+// The recipient columns of the user database and their memory types.
 struct Property {
     const char* campo;
     const char* tipo;
-    const char* obligatorio;
 };
 
 const std::vector<Property> Perceptor = {
-    {"NIF", "STR", "S"},           {"COD_REP", "STR", "N"},        {"COD_PER", "LNG", "N"},
-    {"NOMBRE", "STR", "N"},        {"NOMBRE_REP", "STR", "N"},     {"PROVINCIA", "STR", "N"},
-    {"PROVINCIA_COD", "STR", "N"}, {"DISCAPACIDAD", "STR", "N"},   {"CLAVE_PER", "STR", "S"},
-    {"SUBCLAVE", "LNG", "N"},      {"CEUTAMELILLA", "LNG", "N"},   {"EJ_DEVENGO", "LNG", "N"},
-    {"IMP_PERC_INT", "CUR", "N"},  {"VAL_PERC_ESP", "CUR", "N"},   {"ING_CUEN_EFEC", "CUR", "N"},
-    {"ING_CUEN_REP", "CUR", "N"},  {"CANT_NO_INTEG", "CUR", "N"},  {"RETEN_PRACT", "CUR", "N"},
-    {"GAS_SEG_SOC", "CUR", "N"},   {"PENS_COMP_CONY", "CUR", "N"}, {"TOTAL_DESCEND", "LNG", "N"},
-    {"MARCAGASTOS", "STR", "N"},   {"SIGNO_PERC_INT", "STR", "N"}, {"SIGNO_PERC_ESP", "STR", "N"},
+    {"NIF", "STR"},           {"COD_REP", "STR"},        {"COD_PER", "LNG"},
+    {"NOMBRE", "STR"},        {"NOMBRE_REP", "STR"},     {"PROVINCIA", "STR"},
+    {"PROVINCIA_COD", "STR"}, {"DISCAPACIDAD", "STR"},   {"CLAVE_PER", "STR"},
+    {"SUBCLAVE", "LNG"},      {"CEUTAMELILLA", "LNG"},   {"EJ_DEVENGO", "LNG"},
+    {"IMP_PERC_INT", "CUR"},  {"VAL_PERC_ESP", "CUR"},   {"ING_CUEN_EFEC", "CUR"},
+    {"ING_CUEN_REP", "CUR"},  {"CANT_NO_INTEG", "CUR"},  {"RETEN_PRACT", "CUR"},
+    {"GAS_SEG_SOC", "CUR"},   {"PENS_COMP_CONY", "CUR"}, {"TOTAL_DESCEND", "LNG"},
+    {"MARCAGASTOS", "STR"},   {"SIGNO_PERC_INT", "STR"}, {"SIGNO_PERC_ESP", "STR"},
 };
-
-EntradaLista entry(std::string code, std::string text) { return {code, text, text}; }
 
 // The user database with its recipients, the object catalogue, the error catalogue, the
 // code lists and the validation manager, built once per run in a temporary folder.
@@ -51,9 +49,7 @@ public:
         folder_ = mkdtemp(pattern);
         database_ = db::Database::create(folder_ + "/RERARI06.MDB");
         buildRecipients();
-        buildObjects();
-        buildErrors();
-        buildLists();
+        loadCatalogue();
         manager.booInicializar(objects, lists, "PRESENTADOR", "RETENEDOR", "DEC_190", "PERCEPTOR", "DEC_10T", "OTROS",
                                "Titulo");
         objects.booCrearObjeto("RETENEDOR", declarant);
@@ -116,58 +112,21 @@ private:
             "CASE clave WHEN 'A' THEN k % 4 ELSE 0 END, 'N', '', '' FROM r");
     }
 
-    void buildObjects() {
-        database_->execute(
-            "CREATE TABLE OBJETOS (OBJETO TEXT, ORDEN INTEGER, CAMPO TEXT, TIPO TEXT, TIPO_DATO TEXT, NUM TEXT, "
-            "LON_EXT TEXT, LON_SAL TEXT, TIPO_EXT TEXT, TIPO_SAL TEXT, CONTADOR TEXT, CONTADOR_ALTERNATIVO TEXT, "
-            "PARTIDA TEXT, SUBPARTIDA TEXT, DECIMALES TEXT, MODALIDAD TEXT, TAG TEXT, OBLIGATORIO TEXT, "
-            "ADMITE_NEG TEXT, DES_CAS TEXT, DES_EUS TEXT, VAL_DEF TEXT, VAR_XML TEXT)");
-        auto add = [&](const char* object, int order, const Property& p) {
-            database_->execute(std::string("INSERT INTO OBJETOS VALUES ('") + object + "', " + std::to_string(order) +
-                               ", '" + p.campo + "', '" + p.tipo + "', 'TEXTO', '13', '13', '13', 'A', 'A', '0', '0', "
-                               "'', '', '2', '', '', '" + p.obligatorio + "', 'S', '" + p.campo + "', '" + p.campo +
-                               "', '', '')");
-        };
-        int order = 0;
-        for (const Property& p : Perceptor) add("PERCEPTOR", ++order, p);
-        add("RETENEDOR", 1, {"NIF", "STR", "S"});
-        objects.booCargarGestorObjetos(*database_, "OBJETOS");
-    }
-
-    void buildErrors() {
-        const auto table = catalog::readTsv(std::filesystem::path(TELVO_SOURCE_DIR) / "catalog/DIVIVE06/LISTA_ERRORES.tsv");
-        for (const auto& row : table.rows) {
-            clsDefError error;
-            error.lngCodigo = std::stoi(row.cells.at(0).value());
-            error.strTipo = row.cells.at(3).value();
-            error.lngOrden = std::stoi(row.cells.at(4).value());
-            errors->colErrores.add(error, std::to_string(error.lngCodigo));
-        }
-        clsDefObjeto recipient;
-        recipient.strNombre = "PERCEPTOR";
-        int order = 0;
-        for (const Property& p : Perceptor) recipient.colCampos.add(clsDefCampo{p.campo, p.campo, p.campo, ++order}, p.campo);
-        errors->colObjetos.add(recipient, "PERCEPTOR");
-    }
-
-    void buildLists() {
-        ListaCodigos provinces;
-        for (int code = 1; code <= 52; ++code)
-            provinces.add(entry(std::to_string(code), code == 48 ? "VIZCAYA" : "PROVINCIA " + std::to_string(code)),
-                          "K_" + std::to_string(code));
-        provinces.add(entry("98", "EXTRANJERO"), "K_98");
-        lists.add(provinces, "PROVINCIAS");
-        ListaCodigos keys;
-        for (const char* k : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M"}) keys.add(entry(k, k), std::string("K_") + k);
-        lists.add(keys, "CLAVEPERCEPCION");
-        for (const char* name : {"SUBCLAVE_B", "SUBCLAVE_F", "SUBCLAVE_G", "SUBCLAVE_H", "SUBCLAVE_I", "SUBCLAVE_L"}) {
-            ListaCodigos subkeys;
-            for (const char* code : {"01", "02", "03", "04", "06", "07", "12", "13", "15"}) subkeys.add(entry(code, code), std::string("K_") + code);
-            lists.add(subkeys, name);
-        }
-        ListaCodigos disability;
-        for (const char* code : {"0", "1", "2"}) disability.add(entry(code, code), std::string("K_") + code);
-        lists.add(disability, "DISCAPACIDAD");
+    // The object definitions, the error catalogue and the code lists of the form-190
+    // catalogue, loaded as the program loads them at start-up.
+    void loadCatalogue() {
+        const std::string path = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+        catalogue_.booConectar(path, false, true);
+        objects.booCargarGestorObjetos(*catalogue_.Dtb(), "OBJETOS");
+        for (const char* list : {"SIGLAS", "MESES", "PROVINCIAS", "DISCAPACIDAD", "CLAVEPERCEPCION", "SUBCLAVE_B",
+                                 "SUBCLAVE_F", "SUBCLAVE_G", "SUBCLAVE_H", "SUBCLAVE_I", "SUBCLAVE_L"})
+            catalogue_.booAgregarLista(list, "CODIGO", std::string(list) == "PROVINCIAS", "TXT_CAS", "TXT_EUS", "CODIGO",
+                                       std::string("LISTA_") + list, lists);
+        errors->strTablaErrores = "LISTA_ERRORES";
+        errors->strTablaMaestroObjetos = "MAESTRO_OBJETOS";
+        errors->strTablaObjetos = "OBJETOS";
+        errors->strBDL = path;
+        errors->booInicializar();
     }
 
     ValoresObjeto instance(const FilaConsulta& row) const {
@@ -186,6 +145,7 @@ private:
 
     std::string folder_;
     std::unique_ptr<db::Database> database_;
+    clsInterfazAlmacDAO36 catalogue_;
 };
 
 const World& world() {
