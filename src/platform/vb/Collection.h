@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/vb/Error.h"
@@ -26,7 +25,10 @@ public:
     long count() const { return static_cast<long>(items_.size()); }
     bool empty() const { return items_.empty(); }
 
-    void add(T value) { insertAt(items_.size(), std::move(value), std::nullopt); }
+    void add(T value) {
+        items_.emplace_back(std::nullopt, std::string(), std::size_t{0}, std::move(value));
+        if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
+    }
     void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), std::string(key)); }
     // Before / after a 1-based position or an existing key.
     void addBefore(T value, std::optional<std::string> key, long position) {
@@ -57,6 +59,19 @@ public:
         return at ? &items_[*at].value : nullptr;
     }
     const T* find(std::string_view key) const { return const_cast<Collection*>(this)->find(key); }
+    // find() of a key already in foldKey form, looking first at the 0-based position `next`
+    // and leaving `next` after the item found: keys read in the order of the items are
+    // found without hashing.
+    const T* findFolded(std::string_view folded, std::size_t& next) const {
+        std::optional<std::size_t> at;
+        if (next < items_.size() && items_[next].key && items_[next].folded == folded)
+            at = next;
+        else
+            at = lookup(folded);
+        if (!at) return nullptr;
+        next = *at + 1;
+        return &items_[*at].value;
+    }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const { return items_[index(position)].key.value_or(std::string()); }
 
@@ -64,7 +79,8 @@ public:
     void remove(std::string_view key) { eraseAt(index(key)); }
     void clear() {
         items_.clear();
-        keys_.clear();
+        slots_.clear();
+        keyed_ = 0;
         indexed_ = false;
     }
     void reserve(std::size_t n) { items_.reserve(n); }
@@ -78,7 +94,8 @@ public:
 private:
     struct Entry {
         std::optional<std::string> key;
-        std::string folded;  // foldKey(*key), empty without a key
+        std::string folded;     // foldKey(*key), empty without a key
+        std::size_t hash = 0;   // hashOf(folded), 0 without a key
         T value;
     };
 
@@ -97,13 +114,12 @@ private:
         bool operator==(const Iter& o) const { return it == o.it; }
     };
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
-    // Small collections (most records) find keys by a scan; larger ones keep a hash index.
+    // Small collections (most records) find keys by a scan; larger ones keep a hash index:
+    // open addressing over the keyed items, at most half full.
     static constexpr std::size_t IndexFrom = 16;
+    static constexpr std::size_t MinSlots = 64;
+
+    static std::size_t hashOf(std::string_view folded) { return std::hash<std::string_view>{}(folded); }
 
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);
@@ -114,51 +130,71 @@ private:
         if (!at) raise(err::InvalidCall);
         return *at;
     }
-    std::optional<std::size_t> lookup(std::string_view folded) const {
+    std::optional<std::size_t> lookup(std::string_view folded) const { return lookup(folded, hashOf(folded)); }
+    std::optional<std::size_t> lookup(std::string_view folded, std::size_t hash) const {
         if (indexed_) {
-            auto it = keys_.find(folded);
-            if (it == keys_.end()) return std::nullopt;
-            return it->second;
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t s = hash & mask; slots_[s] != 0; s = (s + 1) & mask) {
+                const Entry& e = items_[slots_[s] - 1];
+                if (e.hash == hash && e.folded == folded) return slots_[s] - 1;
+            }
+            return std::nullopt;
         }
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].key && items_[i].folded == folded) return i;
+            if (items_[i].key && items_[i].hash == hash && items_[i].folded == folded) return i;
         return std::nullopt;
     }
+    void place(std::size_t hash, std::size_t at) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t s = hash & mask;
+        while (slots_[s] != 0) s = (s + 1) & mask;
+        slots_[s] = at + 1;
+    }
     void buildIndex() {
-        keys_.clear();
-        keys_.reserve(items_.size() * 2);
+        keyed_ = 0;
+        for (const Entry& e : items_)
+            if (e.key) ++keyed_;
+        std::size_t slots = MinSlots;
+        while (slots < 2 * (keyed_ + 1)) slots *= 2;
+        slots_.assign(slots, 0);
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].key) keys_.emplace(items_[i].folded, i);
+            if (items_[i].key) place(items_[i].hash, i);
         indexed_ = true;
     }
-    void insertAt(std::size_t at, T value, std::optional<std::string> key) {
+    void insertAt(std::size_t at, T&& value, std::optional<std::string>&& key) {
         std::string folded;
+        std::size_t hash = 0;
         if (key) {
             folded = foldKey(*key);
-            if (lookup(folded)) raise(err::DuplicateKey);
+            hash = hashOf(folded);
+            if (lookup(folded, hash)) raise(err::DuplicateKey);
         }
-        if (indexed_ && at < items_.size())
-            for (auto& [k, i] : keys_)
-                if (i >= at) ++i;
         const bool keyed = key.has_value();
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Entry{std::move(key), folded, std::move(value)});
-        if (indexed_) {
-            if (keyed) keys_.emplace(std::move(folded), at);
-        } else if (items_.size() >= IndexFrom) {
+        items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(folded), hash,
+                       std::move(value));
+        if (!indexed_) {
+            if (items_.size() >= IndexFrom) buildIndex();
+            return;
+        }
+        if (at + 1 < items_.size())
+            for (std::size_t& s : slots_)
+                if (s > at) ++s;
+        if (!keyed) return;
+        if (2 * (keyed_ + 1) > slots_.size()) {
             buildIndex();
+        } else {
+            place(hash, at);
+            ++keyed_;
         }
     }
     void eraseAt(std::size_t at) {
-        if (indexed_) {
-            if (items_[at].key) keys_.erase(items_[at].folded);
-            for (auto& [k, i] : keys_)
-                if (i > at) --i;
-        }
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+        if (indexed_) buildIndex();
     }
 
     std::vector<Entry> items_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> keys_;  // folded key -> index
+    std::vector<std::size_t> slots_;  // 0 free, else 1 + the item's index
+    std::size_t keyed_ = 0;           // keyed items in the index
     bool indexed_ = false;
 };
 

@@ -75,4 +75,45 @@ TEST(Collection, PositionsAfterInsertAndRemove) {
     EXPECT_EQ(c[5], "a");
 }
 
+// From 16 items keys are found through the hash index: positions must follow inserts and
+// removals in the middle, and duplicates must still be refused.
+TEST(Collection, LargeCollectionsKeepKeysAndPositions) {
+    Collection<int> c;
+    for (int i = 1; i <= 200; ++i) c.add(i, "k_" + std::to_string(i));
+    c.add(0);  // an item without a key among them
+    c.addBefore(-1, "MEDIO", 100);
+    c.addAfter(-2, "PRINCIPIO", "K_1");
+    c.remove("k_50");
+    c.remove(3);  // "K_2"
+    EXPECT_EQ(c.count(), 201);
+    EXPECT_EQ(c.item("medio"), -1);
+    EXPECT_EQ(c[99], -1);
+    EXPECT_EQ(c[2], -2);
+    EXPECT_EQ(c.item("K_200"), 200);
+    EXPECT_EQ(c[200], 200);
+    EXPECT_EQ(c[201], 0);
+    EXPECT_EQ(c.item("K_99"), 99);
+    EXPECT_EQ(c[98], 99);
+    EXPECT_EQ(c.item("K_101"), 101);
+    EXPECT_EQ(c.find("K_50"), nullptr);
+    EXPECT_EQ(c.find("K_2"), nullptr);
+    EXPECT_EQ(errorOf([&] { c.add(7, "K_7"); }), vb::err::DuplicateKey);
+    c.add(50, "K_50");
+    EXPECT_EQ(c[202], 50);
+
+    std::size_t next = 0;  // the hinted find, in order and out of it
+    EXPECT_EQ(*c.findFolded("K_1", next), 1);
+    EXPECT_EQ(next, 1u);
+    EXPECT_EQ(*c.findFolded("PRINCIPIO", next), -2);
+    EXPECT_EQ(*c.findFolded("K_150", next), 150);
+    EXPECT_EQ(*c.findFolded("K_3", next), 3);
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(c.findFolded("K_2", next), nullptr);
+    EXPECT_EQ(next, 3u);
+    c.clear();
+    EXPECT_EQ(c.find("K_1"), nullptr);
+    c.add(1, "K_1");
+    EXPECT_EQ(c.item("k_1"), 1);
+}
+
 }  // namespace
