@@ -30,6 +30,7 @@ std::string_view recortar(std::string_view texto) {
     return texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
 }
 bool esSigno(char c) { return c == '+' || c == '-'; }
+bool esControl(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
 ClsCampo::Clase claseDeTipo(const std::string& tipo) {
     using C = ClsCampo::Clase;
@@ -121,6 +122,7 @@ bool ClsCampo::booAsignarPropiedades(const FilaConsulta& p_Datos, const std::str
         std::string texto = leer("CONTADOR");
         lngContador_ = vb::IsNumeric(texto) ? vb::Variant(texto).toLong() : 0;
         claveContador_ = "K_" + std::to_string(lngContador_);
+        claveContadorPlegada_ = vb::foldKey(claveContador_);
     });
     paso([&] {
         std::string texto = leer("LONGITUD");
@@ -205,45 +207,55 @@ ClsCampo::Clase ClsCampo::clase() const {
 std::string ClsCampo::strClaseFormato() const { return nombreClase(clase()); }
 
 std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view valor) const {
+    return comoTexto([&](std::string& texto) { return anexarValorFichero(valor, texto); });
+}
+
+bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) const {
+    const std::size_t base = destino.size();
     try {
         std::string sinControl;
         std::string_view limpio = valor;
-        if (valor.find_first_of("\t\n\r") != std::string_view::npos) {
+        if (std::any_of(valor.begin(), valor.end(), esControl)) {
             sinControl.reserve(valor.size());
             for (char c : valor)
-                if (c != '\t' && c != '\n' && c != '\r') sinControl += c;
+                if (!esControl(c)) sinControl += c;
             limpio = sinControl;
         }
         Clase c = clase();
-        std::string parte;
+        destino += prefijo_;
         bool ok = false;
         switch (c) {
-            case Clase::NUM: ok = booFormatearNumerico(limpio, false, parte); break;
-            case Clase::NUM_S: ok = booFormatearNumerico(limpio, true, parte); break;
-            case Clase::DEC3: ok = booFormatearDecimal(limpio, 3, parte, true, false); break;
-            case Clase::DEC3_P: ok = booFormatearDecimal(limpio, 3, parte, false, false); break;
-            case Clase::CENT: ok = booFormatearDecimal(limpio, 2, parte, false, true); break;
-            case Clase::CENT_S: ok = booFormatearDecimal(limpio, 2, parte, true, true); break;
-            case Clase::CENT3: ok = booFormatearDecimal(limpio, 3, parte, false, true); break;
-            case Clase::CENT3_S: ok = booFormatearDecimal(limpio, 3, parte, true, true); break;
-            default:
-                ok = booFormatearTexto(limpio, parte);
+            case Clase::NUM: ok = anexarNumerico(limpio, false, destino); break;
+            case Clase::NUM_S: ok = anexarNumerico(limpio, true, destino); break;
+            case Clase::DEC3: ok = anexarDecimal(limpio, 3, true, false, destino); break;
+            case Clase::DEC3_P: ok = anexarDecimal(limpio, 3, false, false, destino); break;
+            case Clase::CENT: ok = anexarDecimal(limpio, 2, false, true, destino); break;
+            case Clase::CENT_S: ok = anexarDecimal(limpio, 2, true, true, destino); break;
+            case Clase::CENT3: ok = anexarDecimal(limpio, 3, false, true, destino); break;
+            case Clase::CENT3_S: ok = anexarDecimal(limpio, 3, true, true, destino); break;
+            default: {
+                ok = anexarTexto(limpio, destino);
+                std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
                 if (ok && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                    destino.resize(base);
                     avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
                                          "' tiene caracteres que no se pueden escribir en el fichero.",
                                      kTitulo);
-                    return std::nullopt;
+                    return false;
                 }
+            }
         }
         if (!ok) {
+            destino.resize(base);
             avisos::informar(mensajeClase(c, limpio, strNombreCampo_), kTitulo);
-            return std::nullopt;
+            return false;
         }
-        if (prefijo_.empty() && sufijo_.empty()) return parte;
-        return prefijo_ + parte + sufijo_;
+        destino += sufijo_;
+        return true;
     } catch (...) {
+        destino.resize(std::min(destino.size(), base));
         avisos::mostrarExcepcion("Formatear Valor");
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -267,16 +279,30 @@ std::string ClsCampo::strValorPorDefecto() const {
 }
 
 bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) const {
+    salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), ' ');
+    std::string parte;
+    if (!anexarTexto(valor, parte)) return false;
+    salida = std::move(parte);
+    return true;
+}
+
+bool ClsCampo::anexarTexto(std::string_view valor, std::string& destino) const {
     try {
-        long ancho = std::max<long>(intLongCampo_, 0);
-        salida.assign(static_cast<std::size_t>(ancho), ' ');
+        const std::size_t ancho = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
         std::string_view v = recortar(valor);
         if (esAscii(v)) {
-            salida.replace(0, std::min<std::size_t>(v.size(), salida.size()), v.substr(0, salida.size()));
+            std::string_view corte = v.substr(0, ancho);
+            destino += corte;
+            destino.append(ancho - corte.size(), ' ');
             return true;
         }
-        long largo = vb::Len(v);
-        salida = largo < ancho ? std::string(v) + vb::Space(ancho - largo) : vb::Left(v, ancho);
+        const std::size_t largo = static_cast<std::size_t>(vb::Len(v));
+        if (largo < ancho) {
+            destino += v;
+            destino.append(ancho - largo, ' ');
+        } else {
+            destino += vb::Left(v, static_cast<long>(ancho));
+        }
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Texto");
@@ -285,10 +311,17 @@ bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) co
 }
 
 bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::string& salida) const {
+    salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), '0');
+    if (conSigno && !salida.empty()) salida[0] = '+';
+    std::string parte;
+    if (!anexarNumerico(valor, conSigno, parte)) return false;
+    salida = std::move(parte);
+    return true;
+}
+
+bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const {
     try {
         const std::size_t largo = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
-        salida.assign(largo, '0');
-        if (conSigno && largo > 0) salida[0] = '+';
         std::string_view v = recortar(valor);
         char signo = 0;
         if (conSigno) {
@@ -304,8 +337,9 @@ bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::
         v = sinCerosIzquierda(v);
         const std::size_t total = v.size() + (conSigno ? 1 : 0);
         if (total > largo) return false;
-        salida.replace(largo - v.size(), v.size(), v);
-        if (conSigno) salida[0] = signo;
+        if (conSigno) destino += signo;
+        destino.append(largo - total, '0');
+        destino += v;
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
@@ -358,19 +392,33 @@ bool ClsCampo::booDescomponerNumero(std::string_view texto, char separador, std:
 bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimales, std::string& salida, bool conSigno,
                                    bool implicito) const {
     try {
-        const long ancho = lngLongRealCampo();
-        long n = ancho - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0);
-        if (n < 0) n = 0;
-        const std::size_t d = static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0));
         if (implicito) {
             salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), '0');
             if (conSigno && !salida.empty()) salida[0] = '+';
         } else {
+            long n = std::max<long>(lngLongRealCampo() - decimales - (conSigno ? 2 : 1), 0);
             salida.assign(conSigno ? "+" : "");
             salida.append(static_cast<std::size_t>(n), '0');
             salida += '.';
-            salida.append(d, '0');
+            salida.append(static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0)), '0');
         }
+    } catch (...) {
+        avisos::mostrarExcepcion("Formatear Valor Decimal");
+        return false;
+    }
+    std::string parte;
+    if (!anexarDecimal(valor, decimales, conSigno, implicito, parte)) return false;
+    salida = std::move(parte);
+    return true;
+}
+
+bool ClsCampo::anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
+                             std::string& destino) const {
+    try {
+        const long ancho = lngLongRealCampo();
+        long n = ancho - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0);
+        if (n < 0) n = 0;
+        const std::size_t d = static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0));
         char signo = 0;
         std::string_view enteros, decs;
         if (!descomponer(valor, '.', signo, enteros, decs)) return false;
@@ -382,13 +430,12 @@ bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimale
         } else if (!signo) {
             signo = '+';
         }
-        salida.clear();
-        if (signo) salida += signo;
-        salida.append(static_cast<std::size_t>(n) - enteros.size(), '0');
-        salida.append(enteros);
-        if (!implicito) salida += '.';
-        salida.append(decs);
-        salida.append(d - decs.size(), '0');
+        if (signo) destino += signo;
+        destino.append(static_cast<std::size_t>(n) - enteros.size(), '0');
+        destino.append(enteros);
+        if (!implicito) destino += '.';
+        destino.append(decs);
+        destino.append(d - decs.size(), '0');
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
@@ -468,14 +515,34 @@ bool ClsCampo::booDecimalSinSigno(std::string_view texto, long decimales) {
 // ---------------------------------------------------------------- raw text and writing
 
 std::string ClsCampo::strExtraerValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const {
+    std::string almacen;
+    std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
+    return valor.data() == almacen.data() ? std::move(almacen) : std::string(valor);
+}
+
+std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                      std::string& almacen) const {
     try {
         if (booEnTabla_ && p_lngFila <= 0) return {};
         std::int32_t inicio = lngPosicionInicial(p_lngFila);
         if (inicio <= 0) return {};
-        return p_strRegistro.extraer(inicio, lngLongRealCampo());
+        return p_strRegistro.extraer(inicio, lngLongRealCampo(), almacen);
     } catch (...) {
         return {};
     }
+}
+
+bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
+    std::string almacen;
+    std::string_view valor = recortar(vistaValor(p_strRegistro, 0, almacen));
+    if (!esAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
+    if (valor.size() != strCampoCiego_.size()) return false;
+    for (std::size_t i = 0; i < valor.size(); ++i) {
+        char c = valor[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        if (c != strCampoCiego_[i]) return false;
+    }
+    return true;
 }
 
 bool ClsCampo::booColocarTextoFichero(std::string& p_strRegistro, std::string_view textoFichero,
@@ -547,8 +614,29 @@ void ClsCampo::mensajeObligatorio() const {
 }
 
 std::optional<std::string> ClsCampo::strValorFichero_PorContador(const Valores& p_Datos) const {
-    if (lngContador_ == 0) return formatear(strValorPorDefecto());
-    const vb::Variant* hallado = p_Datos.find(claveContador_);
+    std::size_t siguiente = 0;
+    return comoTexto([&](std::string& texto) { return booAnexar_PorContador(p_Datos, siguiente, texto); });
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_Col(const Valores& p_Datos, std::int16_t p_intPosicion) const {
+    return comoTexto([&](std::string& texto) { return booAnexar_Col(p_Datos, p_intPosicion, texto); });
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_ValDefect() const {
+    return comoTexto([&](std::string& texto) { return booAnexar_ValDefect(texto); });
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_PorObjetoyPropiedad(const Valores& p_Datos) const {
+    return comoTexto([&](std::string& texto) { return booAnexar_PorObjetoyPropiedad(p_Datos, texto); });
+}
+
+std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_Fila) const {
+    return comoTexto([&](std::string& texto) { return booAnexar_PorNombre(p_Fila, texto); });
+}
+
+bool ClsCampo::booAnexar_PorContador(const Valores& p_Datos, std::size_t& siguiente, std::string& p_strRegistro) const {
+    if (lngContador_ == 0) return anexarValorFichero(strValorPorDefecto(), p_strRegistro);
+    const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_, siguiente);
     std::string valor = hallado ? textoValor(*hallado) : strValorPorDefecto();
     bool obligatorio = !booCumpleObligatorio(valor);
     if (obligatorio) mensajeObligatorio();
@@ -556,21 +644,23 @@ std::optional<std::string> ClsCampo::strValorFichero_PorContador(const Valores& 
         avisos::informar("No se encuentra el contador '" + std::to_string(lngContador_) + "' en el objeto '" +
                              strObjeto_ + "'.",
                          "Valor Fichero");
-    return formatear(valor);
+    return anexarValorFichero(valor, p_strRegistro);
 }
 
-std::optional<std::string> ClsCampo::strValorFichero_Col(const Valores& p_Datos, std::int16_t p_intPosicion) const {
+bool ClsCampo::booAnexar_Col(const Valores& p_Datos, std::int16_t p_intPosicion, std::string& p_strRegistro) const {
     std::string valor = strValorPorDefecto();
     if (p_intPosicion >= 1 && p_intPosicion <= p_Datos.count()) valor = textoValor(p_Datos.item(p_intPosicion));
     if (!booCumpleObligatorio(valor)) mensajeObligatorio();
-    return formatear(valor);
+    return anexarValorFichero(valor, p_strRegistro);
 }
 
-std::optional<std::string> ClsCampo::strValorFichero_ValDefect() const { return formatear(strValorPorDefecto()); }
+bool ClsCampo::booAnexar_ValDefect(std::string& p_strRegistro) const {
+    return anexarValorFichero(strValorPorDefecto(), p_strRegistro);
+}
 
-std::optional<std::string> ClsCampo::strValorFichero_PorObjetoyPropiedad(const Valores& p_Datos) const {
+bool ClsCampo::booAnexar_PorObjetoyPropiedad(const Valores& p_Datos, std::string& p_strRegistro) const {
     std::string valor = strValorPorDefecto();
-    if (strObjeto_.empty() && strPropiedad_.empty()) return formatear(valor);
+    if (strObjeto_.empty() && strPropiedad_.empty()) return anexarValorFichero(valor, p_strRegistro);
     std::optional<std::string> hallado;
     if (const vb::Variant* objeto = p_Datos.find(strObjeto_)) {
         if (objeto->isObject())
@@ -586,10 +676,10 @@ std::optional<std::string> ClsCampo::strValorFichero_PorObjetoyPropiedad(const V
     if (obligatorio || !hallado)
         avisos::informar("No se encuentra la propiedad '" + strPropiedad_ + "' en el objeto '" + strObjeto_ + "'.",
                          "Valor Fichero");
-    return formatear(valor);
+    return anexarValorFichero(valor, p_strRegistro);
 }
 
-std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_Fila) const {
+bool ClsCampo::booAnexar_PorNombre(const Valores& p_Fila, std::string& p_strRegistro) const {
     std::string valor = strValorPorDefecto();
     bool ausente = false;
     if (p_Fila.count() > 0) {
@@ -605,19 +695,20 @@ std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_
     if (obligatorio || ausente)
         avisos::informar("No se encuentra el Campo '" + strNombreCampo_ + "' en el objeto '" + strObjeto_ + "'.",
                          "Valor Fichero");
-    return formatear(valor);
+    return anexarValorFichero(valor, p_strRegistro);
 }
 
 // ---------------------------------------------------------------- parsing
 
 bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const {
     try {
-        std::string valor = strExtraerValor(p_strRegistro, p_lngFila);
+        std::string almacen;
+        std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
         if (!booCumpleObligatorio(valor)) {
             mensajeObligatorio();
             return false;
         }
-        p_Datos.add(vb::Variant(std::move(valor)));
+        p_Datos.add(vb::Variant(valor));
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Llenar_COL");
@@ -645,11 +736,23 @@ bool ClsCampo::booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, std::
     }
 }
 
+ClsCampo::Maestro ClsCampo::maestroDe(const std::string& p_strMaestro) {
+    if (p_strMaestro == "MAO") return Maestro::MAO;
+    if (p_strMaestro == "MAP") return Maestro::MAP;
+    if (p_strMaestro == "MAC") return Maestro::MAC;
+    return Maestro::Otro;
+}
+
 bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
                                  const std::string& p_strMaestro) const {
+    return booCargar_Maestro(p_strRegistro, p_lngFila, p_Maestro, maestroDe(p_strMaestro));
+}
+
+bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
+                                 Maestro p_Tipo) const {
     try {
         bool conObjeto = !strObjeto_.empty() && !strPropiedad_.empty();
-        if (p_strMaestro == "MAO" && conObjeto) {
+        if (p_Tipo == Maestro::MAO && conObjeto) {
             std::string valor = strExtraerValor(p_strRegistro, p_lngFila);
             const vb::Variant* objeto = p_Maestro.find(strObjeto_);
             ValoresPtr propiedades;
@@ -661,14 +764,15 @@ bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_
                 p_Maestro.add(comoVariant(propiedades), strObjeto_);
             }
             propiedades->add(vb::Variant(std::move(valor)), strPropiedad_);
-        } else if (p_strMaestro == "MAP" && conObjeto) {
+        } else if (p_Tipo == Maestro::MAP && conObjeto) {
             auto terna = nuevosValores();
             terna->add(vb::Variant(strObjeto_), "OBJETO");
             terna->add(vb::Variant(strPropiedad_), "PROPIEDAD");
             terna->add(vb::Variant(strExtraerValor(p_strRegistro, p_lngFila)), "VALOR");
             p_Maestro.add(comoVariant(terna));
-        } else if (p_strMaestro == "MAC" && lngContador_ != 0) {
-            p_Maestro.add(vb::Variant(strExtraerValor(p_strRegistro, p_lngFila)), claveContador_);
+        } else if (p_Tipo == Maestro::MAC && lngContador_ != 0) {
+            std::string almacen;
+            p_Maestro.add(vb::Variant(vistaValor(p_strRegistro, p_lngFila, almacen)), claveContador_);
         }
         return true;
     } catch (...) {

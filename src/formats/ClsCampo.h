@@ -2,6 +2,7 @@
 // One field of a record format: its catalogue properties, its place in the record, the
 // encoding of values by its type code, and its part in building, parsing, verifying and
 // describing records.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,12 +99,27 @@ public:
     std::optional<std::string> strValorFichero_ValDefect() const;
     std::optional<std::string> strValorFichero_PorObjetoyPropiedad(const Valores& p_Datos) const;
     std::optional<std::string> strValorFichero_PorNombre(const Valores& p_Fila) const;
+    // The same texts appended to the record being built; false (record unchanged) when a
+    // value is refused. `siguiente` is the 0-based position of p_Datos where the counter is
+    // looked for first; it is left after the item found.
+    bool booAnexar_PorContador(const Valores& p_Datos, std::size_t& siguiente, std::string& p_strRegistro) const;
+    bool booAnexar_Col(const Valores& p_Datos, std::int16_t p_intPosicion, std::string& p_strRegistro) const;
+    bool booAnexar_ValDefect(std::string& p_strRegistro) const;
+    bool booAnexar_PorObjetoyPropiedad(const Valores& p_Datos, std::string& p_strRegistro) const;
+    bool booAnexar_PorNombre(const Valores& p_Fila, std::string& p_strRegistro) const;
 
-    // Parsing.
+    // Parsing. The master kinds: "MAO", "MAP", "MAC"; any other text loads nothing.
+    enum class Maestro { MAO, MAP, MAC, Otro };
+    static Maestro maestroDe(const std::string& p_strMaestro);
     bool booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
                            const std::string& p_strMaestro) const;
+    bool booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
+                           Maestro p_Tipo) const;
+    // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
+    // test of a field that identifies its format).
+    bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;
 
     // Verification of one occurrence; notes go to the report when one is given.
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
@@ -124,7 +140,22 @@ private:
                             std::string_view& decimales);
     static std::string_view sinCerosIzquierda(std::string_view digitos);
     static std::string_view sinCerosDerecha(std::string_view digitos);
-    std::optional<std::string> formatear(std::string_view valor) const { return strFormatearValorFichero(valor); }
+    // strFormatearValorFichero appending to `destino`; false (destino unchanged) when refused.
+    bool anexarValorFichero(std::string_view valor, std::string& destino) const;
+    // The encoders appending the value part; false (destino of any content) when refused.
+    bool anexarTexto(std::string_view valor, std::string& destino) const;
+    bool anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const;
+    bool anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
+                       std::string& destino) const;
+    // The text of the occurrence as strExtraerValor, as a view into the record or `almacen`.
+    std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                std::string& almacen) const;
+    template <class Anexar>
+    std::optional<std::string> comoTexto(Anexar&& anexar) const {
+        std::string texto;
+        if (!anexar(texto)) return std::nullopt;
+        return texto;
+    }
     void mensajeObligatorio() const;
     void asignarTipo(std::string tipo);
 
@@ -144,6 +175,7 @@ private:
     std::string prefijo_;
     std::string sufijo_;
     std::string claveContador_;  // "K_" + counter
+    std::string claveContadorPlegada_;  // its vb::foldKey form
     bool booEnTabla_ = false;
     std::int32_t lngLongFila_ = 0;
     std::int32_t lngInicio_ = 0;

@@ -16,10 +16,6 @@ const std::string kGuiones(100, '-');
 
 void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCase(vb::Trim(nombre)); }
 
-const ClsCampo* ClsFormato::comoCampo(const MiembroPtr& miembro) { return miembro ? miembro->comoCampo() : nullptr; }
-
-const clsTabla* ClsFormato::comoTabla(const MiembroPtr& miembro) { return miembro ? miembro->comoTabla() : nullptr; }
-
 std::int32_t ClsFormato::lnglongitud() const {
     std::int64_t total = 0;
     for (const auto& miembro : colCampos_) {
@@ -182,26 +178,31 @@ bool ClsFormato::booExiste_Si_No_Tabla(Valores& p_Datos) const {
 
 std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::string& p_strMa) const {
     try {
+        enum class Modo { MAC, COL, MAO, ValDefecto };
+        const Modo modo = p_strMa == "MAC"   ? Modo::MAC
+                          : p_strMa == "COL" ? Modo::COL
+                          : p_strMa == "MAO" ? Modo::MAO
+                                             : Modo::ValDefecto;
         std::string registro;
         registro.reserve(static_cast<std::size_t>(lnglongitud()));
         std::int16_t posicion = 0;
+        std::size_t siguiente = 0;  // where the next counter is looked for first
         for (const auto& miembro : colCampos_) {
             ++posicion;
-            std::optional<std::string> texto;
+            bool ok = true;
             if (const ClsCampo* c = comoCampo(miembro)) {
-                if (p_strMa == "MAC")
-                    texto = c->strValorFichero_PorContador(p_Datos);
-                else if (p_strMa == "COL")
-                    texto = c->strValorFichero_Col(p_Datos, posicion);
-                else if (p_strMa == "MAO")
-                    texto = c->strValorFichero_PorObjetoyPropiedad(p_Datos);
-                else
-                    texto = c->strValorFichero_ValDefect();
+                switch (modo) {
+                    case Modo::MAC: ok = c->booAnexar_PorContador(p_Datos, siguiente, registro); break;
+                    case Modo::COL: ok = c->booAnexar_Col(p_Datos, posicion, registro); break;
+                    case Modo::MAO: ok = c->booAnexar_PorObjetoyPropiedad(p_Datos, registro); break;
+                    case Modo::ValDefecto: ok = c->booAnexar_ValDefect(registro); break;
+                }
             } else if (const clsTabla* t = comoTabla(miembro)) {
-                texto = t->strValorFichero(p_Datos, p_strMa);
+                std::optional<std::string> texto = t->strValorFichero(p_Datos, p_strMa);
+                if (texto) registro += *texto;
+                ok = texto.has_value();
             }
-            if (!texto) return {};  // a refused value fails the record
-            registro += *texto;
+            if (!ok) return {};  // a refused value fails the record
         }
         return registro;
     } catch (...) {
@@ -234,7 +235,7 @@ bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) cons
         for (const auto& miembro : colCampos_) {
             const ClsCampo* c = comoCampo(miembro);
             if (!c || !c->booDefineTipo()) continue;
-            if (vb::UCase(vb::Trim(c->strExtraerValor(p_strRegistro, 0))) != c->strCampoCiego()) return false;
+            if (!c->booCoincideValorDefecto(p_strRegistro)) return false;
         }
         return true;
     } catch (...) {
@@ -280,11 +281,13 @@ bool ClsFormato::booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Val
 bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos,
                                    const std::string& p_strMaestro) const {
     try {
+        const ClsCampo::Maestro tipo = ClsCampo::maestroDe(p_strMaestro);
         for (const auto& miembro : colCampos_) {
             if (const ClsCampo* c = comoCampo(miembro)) {
-                if (!c->booCargar_Maestro(p_strRegistro, 0, p_Datos, p_strMaestro)) return false;
+                if (!c->booCargar_Maestro(p_strRegistro, 0, p_Datos, tipo)) return false;
             } else if (const clsTabla* t = comoTabla(miembro)) {
-                if (p_strMaestro == "MAO" && !t->booCargar_Maestro(p_strRegistro, p_Datos, p_strMaestro)) return false;
+                if (tipo == ClsCampo::Maestro::MAO && !t->booCargar_Maestro(p_strRegistro, p_Datos, p_strMaestro))
+                    return false;
             }
         }
         return true;

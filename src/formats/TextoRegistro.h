@@ -18,6 +18,8 @@ public:
     // The `largo` characters from 1-based `inicio`; shorter where the record ends first,
     // empty when it ends before `inicio` or `inicio` < 1.
     std::string extraer(long inicio, long largo) const;
+    // The same text, as a view into the record (ASCII records) or into `almacen`.
+    std::string_view extraer(long inicio, long largo, std::string& almacen) const;
 
 private:
     std::string_view texto_;
