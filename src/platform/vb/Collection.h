@@ -154,9 +154,9 @@ private:
         keyed_ = 0;
         for (const Entry& e : items_)
             if (e.key) ++keyed_;
-        std::size_t slots = MinSlots;
-        while (slots < 2 * (keyed_ + 1)) slots *= 2;
-        slots_.assign(slots, 0);
+        std::size_t tableSize = MinSlots;  // "slots" is a Qt keyword
+        while (tableSize < 2 * (keyed_ + 1)) tableSize *= 2;
+        slots_.assign(tableSize, 0);
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (items_[i].key) place(items_[i].hash, i);
         indexed_ = true;
