@@ -20,7 +20,15 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
 bool esAscii(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char bits = 0;
+    for (char c : texto) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+bool todoDigitos(std::string_view texto) {
+    for (char c : texto)
+        if (!esDigito(c)) return false;
+    return true;
 }
 
 // Blanks removed at both ends, as vb::Trim, without a copy.
@@ -31,6 +39,12 @@ std::string_view recortar(std::string_view texto) {
 }
 bool esSigno(char c) { return c == '+' || c == '-'; }
 bool esControl(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+bool tieneControl(std::string_view texto) {
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) <= '\r' && esControl(c)) return true;
+    return false;
+}
 
 ClsCampo::Clase claseDeTipo(const std::string& tipo) {
     using C = ClsCampo::Clase;
@@ -215,7 +229,7 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
     try {
         std::string sinControl;
         std::string_view limpio = valor;
-        if (std::any_of(valor.begin(), valor.end(), esControl)) {
+        if (tieneControl(valor)) {
             sinControl.reserve(valor.size());
             for (char c : valor)
                 if (!esControl(c)) sinControl += c;
@@ -333,7 +347,7 @@ bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string
             }
             if (v.empty()) v = "0";
         }
-        if (!std::all_of(v.begin(), v.end(), esDigito)) return false;
+        if (!todoDigitos(v)) return false;
         v = sinCerosIzquierda(v);
         const std::size_t total = v.size() + (conSigno ? 1 : 0);
         if (total > largo) return false;
@@ -475,13 +489,13 @@ std::string ClsCampo::strSinCerosDerecha(std::string_view texto) {
 
 // ---------------------------------------------------------------- content tests
 
-bool ClsCampo::booEsNumerico(std::string_view texto) { return std::all_of(texto.begin(), texto.end(), esDigito); }
+bool ClsCampo::booEsNumerico(std::string_view texto) { return todoDigitos(texto); }
 
-bool ClsCampo::booTodoDigitos(std::string_view texto) { return std::all_of(texto.begin(), texto.end(), esDigito); }
+bool ClsCampo::booTodoDigitos(std::string_view texto) { return todoDigitos(texto); }
 
 bool ClsCampo::booEnteroConSigno(std::string_view texto) {
     if (texto.size() < 2) return false;
-    return esSigno(texto[0]) && std::all_of(texto.begin() + 1, texto.end(), esDigito);
+    return esSigno(texto[0]) && todoDigitos(texto.substr(1));
 }
 
 bool ClsCampo::booDecimalConSigno(std::string_view texto, long decimales) {

@@ -1,13 +1,23 @@
 #include "formats/TextoRegistro.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/vb/Strings.h"
 
 namespace formats {
 
 TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
-    unsigned char bits = 0;  // every byte or-ed: a loop without an early exit, which vectorises
-    for (char c : texto) bits |= static_cast<unsigned char>(c);
-    ascii_ = bits < 0x80;
+    // The high bits of every byte, eight bytes at a time.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, texto.data() + i, 8);
+        bits |= ocho;
+    }
+    for (; i < texto.size(); ++i) bits |= static_cast<unsigned char>(texto[i]);
+    ascii_ = (bits & 0x8080808080808080ULL) == 0;
     longitud_ = ascii_ ? static_cast<long>(texto.size()) : vb::Len(texto);
 }
 
