@@ -2,6 +2,7 @@
 // Ordered container with positions from 1 and optional unique text keys compared without
 // regard to case (accented letters and Ñ included). Missing positions raise 9, missing keys
 // 5, an existing key 457, as the runtime's collection did.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -26,22 +27,22 @@ public:
     bool empty() const { return items_.empty(); }
 
     void add(T value) {
-        items_.emplace_back(std::nullopt, std::string(), std::size_t{0}, std::move(value));
+        items_.emplace_back(std::size_t{0}, false, std::string(), std::string(), std::move(value));
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
-    void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), std::string(key)); }
+    void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), key); }
     // Before / after a 1-based position or an existing key.
     void addBefore(T value, std::optional<std::string> key, long position) {
-        insertAt(index(position), std::move(value), std::move(key));
+        insertAt(index(position), std::move(value), view(key));
     }
     void addBefore(T value, std::optional<std::string> key, std::string_view beforeKey) {
-        insertAt(index(beforeKey), std::move(value), std::move(key));
+        insertAt(index(beforeKey), std::move(value), view(key));
     }
     void addAfter(T value, std::optional<std::string> key, long position) {
-        insertAt(index(position) + 1, std::move(value), std::move(key));
+        insertAt(index(position) + 1, std::move(value), view(key));
     }
     void addAfter(T value, std::optional<std::string> key, std::string_view afterKey) {
-        insertAt(index(afterKey) + 1, std::move(value), std::move(key));
+        insertAt(index(afterKey) + 1, std::move(value), view(key));
     }
 
     T& item(long position) { return items_[index(position)].value; }
@@ -64,7 +65,7 @@ public:
     // found without hashing.
     const T* findFolded(std::string_view folded, std::size_t& next) const {
         std::optional<std::size_t> at;
-        if (next < items_.size() && items_[next].key && items_[next].folded == folded)
+        if (next < items_.size() && items_[next].keyed && items_[next].folded == folded)
             at = next;
         else
             at = lookup(folded);
@@ -73,7 +74,11 @@ public:
         return &items_[*at].value;
     }
     // The key of a position as it was given, empty when the item has none.
-    std::string keyAt(long position) const { return items_[index(position)].key.value_or(std::string()); }
+    std::string keyAt(long position) const {
+        const Entry& e = items_[index(position)];
+        if (!e.keyed) return {};
+        return e.given.empty() ? e.folded : e.given;
+    }
 
     void remove(long position) { eraseAt(index(position)); }
     void remove(std::string_view key) { eraseAt(index(key)); }
@@ -93,9 +98,10 @@ public:
 
 private:
     struct Entry {
-        std::optional<std::string> key;
-        std::string folded;     // foldKey(*key), empty without a key
-        std::size_t hash = 0;   // hashOf(folded), 0 without a key
+        std::size_t hash = 0;  // hashOf(folded), 0 without a key
+        bool keyed = false;
+        std::string folded;  // foldKey(key), empty without a key
+        std::string given;   // the key as given where it differs from folded, else empty
         T value;
     };
 
@@ -119,7 +125,21 @@ private:
     static constexpr std::size_t IndexFrom = 16;
     static constexpr std::size_t MinSlots = 64;
 
-    static std::size_t hashOf(std::string_view folded) { return std::hash<std::string_view>{}(folded); }
+    static std::optional<std::string_view> view(const std::optional<std::string>& key) {
+        return key ? std::optional<std::string_view>(*key) : std::nullopt;
+    }
+    // FNV-1a with a final mix, so that the low bits used for the slot depend on every bit.
+    static std::size_t hashOf(std::string_view folded) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : folded) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h ^= h >> 32;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h);
+    }
 
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);
@@ -141,7 +161,7 @@ private:
             return std::nullopt;
         }
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].key && items_[i].hash == hash && items_[i].folded == folded) return i;
+            if (items_[i].hash == hash && items_[i].keyed && items_[i].folded == folded) return i;
         return std::nullopt;
     }
     void place(std::size_t hash, std::size_t at) {
@@ -153,25 +173,27 @@ private:
     void buildIndex() {
         keyed_ = 0;
         for (const Entry& e : items_)
-            if (e.key) ++keyed_;
+            if (e.keyed) ++keyed_;
         std::size_t tableSize = MinSlots;  // "slots" is a Qt keyword
         while (tableSize < 2 * (keyed_ + 1)) tableSize *= 2;
         slots_.assign(tableSize, 0);
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].key) place(items_[i].hash, i);
+            if (items_[i].keyed) place(items_[i].hash, i);
         indexed_ = true;
     }
-    void insertAt(std::size_t at, T&& value, std::optional<std::string>&& key) {
+    void insertAt(std::size_t at, T&& value, std::optional<std::string_view> key) {
         std::string folded;
+        std::string given;
         std::size_t hash = 0;
-        if (key) {
+        const bool keyed = key.has_value();
+        if (keyed) {
             folded = foldKey(*key);
             hash = hashOf(folded);
             if (lookup(folded, hash)) raise(err::DuplicateKey);
+            if (*key != folded) given = *key;
         }
-        const bool keyed = key.has_value();
-        items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(key), std::move(folded), hash,
-                       std::move(value));
+        items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), hash, keyed, std::move(folded),
+                       std::move(given), std::move(value));
         if (!indexed_) {
             if (items_.size() >= IndexFrom) buildIndex();
             return;
