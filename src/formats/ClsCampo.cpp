@@ -1,6 +1,8 @@
 #include "formats/ClsCampo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -19,11 +21,7 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-bool esAscii(std::string_view texto) {
-    unsigned char bits = 0;
-    for (char c : texto) bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
+bool esAscii(std::string_view texto) { return TextoRegistro::esAscii(texto); }
 
 bool todoDigitos(std::string_view texto) {
     for (char c : texto)
@@ -41,8 +39,17 @@ bool esSigno(char c) { return c == '+' || c == '-'; }
 bool esControl(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
 bool tieneControl(std::string_view texto) {
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) <= '\r' && esControl(c)) return true;
+    // Eight bytes at a time: a word with no byte below 14 holds none of them.
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, texto.data() + i, 8);
+        if (((ocho - 0x0E0E0E0E0E0E0E0EULL) & ~ocho & 0x8080808080808080ULL) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            if (esControl(texto[k])) return true;
+    }
+    for (; i < texto.size(); ++i)
+        if (esControl(texto[i])) return true;
     return false;
 }
 
@@ -250,7 +257,8 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
             default: {
                 ok = anexarTexto(limpio, destino);
                 std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
-                if (ok && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                // A value of ASCII gives an ASCII part (blanks added); the part is tested otherwise.
+                if (ok && !esAscii(limpio) && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
                     destino.resize(base);
                     avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
                                          "' tiene caracteres que no se pueden escribir en el fichero.",

@@ -22,6 +22,8 @@ public:
     // Format classes of the type codes.
     enum class Clase { TXT, NUM, NUM_S, DEC3, DEC3_P, CENT, CENT_S, CENT3, CENT3_S, Desconocida };
 
+    ClsCampo() : MiembroFormato(Tipo::Campo) {}
+
     std::string strTipoObjeto() const override { return "CAMPO"; }
     const ClsCampo* comoCampo() const override { return this; }
 

@@ -24,8 +24,14 @@ public:
     std::int32_t lnglongitud() const;
 
     // The field or group a member is; null for the other kind.
-    static const ClsCampo* comoCampo(const MiembroPtr& miembro) { return miembro ? miembro->comoCampo() : nullptr; }
-    static const clsTabla* comoTabla(const MiembroPtr& miembro) { return miembro ? miembro->comoTabla() : nullptr; }
+    static const ClsCampo* comoCampo(const MiembroPtr& miembro) {
+        return miembro && miembro->tipo() == MiembroFormato::Tipo::Campo ? static_cast<const ClsCampo*>(miembro.get())
+                                                                          : nullptr;
+    }
+    static const clsTabla* comoTabla(const MiembroPtr& miembro) {
+        return miembro && miembro->tipo() == MiembroFormato::Tipo::Tabla ? static_cast<const clsTabla*>(miembro.get())
+                                                                          : nullptr;
+    }
 
     // Loading and editing.
     bool booAgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,

@@ -7,8 +7,7 @@
 
 namespace formats {
 
-TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
-    // The high bits of every byte, eight bytes at a time.
+bool TextoRegistro::esAscii(std::string_view texto) {
     std::uint64_t bits = 0;
     std::size_t i = 0;
     for (; i + 8 <= texto.size(); i += 8) {
@@ -17,7 +16,11 @@ TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
         bits |= ocho;
     }
     for (; i < texto.size(); ++i) bits |= static_cast<unsigned char>(texto[i]);
-    ascii_ = (bits & 0x8080808080808080ULL) == 0;
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
+    ascii_ = esAscii(texto);
     longitud_ = ascii_ ? static_cast<long>(texto.size()) : vb::Len(texto);
 }
 

@@ -13,6 +13,9 @@ public:
     TextoRegistro(const std::string& texto) : TextoRegistro(std::string_view(texto)) {}
     TextoRegistro(const char* texto) : TextoRegistro(std::string_view(texto)) {}
 
+    // Whether every byte is ASCII, eight bytes at a time.
+    static bool esAscii(std::string_view texto);
+
     std::string_view texto() const { return texto_; }
     long longitud() const { return longitud_; }
     // The `largo` characters from 1-based `inicio`; shorter where the record ends first,

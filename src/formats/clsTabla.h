@@ -15,6 +15,8 @@ class clsInformeErrores;
 
 class clsTabla : public MiembroFormato {
 public:
+    clsTabla() : MiembroFormato(Tipo::Tabla) {}
+
     std::string strTipoObjeto() const override { return "TABLA"; }
     const clsTabla* comoTabla() const override { return this; }
 
