@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEncoding,
                                            Ejemplo{"CENT3+-", 6, "-1.5", "-01500"}, Ejemplo{"NE+", 3, "-1", {}},
                                            Ejemplo{"NUM", 4, "12a", {}}, Ejemplo{"DEC3", 8, "1.2345", {}},
                                            Ejemplo{"DEC3", 8, "12345", {}}, Ejemplo{"NUM+-", 1, "", {}},
-                                           Ejemplo{"TXT", 4, "€ñ", "€ñ  "}));
+                                           Ejemplo{"TXT", 4, "€ñ", "€ñ  "}, Ejemplo{"TXT", 4, "€ñabcd", "€ñab"},
+                                           Ejemplo{"TXT", 10, "ABCD\tEFGH\r\n", "ABCDEFGH  "},
+                                           Ejemplo{"NUM", 5, "4\t2", "00042"}));
 
 TEST(FieldDefaults, FillerAndEmptyTakeTheTypesZero) {
     struct Caso {

@@ -51,6 +51,8 @@ protected:
 
 TEST_F(RecordBuilding, MacTakesValuesByCounterAndDefaultsTheRest) {
     EXPECT_EQ(m_->strMAC_FTO(" 1 ", mac({{"K_1", "B12345678"}, {"K_2", "-12.5"}})), "1B12345678-0001250X");
+    // Counters in any order and case.
+    EXPECT_EQ(m_->strMAC_FTO("1", mac({{"k_2", "-12.5"}, {"X", "?"}, {"K_1", "B12345678"}})), "1B12345678-0001250X");
     dialogs_->expectMessage("No se encuentra el contador '2' en el objeto 'RETENEDOR'.").titled("Valor Fichero");
     EXPECT_EQ(m_->strMAC_FTO("1", mac({{"K_1", "B12345678"}})), "1B12345678+0000000X");
     dialogs_->expectMessage("El campo NIFes obligatorio. No tiene valor").titled("Carga Maestro");

@@ -66,6 +66,21 @@ TEST_F(RecordParsing, ColWithGroupRows) {
     EXPECT_EQ(col.count(), 4);
 }
 
+// Positions count characters: an accented record is sliced as a plain one.
+TEST_F(RecordParsing, AccentedRecordsAreSlicedByCharacters) {
+    const std::string registro = "1B12345678ÑANDÚ -0001250";
+    Valores col;
+    ASSERT_TRUE(m_->booFTO_COL(registro, col));
+    EXPECT_EQ(textos(col), (std::vector<std::string>{"1", "B12345678", "ÑANDÚ ", "-0001250"}));
+    Valores mac;
+    std::string formato;
+    ASSERT_TRUE(m_->booFTO_MAC(registro, mac, formato));
+    EXPECT_EQ(formato, "1");
+    EXPECT_EQ(textoValor(mac.item("K_4")), "ÑANDÚ ");
+    EXPECT_EQ(textoValor(mac.item("K_7")), "-0001250");
+    EXPECT_EQ(m_->strFormato("ñ"), "Z");  // not a "1" or "2" record
+}
+
 TEST_F(RecordParsing, ShortRecordsAndObligatoryFields) {
     const std::string corto = "1B12345678";  // ends before NOMBRE
     Valores col;
