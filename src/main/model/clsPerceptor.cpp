@@ -123,7 +123,9 @@ bool clsPerceptor::booMEM_BAS(DatosObjetos& p_Datos, bool p_booAlta, const std::
         // The numbers are drawn inside the transaction, which holds the database's write
         // lock from its start: no other workstation can draw the same ones.
         const bool ok = booEnTransaccion(s, [&] {
-            if (codRep > "0" && !booCodigoRepresentado(p_Datos)) return false;
+            // A stored row keeps its represented person's code: the code is one of the keys its
+            // UPDATE finds it by, so a code drawn anew would leave the row unwritten.
+            if (p_booAlta && codRep > "0" && !booCodigoRepresentado(p_Datos)) return false;
             if (p_booAlta && !booNumerarFila(p_Datos)) return false;
             vb::Collection<std::string> sql;
             auto& sqlMap = s.GestorConexSQL;

@@ -131,3 +131,30 @@ TEST_F(Perceptor, DerivedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Perceptor, AChangedRepresentedRecipientIsStoredUnderItsOwnCodeWhenTheMinorsNameIsCorrected) {
+    std::int32_t codPer = 0;
+    std::string codRep;
+    ASSERT_TRUE(grabar("87654321X", "1", "", "LOPEZ ANE", 0, codPer, codRep));
+    ASSERT_TRUE(grabar("87654321X", "1", "", "LOPEZ JON", 0, codPer, codRep));
+    ASSERT_EQ(codRep, "2");
+    // The second minor's name is corrected and an amount changed on the stored row.
+    ValoresObjeto p;
+    ASSERT_TRUE(perceptor.booBAS_MEM(p, retenedor, "87654321X", "2", codPer));
+    e.poner("PERCEPTOR", p, "NOMBRE_REP", "LOPEZ JOSU");
+    e.poner("PERCEPTOR", p, "RETEN_PRACT", vb::Currency::parse("12").value());
+    DatosObjetos d;
+    d.add(p, "PERCEPTOR");
+    d.add(retenedor, "RETENEDOR");
+    bool importacion = false;
+    ASSERT_TRUE(perceptor.booMEM_BAS(d, false, "C", importacion));
+    EXPECT_EQ(d.item("PERCEPTOR").item("COD_REP").toString(), "2");
+    EXPECT_EQ(e.consulta("SELECT NOMBRE_REP FROM PERCEPTOR WHERE COD_PER = 2"), "LOPEZ JOSU");
+    EXPECT_EQ(e.consulta("SELECT COD_REP FROM PERCEPTOR WHERE COD_PER = 2"), "2");
+    EXPECT_EQ(e.consulta("SELECT RETEN_PRACT FROM PERCEPTOR WHERE COD_PER = 2"), "12");
+    EXPECT_EQ(e.consulta("SELECT NOMBRE_REP FROM PERCEPTOR WHERE COD_PER = 1"), "LOPEZ ANE");
+}
+
+}  // namespace
