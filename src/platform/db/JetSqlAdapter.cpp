@@ -36,8 +36,10 @@ std::vector<Token> tokenize(std::string_view s) {
             while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
             out.push_back({Token::Type::Space, std::string(s.substr(start, i - start))});
         } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
-            i = s.find('\n', i);
-            if (i == std::string_view::npos) i = s.size();
+            // Two minus signs (Jet has no comments): kept apart, or SQLite would read the rest
+            // of the line as a comment.
+            ++i;
+            out.push_back({Token::Type::Punct, "-"});
             out.push_back({Token::Type::Space, " "});
         } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
             i = closing('/', i + 2);
@@ -376,7 +378,17 @@ private:
         // Renumber the subquery's parameters into ours, by name.
         std::string text;
         for (std::size_t k = 0; k < sub.sql.size(); ++k) {
-            if (sub.sql[k] == '?' && k + 1 < sub.sql.size() && std::isdigit(static_cast<unsigned char>(sub.sql[k + 1]))) {
+            // Literals and bracketed names are copied as they stand: a "?1" inside one is text.
+            if (sub.sql[k] == '\'' || sub.sql[k] == '[') {
+                const char close = sub.sql[k] == '[' ? ']' : '\'';
+                std::size_t end = sub.sql.find(close, k + 1);
+                while (close == '\'' && end != std::string::npos && end + 1 < sub.sql.size() && sub.sql[end + 1] == '\'')
+                    end = sub.sql.find(close, end + 2);
+                if (end == std::string::npos) end = sub.sql.size() - 1;
+                text += sub.sql.substr(k, end - k + 1);
+                k = end;
+            } else if (sub.sql[k] == '?' && k + 1 < sub.sql.size() &&
+                       std::isdigit(static_cast<unsigned char>(sub.sql[k + 1]))) {
                 std::size_t end = k + 1;
                 while (end < sub.sql.size() && std::isdigit(static_cast<unsigned char>(sub.sql[end]))) ++end;
                 const int inner_index = std::stoi(sub.sql.substr(k + 1, end - k - 1));

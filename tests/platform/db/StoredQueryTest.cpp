@@ -80,6 +80,14 @@ TEST_F(StoredQuery, QueriesAreSourcesOfASelect) {
               jet::TooFewParameters);
 }
 
+TEST_F(StoredQuery, AParameterisedSourceKeepsItsLiteralsAsWritten) {
+    // "?2" inside a text of the query is a wildcard pattern, not a parameter to renumber.
+    database->createQueryDef("CON_PATRON", "PARAMETERS P1 Text; SELECT NIF, NOMBRE FROM PERCEPTOR "
+                                           "WHERE NIF_RET = [P1] AND NIF LIKE '?2?' AND NOMBRE <> '[P1] ?1'");
+    auto rs = database->openRecordset("SELECT NOMBRE FROM CON_PATRON ORDER BY NOMBRE", {{"P1", "A1"}});
+    EXPECT_EQ(column(*rs, "NOMBRE"), (std::vector<std::string>{"ARANA", "ARANA MENOR"}));
+}
+
 TEST_F(StoredQuery, DesignCheckOfATableAViewAndAParameterisedQuery) {
     const auto names = [](const db::TableDef& def) {
         std::vector<std::string> out;
