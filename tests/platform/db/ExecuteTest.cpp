@@ -115,6 +115,19 @@ TEST_F(Execute, BoundParametersAreNeverPastedIntoTheText) {
               jet::TooFewParameters);
 }
 
+TEST_F(Execute, ANegativeNumberAfterAMinusIsNoComment) {
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+    database->execute("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('1', 10)");
+    database->execute("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('2', 10)");
+    // "TOTAL --5" is TOTAL minus minus five, and the condition after it still holds.
+    EXPECT_EQ(database->execute("UPDATE RETENEDOR SET TOTAL = TOTAL -" + *db::quoteNumber("-5") + " WHERE NIF = '1'"), 1);
+    auto rs = database->openRecordset("SELECT TOTAL FROM RETENEDOR ORDER BY NIF");
+    EXPECT_EQ(rs->value("TOTAL").toCurrency(), vb::Currency::fromInteger(15));
+    rs->moveNext();
+    EXPECT_EQ(rs->value("TOTAL").toCurrency(), vb::Currency::fromInteger(10));
+}
+
 TEST_F(Execute, JetOnlyStatementsOfTheYearTransfer) {
     make(userSchema, "DEST.MDB")->close();
     const std::string dest = path("DEST.MDB");

@@ -57,7 +57,7 @@ const Form forms[] = {
     {"CREATE TABLE T ([A B] MEMO NOT NULL, C TEXT (9) COLLATE BINARY, D LONG)",
      "CREATE TABLE T ([A B] MEMO COLLATE NOCASE NOT NULL, C TEXT(9) COLLATE BINARY, D LONG)"},
     {"ALTER TABLE T ADD COLUMN E TEXT", "ALTER TABLE T ADD COLUMN E TEXT COLLATE NOCASE"},
-    {"SELECT Select1.NIF FROM Select1 -- the list\nORDER BY 1", "SELECT Select1.NIF FROM Select1  \nORDER BY 1"},
+    {"UPDATE T SET A = A --5 WHERE B = 1", "UPDATE T SET A = A - -5 WHERE B = 1"},
 };
 
 TEST(JetSqlAdapter, TranslatesEveryJetFormTheProgramWrites) {
