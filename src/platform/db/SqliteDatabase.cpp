@@ -148,6 +148,9 @@ SqliteDatabase::~SqliteDatabase() { close(); }
 void SqliteDatabase::close() {
     if (connection_ && connection_->open) {
         connection_->open = false;
+        // A transaction still open is undone now: the close itself waits for the recordsets
+        // still open, and until then the transaction would keep every writer out.
+        if (transactionDepth_ > 0) sqlite3_exec(connection_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(connection_->handle);  // recordsets still open keep it until they finish
     }
     lock_.release();

@@ -128,6 +128,17 @@ TEST_F(Execute, ANegativeNumberAfterAMinusIsNoComment) {
     EXPECT_EQ(rs->value("TOTAL").toCurrency(), vb::Currency::fromInteger(10));
 }
 
+TEST_F(Execute, ClosingWithATransactionOpenUndoesItAtOnce) {
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    auto list = database->openRecordset("PERSONAS", db::options::None);  // still open after the close
+    database->beginTrans();
+    database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+    database->close();
+    auto other = db::Database::open(path());
+    EXPECT_EQ(other->openRecordset("SELECT COUNT(*) AS N FROM PERSONAS")->value("N").toLong(), 1);
+    EXPECT_EQ(other->execute("INSERT INTO PERSONAS VALUES ('3', 'TRES')"), 1);  // no writer kept out
+}
+
 TEST_F(Execute, JetOnlyStatementsOfTheYearTransfer) {
     make(userSchema, "DEST.MDB")->close();
     const std::string dest = path("DEST.MDB");
