@@ -185,10 +185,19 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form, const st
         try {
             const std::string seccion = s.strValor(registro, ConMemoria, "strSECCION");
             const std::string variable = s.strValor(registro, ConMemoria, "strVARIABLE");
+            // The stored value (or the default) stands in for a value the control cannot give.
+            std::string valor = strLeerINIControl(p_strFicheroConfiguracion, seccion, variable,
+                                                  s.strValor(registro, ConMemoria, "strVDEFECTO"));
             QObject* control = buscarOFallar(p_Form, s.strValor(registro, ConMemoria, "strNombre"),
                                              s.lngValor(registro, ConMemoria, "lngIndex"));
-            const std::string valor = cv::valor(control);
-            if (!fallo) EscribirINIControl(p_strFicheroConfiguracion, seccion, variable, valor);
+            if (fallo) continue;
+            try {
+                valor = cv::valor(control);
+            } catch (...) {
+                mostrarFallo("Guardar Controles con Memoria");
+                fallo = true;
+            }
+            EscribirINIControl(p_strFicheroConfiguracion, seccion, variable, valor);
         } catch (...) {
             mostrarFallo("Guardar Controles con Memoria");
             fallo = true;

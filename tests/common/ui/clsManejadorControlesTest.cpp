@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
@@ -188,6 +189,22 @@ TEST_F(Formulario, RemembersControlValuesInTheIniFile) {
     scoped->expectMessage("").titled("Cargar Controles con Memoria");
     otro.CargarControlesConMemoria(&form, ini);
     EXPECT_EQ(texto->text(), "Ana");
+}
+
+TEST_F(Formulario, AValueThatCannotBeReadIsSavedAsTheStoredOneAndEndsTheWriting) {
+    TempDir dir;
+    const std::string ini = dir.file("form.ini");
+    ini::writeString(ini, "Datos", "Nombre", "guardado");
+    auto* boton = nuevo<QPushButton>("cmdAceptar");  // a button has no value to save
+    texto->setText("Ana");
+    ScopedScriptedDialogs scoped;
+    manejador.InicializarFormularioNormal(&form);
+    manejador.AsignarControlConMemoria(boton, "Datos", "Boton", "def");
+    manejador.AsignarControlConMemoria(texto, "Datos", "Nombre", "");
+    scoped->expectMessage("").titled("Guardar Controles con Memoria");
+    manejador.GuardarControlesConMemoria(&form, ini);
+    EXPECT_EQ(ini::readString(ini, "Datos", "Boton"), "def");
+    EXPECT_EQ(ini::readString(ini, "Datos", "Nombre"), "guardado");
 }
 
 TEST_F(Formulario, ReachesControlsByTag) {
