@@ -93,10 +93,15 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rst, const List
                                           FilaConsulta& p_Valores, bool p_booIndexar) {
     bool ok = true;
     p_Valores.clear();
+    int position = 0;
     for (const auto& name : p_Campos) {
         std::string value;
         try {
-            const db::Field field = p_Rst.field(name);
+            // A result may hold two columns of one name (T.B, U.B): the name is read at its
+            // own position when it stands there, so the second is not read from the first.
+            const bool enSuSitio = position < p_Rst.fieldCount() &&
+                                   vb::EqualText(p_Rst.fieldInfo(position).name, db::unbracket(name));
+            const db::Field field = enSuSitio ? p_Rst.field(position) : p_Rst.field(name);
             value = field.isNull() ? std::string() : vb::Trim(field.text());
         } catch (...) {
             ui::showFailure("booObtenerValores '" + name + "'", ui::describeCurrentException());
@@ -111,6 +116,7 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rst, const List
             ui::showFailure("booObtenerValores '" + name + "'", ui::describeCurrentException());
             ok = false;
         }
+        ++position;
     }
     return ok;
 }

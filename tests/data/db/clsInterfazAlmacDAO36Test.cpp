@@ -169,6 +169,16 @@ TEST_F(InterfazAlmac, QueryTextRowsByPositionOrByName) {
     EXPECT_FALSE(almac.booRecuperarDatosSQL("SELECT * FROM NADA", filas));
 }
 
+TEST_F(InterfazAlmac, TwoColumnsOfOneNameKeepTheirOwnValues) {
+    ASSERT_TRUE(conectar());
+    ResultadoConsulta filas;
+    ASSERT_TRUE(almac.booRecuperarDatosSQL(
+        "SELECT P.NOMBRE, Q.NOMBRE FROM PERSONAS P, PERSONAS Q WHERE P.NIF='11111111H' AND Q.NIF='22222222J'", filas));
+    ASSERT_EQ(filas.count(), 1);
+    EXPECT_EQ(filas[1][1], "Ana");
+    EXPECT_EQ(filas[1][2], "O'Brien");
+}
+
 TEST_F(InterfazAlmac, CodeLists) {
     ASSERT_TRUE(conectar());
     colListas listas;
