@@ -216,6 +216,9 @@ std::string strCurrencyMEM_PAN(vb::Currency valor, bool separadorMiles, std::int
 std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales) {
     std::string result;
     try {
+        // The count is taken as a 16-bit number before it is held to 0..4.
+        if (decimales < std::numeric_limits<std::int16_t>::min() || decimales > std::numeric_limits<std::int16_t>::max())
+            vb::raise(vb::err::Overflow);
         result = vb::Replace(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false), ",", ".");
     } catch (...) {
         ui::showFailure("MEM->BAS (currency)", ui::describeCurrentException());

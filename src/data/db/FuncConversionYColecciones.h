@@ -36,7 +36,8 @@ std::string strPonerSeparadoresMiles(std::string_view digitos);
 // Screen text of an amount: "-", digits (grouped when asked), "," and the decimals (0..4).
 // Zero gives the empty text unless `mostrarCero`.
 std::string strCurrencyMEM_PAN(vb::Currency valor, bool separadorMiles, std::int16_t decimales, bool mostrarCero);
-// Database text of an amount: "." as decimal separator, no grouping; zero is empty.
+// Database text of an amount: "." as decimal separator, no grouping; zero is empty. A
+// count of decimals beyond the 16-bit range fails ("MEM->BAS (currency)") and gives "".
 std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales);
 // File text of an amount: as the database text.
 std::string strCurrencyMEM_FIC(vb::Currency valor, std::int32_t decimales);

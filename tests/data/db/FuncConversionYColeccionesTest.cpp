@@ -42,6 +42,11 @@ TEST_F(Conversiones, DatabaseAndFileAmountTexts) {
     EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("-0.125"), 2), "-0.13");
     EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("0"), 2), "");
     EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("0.001"), 2), "0.00");
+    EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("1234.5"), 32767), "1234.5000");
+    EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("1234.5"), -32768), "1235");
+    dialogs->expectMessage("").titled("MEM->BAS (currency)").repeated(2);
+    EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("1234.5"), 32768), "");
+    EXPECT_EQ(fc::strCurrencyMEM_BAS(cur("1234.5"), -32769), "");
     EXPECT_EQ(fc::strCurrencyMEM_FIC(cur("1234.5"), 2), "1234.50");
     EXPECT_EQ(fc::strCurrencyMEM_FIC(cur("1234.5"), 0), "1235");
     EXPECT_EQ(fc::strCurrencyMEM_FIC(cur("0"), 2), "");
