@@ -14,7 +14,10 @@
 namespace fields {
 
 clsFicheroUnico::~clsFicheroUnico() {
-    if (booAbierto()) booBorrar();
+    try {
+        booBorrar();  // also a file closed earlier, unless another holder has its name now
+    } catch (...) {
+    }
 }
 
 void clsFicheroUnico::strFileExt(const std::string& extension) {

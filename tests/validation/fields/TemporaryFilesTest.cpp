@@ -98,6 +98,24 @@ TEST(clsFicheroUnico, ReservesTheFirstFreeNumberAndDeletesItOnRelease) {
     EXPECT_TRUE(fs::exists(dir.path() / "ABC00001.TXT"));
 }
 
+TEST(clsFicheroUnico, ReleaseAfterCloseDeletesTheFileUnlessAnotherHolderHasIt) {
+    testing_support::TempDir dir;
+    auto closed = std::make_unique<clsFicheroUnico>();
+    const std::string name = closed->strCrear(dir.path().string(), std::string("R"), std::int16_t{2});
+    ASSERT_FALSE(name.empty());
+    closed->booCerrar();
+    closed.reset();
+    EXPECT_FALSE(fs::exists(name));
+
+    auto first = std::make_unique<clsFicheroUnico>();
+    ASSERT_EQ(first->strCrear(dir.path().string(), std::string("R"), std::int16_t{2}), name);
+    first->booCerrar();
+    clsFicheroUnico second;
+    ASSERT_EQ(second.strCrear(dir.path().string(), std::string("R"), std::int16_t{2}), name);
+    first.reset();
+    EXPECT_TRUE(fs::exists(name)) << "the name now belongs to another holder";
+}
+
 TEST(clsFicheroUnico, AllNumbersTakenGivesNoName) {
     testing_support::TempDir dir;
     std::vector<std::unique_ptr<clsFicheroUnico>> holders;
