@@ -189,6 +189,7 @@ bool clsMiniGesObj::booValor(const ValoresObjeto& v, std::string_view o, std::st
         if (const vb::Variant* valor = leer(v, o, p, strTipoBoolean(), titulo)) return valor->toBoolean();
     } catch (...) {
         mostrarFallo(titulo);
+        avisoSimple(propiedadNoEncontrada(nombreNormalizado(p), nombreNormalizado(o)));
     }
     return false;
 }
@@ -198,6 +199,7 @@ std::string clsMiniGesObj::strValor(const ValoresObjeto& v, std::string_view o, 
         if (const vb::Variant* valor = leer(v, o, p, strTipoString(), titulo)) return valor->toString();
     } catch (...) {
         mostrarFallo(titulo);
+        avisoSimple(propiedadNoEncontrada(nombreNormalizado(p), nombreNormalizado(o)));
     }
     return {};
 }
@@ -207,6 +209,7 @@ vb::Currency clsMiniGesObj::curValor(const ValoresObjeto& v, std::string_view o,
         if (const vb::Variant* valor = leer(v, o, p, strTipoCurrency(), titulo)) return valor->toCurrency();
     } catch (...) {
         mostrarFallo(titulo);
+        avisoSimple(propiedadNoEncontrada(nombreNormalizado(p), nombreNormalizado(o)));
     }
     return {};
 }
@@ -216,6 +219,7 @@ std::int32_t clsMiniGesObj::lngValor(const ValoresObjeto& v, std::string_view o,
         if (const vb::Variant* valor = leer(v, o, p, strTipoLong(), titulo)) return valor->toLong();
     } catch (...) {
         mostrarFallo(titulo);
+        avisoSimple(propiedadNoEncontrada(nombreNormalizado(p), nombreNormalizado(o)));
     }
     return 0;
 }
@@ -225,6 +229,9 @@ std::string clsMiniGesObj::strValorSQL(const ValoresObjeto& p_colValores, std::s
     const std::string objeto = nombreNormalizado(p_strObjeto);
     const std::string propiedad = nombreNormalizado(p_strPropiedad);
     const std::string tipo = strPropiedadTipo(objeto, propiedad);
+    const bool conocido = tipo == strTipoString() || tipo == strTipoLong() || tipo == strTipoCurrency() ||
+                          tipo == strTipoBoolean();
+    if (!conocido) return {};  // an undeclared property has no value to read
     try {
         const vb::Variant& valor = p_colValores.item(propiedad);
         if (tipo == strTipoString()) {

@@ -179,4 +179,25 @@ TEST(clsMiniGesObj, SqlTextDoublesQuotesAndMandatoryCheck) {
     EXPECT_EQ(store.colValoresPosibles("PER", "NOTA")->count(), 1);
 }
 
+TEST(clsMiniGesObj, AValueThatDoesNotConvertIsReportedLikeAMissingOne) {
+    ScopedScriptedDialogs scoped;
+    clsMiniGesObj store;
+    declarar(store);
+    Valores valores;
+    valores.add(vb::Variant("abc"), "EDAD");
+    scoped->expectMessage("").titled("Property get lngValor");
+    scoped->expectMessage("No se encuentra la propiedad 'EDAD' del objeto 'PER'.");
+    EXPECT_EQ(store.lngValor(valores, " per ", "edad"), 0);
+}
+
+TEST(clsMiniGesObj, SqlTextOfAnUndeclaredPropertyReadsNoValue) {
+    ScopedScriptedDialogs scoped;
+    clsMiniGesObj store;
+    declarar(store);
+    Valores valores;
+    store.booCrearObjeto("PER", valores);
+    scoped->expectMessage("").titled("Tipo de Propiedad");
+    EXPECT_EQ(store.strValorSQL(valores, "PER", "NADA"), "");
+}
+
 }  // namespace
