@@ -153,6 +153,7 @@ void SqliteDatabase::close() {
         if (transactionDepth_ > 0) sqlite3_exec(connection_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(connection_->handle);  // recordsets still open keep it until they finish
     }
+    attachments_.clear();
     lock_.release();
     transactionDepth_ = 0;
 }
@@ -204,16 +205,19 @@ long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>&
 long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Variant>& values) {
     sqlite3* db = connection_->use();
 
-    // Databases named by IN clauses, attached for this statement only.
-    std::vector<std::unique_ptr<SidecarLock>> locks;
-    std::size_t attached = 0;
-    auto detachAll = [&] {
-        for (std::size_t k = attached; k > 0; --k)
-            sqlite3_exec(db, ("DETACH DATABASE " + attachedAlias(k)).c_str(), nullptr, nullptr, nullptr);
-        attached = 0;
+    // Databases named by IN clauses, attached for this statement only; inside a transaction
+    // they stay attached (and locked) until it ends, as SQLite cannot detach them before.
+    auto detachUnlessInTransaction = [&] {
+        if (sqlite3_get_autocommit(db) != 0) detachAll();
     };
     try {
-        for (const auto& file : statement.attachedFiles) {
+        for (std::size_t k = 0; k < statement.attachedFiles.size(); ++k) {
+            const std::string& file = statement.attachedFiles[k];
+            if (k < attachments_.size()) {
+                // Attached by an earlier statement of this transaction.
+                if (attachments_[k].file != file) raiseJet(jet::NotSupported);
+                continue;
+            }
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec)) raiseJet(jet::FileNotFound, file);
             auto lock = std::make_unique<SidecarLock>();
@@ -223,11 +227,10 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
                 throw;
             } catch (const vb::Error&) {
             }
-            locks.push_back(std::move(lock));
-            Statement attach(db, "ATTACH DATABASE ?1 AS " + attachedAlias(attached + 1));
+            Statement attach(db, "ATTACH DATABASE ?1 AS " + attachedAlias(k + 1));
             attach.bind(1, file);
             attach.step();
-            ++attached;
+            attachments_.push_back({file, std::move(lock)});
         }
 
         executeNative("SAVEPOINT jet_statement");
@@ -252,11 +255,17 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             throw;
         }
     } catch (...) {
-        detachAll();
+        detachUnlessInTransaction();
         throw;
     }
-    detachAll();
+    detachUnlessInTransaction();
     return recordsAffected_;
+}
+
+void SqliteDatabase::detachAll() {
+    for (std::size_t k = attachments_.size(); k > 0; --k)
+        sqlite3_exec(connection_->handle, ("DETACH DATABASE " + attachedAlias(k)).c_str(), nullptr, nullptr, nullptr);
+    attachments_.clear();
 }
 
 void SqliteDatabase::raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement) {
@@ -504,6 +513,7 @@ void SqliteDatabase::commitTrans() {
     if (transactionDepth_ == 1) executeNative("COMMIT");
     else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
     --transactionDepth_;
+    if (transactionDepth_ == 0) detachAll();
 }
 
 void SqliteDatabase::rollback() {
@@ -511,6 +521,7 @@ void SqliteDatabase::rollback() {
     --transactionDepth_;
     if (transactionDepth_ == 0) {
         executeNative("ROLLBACK");
+        detachAll();
     } else {
         const std::string name = "jet_transaction_" + std::to_string(transactionDepth_);
         executeNative("ROLLBACK TO " + name + "; RELEASE " + name);

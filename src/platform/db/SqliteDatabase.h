@@ -70,11 +70,18 @@ private:
     // Parameter names of a statement whose unknown names Jet would take for parameters.
     std::vector<std::string> detectParameters(std::string_view jet) const;
     [[noreturn]] void raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement);
+    void detachAll();  // the files of IN clauses
+
+    struct Attachment {
+        std::string file;
+        std::unique_ptr<SidecarLock> lock;
+    };
 
     std::string path_;
     OpenMode mode_;
     ConnectionPtr connection_;
     SidecarLock lock_;
+    std::vector<Attachment> attachments_;  // attached as jet_in1, jet_in2, ...
     long recordsAffected_ = 0;
     int transactionDepth_ = 0;
 };

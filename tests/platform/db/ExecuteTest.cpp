@@ -161,6 +161,26 @@ TEST_F(Execute, JetOnlyStatementsOfTheYearTransfer) {
     EXPECT_EQ(rs->value("FECHA"), vb::Variant(vb::Date::fromYMD(2006, 1, 1)));
 }
 
+TEST_F(Execute, StatementsIntoAnotherFileInsideATransaction) {
+    make(userSchema, "DEST.MDB")->close();
+    const std::string in = " IN '" + path("DEST.MDB") + "'";
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    auto countThere = [&] {
+        return db::Database::open(path("DEST.MDB"))->openRecordset("SELECT COUNT(*) AS N FROM PERSONAS")->value("N").toLong();
+    };
+    database->beginTrans();
+    EXPECT_EQ(database->execute("INSERT INTO PERSONAS" + in + " SELECT * FROM PERSONAS"), 1);
+    EXPECT_EQ(database->execute("UPDATE PERSONAS" + in + " SET NOMBRE = 'OTRO'"), 1);
+    // The file stays in use by this connection until the transaction ends.
+    EXPECT_EQ(errorOf([&] { db::Database::open(path("DEST.MDB"), db::OpenMode::Exclusive); }), jet::FileInUse);
+    database->rollback();
+    EXPECT_EQ(countThere(), 0);
+    db::inTransaction(*database, [&] { database->execute("INSERT INTO PERSONAS" + in + " SELECT * FROM PERSONAS"); });
+    EXPECT_EQ(database->execute("DELETE * FROM PERSONAS" + in), 1);
+    db::Database::open(path("DEST.MDB"), db::OpenMode::Exclusive);  // let go once the statement is done
+    EXPECT_EQ(countThere(), 0);
+}
+
 TEST_F(Execute, TransactionsStandOrFallTogether) {
     EXPECT_THROW(db::inTransaction(*database,
                                    [&] {
