@@ -288,7 +288,10 @@ void SqliteDatabase::raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSq
     if (sqlite3_prepare_v2(db, "PRAGMA foreign_key_check", -1, &check, nullptr) == SQLITE_OK) {
         while (sqlite3_step(check) == SQLITE_ROW && missingParent.empty()) {
             const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            if (vb::EqualText(table, target)) missingParent = reinterpret_cast<const char*>(sqlite3_column_text(check, 2));
+            // A delete never writes a row that lacks its parent (in a table that refers to
+            // itself too): what it breaks are the children of what it removed.
+            const bool deletes = statement.target.kind == StatementTarget::Kind::Delete;
+            if (vb::EqualText(table, target) && !deletes) missingParent = reinterpret_cast<const char*>(sqlite3_column_text(check, 2));
             else if (orphanedChild.empty()) orphanedChild = table;
         }
     }

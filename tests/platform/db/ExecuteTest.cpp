@@ -90,6 +90,13 @@ TEST_F(Execute, RelatedRecordErrorsTellTheirKindApart) {
         EXPECT_NE(e.description().find("'RETENEDOR'"), std::string::npos) << e.description();
     }
     EXPECT_EQ(count("PERSONAS"), 1);
+    // A table whose rows refer to other rows of its own.
+    database->execute("CREATE TABLE NODO (ID LONG PRIMARY KEY, PADRE LONG REFERENCES NODO (ID))");
+    database->execute("INSERT INTO NODO VALUES (1, NULL)");
+    database->execute("INSERT INTO NODO VALUES (2, 1)");
+    EXPECT_EQ(errorOf([&] { database->execute("DELETE FROM NODO WHERE ID = 1"); }), jet::RelatedRecords);
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO NODO VALUES (3, 9)"); }), jet::NoRelatedRecord);
+    EXPECT_EQ(count("NODO"), 2);
 }
 
 TEST_F(Execute, UnknownObjectsAndBadStatements) {
