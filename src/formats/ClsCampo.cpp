@@ -242,8 +242,8 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
                 if (!esControl(c)) sinControl += c;
             limpio = sinControl;
         }
-        Clase c = clase();
-        destino += prefijo_;
+        Clase c = clase_ != Clase::Desconocida ? clase_ : clase();
+        if (!prefijo_.empty()) destino += prefijo_;
         bool ok = false;
         switch (c) {
             case Clase::NUM: ok = anexarNumerico(limpio, false, destino); break;
@@ -272,7 +272,7 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
             avisos::informar(mensajeClase(c, limpio, strNombreCampo_), kTitulo);
             return false;
         }
-        destino += sufijo_;
+        if (!sufijo_.empty()) destino += sufijo_;
         return true;
     } catch (...) {
         destino.resize(std::min(destino.size(), base));
