@@ -43,6 +43,12 @@ R leer(const clsDefinicionObjeto& definicion, const std::string& titulo, const s
     }
 }
 
+// Where a row holds a column (a name in vb::foldKey form); 0 when it has none.
+std::size_t posicionColumna(const FilaConsulta& fila, std::string_view columna) {
+    std::size_t siguiente = static_cast<std::size_t>(fila.count());
+    return fila.findFolded(columna, siguiente) ? siguiente - 1 : 0;
+}
+
 bool esTipoMemoria(const std::string& tipo) { return tipo == "CUR" || tipo == "LNG" || tipo == "BOO" || tipo == "STR"; }
 
 // The value compared with the number zero; a text that holds no number raises 13.
@@ -103,6 +109,10 @@ bool clsDefinicionObjeto::booCrearObjeto(ValoresObjeto& p_Objeto) const {
 bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
     try {
         const std::string campo = p_Propiedad.item("CAMPO");
+        if (Propiedades.empty()) {
+            colTipo_ = posicionColumna(p_Propiedad, "TIPO");
+            colObligatorio_ = posicionColumna(p_Propiedad, "OBLIGATORIO");
+        }
         Propiedades.add(std::move(p_Propiedad), campo);
         return true;
     } catch (...) {
@@ -130,7 +140,10 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) c
                 [](const FilaConsulta& r) { return entero(r.item("CONTADOR_ALTERNATIVO")); });
 }
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) const {
-    return leer(*this, "Tipo Memoria", p, std::string(), [](const FilaConsulta& r) { return codigo(r.item("TIPO")); });
+    return leer(*this, "Tipo Memoria", p, std::string(), [this](const FilaConsulta& r) { return strTipoMemoria(r); });
+}
+std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila) const {
+    return codigo(celda(p_Fila, "TIPO", colTipo_));
 }
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p) const {
     return leer(*this, "Tipo Dato", p, std::string(),
@@ -152,8 +165,24 @@ std::string clsDefinicionObjeto::strTag(const std::string& p) const {
     return leer(*this, "Tag", p, std::string(), [](const FilaConsulta& r) { return codigo(r.item("TAG")); });
 }
 bool clsDefinicionObjeto::booObligatorio(const std::string& p) const {
-    return leer(*this, "Obligatorio", p, false,
-                [](const FilaConsulta& r) { return codigo(r.item("OBLIGATORIO")) == "S"; });
+    return leer(*this, "Obligatorio", p, false, [this](const FilaConsulta& r) { return booObligatorio(r); });
+}
+bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila) const {
+    return codigo(celda(p_Fila, "OBLIGATORIO", colObligatorio_)) == "S";
+}
+
+const FilaConsulta* clsDefinicionObjeto::filaPropiedad(std::string_view p_strPlegada, std::size_t& p_lngPosicion) const {
+    std::size_t siguiente = static_cast<std::size_t>(Propiedades.count());  // no position to try first
+    const FilaConsulta* fila = Propiedades.findFolded(p_strPlegada, siguiente);
+    if (fila != nullptr) p_lngPosicion = siguiente - 1;
+    return fila;
+}
+
+const std::string& clsDefinicionObjeto::celda(const FilaConsulta& p_Fila, std::string_view p_strColumna,
+                                              std::size_t p_lngPista) const {
+    const std::string* valor = p_Fila.findFolded(p_strColumna, p_lngPista);
+    if (valor == nullptr) vb::raise(vb::err::InvalidCall);
+    return *valor;
 }
 bool clsDefinicionObjeto::booAdmiteNegativo(const std::string& p) const {
     return leer(*this, "Admite Negativo", p, false,

@@ -3,7 +3,9 @@
 // CAMPO as stored, in ORDEN order. Getters take a property name and show a box titled
 // after the column when the property is not defined or its cell cannot be read.
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "data/db/RegistrosConsulta.h"
 #include "data/objects/TiposObjeto.h"
@@ -43,6 +45,13 @@ public:
     // The XML variable bound to the property, as stored.
     std::string strVariableXML(const std::string& p_strPropiedad) const;
 
+    // The row of a property by its name already in vb::foldKey form, with one look-up;
+    // p_lngPosicion receives its 0-based place among the rows. Null when not defined.
+    const FilaConsulta* filaPropiedad(std::string_view p_strPlegada, std::size_t& p_lngPosicion) const;
+    // TIPO and OBLIGATORIO of a property's row, read and raising as the getters by name do.
+    std::string strTipoMemoria(const FilaConsulta& p_Fila) const;
+    bool booObligatorio(const FilaConsulta& p_Fila) const;
+
     // Screen, file and box-table texts of one property of an instance.
     std::string strValorPAN(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto,
                             const std::string& p_strIdioma) const;
@@ -58,6 +67,13 @@ public:
                                  const bool& p_booTexto) const;
 
 private:
+    // A cell of a row, looked for first where the first loaded row holds its column.
+    const std::string& celda(const FilaConsulta& p_Fila, std::string_view p_strColumna, std::size_t p_lngPista) const;
+
+    // Columns of the first loaded row: where the other rows usually hold them.
+    std::size_t colTipo_ = 0;
+    std::size_t colObligatorio_ = 0;
+
     // CAMPO as stored of the property at a 1-based position (at most 32767).
     std::string campoEnPosicion(long p_lngNdx) const;
     bool booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo, bool p_booFichero,

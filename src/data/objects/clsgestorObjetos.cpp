@@ -35,6 +35,43 @@ std::string mensajeTipo(const std::string& accion, const std::string& propiedad,
            "una variable que no es del tipo '" + tipo + "'";
 }
 
+// A property as the hot paths read it: the name folded once, its row and place in the
+// definition, and its memory type.
+struct Lectura {
+    bool plegada = false;
+    std::string clave;
+    const FilaConsulta* fila = nullptr;
+    std::size_t posicion = 0;
+    std::string tipo;
+};
+
+// Finds the property's row and reads its memory type with one look-up. False when the
+// property is not defined or its row cannot be read: the caller then asks by name, which
+// reports the failure as it always did.
+bool leerTipo(const clsDefinicionObjeto& definicion, const std::string& propiedad, Lectura& lectura) {
+    try {
+        lectura.clave = vb::foldKey(propiedad);
+        lectura.plegada = true;
+        lectura.fila = definicion.filaPropiedad(lectura.clave, lectura.posicion);
+        if (lectura.fila == nullptr) return false;
+        lectura.tipo = definicion.strTipoMemoria(*lectura.fila);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The instance's value of the property, looked for first at the property's place in the
+// definition (where a created instance holds it); null when the instance lacks it.
+// `posicion` receives its 1-based position.
+const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura, long* posicion = nullptr) {
+    if (!lectura.plegada) return nullptr;
+    std::size_t siguiente = lectura.fila != nullptr ? lectura.posicion : 0;
+    const vb::Variant* valor = instancia.findFolded(lectura.clave, siguiente);
+    if (valor != nullptr && posicion != nullptr) *posicion = static_cast<long>(siguiente);
+    return valor;
+}
+
 std::int16_t parteVersion(int index) {
     const std::string version = TELVO_VERSION;
     const auto parts = vb::Split(version, ".");
@@ -155,11 +192,16 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std:
                                       vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Recuperar Valor");
     if (d == nullptr) return false;
-    const std::string tipo = d->strTipoMemoria(p_strPropiedad);
+    Lectura lectura;
+    const std::string tipo = leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
     if (!tipoCoincide(tipo, p_valor)) {
         ui::msgBox(mensajeTipo("recuperar", p_strPropiedad, p_strObjeto, tipo), ui::style::Information,
                    "Recuperar Valor");
         return false;
+    }
+    if (const vb::Variant* valor = valorEn(p_Objeto, lectura)) {
+        p_valor = *valor;
+        return true;
     }
     try {
         p_valor = p_Objeto.item(p_strPropiedad);
@@ -174,15 +216,22 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
                                     const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Asignar Valor");
     if (d == nullptr) return false;
-    const std::string tipo = d->strTipoMemoria(p_strPropiedad);
+    Lectura lectura;
+    const std::string tipo = leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
     if (!tipoCoincide(tipo, p_valor)) {
         ui::msgBox(mensajeTipo("asignar a", p_strPropiedad, p_strObjeto, tipo), ui::style::Information,
                    "Asignar Valor");
         return false;
     }
     try {
-        if (!p_Objeto.contains(p_strPropiedad)) vb::raise(vb::err::InvalidCall);
-        p_Objeto.remove(p_strPropiedad);
+        // The value replaces the old one at the end of the instance.
+        long posicion = 0;
+        if (valorEn(p_Objeto, lectura, &posicion) != nullptr) {
+            p_Objeto.remove(posicion);
+        } else {
+            if (!p_Objeto.contains(p_strPropiedad)) vb::raise(vb::err::InvalidCall);
+            p_Objeto.remove(p_strPropiedad);
+        }
         p_Objeto.add(p_valor, p_strPropiedad);
         return true;
     } catch (...) {
@@ -196,13 +245,27 @@ bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, ValoresObj
     return d != nullptr && d->booCrearObjeto(p_Objeto);
 }
 
-bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
-                                const ValoresObjeto& p_Objeto) const {
+namespace {
+
+// booVacio with the property already read.
+bool vacio(const clsgestorObjetos& gestor, const std::string& p_strObjeto, const std::string& p_strPropiedad,
+           const ValoresObjeto& p_Objeto, const Lectura& p_Lectura) {
     try {
-        const std::string tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
+        // The value read in place when the property and the instance's value were found.
+        if (p_Lectura.fila != nullptr) {
+            const std::string& tipo = p_Lectura.tipo;
+            const vb::Variant* valor = tipo == "CUR" || tipo == "LNG" || tipo == "STR" ? valorEn(p_Objeto, p_Lectura)
+                                                                                      : nullptr;
+            if (valor != nullptr) {
+                if (tipo == "CUR") return valor->toCurrency() == vb::Currency();
+                if (tipo == "LNG") return valor->toLong() == 0;
+                return valor->toString().find_first_not_of(' ') == std::string::npos;
+            }
+        }
+        const std::string tipo = gestor.strTipoMemoria(p_strObjeto, p_strPropiedad);
         vb::Variant valor = variableDeTipo(tipo);
         if (tipo == "CUR" || tipo == "LNG" || tipo == "STR") {
-            RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+            gestor.RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
             if (tipo == "CUR") return valor.toCurrency() == vb::Currency();
             if (tipo == "LNG") return valor.toLong() == 0;
             return vb::Trim(valor.toString()).empty();
@@ -215,6 +278,19 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
         ui::showFailure("Comprobar campo vacío", ui::describeCurrentException());
     }
     return false;
+}
+
+}  // namespace
+
+bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                                const ValoresObjeto& p_Objeto) const {
+    Lectura lectura;
+    try {
+        if (const clsDefinicionObjeto* d = Objetos.find(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
+    } catch (...) {
+        lectura = Lectura();  // the path by name reports it
+    }
+    return vacio(*this, p_strObjeto, p_strPropiedad, p_Objeto, lectura);
 }
 
 bool clsgestorObjetos::booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -233,7 +309,17 @@ vb::Variant clsgestorObjetos::varValorDefecto(const std::string& p_strObjeto, co
 bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                                const ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Comprobar campo vacío");
-    return d != nullptr && d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+    if (d == nullptr) return false;
+    Lectura lectura;
+    if (!leerTipo(*d, p_strPropiedad, lectura))
+        return d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+    bool obligatorio = false;
+    try {
+        obligatorio = d->booObligatorio(*lectura.fila);
+    } catch (...) {
+        obligatorio = d->booObligatorio(p_strPropiedad);  // reports the unreadable cell
+    }
+    return obligatorio && vacio(*this, p_strObjeto, p_strPropiedad, p_Objeto, lectura);
 }
 
 #define TELVO_METADATO(tipo, nombre, tituloObjeto, porDefecto)                                          \
@@ -244,7 +330,6 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
 
 TELVO_METADATO(bool, booAdmiteNegativo, "Comprobar Admite Negativos", false)
 TELVO_METADATO(std::int32_t, lngContadorAlternativo, "Contador", 0)
-TELVO_METADATO(std::string, strTipoMemoria, "Tipo", std::string())
 TELVO_METADATO(std::string, strTipoExterno, "Tipo externo", std::string())
 TELVO_METADATO(std::string, strTipoSalida, "Tipo salida", std::string())
 TELVO_METADATO(std::string, strModalidad, "Modalidad", std::string())
@@ -258,6 +343,13 @@ TELVO_METADATO(std::int32_t, lngNumero, "Numero", 0)
 TELVO_METADATO(std::int32_t, lngLongitudExterna, "Longitud externa", 0)
 TELVO_METADATO(std::int32_t, lngLongitudSalida, "Longitud salida", 0)
 #undef TELVO_METADATO
+
+std::string clsgestorObjetos::strTipoMemoria(const std::string& p_strObjeto, const std::string& p_strPropiedad) const {
+    const clsDefinicionObjeto* d = definicion(p_strObjeto, "Tipo");
+    if (d == nullptr) return std::string();
+    Lectura lectura;
+    return leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
+}
 
 std::string clsgestorObjetos::strDescripcion(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                              const std::string& p_strIdioma) const {

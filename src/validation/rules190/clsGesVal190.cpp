@@ -36,9 +36,35 @@ bool mismoNombre(const std::string& mayusculas, const std::string& texto) {
 // The key under which the province walk finds its i-th entry of n: 1 to n-1, then 98.
 std::string clavePorPosicion(long i, long n) { return "K_" + std::to_string(i < n ? i : 98); }
 
+// The i-th entry of the province walk, looked for first after the previous one (the keys
+// are their own folded form); a missing key raises 5, as item() does.
+const EntradaLista& entradaPorPosicion(const ListaCodigos& lista, long i, long n, std::size_t& siguiente) {
+    const EntradaLista* entrada = lista.findFolded(clavePorPosicion(i, n), siguiente);
+    if (entrada == nullptr) vb::raise(vb::err::InvalidCall);
+    return *entrada;
+}
+
+// vb::Val of a list code; a code of plain digits is read directly.
+double valorCodigo(const std::string& codigo) {
+    if (codigo.empty() || codigo.size() > 9) return vb::Val(codigo);
+    double valor = 0;
+    for (const char c : codigo) {
+        if (c < '0' || c > '9') return vb::Val(codigo);
+        valor = valor * 10 + (c - '0');
+    }
+    return valor;
+}
+
 }  // namespace
 
 long lngNumeroPalabras(const std::string& p_strTexto) {
+    // A text of plain ASCII: the runs of characters other than blanks.
+    if (std::all_of(p_strTexto.begin(), p_strTexto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        long palabras = 0;
+        for (std::size_t i = 0; i < p_strTexto.size(); ++i)
+            if (p_strTexto[i] != ' ' && (i == 0 || p_strTexto[i - 1] == ' ')) ++palabras;
+        return palabras;
+    }
     vb::Collection<std::string> palabras;
     UTL_STR::DescomponerCadena(vb::Trim(p_strTexto), " ", palabras, 0, true);
     return palabras.count();
@@ -217,9 +243,10 @@ bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std:
         if (!p_BooCodProv && !castellano && p_strIdioma != "E") return false;
         const std::string buscada = vb::UCase(vb::Trim(p_strProv));
         const long n = p_colProvincias.count();
+        std::size_t siguiente = 0;
         for (long i = 1; i <= n; ++i) {
-            const EntradaLista& entrada = p_colProvincias.item(clavePorPosicion(i, n));
-            const bool coincide = p_BooCodProv ? vb::Val(entrada.CODIGO) == static_cast<double>(p_lngCod)
+            const EntradaLista& entrada = entradaPorPosicion(p_colProvincias, i, n, siguiente);
+            const bool coincide = p_BooCodProv ? valorCodigo(entrada.CODIGO) == static_cast<double>(p_lngCod)
                                                : mismoNombre(buscada, castellano ? entrada.DES_CAS : entrada.DES_EUS);
             if (coincide) {
                 p_lngCod = vb::Variant(entrada.CODIGO).toLong();
@@ -240,9 +267,10 @@ bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, c
     return ui::trappedBool("Validar Codigo Postal", [&] {
         const double prefijo = vb::Val(vb::Left(x_strCodPostal, 2));
         const long n = p_colProvincias.count();
+        std::size_t siguiente = 0;
         for (long i = 1; i <= n; ++i) {
-            const EntradaLista& entrada = p_colProvincias.item(clavePorPosicion(i, n));
-            if (vb::Val(entrada.CODIGO) == prefijo) {
+            const EntradaLista& entrada = entradaPorPosicion(p_colProvincias, i, n, siguiente);
+            if (valorCodigo(entrada.CODIGO) == prefijo) {
                 p_lngCod = vb::Variant(entrada.CODIGO).toLong();
                 p_booCorrecta = true;
                 break;
@@ -266,7 +294,7 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
     const ListaCodigos& provincias = lista("PROVINCIAS");
     std::string nif, nombre, siglas, via, provincia, provinciaCod, cp, nomContacto, telContacto;
     std::int32_t numero = 0;
-    reglas.step([&] {
+    paso(reglas, [&] {
         nif = strValor(objeto, "NIF", p_Presentador);
         nombre = strValor(objeto, "NOMBRE", p_Presentador);
         siglas = strValor(objeto, "SIGLAS", p_Presentador);
@@ -278,42 +306,42 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
         nomContacto = strValor(objeto, "NOM_CONTACTO", p_Presentador);
         telContacto = strValor(objeto, "TEL_CONTACTO", p_Presentador);
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarCamposObligatorios(objeto, p_Presentador, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarNif(nif)) falla(2, "NIF");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!blanco(via) && blanco(siglas)) falla(86, "SIGLAS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!blanco(siglas) && blanco(via)) falla(86, "VIA");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (numero != 0 && blanco(via)) falla(86, "VIA");
         else if (numero != 0 && blanco(siglas)) falla(86, "SIGLAS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (blanco(provincia)) return;
         std::string copia = provincia;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (vb::Val(provinciaCod) == 0) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         const std::string preparado = codigoPostalPreparado(cp);
         if (preparado.empty()) return;
         if (!vb::IsNumeric(preparado)) {
@@ -324,11 +352,11 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo) || codigo == 98) falla(87, "CP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarTipoContacto(p_Presentador, "P", objeto)) falla(7, "NOM_CONTACTO");
         else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
         else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
     });
@@ -350,7 +378,7 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
     std::string nif, nombre, siglas, via, letra, escalera, piso, mano, provincia, municipio, provinciaCod, cp,
         nomContacto, telContacto, nifRepresentante, nombreRepresentante;
     std::int32_t numero = 0;
-    reglas.step([&] {
+    paso(reglas, [&] {
         nif = strValor(objeto, "NIF", p_Retenedor);
         nombre = strValor(objeto, "NOMBRE", p_Retenedor);
         siglas = strValor(objeto, "SIGLAS", p_Retenedor);
@@ -369,19 +397,19 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         nifRepresentante = strValor(objeto, "NIFREPRESENT10T", p_Retenedor);
         nombreRepresentante = strValor(objeto, "NOMBREREPRESENT10T", p_Retenedor);
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarCamposObligatorios(objeto, p_Retenedor, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarNif(nif)) falla(2, "NIF");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         const bool comenzado = numero != 0 || !blanco(siglas) || !blanco(via) || !blanco(letra) ||
                                !blanco(escalera) || !blanco(piso) || !blanco(mano) || !blanco(provincia) ||
                                !blanco(cp) || !blanco(municipio);
@@ -391,20 +419,20 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         for (const auto& [campo, valor] : necesarios)
             if (blanco(*valor)) falla(86, campo);
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (blanco(provincia)) return;
         std::string copia = provincia;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (vb::Val(provinciaCod) == 0) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         const std::string preparado = codigoPostalPreparado(cp);
         if (preparado.empty()) return;
         if (!vb::IsNumeric(preparado)) {
@@ -415,18 +443,18 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo)) falla(87, "CP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarTipoContacto(p_Retenedor, "R", objeto)) falla(8, "NOM_CONTACTO");
         else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
         else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
     });
     // The representative named on the form-10T certificates; its two texts count as given
     // as they stand, blanks included.
     const bool representante = !nifRepresentante.empty() || !nombreRepresentante.empty();
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!representante) return;
         if (nifRepresentante.empty()) {
             falla(86, "NIFREPRESENT10T");
@@ -445,7 +473,7 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         if (!rules190::booNifMenorEdad(nifRepresentante, menor)) reglas.fail();
         else if (menor) falla(92, "NIFREPRESENT10T");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (representante &&
             !booValidarNombre(nifRepresentante, nombreRepresentante, objeto, "NOMBREREPRESENT10T", p_objListaErrores))
             reglas.fail();

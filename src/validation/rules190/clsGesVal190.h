@@ -8,12 +8,14 @@
 // The object catalogue and the code lists are the caller's own objects (the main program
 // keeps them from start-up to its end); this class only refers to them.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/catalogs/clsListaErrores.h"
 #include "data/db/RegistrosConsulta.h"
 #include "data/objects/TiposObjeto.h"
 #include "data/objects/clsgestorObjetos.h"
+#include "platform/ui/Trap.h"
 
 class clsGesVal190 {
 public:
@@ -99,6 +101,12 @@ private:
                          const std::string& p_strCampo);
 
     const ListaCodigos& lista(const std::string& p_strNombre) const;
+
+    // Runs a rule as a step of the rule set without copying its closure.
+    template <class F>
+    static void paso(ui::StepRunner& p_Reglas, F&& p_Regla) {
+        p_Reglas.step(std::ref(p_Regla));
+    }
 
     std::string strValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                          const ValoresObjeto& p_Objeto) const;

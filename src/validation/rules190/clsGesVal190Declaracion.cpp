@@ -38,18 +38,18 @@ bool clsGesVal190::booValidarDeclaracion(const ValoresObjeto& p_Declaracion, con
         return importe.type() == vb::VarType::Currency ? importe.toCurrency() : vb::Currency();
     };
     for (int mes = 1; mes <= 12; ++mes) {
-        reglas.step([&] {
+        paso(reglas, [&] {
             const std::string propiedad = propiedadMes(p_colMeses, mes);
             const vb::Currency valor = leer(propiedad);
             if (!booValidarResumenRIC(valor, 66, propiedad, p_objListaErrores)) reglas.fail();
             if (valor != vb::Currency()) algunMes = true;
         });
     }
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarResumenRIC(leer("TOTAL"), 67, "TOTAL", p_objListaErrores)) reglas.fail();
     });
     if (!reglas.ok()) return false;
-    reglas.step([&] {
+    paso(reglas, [&] {
         const std::string tipo = strValor(objeto, "TIPO_RESUMEN", p_Declaracion);
         const std::string tipoMayusculas = vb::UCase(tipo);
         if (!algunMes) {
@@ -86,7 +86,7 @@ bool clsGesVal190::booValidarTotCalculados(const ValoresObjeto& p_Otros, const s
                                            clsListaErrores& p_objListaErrores) const {
     ui::StepRunner reglas("Validar Totales Calculados");
     for (const char* campo : {"IMP_TOT_PER_IMPORTE", "IMP_TOT_RET_ING_CUENTA"}) {
-        reglas.step([&] {
+        paso(reglas, [&] {
             if (!booValidarTotal(curValor(strOBJ_OTROS, campo, p_Otros), campo, p_objListaErrores)) reglas.fail();
         });
     }

@@ -28,7 +28,7 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
     vb::Currency impPercInt, valPercEsp, ingCuenEfec, ingCuenRep, cantNoInteg, retenPract, gasSegSoc, pensCompCony;
     std::int32_t totalDescend = 0, ejDevengo = 0, subclave = 0;
     std::string marcaGastos, claveComoEsta;
-    reglas.step([&] {
+    paso(reglas, [&] {
         impPercInt = curValor(objeto, "IMP_PERC_INT", p_Perceptor);
         valPercEsp = curValor(objeto, "VAL_PERC_ESP", p_Perceptor);
         ingCuenEfec = curValor(objeto, "ING_CUEN_EFEC", p_Perceptor);
@@ -55,77 +55,77 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
     const bool l12 = clave == "L" && subclave == 12;
     const bool l15 = clave == "L" && subclave == 15;
 
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(absoluto(impPercInt), ImporteMaximo)) falla(99, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (l12 && mayorQue(impPercInt, LimiteL12)) falla(37, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (l15 && mayorQue(impPercInt, LimiteL15)) falla(38, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (valPercEsp < cero && impPercInt > cero) falla(42, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (impPercInt < cero && !ejercicioAnterior) falla(36, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(absoluto(valPercEsp), ImporteMaximo)) falla(99, "VAL_PERC_ESP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (valPercEsp < cero && !ejercicioAnterior) falla(34, "VAL_PERC_ESP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (impPercInt == cero && valPercEsp == cero) falla(33, "IMP_PERC_INT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (impPercInt < cero && valPercEsp > cero) falla(43, "VAL_PERC_ESP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (soloDineraria && valPercEsp != cero) falla(39, "VAL_PERC_ESP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!soloDineraria && l12 && mayorQue(valPercEsp, LimiteL12)) falla(40, "VAL_PERC_ESP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!soloDineraria && l15 && mayorQue(valPercEsp, LimiteL15)) falla(41, "VAL_PERC_ESP");
     });
     // Withholding, amount not included, compensatory pension and expenses are bounded on
     // the positive side only.
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(retenPract, ImporteMaximo)) falla(99, "RETEN_PRACT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(cantNoInteg, ImporteMaximo)) falla(99, "CANT_NO_INTEG");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (claveComoEsta == "L" && retenPract != cero) falla(32, "RETEN_PRACT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (claveComoEsta == "L" && cantNoInteg != cero) falla(31, "CANT_NO_INTEG");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (retenPract > cero && retenPract >= impPercInt) falla(30, "RETEN_PRACT");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (ingCuenEfec > cero && ingCuenEfec >= valPercEsp) falla(29, "ING_CUEN_EFEC");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (grupoLCB1 && ingCuenEfec != cero) falla(44, "ING_CUEN_EFEC");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (ingCuenRep > cero && ingCuenRep > ingCuenEfec) falla(28, "ING_CUEN_REP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (grupoLCB1 && ingCuenRep != cero) falla(45, "ING_CUEN_REP");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (totalDescend == 0) return;
         if (!grupoABCM) falla(98, "TOTAL_DESCEND");
         else if (totalDescend > 40) falla(46, "TOTAL_DESCEND");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (cantNoInteg <= cero) return;
         if (!grupoABCM) {
             falla(98, "CANT_NO_INTEG");
@@ -153,21 +153,21 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
         if (cantNoInteg.toDouble() > limite) falla(codigoPorcentaje, "CANT_NO_INTEG");
         else if (cantNoInteg + pagado > base) falla(codigoSuma, "CANT_NO_INTEG");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (marcaGastos == "S" && claveComoEsta != "A" && claveComoEsta != "M") falla(53, "MARCAGASTOS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (marcaGastos == "S" && gasSegSoc != cero) falla(54, "MARCAGASTOS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if ((claveComoEsta == "A" || claveComoEsta == "M") && marcaGastos != "S" && gasSegSoc == cero &&
             impPercInt > cero && !ejercicioAnterior)
             falla(55, "MARCAGASTOS");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(gasSegSoc, ImporteMaximo)) falla(99, "GAS_SEG_SOC");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (gasSegSoc <= cero) return;
         if (!grupoABCM) {
             falla(98, "GAS_SEG_SOC");
@@ -177,10 +177,10 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
         if (baseGastos > cero && gasSegSoc > baseGastos) falla(56, "GAS_SEG_SOC");
         else if (baseGastos <= cero) falla(57, "GAS_SEG_SOC");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (mayorQue(pensCompCony, ImporteMaximo)) falla(99, "PENS_COMP_CONY");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (pensCompCony != cero && clave != "A" && clave != "B" && clave != "C" && clave != "M")
             falla(98, "PENS_COMP_CONY");
     });

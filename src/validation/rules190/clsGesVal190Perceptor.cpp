@@ -196,10 +196,10 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
     bool entidad = false;
     bool organismoEstatal = false;
 
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarCamposObligatorios(objeto, p_Perceptor, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         nif = strValor(objeto, "NIF", p_Perceptor);
         const std::string nifRetenedor = strValor(strOBJ_RETENEDOR, "NIF", p_Retenedor);
         if (vb::UCase(vb::Trim(nif)) == vb::UCase(vb::Trim(nifRetenedor))) {
@@ -210,20 +210,20 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (reglas.ok() && !rules190::booValidarNifComunidadAsociacion(nif, entidad)) falla(70, "NIF");
         organismoEstatal = rules190::booValidarNifOrganismoEstatal(nifRetenedor);
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         const std::string campo = vb::Trim(strValor(objeto, "COD_REP", p_Perceptor)) == "0" ? "NOMBRE" : "NOMBRE_REP";
         const std::string nombre = strValor(objeto, campo, p_Perceptor);
         if (blanco(nombre)) falla(1, campo);
         else if (!booValidarNombre(nif, nombre, objeto, campo, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         const std::string provinciaCod = strValor(objeto, "PROVINCIA_COD", p_Perceptor);
         if (vb::Val(provinciaCod) == 0) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         std::string provincia = strValor(objeto, "PROVINCIA", p_Perceptor);
         if (blanco(provincia)) return;
         bool encontrada = false;
@@ -231,7 +231,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (!booValidarProvincia(provincias, provincia, encontrada, p_strIdioma, codigo, false))
             falla(64, "PROVINCIA");
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         clave = claveNormalizada(strValor(objeto, "CLAVE_PER", p_Perceptor));
         if (!booValidarClave(p_Perceptor, clave, p_objListaErrores)) {
             reglas.fail();
@@ -240,17 +240,17 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (!booValidarSubclaveDeClave(p_Perceptor, clave, p_objListaErrores)) reglas.fail();
         if (!booValidarDiscapacidadDeClave(p_Perceptor, clave, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarEjDevengo(p_Perceptor, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarImportes(p_Perceptor, p_Retenedor, p_objListaErrores)) reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         if (!booValidarDatosAdicionalesDeClave(p_Perceptor, clave, entidad, organismoEstatal, p_objListaErrores))
             reglas.fail();
     });
-    reglas.step([&] {
+    paso(reglas, [&] {
         for (const char* campo : {"SIGNO_PERC_ESP", "SIGNO_PERC_INT"}) {
             const std::string signo = vb::UCase(vb::Trim(strValor(objeto, campo, p_Perceptor)));
             if (!signo.empty() && signo != "N") falla(107, campo);

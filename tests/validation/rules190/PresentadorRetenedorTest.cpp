@@ -240,6 +240,7 @@ TEST(NumeroPalabras, RunsOfBlanksCountOnce) {
     EXPECT_EQ(lngNumeroPalabras("   "), 0);
     EXPECT_EQ(lngNumeroPalabras("ANA"), 1);
     EXPECT_EQ(lngNumeroPalabras("  GARCIA   PEREZ  LUIS "), 3);
+    EXPECT_EQ(lngNumeroPalabras(" IBÁÑEZ  PEÑA\tÚRSULA "), 2);  // not plain ASCII; a tab joins
 }
 
 }  // namespace
