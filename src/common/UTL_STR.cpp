@@ -92,8 +92,9 @@ std::string strJustificar(std::string_view valor, int tipo, int justificacion, l
         const bool numerico = tipo == TipoNumerico;
         std::string signo;
         if (numerico && !texto.empty() && (texto[0] == '+' || texto[0] == '-')) {
-            if (texto[0] == '-' && ancho >= 2) signo = "-";
+            const bool negativo = texto[0] == '-';
             texto = vb::Trim(texto.substr(1));
+            if (negativo && ancho >= 2 && !texto.empty()) signo = "-";  // a lone "-" is no number
         }
         if (ancho < 0) vb::raise(vb::err::InvalidCall);
         if (!signo.empty()) return signo + fitUnsigned(texto, numerico, justificacion, ancho - 1);

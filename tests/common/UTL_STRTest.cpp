@@ -93,7 +93,7 @@ TEST(strJustificar, FitsTextsToTheWidth) {
         {"123", 33, 10, 2, "23"},      {"", 33, 10, 3, "000"},
         // A negative number keeps its sign in front of its digits.
         {"-12", 33, 10, 3, "-12"},     {"-12", 33, 10, 5, "-0012"},  {"-1.234,56", 33, 11, 6, "-34,56"},
-        {"-5", 33, 10, 1, "5"},
+        {"-5", 33, 10, 1, "5"},        {" - ", 33, 10, 3, "000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(strJustificar(c.valor, c.tipo, c.justificacion, c.ancho), c.resultado)
