@@ -18,6 +18,38 @@ namespace vb {
 // The key form used for comparison: upper case of every letter, nothing else changed.
 std::string foldKey(std::string_view key);
 
+// The hash of a folded key: FNV-1a with a final mix, so that the low bits that pick a
+// slot of the index depend on every bit.
+inline std::size_t hashFoldedKey(std::string_view folded) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : folded) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    h ^= h >> 32;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
+}
+
+// A key folded and hashed once, for callers that add or find the same key in many
+// collections (a field's key in every record).
+class FoldedKey {
+public:
+    explicit FoldedKey(std::string_view key = {})
+        : folded_(foldKey(key)), given_(key == folded_ ? std::string() : std::string(key)),
+          hash_(hashFoldedKey(folded_)) {}
+    const std::string& folded() const { return folded_; }
+    std::string_view given() const { return given_.empty() ? std::string_view(folded_) : std::string_view(given_); }
+
+private:
+    template <class T>
+    friend class Collection;
+    std::string folded_;
+    std::string given_;  // the key as given where it differs from folded_, else empty
+    std::size_t hash_;
+};
+
 template <class T>
 class Collection {
 public:
@@ -31,6 +63,10 @@ public:
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
     void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), key); }
+    void add(T value, const FoldedKey& key) {
+        insertEntry(items_.size(), std::move(value), true, std::string(key.folded_), std::string(key.given_),
+                    key.hash_);
+    }
     // Before / after a 1-based position or an existing key.
     void addBefore(T value, std::optional<std::string> key, long position) {
         insertAt(index(position), std::move(value), view(key));
@@ -60,6 +96,10 @@ public:
         return at ? &items_[*at].value : nullptr;
     }
     const T* find(std::string_view key) const { return const_cast<Collection*>(this)->find(key); }
+    const T* find(const FoldedKey& key) const {
+        auto at = lookup(key.folded_, key.hash_);
+        return at ? &items_[*at].value : nullptr;
+    }
     // find() of a key already in foldKey form, looking first at the 0-based position `next`
     // and leaving `next` after the item found: keys read in the order of the items are
     // found without hashing.
@@ -128,18 +168,7 @@ private:
     static std::optional<std::string_view> view(const std::optional<std::string>& key) {
         return key ? std::optional<std::string_view>(*key) : std::nullopt;
     }
-    // FNV-1a with a final mix, so that the low bits used for the slot depend on every bit.
-    static std::size_t hashOf(std::string_view folded) {
-        std::uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : folded) {
-            h ^= c;
-            h *= 1099511628211ull;
-        }
-        h ^= h >> 32;
-        h *= 0xbf58476d1ce4e5b9ull;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h);
-    }
+    static std::size_t hashOf(std::string_view folded) { return hashFoldedKey(folded); }
 
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);
@@ -185,13 +214,16 @@ private:
         std::string folded;
         std::string given;
         std::size_t hash = 0;
-        const bool keyed = key.has_value();
-        if (keyed) {
+        if (key) {
             folded = foldKey(*key);
             hash = hashOf(folded);
-            if (lookup(folded, hash)) raise(err::DuplicateKey);
             if (*key != folded) given = *key;
         }
+        insertEntry(at, std::move(value), key.has_value(), std::move(folded), std::move(given), hash);
+    }
+    void insertEntry(std::size_t at, T&& value, bool keyed, std::string&& folded, std::string&& given,
+                     std::size_t hash) {
+        if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
         items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), hash, keyed, std::move(folded),
                        std::move(given), std::move(value));
         if (!indexed_) {

@@ -110,6 +110,18 @@ TEST(Collection, LargeCollectionsKeepKeysAndPositions) {
     EXPECT_EQ(next, 3u);
     EXPECT_EQ(c.findFolded("K_2", next), nullptr);
     EXPECT_EQ(next, 3u);
+
+    const vb::FoldedKey mixto("Mixto_ñ");  // folded once, used as a key given as text
+    EXPECT_EQ(mixto.folded(), "MIXTO_Ñ");
+    EXPECT_EQ(mixto.given(), "Mixto_ñ");
+    c.add(9, mixto);
+    EXPECT_EQ(c.keyAt(203), "Mixto_ñ");
+    EXPECT_EQ(c.item("mixto_Ñ"), 9);
+    EXPECT_EQ(*c.find(vb::FoldedKey("MIXTO_Ñ")), 9);
+    EXPECT_EQ(vb::FoldedKey("K_7").given(), "K_7");
+    EXPECT_EQ(errorOf([&] { c.add(7, vb::FoldedKey("k_7")); }), vb::err::DuplicateKey);
+    EXPECT_EQ(c.count(), 203);
+
     c.clear();
     EXPECT_EQ(c.find("K_1"), nullptr);
     c.add(1, "K_1");
