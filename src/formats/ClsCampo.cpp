@@ -143,7 +143,7 @@ bool ClsCampo::booAsignarPropiedades(const FilaConsulta& p_Datos, const std::str
         std::string texto = leer("CONTADOR");
         lngContador_ = vb::IsNumeric(texto) ? vb::Variant(texto).toLong() : 0;
         claveContador_ = "K_" + std::to_string(lngContador_);
-        claveContadorPlegada_ = vb::foldKey(claveContador_);
+        claveContadorPlegada_ = vb::FoldedKey(claveContador_);
     });
     paso([&] {
         std::string texto = leer("LONGITUD");
@@ -658,7 +658,7 @@ std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_
 
 bool ClsCampo::booAnexar_PorContador(const Valores& p_Datos, std::size_t& siguiente, std::string& p_strRegistro) const {
     if (lngContador_ == 0) return anexarValorFichero(strValorPorDefecto(), p_strRegistro);
-    const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_, siguiente);
+    const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_.folded(), siguiente);
     std::string valor = hallado ? textoValor(*hallado) : strValorPorDefecto();
     bool obligatorio = !booCumpleObligatorio(valor);
     if (obligatorio) mensajeObligatorio();
@@ -794,7 +794,7 @@ bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_
             p_Maestro.add(comoVariant(terna));
         } else if (p_Tipo == Maestro::MAC && lngContador_ != 0) {
             std::string almacen;
-            p_Maestro.add(vb::Variant(vistaValor(p_strRegistro, p_lngFila, almacen)), claveContador_);
+            p_Maestro.add(vb::Variant(vistaValor(p_strRegistro, p_lngFila, almacen)), claveContadorPlegada_);
         }
         return true;
     } catch (...) {

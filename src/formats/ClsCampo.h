@@ -177,7 +177,7 @@ private:
     std::string prefijo_;
     std::string sufijo_;
     std::string claveContador_;  // "K_" + counter
-    std::string claveContadorPlegada_;  // its vb::foldKey form
+    vb::FoldedKey claveContadorPlegada_;  // the same, folded once
     bool booEnTabla_ = false;
     std::int32_t lngLongFila_ = 0;
     std::int32_t lngInicio_ = 0;
