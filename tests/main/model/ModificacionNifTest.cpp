@@ -92,6 +92,17 @@ TEST_F(ModificacionNif, ACollisionGivesTheDuplicateMessageAndChangesNothing) {
     EXPECT_EQ(e.volcado(), antes);
 }
 
+TEST_F(ModificacionNif, AChangeThatFailsHalfWayLeavesTheDatabaseAsItWas) {
+    // The left-over person of the new NIF is deleted and the declarant moved before the
+    // import mark refuses to follow.
+    e.base().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'RESTO SIN USO')");
+    e.base().execute("CREATE TRIGGER falla BEFORE UPDATE ON MARCAS_IMPORTACION BEGIN SELECT RAISE(ABORT, 'falla'); END");
+    const std::string antes = e.volcado();
+    EXPECT_FALSE(cambiar("RETENEDOR", "12345678Z", "22222222J"));
+    EXPECT_FALSE(mensaje.empty());
+    EXPECT_EQ(e.volcado(), antes);
+}
+
 TEST_F(ModificacionNif, APersonCopyWritesNullForEmptyValues) {
     e.base().execute("UPDATE PERSONAS SET NOMBRE = '', VIA = 'O''Donnell' WHERE NIF = '11111111H'");
     ASSERT_TRUE(nif.objModNifPublica.booDuplicarRegistro(e.base(), "11111111H", "33333333P"));
