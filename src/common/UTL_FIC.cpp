@@ -268,11 +268,16 @@ bool booAgregarFichero(std::string_view destino, std::string_view origen) {
         std::ofstream salida(rutaDestino, std::ios::binary | std::ios::app);
         if (!salida) vb::raise(vb::err::PathFileAccess);
         escrito = true;
+        // The source's length is taken first: appending a file to itself copies it once.
+        std::uintmax_t quedan = fs::file_size(rutaOrigen, error);
+        if (error) vb::raise(vb::err::DeviceIO);
         char bloque[BloqueAgregar];
-        while (entrada.read(bloque, BloqueAgregar) || entrada.gcount() > 0) {
-            if (!salida.write(bloque, entrada.gcount())) vb::raise(vb::err::DeviceIO);
+        while (quedan > 0) {
+            const auto tamaño = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, BloqueAgregar));
+            if (!entrada.read(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+            if (!salida.write(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+            quedan -= static_cast<std::uintmax_t>(tamaño);
         }
-        if (entrada.bad()) vb::raise(vb::err::DeviceIO);
         salida.close();
         if (salida.fail()) vb::raise(vb::err::DeviceIO);
         return true;

@@ -155,6 +155,11 @@ TEST(UTL_FIC, AppendsInBlocksAndRefusesAMissingSource) {
     EXPECT_TRUE(booAgregarFichero(destino, dir.file("vacio.bin")));
     EXPECT_EQ(leer(destino).size(), 8u + 12345u);
 
+    // A file appended to itself is copied once, as long as it was when the append began.
+    escribir(dir.file("doble.bin"), origen);
+    EXPECT_TRUE(booAgregarFichero(dir.file("doble.bin"), dir.file("doble.bin")));
+    EXPECT_EQ(leer(dir.file("doble.bin")), origen + origen);
+
     ScopedScriptedDialogs scoped;
     scoped->expectMessage("No se ha encontrado el archivo").titled("booAgregarFichero");
     EXPECT_FALSE(booAgregarFichero(destino, dir.file("falta.bin")));
