@@ -112,8 +112,13 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
         if (Propiedades.empty()) {
             colTipo_ = posicionColumna(p_Propiedad, "TIPO");
             colObligatorio_ = posicionColumna(p_Propiedad, "OBLIGATORIO");
+            cargados_.clear();
         }
+        CodigosCargados codigos = leerCodigos(p_Propiedad);
         Propiedades.add(std::move(p_Propiedad), campo);
+        const auto posicion = static_cast<std::size_t>(Propiedades.count() - 1);
+        cargados_.resize(posicion);
+        cargados_.push_back(std::move(codigos));
         return true;
     } catch (...) {
         ui::showFailure("Cargar Propiedad", ui::describeCurrentException());
@@ -140,10 +145,14 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) c
                 [](const FilaConsulta& r) { return entero(r.item("CONTADOR_ALTERNATIVO")); });
 }
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) const {
-    return leer(*this, "Tipo Memoria", p, std::string(), [this](const FilaConsulta& r) { return strTipoMemoria(r); });
+    return leer(*this, "Tipo Memoria", p, std::string(),
+                [this](const FilaConsulta& r) { return strTipoMemoria(r, cargados_.size()); });
 }
-std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila) const {
-    return codigo(celda(p_Fila, "TIPO", colTipo_));
+std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const {
+    const std::string& texto = celda(p_Fila, "TIPO", colTipo_);
+    if (p_lngPosicion < cargados_.size() && cargados_[p_lngPosicion].celdaTipo == texto)
+        return cargados_[p_lngPosicion].tipo;
+    return codigo(texto);
 }
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p) const {
     return leer(*this, "Tipo Dato", p, std::string(),
@@ -165,10 +174,31 @@ std::string clsDefinicionObjeto::strTag(const std::string& p) const {
     return leer(*this, "Tag", p, std::string(), [](const FilaConsulta& r) { return codigo(r.item("TAG")); });
 }
 bool clsDefinicionObjeto::booObligatorio(const std::string& p) const {
-    return leer(*this, "Obligatorio", p, false, [this](const FilaConsulta& r) { return booObligatorio(r); });
+    return leer(*this, "Obligatorio", p, false,
+                [this](const FilaConsulta& r) { return booObligatorio(r, cargados_.size()); });
 }
-bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila) const {
-    return codigo(celda(p_Fila, "OBLIGATORIO", colObligatorio_)) == "S";
+bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const {
+    const std::string& texto = celda(p_Fila, "OBLIGATORIO", colObligatorio_);
+    if (p_lngPosicion < cargados_.size() && cargados_[p_lngPosicion].celdaObligatorio == texto)
+        return cargados_[p_lngPosicion].obligatorio;
+    return codigo(texto) == "S";
+}
+
+clsDefinicionObjeto::CodigosCargados clsDefinicionObjeto::leerCodigos(const FilaConsulta& p_Fila) const {
+    CodigosCargados codigos;
+    try {
+        if (const std::string* tipo = p_Fila.find("TIPO")) {
+            codigos.tipo = codigo(*tipo);
+            codigos.celdaTipo = *tipo;
+        }
+        if (const std::string* obligatorio = p_Fila.find("OBLIGATORIO")) {
+            codigos.obligatorio = codigo(*obligatorio) == "S";
+            codigos.celdaObligatorio = *obligatorio;
+        }
+    } catch (...) {
+        // a cell that cannot be read is read again, and reported, when it is asked for
+    }
+    return codigos;
 }
 
 const FilaConsulta* clsDefinicionObjeto::filaPropiedad(std::string_view p_strPlegada, std::size_t& p_lngPosicion) const {

@@ -12,11 +12,12 @@
 
 namespace {
 
-bool tipoCoincide(const std::string& tipo, const vb::Variant& valor) {
-    if (tipo == "CUR") return valor.type() == vb::VarType::Currency;
-    if (tipo == "BOO") return valor.type() == vb::VarType::Boolean;
-    if (tipo == "STR") return valor.type() == vb::VarType::String;
-    if (tipo == "LNG") return valor.type() == vb::VarType::Long;
+bool tipoCoincide(std::string_view tipo, const vb::Variant& valor) {
+    using namespace std::string_view_literals;
+    if (tipo == "CUR"sv) return valor.type() == vb::VarType::Currency;
+    if (tipo == "BOO"sv) return valor.type() == vb::VarType::Boolean;
+    if (tipo == "STR"sv) return valor.type() == vb::VarType::String;
+    if (tipo == "LNG"sv) return valor.type() == vb::VarType::Long;
     return true;  // no check for any other memory type
 }
 
@@ -48,13 +49,13 @@ struct Lectura {
 // Finds the property's row and reads its memory type with one look-up. False when the
 // property is not defined or its row cannot be read: the caller then asks by name, which
 // reports the failure as it always did.
-bool leerTipo(const clsDefinicionObjeto& definicion, const std::string& propiedad, Lectura& lectura) {
+bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad, Lectura& lectura) {
     try {
         lectura.clave = vb::foldKey(propiedad);
         lectura.plegada = true;
         lectura.fila = definicion.filaPropiedad(lectura.clave, lectura.posicion);
         if (lectura.fila == nullptr) return false;
-        lectura.tipo = definicion.strTipoMemoria(*lectura.fila);
+        lectura.tipo = definicion.strTipoMemoria(*lectura.fila, lectura.posicion);
         return true;
     } catch (...) {
         return false;
@@ -191,11 +192,18 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const Valore
 bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                       vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Recuperar Valor");
-    if (d == nullptr) return false;
+    return d != nullptr && RecuperarValor(*d, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
+                                      std::string_view p_strPropiedad, vb::Variant& p_valor,
+                                      const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
-    const std::string tipo = leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
+    const std::string tipo = leerTipo(p_Definicion, p_strPropiedad, lectura)
+                                 ? lectura.tipo
+                                 : p_Definicion.strTipoMemoria(std::string(p_strPropiedad));
     if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("recuperar", p_strPropiedad, p_strObjeto, tipo), ui::style::Information,
+        ui::msgBox(mensajeTipo("recuperar", std::string(p_strPropiedad), p_strObjeto, tipo), ui::style::Information,
                    "Recuperar Valor");
         return false;
     }
@@ -315,7 +323,7 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
         return d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     bool obligatorio = false;
     try {
-        obligatorio = d->booObligatorio(*lectura.fila);
+        obligatorio = d->booObligatorio(*lectura.fila, lectura.posicion);
     } catch (...) {
         obligatorio = d->booObligatorio(p_strPropiedad);  // reports the unreadable cell
     }

@@ -16,15 +16,41 @@ fields::clsValNIF analizar(const std::string& nif) {
 
 }  // namespace
 
+std::optional<fields::clsValNIF> nifAnalizado(const std::string& p_strNif) {
+    try {
+        return analizar(p_strNif);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+const std::string TituloComunidadAsociacion =
+    "Validar Nif ComunidadBienes Asociacion Propietarios Entidad Extranjera";
+
+bool comunidadAsociacion(const fields::clsValNIF& nif, bool& p_booEntidad) {
+    if (!nif.booVal_Correcto()) return false;
+    p_booEntidad = nif.booPJAsociacion() || nif.booPJComunidadDeBienes() || nif.booPJComunidadDePropietarios() ||
+                   nif.booPJEntidadNoResidente();
+    return nif.booPF() || p_booEntidad;
+}
+
+bool extranjero(const fields::clsValNIF& nif) {
+    return nif.booPFExtranjeroConNie() || nif.booPFExtranjeroConNieNoResidente() || nif.booPFExtranjeroSinNie();
+}
+
+}  // namespace
+
 bool booValidarNifComunidadAsociacion(const std::string& p_strNif, bool& p_booEntidad) {
     p_booEntidad = false;
-    return ui::trappedBool("Validar Nif ComunidadBienes Asociacion Propietarios Entidad Extranjera", [&] {
-        const fields::clsValNIF nif = analizar(p_strNif);
-        if (!nif.booVal_Correcto()) return false;
-        p_booEntidad = nif.booPJAsociacion() || nif.booPJComunidadDeBienes() || nif.booPJComunidadDePropietarios() ||
-                       nif.booPJEntidadNoResidente();
-        return nif.booPF() || p_booEntidad;
-    });
+    return ui::trappedBool(TituloComunidadAsociacion,
+                           [&] { return comunidadAsociacion(analizar(p_strNif), p_booEntidad); });
+}
+
+bool booValidarNifComunidadAsociacion(const fields::clsValNIF& p_Nif, bool& p_booEntidad) {
+    p_booEntidad = false;
+    return ui::trappedBool(TituloComunidadAsociacion, [&] { return comunidadAsociacion(p_Nif, p_booEntidad); });
 }
 
 bool booValidarNifOrganismoEstatal(const std::string& p_strNif) {
@@ -52,12 +78,26 @@ bool booPersonaFisica(const std::string& p_strNif, bool& p_booPersonaFisica) {
     });
 }
 
+bool booPersonaFisica(const fields::clsValNIF& p_Nif, bool& p_booPersonaFisica) {
+    p_booPersonaFisica = false;
+    return ui::trappedBool("Persona Fisica", [&] {
+        p_booPersonaFisica = p_Nif.booPF();
+        return true;
+    });
+}
+
 bool booNifExtranjero(const std::string& p_strNif, bool& p_booExtranjero) {
     p_booExtranjero = false;
     return ui::trappedBool("Nif extranjero", [&] {
-        const fields::clsValNIF nif = analizar(p_strNif);
-        p_booExtranjero =
-            nif.booPFExtranjeroConNie() || nif.booPFExtranjeroConNieNoResidente() || nif.booPFExtranjeroSinNie();
+        p_booExtranjero = extranjero(analizar(p_strNif));
+        return true;
+    });
+}
+
+bool booNifExtranjero(const fields::clsValNIF& p_Nif, bool& p_booExtranjero) {
+    p_booExtranjero = false;
+    return ui::trappedBool("Nif extranjero", [&] {
+        p_booExtranjero = extranjero(p_Nif);
         return true;
     });
 }

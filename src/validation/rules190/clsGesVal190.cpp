@@ -2,12 +2,14 @@
 #include "validation/rules190/clsGesVal190.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/UTL_STR.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "validation/fields/clsValNIF.h"
+#include "validation/rules190/LectorObjeto.h"
 #include "validation/rules190/ReglasNif.h"
 
 namespace {
@@ -33,13 +35,13 @@ bool mismoNombre(const std::string& mayusculas, const std::string& texto) {
     return mayusculas == vb::UCase(texto);
 }
 
-// The key under which the province walk finds its i-th entry of n: 1 to n-1, then 98.
-std::string clavePorPosicion(long i, long n) { return "K_" + std::to_string(i < n ? i : 98); }
-
-// The i-th entry of the province walk, looked for first after the previous one (the keys
-// are their own folded form); a missing key raises 5, as item() does.
+// The i-th entry of n of the province walk, under the keys 1 to n-1, then 98, looked for
+// first after the previous one (the keys are their own folded form); a missing key raises
+// 5, as item() does.
 const EntradaLista& entradaPorPosicion(const ListaCodigos& lista, long i, long n, std::size_t& siguiente) {
-    const EntradaLista* entrada = lista.findFolded(clavePorPosicion(i, n), siguiente);
+    char clave[2 + 20] = {'K', '_'};
+    const auto fin = std::to_chars(clave + 2, clave + sizeof clave, i < n ? i : 98L).ptr;
+    const EntradaLista* entrada = lista.findFolded(std::string_view(clave, static_cast<std::size_t>(fin - clave)), siguiente);
     if (entrada == nullptr) vb::raise(vb::err::InvalidCall);
     return *entrada;
 }
@@ -85,23 +87,17 @@ const ListaCodigos& clsGesVal190::lista(const std::string& p_strNombre) const {
 
 std::string clsGesVal190::strValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                    const ValoresObjeto& p_Objeto) const {
-    vb::Variant valor{std::string()};
-    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-    return valor.type() == vb::VarType::String ? valor.toString() : std::string();
+    return rules190::LectorObjeto(goGestorObjetos(), p_strObjeto, p_Objeto).str(p_strPropiedad);
 }
 
 std::int32_t clsGesVal190::lngValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                     const ValoresObjeto& p_Objeto) const {
-    vb::Variant valor{std::int32_t{0}};
-    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-    return valor.type() == vb::VarType::Long ? valor.toLong() : 0;
+    return rules190::LectorObjeto(goGestorObjetos(), p_strObjeto, p_Objeto).lng(p_strPropiedad);
 }
 
 vb::Currency clsGesVal190::curValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                     const ValoresObjeto& p_Objeto) const {
-    vb::Variant valor{vb::Currency()};
-    goGestorObjetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-    return valor.type() == vb::VarType::Currency ? valor.toCurrency() : vb::Currency();
+    return rules190::LectorObjeto(goGestorObjetos(), p_strObjeto, p_Objeto).cur(p_strPropiedad);
 }
 
 bool clsGesVal190::booInicializar(const clsgestorObjetos& p_GesObj, const vb::Collection<ListaCodigos>& p_Listas,
@@ -173,15 +169,19 @@ bool clsGesVal190::booValidarNif(const std::string& p_strNif) const {
 
 bool clsGesVal190::booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre,
                                     const std::string& p_strObjeto, const std::string& p_strCampo,
-                                    clsListaErrores& p_objListaErrores) const {
+                                    clsListaErrores& p_objListaErrores, const fields::clsValNIF* p_Analizado) const {
     return ui::trappedBool("Validar Nombre", [&] {
         const long palabras = lngNumeroPalabras(p_strNombre);
         bool personaFisica = false;
-        if (!rules190::booPersonaFisica(p_strNif, personaFisica)) return false;
+        if (!(p_Analizado ? rules190::booPersonaFisica(*p_Analizado, personaFisica)
+                          : rules190::booPersonaFisica(p_strNif, personaFisica)))
+            return false;
         std::int32_t codigo = 0;
         if (personaFisica) {
             bool extranjero = false;
-            if (!rules190::booNifExtranjero(p_strNif, extranjero)) return false;
+            if (!(p_Analizado ? rules190::booNifExtranjero(*p_Analizado, extranjero)
+                              : rules190::booNifExtranjero(p_strNif, extranjero)))
+                return false;
             if (extranjero) {
                 if (palabras < 2) codigo = 3;
             } else if (palabras < 3) {

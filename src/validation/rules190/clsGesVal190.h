@@ -17,6 +17,10 @@
 #include "data/objects/clsgestorObjetos.h"
 #include "platform/ui/Trap.h"
 
+namespace fields {
+class clsValNIF;
+}
+
 class clsGesVal190 {
 public:
     // The tax year of the declarations.
@@ -119,8 +123,10 @@ private:
     bool booValidarCamposObligatorios(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,
                                       clsListaErrores& p_objListaErrores) const;
     bool booValidarNif(const std::string& p_strNif) const;
+    // p_Analizado: the NIF's analysis when the caller already made it.
     bool booValidarNombre(const std::string& p_strNif, const std::string& p_strNombre, const std::string& p_strObjeto,
-                          const std::string& p_strCampo, clsListaErrores& p_objListaErrores) const;
+                          const std::string& p_strCampo, clsListaErrores& p_objListaErrores,
+                          const fields::clsValNIF* p_Analizado = nullptr) const;
     bool booValidarNombreContacto(const std::string& p_strNombreContacto, const std::string& p_strObjeto,
                                   clsListaErrores& p_objListaErrores) const;
     bool booValidarTipoContacto(const ValoresObjeto& p_Objeto, const std::string& p_strCodigo,

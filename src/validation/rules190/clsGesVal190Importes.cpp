@@ -1,6 +1,7 @@
 // Recipient amount rules.
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "validation/rules190/LectorObjeto.h"
 #include "validation/rules190/clsGesVal190.h"
 
 namespace {
@@ -18,6 +19,7 @@ vb::Currency absoluto(vb::Currency importe) { return importe < vb::Currency() ? 
 bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const ValoresObjeto&,
                                       clsListaErrores& p_objListaErrores) const {
     const std::string& objeto = strOBJ_PERCEPTOR;
+    const rules190::LectorObjeto perceptor(goGestorObjetos(), objeto, p_Perceptor);
     const vb::Currency cero;
     ui::StepRunner reglas("Validar Importes");
     auto falla = [&](std::int32_t codigo, const char* campo) {
@@ -29,19 +31,19 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
     std::int32_t totalDescend = 0, ejDevengo = 0, subclave = 0;
     std::string marcaGastos, claveComoEsta;
     paso(reglas, [&] {
-        impPercInt = curValor(objeto, "IMP_PERC_INT", p_Perceptor);
-        valPercEsp = curValor(objeto, "VAL_PERC_ESP", p_Perceptor);
-        ingCuenEfec = curValor(objeto, "ING_CUEN_EFEC", p_Perceptor);
-        ingCuenRep = curValor(objeto, "ING_CUEN_REP", p_Perceptor);
-        totalDescend = lngValor(objeto, "TOTAL_DESCEND", p_Perceptor);
-        cantNoInteg = curValor(objeto, "CANT_NO_INTEG", p_Perceptor);
-        retenPract = curValor(objeto, "RETEN_PRACT", p_Perceptor);
-        marcaGastos = vb::UCase(vb::Trim(strValor(objeto, "MARCAGASTOS", p_Perceptor)));
-        gasSegSoc = curValor(objeto, "GAS_SEG_SOC", p_Perceptor);
-        pensCompCony = curValor(objeto, "PENS_COMP_CONY", p_Perceptor);
-        ejDevengo = lngValor(objeto, "EJ_DEVENGO", p_Perceptor);
-        claveComoEsta = strValor(objeto, "CLAVE_PER", p_Perceptor);
-        subclave = lngValor(objeto, "SUBCLAVE", p_Perceptor);
+        impPercInt = perceptor.cur("IMP_PERC_INT");
+        valPercEsp = perceptor.cur("VAL_PERC_ESP");
+        ingCuenEfec = perceptor.cur("ING_CUEN_EFEC");
+        ingCuenRep = perceptor.cur("ING_CUEN_REP");
+        totalDescend = perceptor.lng("TOTAL_DESCEND");
+        cantNoInteg = perceptor.cur("CANT_NO_INTEG");
+        retenPract = perceptor.cur("RETEN_PRACT");
+        marcaGastos = vb::UCase(vb::Trim(perceptor.str("MARCAGASTOS")));
+        gasSegSoc = perceptor.cur("GAS_SEG_SOC");
+        pensCompCony = perceptor.cur("PENS_COMP_CONY");
+        ejDevengo = perceptor.lng("EJ_DEVENGO");
+        claveComoEsta = perceptor.str("CLAVE_PER");
+        subclave = perceptor.lng("SUBCLAVE");
     });
 
     // Some rules compare the key normalised, others the key exactly as stored.

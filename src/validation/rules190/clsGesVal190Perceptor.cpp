@@ -1,7 +1,10 @@
 // Recipient rules.
+#include <optional>
+
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
+#include "validation/rules190/LectorObjeto.h"
 #include "validation/rules190/ReglasNif.h"
 #include "validation/rules190/clsGesVal190.h"
 
@@ -185,6 +188,7 @@ bool clsGesVal190::booValidarDatosAdicionalesDeClave(const ValoresObjeto& p_Perc
 bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const ValoresObjeto& p_Retenedor,
                                        const std::string& p_strIdioma, clsListaErrores& p_objListaErrores) const {
     const std::string& objeto = strOBJ_PERCEPTOR;
+    const rules190::LectorObjeto perceptor(goGestorObjetos(), objeto, p_Perceptor);
     ui::StepRunner reglas("Validar Perceptor");
     auto falla = [&](std::int32_t codigo, const std::string& campo) {
         Informar(p_objListaErrores, codigo, objeto, campo);
@@ -192,6 +196,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
     };
     const ListaCodigos& provincias = lista("PROVINCIAS");
     std::string nif;
+    std::optional<fields::clsValNIF> analizado;
     std::string clave;
     bool entidad = false;
     bool organismoEstatal = false;
@@ -200,31 +205,36 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (!booValidarCamposObligatorios(objeto, p_Perceptor, p_objListaErrores)) reglas.fail();
     });
     paso(reglas, [&] {
-        nif = strValor(objeto, "NIF", p_Perceptor);
+        nif = perceptor.str("NIF");
         const std::string nifRetenedor = strValor(strOBJ_RETENEDOR, "NIF", p_Retenedor);
         if (vb::UCase(vb::Trim(nif)) == vb::UCase(vb::Trim(nifRetenedor))) {
             falla(89, "NIF");
             return;
         }
-        if (!booValidarNif(nif)) falla(2, "NIF");
-        if (reglas.ok() && !rules190::booValidarNifComunidadAsociacion(nif, entidad)) falla(70, "NIF");
+        // One analysis of the NIF serves its checks here and in the name rule.
+        analizado = rules190::nifAnalizado(nif);
+        if (!(analizado ? analizado->booVal_Correcto() : booValidarNif(nif))) falla(2, "NIF");
+        if (reglas.ok() && !(analizado ? rules190::booValidarNifComunidadAsociacion(*analizado, entidad)
+                                       : rules190::booValidarNifComunidadAsociacion(nif, entidad)))
+            falla(70, "NIF");
         organismoEstatal = rules190::booValidarNifOrganismoEstatal(nifRetenedor);
     });
     paso(reglas, [&] {
-        const std::string campo = vb::Trim(strValor(objeto, "COD_REP", p_Perceptor)) == "0" ? "NOMBRE" : "NOMBRE_REP";
-        const std::string nombre = strValor(objeto, campo, p_Perceptor);
+        const std::string campo = vb::Trim(perceptor.str("COD_REP")) == "0" ? "NOMBRE" : "NOMBRE_REP";
+        const std::string nombre = perceptor.str(campo);
         if (blanco(nombre)) falla(1, campo);
-        else if (!booValidarNombre(nif, nombre, objeto, campo, p_objListaErrores)) reglas.fail();
+        else if (!booValidarNombre(nif, nombre, objeto, campo, p_objListaErrores, analizado ? &*analizado : nullptr))
+            reglas.fail();
     });
     paso(reglas, [&] {
-        const std::string provinciaCod = strValor(objeto, "PROVINCIA_COD", p_Perceptor);
+        const std::string provinciaCod = perceptor.str("PROVINCIA_COD");
         if (vb::Val(provinciaCod) == 0) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
     });
     paso(reglas, [&] {
-        std::string provincia = strValor(objeto, "PROVINCIA", p_Perceptor);
+        std::string provincia = perceptor.str("PROVINCIA");
         if (blanco(provincia)) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
@@ -232,7 +242,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
             falla(64, "PROVINCIA");
     });
     paso(reglas, [&] {
-        clave = claveNormalizada(strValor(objeto, "CLAVE_PER", p_Perceptor));
+        clave = claveNormalizada(perceptor.str("CLAVE_PER"));
         if (!booValidarClave(p_Perceptor, clave, p_objListaErrores)) {
             reglas.fail();
             return;
@@ -252,7 +262,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
     });
     paso(reglas, [&] {
         for (const char* campo : {"SIGNO_PERC_ESP", "SIGNO_PERC_INT"}) {
-            const std::string signo = vb::UCase(vb::Trim(strValor(objeto, campo, p_Perceptor)));
+            const std::string signo = vb::UCase(vb::Trim(perceptor.str(campo)));
             if (!signo.empty() && signo != "N") falla(107, campo);
         }
     });
