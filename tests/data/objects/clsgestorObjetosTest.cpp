@@ -216,6 +216,35 @@ TEST_F(GestorObjetos, EmptyMandatoryAndCounter) {
     EXPECT_EQ(key, "K_3");
 }
 
+// The memory type and mandatory mark kept from loading give way to a row edited afterwards.
+TEST_F(GestorObjetos, RowsEditedAfterLoadingAreReadAgain) {
+    cargar(catalogo());
+    ValoresObjeto d = crear("DECLARA");
+    FilaConsulta& importe = gestor.Objetos.item("DECLARA").Propiedades.item("IMPORTE");
+    importe.remove("TIPO");
+    importe.add(" lng", "TIPO");  // now last in its row
+    importe.remove("OBLIGATORIO");
+    importe.add("s", "OBLIGATORIO");
+    EXPECT_EQ(gestor.strTipoMemoria("DECLARA", "IMPORTE"), "LNG");
+    ASSERT_TRUE(gestor.AsignarValor("DECLARA", "IMPORTE", vb::Variant(std::int32_t{0}), d));
+    EXPECT_TRUE(gestor.booErrorDatoObligatorio("DECLARA", "IMPORTE", d));
+    dialogs->expectMessage("Intenta recuperar la propiedad 'IMPORTE' del objeto 'DECLARA' una variable que no es del "
+                           "tipo 'LNG'");
+    vb::Variant moneda = vb::Currency();
+    EXPECT_FALSE(gestor.RecuperarValor("DECLARA", "IMPORTE", moneda, d));
+
+    // A row added straight to the definition is read as the loaded ones.
+    FilaConsulta extra = gestor.Objetos.item("DECLARA").Propiedades.item("NIF");
+    extra.remove("CAMPO");
+    extra.add("EXTRA", "CAMPO");
+    gestor.Objetos.item("DECLARA").Propiedades.add(std::move(extra), "EXTRA");
+    d.add(vb::Variant("x"), "EXTRA");
+    vb::Variant texto = std::string();
+    ASSERT_TRUE(gestor.RecuperarValor("DECLARA", "extra", texto, d));
+    EXPECT_EQ(texto.toString(), "x");
+    EXPECT_FALSE(gestor.booErrorDatoObligatorio("DECLARA", "EXTRA", d));
+}
+
 // Screen, file and box-table texts of one property holding one value.
 struct Formato {
     const char* propiedad;
