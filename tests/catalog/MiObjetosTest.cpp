@@ -112,7 +112,11 @@ TEST_F(MiObjetos, ThePropertiesTheModuleWritesExist) {
         for (const auto& campo : campos) EXPECT_TRUE(objetos[objeto].count(campo)) << objeto << "." << campo;
     // Whole numbers where the module reads them as such.
     for (const char* lng : {"CP", "PROVINCIA_COD", "MUNICIPIO_COD", "TEL_CONTACTO"}) EXPECT_EQ(objetos["RETENEDOR"][lng]["TIPO"], "LNG") << lng;
-    for (const char* lng : {"SUBCLAVE", "DISCAPACIDAD", "EJER_DEVEN"}) EXPECT_EQ(objetos["PERCEPTOR"][lng]["TIPO"], "LNG") << lng;
+    for (const char* lng : {"SUBCLAVE", "DISCAPACIDAD", "EJER_DEVEN", "COD_PRO", "CEUTA_MELILLA", "TOT_DESCEN", "EJERCICIO_2"})
+        EXPECT_EQ(objetos["PERCEPTOR"][lng]["TIPO"], "LNG") << lng;
+    for (const char* lng : {"COD_PRO_6", "PROVINCIA_COD", "CP", "FIRMA_DIA_6", "FIRMA_ANO_6", "TOT_RETENEDORES"})
+        EXPECT_EQ(objetos["PRESENTADOR"][lng]["TIPO"], "LNG") << lng;
+    for (const char* lng : {"FIRMA_DIA_8", "FIRMA_ANO_8"}) EXPECT_EQ(objetos["DEC_190"][lng]["TIPO"], "LNG") << lng;
     // The months are named by the month list in both catalogues.
     for (auto mes : filas(*catalogo, "SELECT TXT_CAS FROM LISTA_MESES"))
         EXPECT_EQ(objetos["DEC_190"][mayusculas(mes["TXT_CAS"])]["TIPO"], "CUR") << mes["TXT_CAS"];
