@@ -57,6 +57,13 @@ TEST_F(MiObjetos, EveryBoundFieldNamesAPropertyOfItsRecordCountedAsTheField) {
                                "DEC_190.IMP_TOT_PER_IMPORTE", "DEC_190.IMP_TOT_RET_ING_CUENTA", "DEC_190.SELLO",
                                "PERCEPTOR.NIF_PER_2", "PERCEPTOR.NIF_REP_2", "PERCEPTOR.EJERCICIO_2"})
         EXPECT_TRUE(vinculadas.count(nombre)) << nombre;
+    // The province rule reads these while it checks the record of each type; the presenter's postal
+    // code is checked with the type-0 record, and the printed presenter form names its province from it.
+    const std::map<std::string, std::string> porTipo = {
+        {"PRESENTADOR.PROVINCIA_COD", "0"}, {"PRESENTADOR.CP", "0"}, {"PRESENTADOR.COD_PRO_6", "6"},
+        {"RETENEDOR.PROVINCIA_COD", "8"},   {"PERCEPTOR.COD_PRO", "2"},
+        {"DEC_190.FIRMA_DIA_8", "8"},      {"PRESENTADOR.FIRMA_DIA_6", "6"}};
+    for (const auto& [nombre, tipo] : porTipo) EXPECT_EQ(vinculadas[nombre], tipo) << nombre;
 }
 
 TEST_F(MiObjetos, OnlyAmountsHaveBoxesAndEachBoxOnce) {
