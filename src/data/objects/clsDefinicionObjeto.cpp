@@ -112,13 +112,8 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
         if (Propiedades.empty()) {
             colTipo_ = posicionColumna(p_Propiedad, "TIPO");
             colObligatorio_ = posicionColumna(p_Propiedad, "OBLIGATORIO");
-            cargados_.clear();
         }
-        CodigosCargados codigos = leerCodigos(p_Propiedad);
         Propiedades.add(std::move(p_Propiedad), campo);
-        const auto posicion = static_cast<std::size_t>(Propiedades.count() - 1);
-        cargados_.resize(posicion);
-        cargados_.push_back(std::move(codigos));
         return true;
     } catch (...) {
         ui::showFailure("Cargar Propiedad", ui::describeCurrentException());
@@ -146,12 +141,11 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) c
 }
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) const {
     return leer(*this, "Tipo Memoria", p, std::string(),
-                [this](const FilaConsulta& r) { return strTipoMemoria(r, cargados_.size()); });
+                [this](const FilaConsulta& r) { return strTipoMemoria(r); });
 }
-std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const {
+std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila) const {
     const std::string& texto = celda(p_Fila, "TIPO", colTipo_);
-    if (p_lngPosicion < cargados_.size() && cargados_[p_lngPosicion].celdaTipo == texto)
-        return cargados_[p_lngPosicion].tipo;
+    if (texto == "CUR" || texto == "LNG" || texto == "STR" || texto == "BOO") return texto;  // as written
     return codigo(texto);
 }
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p) const {
@@ -175,39 +169,13 @@ std::string clsDefinicionObjeto::strTag(const std::string& p) const {
 }
 bool clsDefinicionObjeto::booObligatorio(const std::string& p) const {
     return leer(*this, "Obligatorio", p, false,
-                [this](const FilaConsulta& r) { return booObligatorio(r, cargados_.size()); });
+                [this](const FilaConsulta& r) { return booObligatorio(r); });
 }
-bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const {
+bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila) const {
     const std::string& texto = celda(p_Fila, "OBLIGATORIO", colObligatorio_);
-    if (p_lngPosicion < cargados_.size() && cargados_[p_lngPosicion].celdaObligatorio == texto)
-        return cargados_[p_lngPosicion].obligatorio;
+    if (texto == "S" || texto == "N" || texto.empty()) return texto == "S";  // as written
     return codigo(texto) == "S";
 }
-
-clsDefinicionObjeto::CodigosCargados clsDefinicionObjeto::leerCodigos(const FilaConsulta& p_Fila) const {
-    CodigosCargados codigos;
-    try {
-        if (const std::string* tipo = p_Fila.find("TIPO")) {
-            codigos.tipo = codigo(*tipo);
-            codigos.celdaTipo = *tipo;
-        }
-        if (const std::string* obligatorio = p_Fila.find("OBLIGATORIO")) {
-            codigos.obligatorio = codigo(*obligatorio) == "S";
-            codigos.celdaObligatorio = *obligatorio;
-        }
-    } catch (...) {
-        // a cell that cannot be read is read again, and reported, when it is asked for
-    }
-    return codigos;
-}
-
-const FilaConsulta* clsDefinicionObjeto::filaPropiedad(std::string_view p_strPlegada, std::size_t& p_lngPosicion) const {
-    std::size_t siguiente = static_cast<std::size_t>(Propiedades.count());  // no position to try first
-    const FilaConsulta* fila = Propiedades.findFolded(p_strPlegada, siguiente);
-    if (fila != nullptr) p_lngPosicion = siguiente - 1;
-    return fila;
-}
-
 const std::string& clsDefinicionObjeto::celda(const FilaConsulta& p_Fila, std::string_view p_strColumna,
                                               std::size_t p_lngPista) const {
     const std::string* valor = p_Fila.findFolded(p_strColumna, p_lngPista);

@@ -4,10 +4,8 @@
 // after the column when the property is not defined or its cell cannot be read.
 #include <cstdint>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/db/RegistrosConsulta.h"
 #include "data/objects/TiposObjeto.h"
@@ -47,13 +45,11 @@ public:
     // The XML variable bound to the property, as stored.
     std::string strVariableXML(const std::string& p_strPropiedad) const;
 
-    // The row of a property by its name already in vb::foldKey form, with one look-up;
-    // p_lngPosicion receives its 0-based place among the rows. Null when not defined.
-    const FilaConsulta* filaPropiedad(std::string_view p_strPlegada, std::size_t& p_lngPosicion) const;
-    // TIPO and OBLIGATORIO of a property's row at its 0-based place, read and raising as
-    // the getters by name do; a cell that still holds the text loaded there is not read again.
-    std::string strTipoMemoria(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const;
-    bool booObligatorio(const FilaConsulta& p_Fila, std::size_t p_lngPosicion) const;
+    // The row of a property by its key folded once; null when not defined.
+    const FilaConsulta* filaPropiedad(const vb::FoldedKey& p_Propiedad) const { return Propiedades.find(p_Propiedad); }
+    // TIPO and OBLIGATORIO of a property's row, read and raising as the getters by name do.
+    std::string strTipoMemoria(const FilaConsulta& p_Fila) const;
+    bool booObligatorio(const FilaConsulta& p_Fila) const;
 
     // Screen, file and box-table texts of one property of an instance.
     std::string strValorPAN(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto,
@@ -76,17 +72,6 @@ private:
     // Columns of the first loaded row: where the other rows usually hold them.
     std::size_t colTipo_ = 0;
     std::size_t colObligatorio_ = 0;
-
-    // What each row said when it was loaded, by place: a code read from a cell holding the
-    // same text again is the same code.
-    struct CodigosCargados {
-        std::optional<std::string> celdaTipo;
-        std::string tipo;
-        std::optional<std::string> celdaObligatorio;
-        bool obligatorio = false;
-    };
-    std::vector<CodigosCargados> cargados_;
-    CodigosCargados leerCodigos(const FilaConsulta& p_Fila) const;
 
     // CAMPO as stored of the property at a 1-based position (at most 32767).
     std::string campoEnPosicion(long p_lngNdx) const;

@@ -36,41 +36,64 @@ std::string mensajeTipo(const std::string& accion, const std::string& propiedad,
            "una variable que no es del tipo '" + tipo + "'";
 }
 
-// A property as the hot paths read it: the name folded once, its row and place in the
-// definition, and its memory type.
+// A property as the hot paths read it: its key folded and hashed once, its row, and its
+// memory type.
 struct Lectura {
-    bool plegada = false;
-    std::string clave;
+    std::optional<vb::FoldedKey> propia;
+    const vb::FoldedKey* clave = nullptr;
     const FilaConsulta* fila = nullptr;
-    std::size_t posicion = 0;
     std::string tipo;
 };
 
 // Finds the property's row and reads its memory type with one look-up. False when the
 // property is not defined or its row cannot be read: the caller then asks by name, which
 // reports the failure as it always did.
-bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad, Lectura& lectura) {
+bool leerTipo(const clsDefinicionObjeto& definicion, const vb::FoldedKey& clave, Lectura& lectura) {
+    lectura.clave = &clave;
     try {
-        lectura.clave = vb::foldKey(propiedad);
-        lectura.plegada = true;
-        lectura.fila = definicion.filaPropiedad(lectura.clave, lectura.posicion);
+        lectura.fila = definicion.filaPropiedad(clave);
         if (lectura.fila == nullptr) return false;
-        lectura.tipo = definicion.strTipoMemoria(*lectura.fila, lectura.posicion);
+        lectura.tipo = definicion.strTipoMemoria(*lectura.fila);
         return true;
     } catch (...) {
+        lectura.fila = nullptr;
         return false;
     }
 }
 
-// The instance's value of the property, looked for first at the property's place in the
-// definition (where a created instance holds it); null when the instance lacks it.
-// `posicion` receives its 1-based position.
-const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura, long* posicion = nullptr) {
-    if (!lectura.plegada) return nullptr;
-    std::size_t siguiente = lectura.fila != nullptr ? lectura.posicion : 0;
-    const vb::Variant* valor = instancia.findFolded(lectura.clave, siguiente);
-    if (valor != nullptr && posicion != nullptr) *posicion = static_cast<long>(siguiente);
-    return valor;
+bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad, Lectura& lectura) {
+    try {
+        lectura.propia.emplace(propiedad);
+    } catch (...) {
+        return false;
+    }
+    return leerTipo(definicion, *lectura.propia, lectura);
+}
+
+// The instance's value of the property; null when the instance lacks it.
+const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura) {
+    return lectura.clave != nullptr ? instancia.find(*lectura.clave) : nullptr;
+}
+
+// RecuperarValor once the memory type is known.
+bool recuperar(const Lectura& lectura, const std::string& tipo, const std::string& objeto,
+               std::string_view propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) {
+    if (!tipoCoincide(tipo, p_valor)) {
+        ui::msgBox(mensajeTipo("recuperar", std::string(propiedad), objeto, tipo), ui::style::Information,
+                   "Recuperar Valor");
+        return false;
+    }
+    if (const vb::Variant* valor = valorEn(p_Objeto, lectura)) {
+        p_valor = *valor;
+        return true;
+    }
+    try {
+        p_valor = p_Objeto.item(propiedad);
+        return true;
+    } catch (...) {
+        ui::showFailure("Recuperar Valor", ui::describeCurrentException());
+        return false;
+    }
 }
 
 std::int16_t parteVersion(int index) {
@@ -192,32 +215,20 @@ void clsgestorObjetos::ListaValores(const std::string& p_strObjeto, const Valore
 bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                       vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Recuperar Valor");
-    return d != nullptr && RecuperarValor(*d, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+    if (d == nullptr) return false;
+    Lectura lectura;
+    const std::string tipo = leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
+    return recuperar(lectura, tipo, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
-                                      std::string_view p_strPropiedad, vb::Variant& p_valor,
+                                      const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
                                       const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
-    const std::string tipo = leerTipo(p_Definicion, p_strPropiedad, lectura)
+    const std::string tipo = leerTipo(p_Definicion, p_Propiedad, lectura)
                                  ? lectura.tipo
-                                 : p_Definicion.strTipoMemoria(std::string(p_strPropiedad));
-    if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("recuperar", std::string(p_strPropiedad), p_strObjeto, tipo), ui::style::Information,
-                   "Recuperar Valor");
-        return false;
-    }
-    if (const vb::Variant* valor = valorEn(p_Objeto, lectura)) {
-        p_valor = *valor;
-        return true;
-    }
-    try {
-        p_valor = p_Objeto.item(p_strPropiedad);
-        return true;
-    } catch (...) {
-        ui::showFailure("Recuperar Valor", ui::describeCurrentException());
-        return false;
-    }
+                                 : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
+    return recuperar(lectura, tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
@@ -233,13 +244,8 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::s
     }
     try {
         // The value replaces the old one at the end of the instance.
-        long posicion = 0;
-        if (valorEn(p_Objeto, lectura, &posicion) != nullptr) {
-            p_Objeto.remove(posicion);
-        } else {
-            if (!p_Objeto.contains(p_strPropiedad)) vb::raise(vb::err::InvalidCall);
-            p_Objeto.remove(p_strPropiedad);
-        }
+        if (!p_Objeto.contains(p_strPropiedad)) vb::raise(vb::err::InvalidCall);
+        p_Objeto.remove(p_strPropiedad);
         p_Objeto.add(p_valor, p_strPropiedad);
         return true;
     } catch (...) {
@@ -323,7 +329,7 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
         return d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     bool obligatorio = false;
     try {
-        obligatorio = d->booObligatorio(*lectura.fila, lectura.posicion);
+        obligatorio = d->booObligatorio(*lectura.fila);
     } catch (...) {
         obligatorio = d->booObligatorio(p_strPropiedad);  // reports the unreadable cell
     }

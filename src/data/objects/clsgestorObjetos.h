@@ -30,7 +30,7 @@ public:
     // The same, for a caller that reads many properties of one object: p_Definicion is the
     // object's entry of Objetos, already found under the name p_strObjeto.
     bool RecuperarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
-                        std::string_view p_strPropiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const;
+                        const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const;
     // Stores a copy of p_valor when it has the property's memory type; false (after a
     // message) when refused or the instance lacks the property.
     bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const vb::Variant& p_valor,

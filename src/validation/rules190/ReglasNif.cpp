@@ -1,5 +1,7 @@
 #include "validation/rules190/ReglasNif.h"
 
+#include <algorithm>
+
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "validation/fields/clsValNIF.h"
@@ -17,11 +19,10 @@ fields::clsValNIF analizar(const std::string& nif) {
 }  // namespace
 
 std::optional<fields::clsValNIF> nifAnalizado(const std::string& p_strNif) {
-    try {
-        return analizar(p_strNif);
-    } catch (...) {
-        return std::nullopt;
-    }
+    const bool ascii = std::all_of(p_strNif.begin(), p_strNif.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return std::nullopt;
+    return analizar(p_strNif);
 }
 
 namespace {
@@ -35,6 +36,8 @@ bool comunidadAsociacion(const fields::clsValNIF& nif, bool& p_booEntidad) {
                    nif.booPJEntidadNoResidente();
     return nif.booPF() || p_booEntidad;
 }
+
+bool organismoEstatal(const fields::clsValNIF& nif) { return nif.booVal_Correcto() && nif.booPJOrganismoEstatalLocal(); }
 
 bool extranjero(const fields::clsValNIF& nif) {
     return nif.booPFExtranjeroConNie() || nif.booPFExtranjeroConNieNoResidente() || nif.booPFExtranjeroSinNie();
@@ -54,12 +57,12 @@ bool booValidarNifComunidadAsociacion(const fields::clsValNIF& p_Nif, bool& p_bo
 }
 
 bool booValidarNifOrganismoEstatal(const std::string& p_strNif) {
-    return ui::trappedBool("Validar Nif Organismo Estatal", [&] {
-        const fields::clsValNIF nif = analizar(p_strNif);
-        return nif.booVal_Correcto() && nif.booPJOrganismoEstatalLocal();
-    });
+    return ui::trappedBool("Validar Nif Organismo Estatal", [&] { return organismoEstatal(analizar(p_strNif)); });
 }
 
+bool booValidarNifOrganismoEstatal(const fields::clsValNIF& p_Nif) {
+    return ui::trappedBool("Validar Nif Organismo Estatal", [&] { return organismoEstatal(p_Nif); });
+}
 bool booValidarNifPersonaFisica(const std::string& p_strNif, bool& p_booPersonaFisica) {
     p_booPersonaFisica = false;
     return ui::trappedBool("Validar Nif Persona Física", [&] {

@@ -10,8 +10,8 @@
 
 namespace rules190 {
 
-// The analysis every test makes of the NIF; none when it fails (the tests by text then
-// show that failure under their titles).
+// The analysis every test makes of a NIF of plain ASCII, which cannot fail; none for any
+// other text (the tests by text then analyse it, and show any failure, each time).
 std::optional<fields::clsValNIF> nifAnalizado(const std::string& p_strNif);
 
 // Valid NIF of a natural person or of an association, community of goods, community of
@@ -20,6 +20,7 @@ bool booValidarNifComunidadAsociacion(const std::string& p_strNif, bool& p_booEn
 bool booValidarNifComunidadAsociacion(const fields::clsValNIF& p_Nif, bool& p_booEntidad);
 // Valid NIF of a state or local public body.
 bool booValidarNifOrganismoEstatal(const std::string& p_strNif);
+bool booValidarNifOrganismoEstatal(const fields::clsValNIF& p_Nif);
 // Valid NIF; the flag tells whether it is a natural person's.
 bool booValidarNifPersonaFisica(const std::string& p_strNif, bool& p_booPersonaFisica);
 // Whether the NIF has the form of a natural person's, whatever its control character.

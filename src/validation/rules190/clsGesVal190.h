@@ -9,6 +9,7 @@
 // keeps them from start-up to its end); this class only refers to them.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/catalogs/clsListaErrores.h"
@@ -166,6 +167,11 @@ private:
         ListaNombres nombres;
     };
     mutable vb::Collection<Obligatorias> obligatorias_;
+    // The analysis of the last declarant NIF the recipient rules met (the same for all the
+    // recipients of one declarant).
+    const fields::clsValNIF* nifRetenedor(const std::string& p_strNif) const;
+    mutable std::string nifRetenedorTexto_;
+    mutable std::shared_ptr<const fields::clsValNIF> nifRetenedor_;
 };
 
 // The number of words of a text: blank-separated parts, runs of blanks counting once.

@@ -2,6 +2,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "validation/rules190/LectorObjeto.h"
+#include "validation/rules190/PropiedadesPerceptor.h"
 #include "validation/rules190/clsGesVal190.h"
 
 namespace {
@@ -31,19 +32,19 @@ bool clsGesVal190::booValidarImportes(const ValoresObjeto& p_Perceptor, const Va
     std::int32_t totalDescend = 0, ejDevengo = 0, subclave = 0;
     std::string marcaGastos, claveComoEsta;
     paso(reglas, [&] {
-        impPercInt = perceptor.cur("IMP_PERC_INT");
-        valPercEsp = perceptor.cur("VAL_PERC_ESP");
-        ingCuenEfec = perceptor.cur("ING_CUEN_EFEC");
-        ingCuenRep = perceptor.cur("ING_CUEN_REP");
-        totalDescend = perceptor.lng("TOTAL_DESCEND");
-        cantNoInteg = perceptor.cur("CANT_NO_INTEG");
-        retenPract = perceptor.cur("RETEN_PRACT");
-        marcaGastos = vb::UCase(vb::Trim(perceptor.str("MARCAGASTOS")));
-        gasSegSoc = perceptor.cur("GAS_SEG_SOC");
-        pensCompCony = perceptor.cur("PENS_COMP_CONY");
-        ejDevengo = perceptor.lng("EJ_DEVENGO");
-        claveComoEsta = perceptor.str("CLAVE_PER");
-        subclave = perceptor.lng("SUBCLAVE");
+        impPercInt = perceptor.cur(rules190::perceptor::IMP_PERC_INT);
+        valPercEsp = perceptor.cur(rules190::perceptor::VAL_PERC_ESP);
+        ingCuenEfec = perceptor.cur(rules190::perceptor::ING_CUEN_EFEC);
+        ingCuenRep = perceptor.cur(rules190::perceptor::ING_CUEN_REP);
+        totalDescend = perceptor.lng(rules190::perceptor::TOTAL_DESCEND);
+        cantNoInteg = perceptor.cur(rules190::perceptor::CANT_NO_INTEG);
+        retenPract = perceptor.cur(rules190::perceptor::RETEN_PRACT);
+        marcaGastos = vb::UCase(vb::Trim(perceptor.str(rules190::perceptor::MARCAGASTOS)));
+        gasSegSoc = perceptor.cur(rules190::perceptor::GAS_SEG_SOC);
+        pensCompCony = perceptor.cur(rules190::perceptor::PENS_COMP_CONY);
+        ejDevengo = perceptor.lng(rules190::perceptor::EJ_DEVENGO);
+        claveComoEsta = perceptor.str(rules190::perceptor::CLAVE_PER);
+        subclave = perceptor.lng(rules190::perceptor::SUBCLAVE);
     });
 
     // Some rules compare the key normalised, others the key exactly as stored.

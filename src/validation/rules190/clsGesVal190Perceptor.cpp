@@ -5,6 +5,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "validation/rules190/LectorObjeto.h"
+#include "validation/rules190/PropiedadesPerceptor.h"
 #include "validation/rules190/ReglasNif.h"
 #include "validation/rules190/clsGesVal190.h"
 
@@ -79,14 +80,14 @@ bool clsGesVal190::booValidarCodDiscapacidad(const ListaCodigos& p_colDiscapacid
 
 bool clsGesVal190::booValidarClavePercepcion(const ValoresObjeto& p_Perceptor,
                                              clsListaErrores& p_objListaErrores) const {
-    return booValidarClave(p_Perceptor, claveNormalizada(strValor(strOBJ_PERCEPTOR, "CLAVE_PER", p_Perceptor)),
+    return booValidarClave(p_Perceptor, claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)),
                            p_objListaErrores);
 }
 
 bool clsGesVal190::booValidarClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
                                    clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Clave Percepción", [&] {
-        const std::int32_t ceutaMelilla = lngValor(strOBJ_PERCEPTOR, "CEUTAMELILLA", p_Perceptor);
+        const std::int32_t ceutaMelilla = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).lng(rules190::perceptor::CEUTAMELILLA);
         bool encontrada = false;
         // A list that cannot be walked refuses the key as a key it does not hold.
         if (!booValidarCodClavePercepcion(lista("CLAVEPERCEPCION"), p_strClave, encontrada) || !encontrada) {
@@ -108,13 +109,13 @@ bool clsGesVal190::booValidarClave(const ValoresObjeto& p_Perceptor, const std::
 
 bool clsGesVal190::booValidarSubclave(const ValoresObjeto& p_Perceptor, clsListaErrores& p_objListaErrores) const {
     return booValidarSubclaveDeClave(
-        p_Perceptor, claveNormalizada(strValor(strOBJ_PERCEPTOR, "CLAVE_PER", p_Perceptor)), p_objListaErrores);
+        p_Perceptor, claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
 }
 
 bool clsGesVal190::booValidarSubclaveDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
                                              clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Subclave", [&] {
-        const std::int32_t subclave = lngValor(strOBJ_PERCEPTOR, "SUBCLAVE", p_Perceptor);
+        const std::int32_t subclave = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).lng(rules190::perceptor::SUBCLAVE);
         bool correcta = subclave == 0;
         if (const char* nombreLista = listaSubclave(p_strClave)) {
             bool encontrada = false;
@@ -128,13 +129,13 @@ bool clsGesVal190::booValidarSubclaveDeClave(const ValoresObjeto& p_Perceptor, c
 
 bool clsGesVal190::booValidarDiscapacidad(const ValoresObjeto& p_Perceptor, clsListaErrores& p_objListaErrores) const {
     return booValidarDiscapacidadDeClave(
-        p_Perceptor, claveNormalizada(strValor(strOBJ_PERCEPTOR, "CLAVE_PER", p_Perceptor)), p_objListaErrores);
+        p_Perceptor, claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
 }
 
 bool clsGesVal190::booValidarDiscapacidadDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
                                                  clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Discapacidad", [&] {
-        std::string discapacidad = strValor(strOBJ_PERCEPTOR, "DISCAPACIDAD", p_Perceptor);
+        std::string discapacidad = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::DISCAPACIDAD);
         if (blanco(discapacidad)) discapacidad = "0";
         if (unaDe(p_strClave, {"A", "B", "C", "M"})) {
             bool encontrada = false;
@@ -150,7 +151,7 @@ bool clsGesVal190::booValidarDiscapacidadDeClave(const ValoresObjeto& p_Percepto
 
 bool clsGesVal190::booValidarEjDevengo(const ValoresObjeto& p_Perceptor, clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Ejercicio Devengo", [&] {
-        const std::int32_t ejercicio = lngValor(strOBJ_PERCEPTOR, "EJ_DEVENGO", p_Perceptor);
+        const std::int32_t ejercicio = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).lng(rules190::perceptor::EJ_DEVENGO);
         if (ejercicio == 0 || (ejercicio >= 1996 && ejercicio <= Ejercicio)) return true;
         Informar(p_objListaErrores, 35, strOBJ_PERCEPTOR, "EJ_DEVENGO");
         return false;
@@ -160,7 +161,7 @@ bool clsGesVal190::booValidarEjDevengo(const ValoresObjeto& p_Perceptor, clsList
 bool clsGesVal190::booValidarDatosAdicionales(const ValoresObjeto& p_Perceptor, bool p_booEntidad,
                                               bool p_booOrganismoEstatal, clsListaErrores& p_objListaErrores) const {
     return booValidarDatosAdicionalesDeClave(p_Perceptor,
-                                             claveNormalizada(strValor(strOBJ_PERCEPTOR, "CLAVE_PER", p_Perceptor)),
+                                             claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)),
                                              p_booEntidad, p_booOrganismoEstatal, p_objListaErrores);
 }
 
@@ -168,7 +169,7 @@ bool clsGesVal190::booValidarDatosAdicionalesDeClave(const ValoresObjeto& p_Perc
                                                      bool p_booEntidad, bool p_booOrganismoEstatal,
                                                      clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Datos Adicionales", [&] {
-        const std::int32_t subclave = lngValor(strOBJ_PERCEPTOR, "SUBCLAVE", p_Perceptor);
+        const std::int32_t subclave = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).lng(rules190::perceptor::SUBCLAVE);
         bool ok = true;
         if (p_booEntidad && !unaDe(p_strClave, {"F", "G", "H", "I", "K", "L"})) {
             Informar(p_objListaErrores, 60, strOBJ_PERCEPTOR, "CLAVE_PER");
@@ -180,6 +181,16 @@ bool clsGesVal190::booValidarDatosAdicionalesDeClave(const ValoresObjeto& p_Perc
         }
         return ok;
     });
+}
+
+const fields::clsValNIF* clsGesVal190::nifRetenedor(const std::string& p_strNif) const {
+    if (!nifRetenedor_ || nifRetenedorTexto_ != p_strNif) {
+        std::optional<fields::clsValNIF> analizado = rules190::nifAnalizado(p_strNif);
+        if (!analizado) return nullptr;
+        nifRetenedor_ = std::make_shared<const fields::clsValNIF>(std::move(*analizado));
+        nifRetenedorTexto_ = p_strNif;
+    }
+    return nifRetenedor_.get();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -205,7 +216,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (!booValidarCamposObligatorios(objeto, p_Perceptor, p_objListaErrores)) reglas.fail();
     });
     paso(reglas, [&] {
-        nif = perceptor.str("NIF");
+        nif = perceptor.str(rules190::perceptor::NIF);
         const std::string nifRetenedor = strValor(strOBJ_RETENEDOR, "NIF", p_Retenedor);
         if (vb::UCase(vb::Trim(nif)) == vb::UCase(vb::Trim(nifRetenedor))) {
             falla(89, "NIF");
@@ -217,24 +228,27 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (reglas.ok() && !(analizado ? rules190::booValidarNifComunidadAsociacion(*analizado, entidad)
                                        : rules190::booValidarNifComunidadAsociacion(nif, entidad)))
             falla(70, "NIF");
-        organismoEstatal = rules190::booValidarNifOrganismoEstatal(nifRetenedor);
+        const fields::clsValNIF* analizadoRetenedor = this->nifRetenedor(nifRetenedor);
+        organismoEstatal = analizadoRetenedor ? rules190::booValidarNifOrganismoEstatal(*analizadoRetenedor)
+                                              : rules190::booValidarNifOrganismoEstatal(nifRetenedor);
     });
     paso(reglas, [&] {
-        const std::string campo = vb::Trim(perceptor.str("COD_REP")) == "0" ? "NOMBRE" : "NOMBRE_REP";
-        const std::string nombre = perceptor.str(campo);
+        const bool titular = vb::Trim(perceptor.str(rules190::perceptor::COD_REP)) == "0";
+        const std::string campo = titular ? "NOMBRE" : "NOMBRE_REP";
+        const std::string nombre = perceptor.str(titular ? rules190::perceptor::NOMBRE : rules190::perceptor::NOMBRE_REP);
         if (blanco(nombre)) falla(1, campo);
         else if (!booValidarNombre(nif, nombre, objeto, campo, p_objListaErrores, analizado ? &*analizado : nullptr))
             reglas.fail();
     });
     paso(reglas, [&] {
-        const std::string provinciaCod = perceptor.str("PROVINCIA_COD");
+        const std::string provinciaCod = perceptor.str(rules190::perceptor::PROVINCIA_COD);
         if (vb::Val(provinciaCod) == 0) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
         if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
     });
     paso(reglas, [&] {
-        std::string provincia = perceptor.str("PROVINCIA");
+        std::string provincia = perceptor.str(rules190::perceptor::PROVINCIA);
         if (blanco(provincia)) return;
         bool encontrada = false;
         std::int32_t codigo = 0;
@@ -242,7 +256,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
             falla(64, "PROVINCIA");
     });
     paso(reglas, [&] {
-        clave = claveNormalizada(perceptor.str("CLAVE_PER"));
+        clave = claveNormalizada(perceptor.str(rules190::perceptor::CLAVE_PER));
         if (!booValidarClave(p_Perceptor, clave, p_objListaErrores)) {
             reglas.fail();
             return;
@@ -261,9 +275,9 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
             reglas.fail();
     });
     paso(reglas, [&] {
-        for (const char* campo : {"SIGNO_PERC_ESP", "SIGNO_PERC_INT"}) {
-            const std::string signo = vb::UCase(vb::Trim(perceptor.str(campo)));
-            if (!signo.empty() && signo != "N") falla(107, campo);
+        for (const vb::FoldedKey* campo : {&rules190::perceptor::SIGNO_PERC_ESP, &rules190::perceptor::SIGNO_PERC_INT}) {
+            const std::string signo = vb::UCase(vb::Trim(perceptor.str(*campo)));
+            if (!signo.empty() && signo != "N") falla(107, std::string(campo->given()));
         }
     });
     return reglas.ok();
