@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -42,7 +43,8 @@ std::string safeFileName(const std::string& name) {
 Printer::Printer() : deviceName_(defaultPrinterName()) {}
 
 Printer::~Printer() {
-    if (painter_) painter_->end();
+    if (!painter_) return;
+    if (painter_->end() && pdfOutput_) pdfOutput_->commit();
 }
 
 std::vector<std::string> Printer::installedPrinters() {
@@ -108,7 +110,13 @@ void Printer::beginDocument() {
     const QPageLayout layout(QPageSize(paperSize_), qtOrientation(orientation_), QMarginsF(0, 0, 0, 0));
     if (deviceName_ == PdfPrinterName) {
         outputFile_ = nextPdfPath();
-        auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(outputFile_));
+        pdfOutput_ = std::make_unique<QSaveFile>(QString::fromStdString(outputFile_));
+        if (!pdfOutput_->open(QIODevice::WriteOnly)) {
+            pdfOutput_.reset();
+            outputFile_.clear();
+            printerFailed(deviceName_);
+        }
+        auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
         writer->setResolution(static_cast<int>(TwipsPerInch));
         writer->setPageLayout(layout);
         writer->setTitle(QString::fromStdString(documentName_));
@@ -127,7 +135,8 @@ void Printer::beginDocument() {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(device_.get())) {
         device_.reset();
-        if (!outputFile_.empty()) std::filesystem::remove(outputFile_);
+        pdfOutput_.reset();
+        outputFile_.clear();
         printerFailed(deviceName_);
     }
     painter_ = std::move(painter);
@@ -167,7 +176,8 @@ void Printer::endDoc() {
     // The last page break is only written when something follows it.
     if (pendingPages_ > 0) --pendingPages_;
     if (pendingPages_ > 0) pagePainter();
-    const bool ended = painter_->end();
+    bool ended = painter_->end();
+    if (ended && pdfOutput_) ended = pdfOutput_->commit();
     resetDocument();
     if (!ended) printerFailed(deviceName_);
 }
@@ -179,17 +189,14 @@ void Printer::killDoc() {
     }
     if (auto* device = dynamic_cast<QPrinter*>(device_.get())) device->abort();
     painter_->end();
-    resetDocument();
-    if (!outputFile_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(outputFile_, ignored);
-        outputFile_.clear();
-    }
+    resetDocument();  // an uncommitted PDF file is discarded
+    outputFile_.clear();
 }
 
 void Printer::resetDocument() {
     painter_.reset();
     device_.reset();
+    pdfOutput_.reset();
     page_ = 0;
     pendingPages_ = 0;
     pdfFile_.clear();

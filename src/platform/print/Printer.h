@@ -12,6 +12,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QSaveFile;
 
 namespace print {
 
@@ -70,7 +71,7 @@ public:
     void newPage();
     // Ends the document and releases it to the printer or closes the PDF file.
     void endDoc();
-    // Abandons the document: nothing is printed, the PDF file is removed.
+    // Abandons the document: nothing is printed, and the PDF file is left as it was.
     void killDoc();
 
 protected:
@@ -93,6 +94,8 @@ private:
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;
     int pendingPages_ = 0;
+    // PDF target: the document is written aside and replaces the file only once ended.
+    std::unique_ptr<QSaveFile> pdfOutput_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -120,6 +120,32 @@ TEST_F(PrinterTest, EndingRightAfterAPageBreakAddsNoEmptySheetAndKillLeavesNoFil
     EXPECT_EQ(printer->outputFile(), "");
 }
 
+TEST_F(PrinterTest, ADocumentReplacesItsFileOnlyOnceEnded) {
+    const std::string file = dir.file("report.pdf");
+    const auto contents = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto filesInFolder = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator());
+    };
+    std::ofstream(file, std::ios::binary) << "the good copy";
+
+    auto printer = pdfPrinter("report.pdf");
+    printer->printLine("half a document");
+    EXPECT_EQ(contents(), "the good copy");
+    printer->killDoc();
+    EXPECT_EQ(contents(), "the good copy");
+    EXPECT_EQ(filesInFolder(), 1);
+
+    printer->setPdfFile(file);
+    printer->printLine("the new one");
+    printer->endDoc();
+    EXPECT_EQ(printer->outputFile(), file);
+    EXPECT_EQ(pdfWord(file, "new").page, 1);
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
 TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
     auto printer = pdfPrinter("listing.pdf");
     printer->setFontName("Courier New");
