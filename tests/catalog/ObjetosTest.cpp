@@ -76,12 +76,12 @@ TEST_F(Objetos, PropertiesTheProgramNamesExistWithTheirMemoryTypes) {
     const std::map<std::string, std::map<std::string, std::string>> esperadas = {
         {"PRESENTADOR",
          {{"COD_PRESENTADOR", "STR"}, {"NIF", "STR"}, {"NOMBRE", "STR"}, {"SIGLAS", "STR"}, {"VIA", "STR"},
-          {"NUMERO", "LNG"}, {"PROVINCIA", "STR"}, {"PROVINCIA_COD", "STR"}, {"MUNICIPIO_COD", "STR"}, {"CP", "STR"},
+          {"NUMERO", "LNG"}, {"PROVINCIA", "STR"}, {"PROVINCIA_COD", "STR"}, {"MUNICIPIO_COD", "LNG"}, {"CP", "STR"},
           {"TIPO_CONTACTO", "STR"}, {"NOM_CONTACTO", "STR"}, {"TEL_CONTACTO", "STR"}}},
         {"RETENEDOR",
          {{"NIF", "STR"}, {"NOMBRE", "STR"}, {"SIGLAS", "STR"}, {"VIA", "STR"}, {"NUMERO", "LNG"}, {"LETRA", "STR"},
           {"ESCALERA", "STR"}, {"PISO", "STR"}, {"MANO", "STR"}, {"PROVINCIA", "STR"}, {"MUNICIPIO", "STR"},
-          {"PROVINCIA_COD", "STR"}, {"MUNICIPIO_COD", "STR"}, {"CP", "STR"}, {"TIPO_CONTACTO", "STR"},
+          {"PROVINCIA_COD", "STR"}, {"MUNICIPIO_COD", "LNG"}, {"CP", "STR"}, {"TIPO_CONTACTO", "STR"},
           {"NOM_CONTACTO", "STR"}, {"TEL_CONTACTO", "STR"}, {"TIPO", "STR"}, {"NIFREPRESENT10T", "STR"},
           {"NOMBREREPRESENT10T", "STR"}, {"TITULOREPRESENT10T", "STR"}}},
         {"DEC_190", {{"TOTAL", "CUR"}, {"TIPO_RESUMEN", "STR"}, {"EJERCICIO", "LNG"}, {"ACCESO", "STR"}, {"PERIODO", "STR"}}},
@@ -93,7 +93,7 @@ TEST_F(Objetos, PropertiesTheProgramNamesExistWithTheirMemoryTypes) {
           {"RETEN_PRACT", "CUR"}, {"GAS_SEG_SOC", "CUR"}, {"PENS_COMP_CONY", "CUR"}, {"TOTAL_DESCEND", "LNG"},
           {"MARCAGASTOS", "STR"}, {"SIGNO_PERC_INT", "STR"}, {"SIGNO_PERC_ESP", "STR"}, {"MARCA_REP", "STR"}}},
         {"REG_PERCEPTOR", {{"NIF_PER", "STR"}, {"NIF_REP", "STR"}, {"NOMBRE", "STR"}, {"PROVINCIA_COD", "STR"}}},
-        {"PERSONA", {{"NIF", "STR"}, {"NOMBRE", "STR"}}},
+        {"PERSONA", {{"NIF", "STR"}, {"NOMBRE", "STR"}, {"MUNICIPIO_COD", "LNG"}}},
         {"OTROS",
          {{"MODELO", "STR"}, {"EJERCICIO", "LNG"}, {"IDIOMA", "STR"}, {"FIRMA_LOC", "STR"}, {"FIRMA_DIA", "STR"},
           {"FIRMA_MES", "STR"}, {"FIRMA_ANO", "STR"}, {"SOPORTE", "STR"}, {"TIPO_REG_0", "STR"}, {"TIPO_REG_1", "STR"},
@@ -117,6 +117,10 @@ TEST_F(Objetos, PropertiesTheProgramNamesExistWithTheirMemoryTypes) {
 TEST_F(Objetos, PersonDataCopiedBetweenRolesIsTextOrWholeNumbersOnly) {
     for (auto [campo, fila] : objetos["PERSONA"])
         EXPECT_TRUE(fila["TIPO_DATO"] == "TEXTO" || fila["TIPO_DATO"] == "ENTERO") << campo;
+    // The copy reads by the person's type and assigns to the role's property, which refuses another type.
+    for (const char* rol : {"PRESENTADOR", "RETENEDOR", "PERCEPTOR"})
+        for (auto [campo, fila] : objetos["PERSONA"])
+            if (objetos[rol].count(campo)) EXPECT_EQ(objetos[rol][campo]["TIPO"], fila["TIPO"]) << rol << "." << campo;
 }
 
 TEST_F(Objetos, MonthPropertiesAreTheMonthListNames) {
