@@ -39,6 +39,10 @@ std::string mensajeTipo(const std::string& accion, const std::string& propiedad,
 // A property as the hot paths read it: its key folded and hashed once, its row, and its
 // memory type.
 struct Lectura {
+    Lectura() = default;
+    Lectura(const Lectura&) = delete;  // `clave` may point at `propia`
+    Lectura& operator=(const Lectura&) = delete;
+
     std::optional<vb::FoldedKey> propia;
     const vb::FoldedKey* clave = nullptr;
     const FilaConsulta* fila = nullptr;
@@ -302,7 +306,8 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
     try {
         if (const clsDefinicionObjeto* d = Objetos.find(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
     } catch (...) {
-        lectura = Lectura();  // the path by name reports it
+        lectura.clave = nullptr;  // the path by name reports it
+        lectura.fila = nullptr;
     }
     return vacio(*this, p_strObjeto, p_strPropiedad, p_Objeto, lectura);
 }

@@ -169,7 +169,7 @@ private:
     mutable vb::Collection<Obligatorias> obligatorias_;
     // The analysis of the last declarant NIF the recipient rules met (the same for all the
     // recipients of one declarant).
-    const fields::clsValNIF* nifRetenedor(const std::string& p_strNif) const;
+    const fields::clsValNIF* analisisNifRetenedor(const std::string& p_strNif) const;
     mutable std::string nifRetenedorTexto_;
     mutable std::shared_ptr<const fields::clsValNIF> nifRetenedor_;
 };

@@ -183,7 +183,7 @@ bool clsGesVal190::booValidarDatosAdicionalesDeClave(const ValoresObjeto& p_Perc
     });
 }
 
-const fields::clsValNIF* clsGesVal190::nifRetenedor(const std::string& p_strNif) const {
+const fields::clsValNIF* clsGesVal190::analisisNifRetenedor(const std::string& p_strNif) const {
     if (!nifRetenedor_ || nifRetenedorTexto_ != p_strNif) {
         std::optional<fields::clsValNIF> analizado = rules190::nifAnalizado(p_strNif);
         if (!analizado) return nullptr;
@@ -228,7 +228,7 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
         if (reglas.ok() && !(analizado ? rules190::booValidarNifComunidadAsociacion(*analizado, entidad)
                                        : rules190::booValidarNifComunidadAsociacion(nif, entidad)))
             falla(70, "NIF");
-        const fields::clsValNIF* analizadoRetenedor = this->nifRetenedor(nifRetenedor);
+        const fields::clsValNIF* analizadoRetenedor = analisisNifRetenedor(nifRetenedor);
         organismoEstatal = analizadoRetenedor ? rules190::booValidarNifOrganismoEstatal(*analizadoRetenedor)
                                               : rules190::booValidarNifOrganismoEstatal(nifRetenedor);
     });
