@@ -179,7 +179,10 @@ void Printer::endDoc() {
     bool ended = painter_->end();
     if (ended && pdfOutput_) ended = pdfOutput_->commit();
     resetDocument();
-    if (!ended) printerFailed(deviceName_);
+    if (!ended) {
+        outputFile_.clear();
+        printerFailed(deviceName_);
+    }
 }
 
 void Printer::killDoc() {

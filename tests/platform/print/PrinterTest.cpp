@@ -182,6 +182,21 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterError) {
     EXPECT_FALSE(printer->documentOpen());
 }
 
+TEST_F(PrinterTest, AFileThatCannotBeFinishedIsAPrinterError) {
+    std::filesystem::create_directory(dir.file("gone"));
+    auto printer = pdfPrinter("gone/x.pdf");
+    printer->printLine("x");
+    std::filesystem::remove_all(dir.file("gone"));
+    try {
+        printer->endDoc();
+        FAIL() << "no error";
+    } catch (const vb::Error& error) {
+        EXPECT_EQ(error.number(), 482);
+    }
+    EXPECT_FALSE(printer->documentOpen());
+    EXPECT_EQ(printer->outputFile(), "");
+}
+
 TEST_F(PrinterTest, RecordedPageReplaysToTheSamePositions) {
     const auto draw = [](print::PageCanvas& canvas) {
         canvas.setFontName("Times New Roman");
