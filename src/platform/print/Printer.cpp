@@ -140,6 +140,7 @@ void Printer::beginDocument() {
         printerFailed(deviceName_);
     }
     painter_ = std::move(painter);
+    pdfFile_.clear();  // used; a file set from now on is the next document's
     page_ = 1;
     applyTwips();
 }
@@ -202,7 +203,6 @@ void Printer::resetDocument() {
     pdfOutput_.reset();
     page_ = 0;
     pendingPages_ = 0;
-    pdfFile_.clear();
     setCurrentX(0);
     setCurrentY(0);
 }

@@ -140,10 +140,16 @@ TEST_F(PrinterTest, ADocumentReplacesItsFileOnlyOnceEnded) {
 
     printer->setPdfFile(file);
     printer->printLine("the new one");
+    printer->setPdfFile(dir.file("next.pdf"));  // for the next document
     printer->endDoc();
     EXPECT_EQ(printer->outputFile(), file);
     EXPECT_EQ(pdfWord(file, "new").page, 1);
     EXPECT_EQ(filesInFolder(), 1);
+
+    printer->printLine("the next one");
+    printer->endDoc();
+    EXPECT_EQ(printer->outputFile(), dir.file("next.pdf"));
+    EXPECT_EQ(pdfWord(dir.file("next.pdf"), "next").page, 1);
 }
 
 TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
