@@ -7,7 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
+#include <thread>
 
 #include "platform/vb/Error.h"
 
@@ -17,17 +17,7 @@ namespace os {
 
 namespace {
 
-std::mutex detachedMutex;
-std::vector<pid_t> detached;  // started without a wait, not reaped yet
-std::string opener;           // set by setOpener
-
-void reapFinished() {
-    std::lock_guard lock(detachedMutex);
-    std::erase_if(detached, [](pid_t pid) {
-        int status = 0;
-        return ::waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
-    });
-}
+std::string opener;  // set by setOpener
 
 }  // namespace
 
@@ -48,11 +38,19 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+    // The child gets standard input, output and error only: a descriptor opened without
+    // close-on-exec (a stream, a lock) must not stay open, or locked, in a program that may
+    // outlive us.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+
     pid_t pid = 0;
     const bool searchPath = program.find('/') == std::string::npos;
-    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ)
-                                  : ::posix_spawn(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), &files, &attributes, argv.data(), environ)
+                                  : ::posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
     if (result != 0) vb::raise(vb::err::FileNotFound);
     return pid;
 }
@@ -82,15 +80,14 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 }
 
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments) {
-    reapFinished();
     int pid = 0;
     try {
         pid = startProcess(program, arguments);
     } catch (const vb::Error&) {
         return false;
     }
-    std::lock_guard lock(detachedMutex);
-    detached.push_back(pid);
+    // Reaped as soon as it ends, not at some later start: no zombie stays behind.
+    std::thread([pid] { waitProcess(pid); }).detach();
     return true;
 }
 

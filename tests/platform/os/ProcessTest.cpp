@@ -1,11 +1,13 @@
 #include "platform/os/Process.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/os/Paths.h"
@@ -25,6 +27,21 @@ fs::path shellWithBlanks(const TempDir& dir) {
     fs::copy_file("/bin/sh", shell);
     fs::permissions(shell, fs::perms::owner_all);
     return shell;
+}
+
+// Children of this process that ended and were never reaped.
+int zombieChildren() {
+    int zombies = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (fields >> state >> parent && parent == ::getpid() && state == 'Z') ++zombies;
+    }
+    return zombies;
 }
 
 std::string waitForFile(const fs::path& path) {
@@ -68,6 +85,24 @@ TEST(Process, AProgramThatCannotStartRaises53) {
     }
     EXPECT_FALSE(os::runProcess(dir.file("no existe"), {}).started);
     EXPECT_FALSE(os::startDetached(dir.file("no existe"), {}));
+}
+
+TEST(Process, AStartedProgramGetsNoDescriptorBeyondTheStandardThree) {
+    TempDir dir;
+    const int inheritable = ::open(dir.file("abierto.txt").c_str(), O_WRONLY | O_CREAT, 0600);  // no close-on-exec
+    ASSERT_GE(inheritable, 3);
+    const std::string probe = "[ ! -e /proc/self/fd/" + std::to_string(inheritable) + " ] && [ -e /proc/self/fd/2 ]";
+    const auto result = os::runProcess("/bin/sh", {"-c", probe});
+    ::close(inheritable);
+    EXPECT_EQ(result.exitCode, 0) << "the child inherited descriptor " << inheritable;
+}
+
+TEST(Process, ADetachedProgramIsReapedWhenItEnds) {
+    ASSERT_TRUE(os::startDetached("/bin/true", {}));
+    int zombies = 1;
+    for (int i = 0; i < 250 && (zombies = zombieChildren()) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(zombies, 0);
 }
 
 TEST(Process, ShellOpenHandsTheTargetToTheOpenerAsOneArgument) {
