@@ -98,12 +98,22 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     }
 }
 
+std::pair<std::size_t, std::size_t> IniFile::firstBlock(std::string_view section) const {
+    const std::string_view wanted = trimBlanks(section);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].header || !vb::EqualText(lines_[i].section, wanted)) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !lines_[end].header) ++end;
+        return {i + 1, end};
+    }
+    return {0, 0};
+}
+
 std::size_t IniFile::findKey(std::string_view section, std::string_view key) const {
-    const std::string_view wantedSection = trimBlanks(section), wantedKey = trimBlanks(key);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (!lines_[i].key.empty() && vb::EqualText(lines_[i].key, wantedKey) &&
-            vb::EqualText(lines_[i].section, wantedSection))
-            return i;
+    const std::string_view wantedKey = trimBlanks(key);
+    const auto [begin, end] = firstBlock(section);
+    for (std::size_t i = begin; i < end; ++i)
+        if (!lines_[i].key.empty() && vb::EqualText(lines_[i].key, wantedKey)) return i;
     return NotFound;
 }
 
@@ -178,10 +188,11 @@ std::vector<std::string> IniFile::sections() const {
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
-    const std::string_view wanted = trimBlanks(section);
     std::vector<std::string> names;
-    for (const Line& line : lines_) {
-        if (line.key.empty() || !vb::EqualText(line.section, wanted)) continue;
+    const auto [begin, end] = firstBlock(section);
+    for (std::size_t i = begin; i < end; ++i) {
+        const Line& line = lines_[i];
+        if (line.key.empty()) continue;
         bool known = false;
         for (const auto& name : names) known = known || vb::EqualText(name, line.key);
         if (!known) names.push_back(line.key);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ini {
@@ -57,6 +58,9 @@ private:
         bool header = false;
     };
     static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+    // Lines [first, end) of the section's first block: as in the profile call, a repeated
+    // section and a repeated key are not read.
+    std::pair<std::size_t, std::size_t> firstBlock(std::string_view section) const;
     std::size_t findKey(std::string_view section, std::string_view key) const;  // line index
     std::string path_;
     std::vector<Line> lines_;

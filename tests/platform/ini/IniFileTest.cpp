@@ -78,6 +78,18 @@ TEST(IniRead, SectionsAndKeysIgnoreCaseAccentedLettersIncluded) {
     EXPECT_EQ(ini::readString(path, " sección ", " año "), "2006");
 }
 
+TEST(IniRead, ARepeatedSectionOrKeyIsNotRead) {
+    TempDir dir;
+    const std::string path = dir.file("a.ini");
+    writeBytes(path, "[A]\r\nK=1\r\nK=2\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
+    EXPECT_EQ(ini::readString(path, "A", "K"), "1");
+    EXPECT_EQ(ini::readString(path, "A", "L", "none"), "none");
+    EXPECT_EQ(ini::keyNames(path, "A"), std::vector<std::string>{"K"});
+    ASSERT_TRUE(ini::writeString(path, "A", "L", "5"));
+    EXPECT_EQ(ini::readString(path, "A", "L"), "5");
+    EXPECT_EQ(readBytes(path), "[A]\r\nK=1\r\nK=2\r\nL=5\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
+}
+
 TEST(IniRead, ALongValueReadsAsItsFirst255Characters) {
     TempDir dir;
     const std::string path = dir.file("a.ini");
