@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -76,6 +78,11 @@ ExpectedDialog* ScriptedDialogs::match(const ShownDialog& box) {
         if (entry.kind != box.kind || entry.exhausted()) continue;
         if (box.prompt.find(entry.promptContains) == std::string::npos) continue;
         if (entry.title && *entry.title != box.shownTitle) continue;
+        // An answer the box has no button for: not the box the script expects.
+        if (box.kind == DialogKind::Message && entry.answer) {
+            const std::vector<Answer> answers = answersOf(box.buttons);
+            if (std::find(answers.begin(), answers.end(), *entry.answer) == answers.end()) continue;
+        }
         return &entry;
     }
     return nullptr;

@@ -31,7 +31,8 @@ struct ShownDialog {
 };
 
 // One entry of the script. It answers boxes of its kind whose prompt contains
-// `promptContains` and, when `title` is given, whose caption is exactly that. A box takes
+// `promptContains`, when `title` is given, whose caption is exactly that, and, when
+// `answer` is given, that have a button for it. A box takes
 // the first entry, in the order they were added, that matches and is not used up.
 struct ExpectedDialog {
     static constexpr int AnyTimes = -1;

@@ -69,6 +69,18 @@ TEST(ScriptedDialogs, AnUnexpectedBoxIsRecordedAnsweredWithItsDefaultAndReported
     EXPECT_EQ(dialogs.unused()[0]->promptContains, "otra cosa");
 }
 
+TEST(ScriptedDialogs, ABoxWithoutTheScriptedAnswerAmongItsButtonsIsUnexpected) {
+    ScriptedDialogs dialogs;
+    std::vector<std::string> reported;
+    dialogs.onUnexpected([&](const ShownDialog& box) { reported.push_back(box.prompt); });
+    dialogs.expectMessage("¿Sobrescribir", Answer::Yes);
+    EXPECT_EQ(dialogs.message(fromStyle("¿Sobrescribir el fichero?", style::OKOnly, "")), Answer::OK);
+    EXPECT_EQ(reported, std::vector<std::string>{"¿Sobrescribir el fichero?"});
+    EXPECT_EQ(dialogs.unused().size(), 1u);
+    EXPECT_EQ(dialogs.message(fromStyle("¿Sobrescribir el fichero?", style::YesNo, "")), Answer::Yes);
+    EXPECT_TRUE(dialogs.unused().empty());
+}
+
 TEST(ScriptedDialogs, InputBoxesAndChoosersAnswerFromTheScript) {
     ScriptedDialogs dialogs;
     dialogs.expectInput("NIF", std::string("12345678Z"));
