@@ -283,6 +283,36 @@ bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, c
 // ---------------------------------------------------------------------------------------
 // Presenter
 
+void clsGesVal190::PasosDireccion(ui::StepRunner& reglas, const ListaCodigos& provincias, const std::string& provincia,
+                                  const std::string& provinciaCod, const std::string& cp, const std::string& p_strIdioma,
+                                  bool p_booSinExtranjero,
+                                  const std::function<void(std::int32_t, const std::string&)>& falla) const {
+    paso(reglas, [&] {
+        if (blanco(provincia)) return;
+        std::string copia = provincia;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
+    });
+    paso(reglas, [&] {
+        if (vb::Val(provinciaCod) == 0) return;
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
+    });
+    paso(reglas, [&] {
+        const std::string preparado = codigoPostalPreparado(cp);
+        if (preparado.empty()) return;
+        if (!vb::IsNumeric(preparado)) {
+            falla(88, "CP");
+            return;
+        }
+        bool encontrada = false;
+        std::int32_t codigo = 0;
+        if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo) || (p_booSinExtranjero && codigo == 98)) falla(87, "CP");
+    });
+}
+
 bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, const std::string& p_strIdioma,
                                          clsListaErrores& p_objListaErrores) const {
     const std::string& objeto = strOBJ_PRESENTADOR;
@@ -328,30 +358,7 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
         if (numero != 0 && blanco(via)) falla(86, "VIA");
         else if (numero != 0 && blanco(siglas)) falla(86, "SIGLAS");
     });
-    paso(reglas, [&] {
-        if (blanco(provincia)) return;
-        std::string copia = provincia;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
-    });
-    paso(reglas, [&] {
-        if (vb::Val(provinciaCod) == 0) return;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
-    });
-    paso(reglas, [&] {
-        const std::string preparado = codigoPostalPreparado(cp);
-        if (preparado.empty()) return;
-        if (!vb::IsNumeric(preparado)) {
-            falla(88, "CP");
-            return;
-        }
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo) || codigo == 98) falla(87, "CP");
-    });
+    PasosDireccion(reglas, provincias, provincia, provinciaCod, cp, p_strIdioma, true, falla);
     paso(reglas, [&] {
         if (!booValidarTipoContacto(p_Presentador, "P", objeto)) falla(7, "NOM_CONTACTO");
         else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
@@ -419,30 +426,7 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         for (const auto& [campo, valor] : necesarios)
             if (blanco(*valor)) falla(86, campo);
     });
-    paso(reglas, [&] {
-        if (blanco(provincia)) return;
-        std::string copia = provincia;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
-    });
-    paso(reglas, [&] {
-        if (vb::Val(provinciaCod) == 0) return;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
-    });
-    paso(reglas, [&] {
-        const std::string preparado = codigoPostalPreparado(cp);
-        if (preparado.empty()) return;
-        if (!vb::IsNumeric(preparado)) {
-            falla(88, "CP");
-            return;
-        }
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo)) falla(87, "CP");
-    });
+    PasosDireccion(reglas, provincias, provincia, provinciaCod, cp, p_strIdioma, false, falla);
     paso(reglas, [&] {
         if (!booValidarTipoContacto(p_Retenedor, "R", objeto)) falla(8, "NOM_CONTACTO");
         else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();

@@ -113,6 +113,14 @@ private:
         p_Reglas.step(std::ref(p_Regla));
     }
 
+    // The address rules the presenter and the declarant share, as steps: the province name
+    // (64), the province code (91) and the postal code (88, 87; with p_booSinExtranjero the
+    // code 98 of abroad is refused too). The texts are read when the steps run.
+    void PasosDireccion(ui::StepRunner& p_Reglas, const ListaCodigos& p_colProvincias, const std::string& p_strProvincia,
+                        const std::string& p_strProvinciaCod, const std::string& p_strCP, const std::string& p_strIdioma,
+                        bool p_booSinExtranjero,
+                        const std::function<void(std::int32_t, const std::string&)>& p_Falla) const;
+
     std::string strValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                          const ValoresObjeto& p_Objeto) const;
     std::int32_t lngValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
