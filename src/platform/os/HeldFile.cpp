@@ -24,16 +24,28 @@ int lockNow(int fd, int operation) {
     return result;
 }
 
+// Whether the descriptor is still the file the path names (a remover may have unlinked it
+// between our open and our lock).
+bool namesLockedFile(int fd, const std::filesystem::path& path) {
+    struct stat locked {}, named {};
+    return ::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
+           locked.st_dev == named.st_dev;
+}
+
 }  // namespace
 
 HeldFile::HeldFile(const std::filesystem::path& path) : path_(path) {
-    fd_ = openForLock(path, O_RDWR | O_CREAT);
-    if (fd_ < 0) raiseSystemError(errno);
-    if (lockNow(fd_, LOCK_EX) != 0) {
-        const int lockError = errno;
-        ::close(fd_);
-        fd_ = -1;
-        raiseSystemError(lockError);  // EWOULDBLOCK: 70
+    for (;;) {
+        fd_ = openForLock(path, O_RDWR | O_CREAT);
+        if (fd_ < 0) raiseSystemError(errno);
+        if (lockNow(fd_, LOCK_EX) != 0) {
+            const int lockError = errno;
+            ::close(fd_);
+            fd_ = -1;
+            raiseSystemError(lockError);  // EWOULDBLOCK: 70
+        }
+        if (namesLockedFile(fd_, path)) return;
+        ::close(fd_);  // removed under us: hold the file that stands there now
     }
 }
 
@@ -47,7 +59,7 @@ void HeldFile::release() {
 
 bool isHeld(const std::filesystem::path& path) {
     const int fd = openForLock(path, O_RDONLY);
-    if (fd < 0) return false;  // absent: nobody holds it
+    if (fd < 0) return errno != ENOENT;  // absent: nobody holds it; unreadable: cannot tell it is free
     // A shared lock conflicts only with an owner's exclusive one, so two checkers never
     // see each other as owners.
     const bool held = lockNow(fd, LOCK_SH) != 0 && errno == EWOULDBLOCK;
@@ -61,10 +73,7 @@ bool removeIfNotHeld(const std::filesystem::path& path) {
     bool removed = false;
     if (lockNow(fd, LOCK_EX) == 0) {
         // Remove only the file that was locked, not one that replaced it meanwhile.
-        struct stat locked {}, named {};
-        if (::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
-            locked.st_dev == named.st_dev)
-            removed = ::unlink(path.c_str()) == 0;
+        if (namesLockedFile(fd, path)) removed = ::unlink(path.c_str()) == 0;
     }
     ::close(fd);
     return removed;

@@ -22,7 +22,8 @@ private:
     int fd_ = -1;
 };
 
-// Whether some process holds the file (its lock cannot be taken now).
+// Whether some process holds the file (its lock cannot be taken now). A file that exists
+// but cannot be opened counts as held: nothing shows it is free.
 bool isHeld(const std::filesystem::path& path);
 // Removes the file unless it is held; false when held or not removable (an absent file
 // counts as removed).
