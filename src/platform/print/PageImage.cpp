@@ -27,10 +27,16 @@ void PageImage::replay(QPainter& painter) const {
     painter.restore();
 }
 
+namespace {
+// Stored pages keep one stream format whatever Qt version later reads them.
+constexpr int PageStreamVersion = QDataStream::Qt_6_4;
+}  // namespace
+
 void PageImage::save(const std::string& path) const {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) vb::raise(vb::err::PathFileAccess);
     QDataStream out(&file);
+    out.setVersion(PageStreamVersion);
     out << FileMagic << size_ << picture_;
     if (out.status() != QDataStream::Ok || !file.commit()) vb::raise(vb::err::PathFileAccess);
 }
@@ -40,6 +46,7 @@ PageImage PageImage::load(const std::string& path) {
     if (!file.exists()) vb::raise(vb::err::FileNotFound);
     if (!file.open(QIODevice::ReadOnly)) vb::raise(vb::err::PathFileAccess);
     QDataStream in(&file);
+    in.setVersion(PageStreamVersion);
     quint32 magic = 0;
     QSizeF size;
     QPicture picture;
