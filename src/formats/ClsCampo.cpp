@@ -659,7 +659,8 @@ std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_
 bool ClsCampo::booAnexar_PorContador(const Valores& p_Datos, std::size_t& siguiente, std::string& p_strRegistro) const {
     if (lngContador_ == 0) return anexarValorFichero(strValorPorDefecto(), p_strRegistro);
     const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_.folded(), siguiente);
-    std::string valor = hallado ? textoValor(*hallado) : strValorPorDefecto();
+    std::string almacen;
+    std::string_view valor = hallado ? vistaTexto(*hallado, almacen) : std::string_view(almacen = strValorPorDefecto());
     bool obligatorio = !booCumpleObligatorio(valor);
     if (obligatorio) mensajeObligatorio();
     if (obligatorio || !hallado)
@@ -792,10 +793,24 @@ bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_
             terna->add(vb::Variant(strPropiedad_), "PROPIEDAD");
             terna->add(vb::Variant(strExtraerValor(p_strRegistro, p_lngFila)), "VALOR");
             p_Maestro.add(comoVariant(terna));
-        } else if (p_Tipo == Maestro::MAC && lngContador_ != 0) {
-            std::string almacen;
-            p_Maestro.add(vb::Variant(vistaValor(p_strRegistro, p_lngFila, almacen)), claveContadorPlegada_);
+        } else if (p_Tipo == Maestro::MAC) {
+            Valores::Refill alFinal(p_Maestro, static_cast<std::size_t>(p_Maestro.count()));
+            return booCargar_Contador(p_strRegistro, p_lngFila, alFinal);
         }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga Maestro");
+        return false;
+    }
+}
+
+bool ClsCampo::booCargar_Contador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                  Valores::Refill& p_Maestro) const {
+    try {
+        if (lngContador_ == 0) return true;
+        std::string almacen;
+        std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
+        p_Maestro.next(claveContadorPlegada_).assignText(valor);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Carga Maestro");

@@ -119,6 +119,9 @@ public:
                            const std::string& p_strMaestro) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
                            Maestro p_Tipo) const;
+    // The MAC step: the occurrence's text as the next item of a counter collection being filled.
+    bool booCargar_Contador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                            Valores::Refill& p_Maestro) const;
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;

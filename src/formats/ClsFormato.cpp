@@ -282,6 +282,14 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
                                    const std::string& p_strMaestro) const {
     try {
         const ClsCampo::Maestro tipo = ClsCampo::maestroDe(p_strMaestro);
+        if (tipo == ClsCampo::Maestro::MAC) {
+            // Groups have no counters; a collection reused record after record keeps its items.
+            Valores::Refill relleno(p_Datos);
+            for (const auto& miembro : colCampos_)
+                if (const ClsCampo* c = comoCampo(miembro))
+                    if (!c->booCargar_Contador(p_strRegistro, 0, relleno)) return false;
+            return true;
+        }
         for (const auto& miembro : colCampos_) {
             if (const ClsCampo* c = comoCampo(miembro)) {
                 if (!c->booCargar_Maestro(p_strRegistro, 0, p_Datos, tipo)) return false;

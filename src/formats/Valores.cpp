@@ -16,20 +16,25 @@ ValoresPtr comoValores(const vb::Variant& valor) {
 }
 
 std::string textoValor(const vb::Variant& valor) {
+    if (const std::string* texto = valor.text()) return *texto;
+    std::string almacen;
+    vistaTexto(valor, almacen);
+    return almacen;
+}
+
+std::string_view vistaTexto(const vb::Variant& valor, std::string& almacen) {
     switch (valor.type()) {
         case vb::VarType::Empty:
         case vb::VarType::Null: return {};
-        case vb::VarType::String: return valor.toString();
-        case vb::VarType::Currency: return valor.toCurrency().toString('.');
+        case vb::VarType::String: return *valor.text();
+        case vb::VarType::Currency: almacen = valor.toCurrency().toString('.'); break;
         case vb::VarType::Integer:
-        case vb::VarType::Long: return std::to_string(valor.toLong());
-        case vb::VarType::Double: {
-            auto texto = vb::Currency::fromDouble(valor.toDouble()).toString('.');
-            return texto;
-        }
+        case vb::VarType::Long: almacen = std::to_string(valor.toLong()); break;
+        case vb::VarType::Double: almacen = vb::Currency::fromDouble(valor.toDouble()).toString('.'); break;
         case vb::VarType::Object: vb::raise(vb::err::TypeMismatch);
-        default: return valor.toString();
+        default: almacen = valor.toString(); break;
     }
+    return almacen;
 }
 
 }  // namespace formats

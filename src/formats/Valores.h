@@ -34,5 +34,8 @@ ValoresPtr comoValores(const vb::Variant& valor);
 // A value as the text the engine works with: numbers with "." as decimal point, Empty and
 // Null as the empty text. An object raises 13.
 std::string textoValor(const vb::Variant& valor);
+// The same text without a copy where the value holds a text; other values are written into
+// `almacen`, which the view then shows.
+std::string_view vistaTexto(const vb::Variant& valor, std::string& almacen);
 
 }  // namespace formats

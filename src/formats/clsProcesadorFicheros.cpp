@@ -361,17 +361,22 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Valores
 bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos,
                                        std::string& p_strFormato) const {
     return ui::trappedBool("FTO_MAC", [&] {
-        p_Datos.clear();
+        // The collection is filled again in place (see Refill); it is emptied whenever no
+        // format takes the record.
         TextoRegistro registro(p_strRegistro);
         const ClsFormato* formato = nullptr;
-        if (!p_strFormato.empty()) {
-            formato = buscar(p_strFormato);
-            if (!formato) vb::raise(vb::err::InvalidCall);
-        } else {
-            formato = identificar(registro);
-            if (!formato) return false;
-            p_strFormato = formato->strNombre();
+        try {
+            formato = p_strFormato.empty() ? identificar(registro) : buscar(p_strFormato);
+        } catch (...) {
+            p_Datos.clear();
+            throw;
         }
+        if (!formato) {
+            p_Datos.clear();
+            if (!p_strFormato.empty()) vb::raise(vb::err::InvalidCall);
+            return false;
+        }
+        if (p_strFormato.empty()) p_strFormato = formato->strNombre();
         return formato->booCargar_Maestro(registro, p_Datos, "MAC");
     });
 }

@@ -119,8 +119,9 @@ TEST_F(Objetos, PersonDataCopiedBetweenRolesIsTextOrWholeNumbersOnly) {
         EXPECT_TRUE(fila["TIPO_DATO"] == "TEXTO" || fila["TIPO_DATO"] == "ENTERO") << campo;
     // The copy reads by the person's type and assigns to the role's property, which refuses another type.
     for (const char* rol : {"PRESENTADOR", "RETENEDOR", "PERCEPTOR"})
-        for (auto [campo, fila] : objetos["PERSONA"])
+        for (auto [campo, fila] : objetos["PERSONA"]) {
             if (objetos[rol].count(campo)) EXPECT_EQ(objetos[rol][campo]["TIPO"], fila["TIPO"]) << rol << "." << campo;
+        }
 }
 
 TEST_F(Objetos, MonthPropertiesAreTheMonthListNames) {

@@ -142,6 +142,29 @@ TEST_F(RecordParsing, MaoMacAndMapShapes) {
     EXPECT_EQ(mac.count(), 1);
 }
 
+// One counter collection read record after record, as a file is read: each record's values
+// only, whatever the previous record's format or failure left in it.
+TEST_F(RecordParsing, MacCollectionReusedAcrossRecords) {
+    Valores mac;
+    mac.add(vb::Variant("ajeno"), "K_3");
+    mac.add(vb::Variant("ajeno"), "OTRO");
+    std::string formato;
+    ASSERT_TRUE(m_->booFTO_MAC(kRegistro1, mac, formato));
+    EXPECT_EQ(textos(mac), (std::vector<std::string>{"B12345678", "ANA   ", "-0001250"}));
+    ASSERT_TRUE(m_->booFTO_MAC(kRegistro2, mac, formato = ""));
+    EXPECT_EQ(textos(mac), (std::vector<std::string>{"B87654321", "48"}));
+    EXPECT_EQ(textoValor(mac.item("K_9")), "48");
+    EXPECT_EQ(mac.find("K_4"), nullptr);
+    ASSERT_TRUE(m_->booFTO_MAC("1C00000000BEÑAT -0000001", mac, formato = ""));
+    EXPECT_EQ(textos(mac), (std::vector<std::string>{"C00000000", "BEÑAT ", "-0000001"}));
+
+    dialogs_->expectMessage("").titled("FTO_MAC");
+    EXPECT_FALSE(m_->booFTO_MAC(kRegistro1, mac, formato = "NINGUNO"));
+    EXPECT_EQ(mac.count(), 0);
+    ASSERT_TRUE(m_->booFTO_MAC(kRegistro1, mac, formato = ""));
+    EXPECT_EQ(mac.count(), 3);
+}
+
 TEST_F(RecordParsing, FieldsAndValuesWithGroupRows) {
     Valores pares;
     pares.add(vb::Variant("previo"));

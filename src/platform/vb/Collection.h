@@ -120,6 +120,51 @@ public:
         return e.given.empty() ? e.folded : e.given;
     }
 
+    // Keeps the first `n` items and removes the rest.
+    void truncate(std::size_t n) {
+        if (n >= items_.size()) return;
+        if (n == 0) return clear();
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(n), items_.end());
+        if (indexed_) buildIndex();
+    }
+
+    // Fills a collection again from its first item, as for one record after another: an item
+    // given again with the key it has at its place keeps its storage (no key copy, no index
+    // change); from the first difference on, items are added as by add(). What the fill did
+    // not reach is removed when the Refill ends.
+    class Refill {
+    public:
+        // `from`: the first item filled again (the end of the collection appends).
+        explicit Refill(Collection& target, std::size_t from = 0) : c_(target), next_(from) {}
+        Refill(const Refill&) = delete;
+        Refill& operator=(const Refill&) = delete;
+        ~Refill() { c_.truncate(next_); }
+
+        // The value of the next item, to be assigned by the caller.
+        T& next(const FoldedKey& key) {
+            if (next_ < c_.items_.size()) {
+                const Entry& e = c_.items_[next_];
+                if (e.keyed && e.hash == key.hash_ && e.folded == key.folded_ && e.given == key.given_)
+                    return c_.items_[next_++].value;
+                c_.truncate(next_);
+            }
+            c_.add(T{}, key);
+            return c_.items_[next_++].value;
+        }
+        T& next() {
+            if (next_ < c_.items_.size()) {
+                if (!c_.items_[next_].keyed) return c_.items_[next_++].value;
+                c_.truncate(next_);
+            }
+            c_.add(T{});
+            return c_.items_[next_++].value;
+        }
+
+    private:
+        Collection& c_;
+        std::size_t next_;
+    };
+
     void remove(long position) { eraseAt(index(position)); }
     void remove(std::string_view key) { eraseAt(index(key)); }
     void clear() {

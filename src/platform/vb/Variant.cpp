@@ -214,13 +214,6 @@ Variant::Variant(long l) {
     v_ = static_cast<std::int32_t>(l);
 }
 
-VarType Variant::type() const {
-    static constexpr VarType types[] = {VarType::Empty,  VarType::Null, VarType::Integer, VarType::Long,
-                                        VarType::Currency, VarType::Double, VarType::Date,  VarType::String,
-                                        VarType::Boolean, VarType::Object};
-    return types[v_.index()];
-}
-
 bool Variant::isNumeric() const {
     switch (type()) {
     case VarType::String: return IsNumeric(std::get<std::string>(v_));

@@ -54,7 +54,12 @@ public:
     Variant(bool b) : v_(b) {}
     Variant(std::shared_ptr<Object> o) : v_(std::move(o)) {}
 
-    VarType type() const;
+    VarType type() const {
+        constexpr VarType types[] = {VarType::Empty,    VarType::Null,   VarType::Integer, VarType::Long,
+                                     VarType::Currency, VarType::Double, VarType::Date,    VarType::String,
+                                     VarType::Boolean,  VarType::Object};
+        return types[v_.index()];
+    }
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNull() const { return type() == VarType::Null; }
     bool isObject() const { return type() == VarType::Object; }
@@ -73,6 +78,16 @@ public:
     Date toDate() const;             // CDate: dates, numbers, and "DD/MM/YYYY" / "DD-MM-YYYY" texts
     std::string toString() const;    // CStr; Null gives "" here (the readers' NULL-as-empty rule)
     std::shared_ptr<Object> toObject() const;  // raises 424 when not an object
+
+    // The text held, without copying it; null when the value is not a text.
+    const std::string* text() const { return std::get_if<std::string>(&v_); }
+    // Makes the value the text given, reusing the storage of a text already held.
+    void assignText(std::string_view s) {
+        if (auto* held = std::get_if<std::string>(&v_))
+            held->assign(s);
+        else
+            v_ = std::string(s);
+    }
 
     template <class T>
     std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(toObject()); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using vb::Collection;
@@ -126,6 +128,42 @@ TEST(Collection, LargeCollectionsKeepKeysAndPositions) {
     EXPECT_EQ(c.find("K_1"), nullptr);
     c.add(1, "K_1");
     EXPECT_EQ(c.item("k_1"), 1);
+}
+
+// A refill keeps the items that come again with the same key at the same place, and from the
+// first difference on behaves as a cleared collection filled again: keys found, duplicates
+// refused, the rest removed when the refill ends.
+TEST(Collection, RefillKeepsMatchingItemsAndDropsTheRest) {
+    Collection<std::string> c;
+    const std::vector<vb::FoldedKey> claves = {vb::FoldedKey("K_1"), vb::FoldedKey("K_2"), vb::FoldedKey("K_3")};
+    for (std::size_t n : {20u, 3u}) {  // with and without the hash index
+        c.clear();
+        for (std::size_t i = 0; i < n; ++i) c.add("old", "K_" + std::to_string(i + 1));
+        {
+            Collection<std::string>::Refill r(c);
+            r.next(claves[0]) = "a";
+            r.next(vb::FoldedKey("OTRA")) = "b";  // differs: the old items from here go
+            r.next(claves[2]) = "c";
+            EXPECT_EQ(errorOf([&] { r.next(claves[0]); }), vb::err::DuplicateKey);
+        }
+        EXPECT_EQ(order(c), "abc") << n;
+        EXPECT_EQ(c.item("otra"), "b");
+        EXPECT_EQ(c.item("k_3"), "c");
+        EXPECT_EQ(c.find("K_2"), nullptr);
+        EXPECT_EQ(c.find("K_20"), nullptr);
+        {
+            Collection<std::string>::Refill r(c);
+            r.next(claves[0]) = "x";  // same key, same place
+        }
+        EXPECT_EQ(order(c), "x");
+        EXPECT_EQ(c.item("K_1"), "x");
+        {
+            Collection<std::string>::Refill alFinal(c, 1);  // appends
+            alFinal.next() = "y";
+        }
+        EXPECT_EQ(order(c), "xy");
+        EXPECT_EQ(c.keyAt(2), "");
+    }
 }
 
 }  // namespace
