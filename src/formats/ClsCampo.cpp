@@ -31,12 +31,16 @@ bool todoDigitos(std::string_view texto) {
 
 // Blanks removed at both ends, as vb::Trim, without a copy.
 std::string_view recortar(std::string_view texto) {
-    std::size_t primero = texto.find_first_not_of(' ');
-    if (primero == std::string_view::npos) return {};
-    return texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
+    const char* inicio = texto.data();
+    const char* fin = inicio + texto.size();
+    while (inicio != fin && *inicio == ' ') ++inicio;
+    while (fin != inicio && fin[-1] == ' ') --fin;
+    return std::string_view(inicio, static_cast<std::size_t>(fin - inicio));
 }
 bool esSigno(char c) { return c == '+' || c == '-'; }
-bool esControl(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+bool esControl(char c) {
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\n' || c == '\r');
+}
 
 bool tieneControl(std::string_view texto) {
     // Eight bytes at a time: a word with no byte below 14 holds none of them.
@@ -255,10 +259,11 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
             case Clase::CENT3: ok = anexarDecimal(limpio, 3, false, true, destino); break;
             case Clase::CENT3_S: ok = anexarDecimal(limpio, 3, true, true, destino); break;
             default: {
-                ok = anexarTexto(limpio, destino);
-                std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
                 // A value of ASCII gives an ASCII part (blanks added); the part is tested otherwise.
-                if (ok && !esAscii(limpio) && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                const bool ascii = esAscii(limpio);
+                ok = anexarTexto(limpio, ascii, destino);
+                std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
+                if (ok && !ascii && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
                     destino.resize(base);
                     avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
                                          "' tiene caracteres que no se pueden escribir en el fichero.",
@@ -309,13 +314,18 @@ bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) co
 }
 
 bool ClsCampo::anexarTexto(std::string_view valor, std::string& destino) const {
+    return anexarTexto(valor, esAscii(valor), destino);
+}
+
+bool ClsCampo::anexarTexto(std::string_view valor, bool ascii, std::string& destino) const {
     try {
         const std::size_t ancho = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
         std::string_view v = recortar(valor);
-        if (esAscii(v)) {
+        if (ascii) {
             std::string_view corte = v.substr(0, ancho);
-            destino += corte;
-            destino.append(ancho - corte.size(), ' ');
+            const std::size_t base = destino.size();
+            destino.append(ancho, ' ');
+            std::copy(corte.begin(), corte.end(), destino.data() + base);
             return true;
         }
         const std::size_t largo = static_cast<std::size_t>(vb::Len(v));
@@ -359,9 +369,11 @@ bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string
         v = sinCerosIzquierda(v);
         const std::size_t total = v.size() + (conSigno ? 1 : 0);
         if (total > largo) return false;
-        if (conSigno) destino += signo;
-        destino.append(largo - total, '0');
-        destino += v;
+        const std::size_t base = destino.size();
+        destino.append(largo, '0');
+        char* parte = destino.data() + base;
+        if (conSigno) parte[0] = signo;
+        std::copy(v.begin(), v.end(), parte + (largo - v.size()));
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
@@ -372,23 +384,21 @@ bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string
 bool ClsCampo::descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
                            std::string_view& decimales) {
     signo = 0;
-    std::size_t i = 0;
-    if (!texto.empty() && esSigno(texto[0])) {
-        signo = texto[0];
-        i = 1;
-    }
-    std::size_t inicioEnteros = i;
-    while (i < texto.size() && esDigito(texto[i])) ++i;
-    enteros = texto.substr(inicioEnteros, i - inicioEnteros);
+    const char* p = texto.data();
+    const char* const fin = p + texto.size();
+    if (p != fin && esSigno(*p)) signo = *p++;
+    const char* inicioEnteros = p;
+    while (p != fin && esDigito(*p)) ++p;
+    enteros = std::string_view(inicioEnteros, static_cast<std::size_t>(p - inicioEnteros));
     decimales = {};
     bool ok = true;
-    if (i < texto.size()) {
-        if (texto[i] == separador) {
-            std::size_t inicioDecimales = ++i;
-            while (i < texto.size() && esDigito(texto[i])) ++i;
-            decimales = texto.substr(inicioDecimales, i - inicioDecimales);
+    if (p != fin) {
+        if (*p == separador) {
+            const char* inicioDecimales = ++p;
+            while (p != fin && esDigito(*p)) ++p;
+            decimales = std::string_view(inicioDecimales, static_cast<std::size_t>(p - inicioDecimales));
         }
-        ok = i == texto.size();
+        ok = p == fin;
     }
     enteros = sinCerosIzquierda(enteros);
     decimales = sinCerosDerecha(decimales);
@@ -452,29 +462,21 @@ bool ClsCampo::anexarDecimal(std::string_view valor, std::int16_t decimales, boo
         } else if (!signo) {
             signo = '+';
         }
-        if (signo) destino += signo;
-        destino.append(static_cast<std::size_t>(n) - enteros.size(), '0');
-        destino.append(enteros);
-        if (!implicito) destino += '.';
-        destino.append(decs);
-        destino.append(d - decs.size(), '0');
+        // sign, n integer digits, the point unless implied, d decimals: zeros, then the digits.
+        const std::size_t largoSigno = signo ? 1 : 0;
+        const std::size_t largoEnteros = static_cast<std::size_t>(n);
+        const std::size_t base = destino.size();
+        destino.append(largoSigno + largoEnteros + (implicito ? 0 : 1) + d, '0');
+        char* parte = destino.data() + base;
+        if (signo) parte[0] = signo;
+        char* finEnteros = std::copy(enteros.begin(), enteros.end(), parte + largoSigno + largoEnteros - enteros.size());
+        if (!implicito) *finEnteros++ = '.';
+        std::copy(decs.begin(), decs.end(), finEnteros);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
         return false;
     }
-}
-
-std::string_view ClsCampo::sinCerosIzquierda(std::string_view digitos) {
-    std::size_t i = 0;
-    while (i + 1 < digitos.size() && digitos[i] == '0') ++i;
-    return digitos.substr(i);
-}
-
-std::string_view ClsCampo::sinCerosDerecha(std::string_view digitos) {
-    std::size_t fin = digitos.size();
-    while (fin > 1 && digitos[fin - 1] == '0') --fin;
-    return digitos.substr(0, fin);
 }
 
 std::string ClsCampo::strSinCerosIzquierda(std::string_view texto) {

@@ -143,12 +143,21 @@ private:
     // the decimals removed (one digit kept).
     static bool descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
                             std::string_view& decimales);
-    static std::string_view sinCerosIzquierda(std::string_view digitos);
-    static std::string_view sinCerosDerecha(std::string_view digitos);
+    static std::string_view sinCerosIzquierda(std::string_view digitos) {
+        std::size_t i = 0;
+        while (i + 1 < digitos.size() && digitos[i] == '0') ++i;
+        return digitos.substr(i);
+    }
+    static std::string_view sinCerosDerecha(std::string_view digitos) {
+        std::size_t fin = digitos.size();
+        while (fin > 1 && digitos[fin - 1] == '0') --fin;
+        return digitos.substr(0, fin);
+    }
     // strFormatearValorFichero appending to `destino`; false (destino unchanged) when refused.
     bool anexarValorFichero(std::string_view valor, std::string& destino) const;
     // The encoders appending the value part; false (destino of any content) when refused.
     bool anexarTexto(std::string_view valor, std::string& destino) const;
+    bool anexarTexto(std::string_view valor, bool ascii, std::string& destino) const;  // ascii: esAscii(valor)
     bool anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const;
     bool anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
                        std::string& destino) const;

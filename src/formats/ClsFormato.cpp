@@ -1,5 +1,6 @@
 #include "formats/ClsFormato.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -108,6 +109,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
                 if (!t->booAgregar_LngIni_Campos(posicion)) return false;
             }
         }
+        longitudPrevista_ = static_cast<std::size_t>(std::max(posicion - 1, 0));
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -184,7 +186,7 @@ std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::
                           : p_strMa == "MAO" ? Modo::MAO
                                              : Modo::ValDefecto;
         std::string registro;
-        registro.reserve(static_cast<std::size_t>(lnglongitud()));
+        registro.reserve(longitudPrevista_);
         std::int16_t posicion = 0;
         std::size_t siguiente = 0;  // where the next counter is looked for first
         for (const auto& miembro : colCampos_) {

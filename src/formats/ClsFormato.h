@@ -79,6 +79,7 @@ private:
     std::string strNombre_;
     vb::Collection<MiembroPtr> colCampos_;
     std::int16_t intCamposVacios_ = 0;
+    std::size_t longitudPrevista_ = 0;  // the record's length when positions were last set: a capacity hint only
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;

@@ -22,7 +22,7 @@ std::string textoValor(const vb::Variant& valor) {
     return almacen;
 }
 
-std::string_view vistaTexto(const vb::Variant& valor, std::string& almacen) {
+std::string_view vistaTextoNoTexto(const vb::Variant& valor, std::string& almacen) {
     switch (valor.type()) {
         case vb::VarType::Empty:
         case vb::VarType::Null: return {};

@@ -36,6 +36,10 @@ ValoresPtr comoValores(const vb::Variant& valor);
 std::string textoValor(const vb::Variant& valor);
 // The same text without a copy where the value holds a text; other values are written into
 // `almacen`, which the view then shows.
-std::string_view vistaTexto(const vb::Variant& valor, std::string& almacen);
+std::string_view vistaTextoNoTexto(const vb::Variant& valor, std::string& almacen);
+inline std::string_view vistaTexto(const vb::Variant& valor, std::string& almacen) {
+    if (const std::string* texto = valor.text()) return *texto;
+    return vistaTextoNoTexto(valor, almacen);
+}
 
 }  // namespace formats
