@@ -58,6 +58,14 @@ const ClsFormato* clsProcesadorFicheros::identificar(const TextoRegistro& regist
     return nullptr;
 }
 
+const ClsFormato* clsProcesadorFicheros::nombradoOIdentificado(const TextoRegistro& registro,
+                                                                const std::string& nombre) const {
+    if (nombre.empty()) return identificar(registro);
+    const ClsFormato* formato = buscar(nombre);
+    if (!formato) vb::raise(vb::err::InvalidCall);
+    return formato;
+}
+
 std::string clsProcesadorFicheros::strNombreFormato(std::int16_t p_intFormato) const {
     if (p_intFormato < 1 || p_intFormato > colFormatos_.count()) return {};
     return colFormatos_.item(p_intFormato)->strNombre();
@@ -318,14 +326,8 @@ bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const std::string& p_strRegi
                                                     const std::string& p_strFormato) const {
     return ui::trappedBool("FTO_Campos ValoresCOL", [&] {
         TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = nullptr;
-        if (!p_strFormato.empty()) {
-            formato = buscar(p_strFormato);
-            if (!formato) vb::raise(vb::err::InvalidCall);
-        } else {
-            formato = identificar(registro);
-            if (!formato) return false;
-        }
+        const ClsFormato* formato = nombradoOIdentificado(registro, p_strFormato);
+        if (!formato) return false;
         return formato->booFTO_CamposValoresCOL(registro, p_Datos);
     });
 }
@@ -345,15 +347,10 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Valores
     return ui::trappedBool("FTO_MAO", [&] {
         p_Datos.clear();
         TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = nullptr;
-        if (!vb::Trim(p_strFormato).empty()) {
-            formato = buscar(p_strFormato);
-            if (!formato) vb::raise(vb::err::InvalidCall);
-        } else {
-            formato = identificar(registro);
-            if (!formato) return false;
-            p_strFormato = formato->strNombre();
-        }
+        const bool nombrado = !vb::Trim(p_strFormato).empty();
+        const ClsFormato* formato = nombradoOIdentificado(registro, nombrado ? p_strFormato : std::string());
+        if (!formato) return false;
+        if (!nombrado) p_strFormato = formato->strNombre();
         return formato->booCargar_Maestro(registro, p_Datos, "MAO");
     });
 }
@@ -366,14 +363,13 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores
         TextoRegistro registro(p_strRegistro);
         const ClsFormato* formato = nullptr;
         try {
-            formato = p_strFormato.empty() ? identificar(registro) : buscar(p_strFormato);
+            formato = nombradoOIdentificado(registro, p_strFormato);
         } catch (...) {
             p_Datos.clear();
             throw;
         }
         if (!formato) {
             p_Datos.clear();
-            if (!p_strFormato.empty()) vb::raise(vb::err::InvalidCall);
             return false;
         }
         if (p_strFormato.empty()) p_strFormato = formato->strNombre();
@@ -396,14 +392,8 @@ std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strR
                                                        const std::string& p_strFormato) const {
     return ui::trapped<std::string>("FTO_ExtraerCampo", {}, [&]() -> std::string {
         TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = nullptr;
-        if (!p_strFormato.empty()) {
-            formato = buscar(p_strFormato);
-            if (!formato) vb::raise(vb::err::InvalidCall);
-        } else {
-            formato = identificar(registro);
-            if (!formato) return {};
-        }
+        const ClsFormato* formato = nombradoOIdentificado(registro, p_strFormato);
+        if (!formato) return {};
         return formato->strExtraerCampo(registro, p_strNombre, p_strTabla, p_intNumFila);
     });
 }
@@ -412,14 +402,8 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(std::string& p_strRegistro, cons
                                                 const std::string& p_strNombreCampo, const std::string& p_strTabla,
                                                 std::int16_t p_intNumFila, const std::string& p_strFormato) const {
     return ui::trappedBool("FTO_AsignarValor", [&] {
-        const ClsFormato* formato = nullptr;
-        if (!p_strFormato.empty()) {
-            formato = buscar(p_strFormato);
-            if (!formato) vb::raise(vb::err::InvalidCall);
-        } else {
-            formato = identificar(TextoRegistro(p_strRegistro));
-            if (!formato) return false;
-        }
+        const ClsFormato* formato = nombradoOIdentificado(TextoRegistro(p_strRegistro), p_strFormato);
+        if (!formato) return false;
         std::string registro = p_strRegistro;
         if (!formato->BooAsignarValor(registro, p_strValor, p_strNombreCampo, p_strTabla, p_intNumFila)) return false;
         p_strRegistro = std::move(registro);

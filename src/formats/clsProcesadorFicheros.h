@@ -124,6 +124,9 @@ public:
 private:
     const ClsFormato* buscar(const std::string& nombre) const;
     const ClsFormato* identificar(const TextoRegistro& registro) const;
+    // The format named (5 when there is none of that name), or without a name the first
+    // that identifies the record (null when none does).
+    const ClsFormato* nombradoOIdentificado(const TextoRegistro& registro, const std::string& nombre) const;
     std::string construir(const std::string& tipo, const Valores& datos, const std::string& modo,
                           const std::string& tituloError, bool exigirDatos) const;
     bool informeFormatos(const std::string& formato, Valores& lista) const;
