@@ -235,41 +235,55 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
     return comoTexto([&](std::string& texto) { return anexarValorFichero(valor, texto); });
 }
 
+bool ClsCampo::anexarNumero(Clase c, std::string_view valor, std::string& destino) const {
+    switch (c) {
+        case Clase::NUM: return anexarNumerico(valor, false, destino);
+        case Clase::NUM_S: return anexarNumerico(valor, true, destino);
+        case Clase::DEC3: return anexarDecimal(valor, 3, true, false, destino);
+        case Clase::DEC3_P: return anexarDecimal(valor, 3, false, false, destino);
+        case Clase::CENT: return anexarDecimal(valor, 2, false, true, destino);
+        case Clase::CENT_S: return anexarDecimal(valor, 2, true, true, destino);
+        case Clase::CENT3: return anexarDecimal(valor, 3, false, true, destino);
+        case Clase::CENT3_S: return anexarDecimal(valor, 3, true, true, destino);
+        default: return false;
+    }
+}
+
 bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) const {
     const std::size_t base = destino.size();
     try {
+        // Tabs and line breaks are dropped from the value. A number that holds one is refused
+        // by its encoder as it stands, so only then is it cleaned and encoded again.
         std::string sinControl;
-        std::string_view limpio = valor;
-        if (tieneControl(valor)) {
+        auto limpiar = [&] {
             sinControl.reserve(valor.size());
             for (char c : valor)
                 if (!esControl(c)) sinControl += c;
-            limpio = sinControl;
-        }
+            return std::string_view(sinControl);
+        };
         Clase c = clase_ != Clase::Desconocida ? clase_ : clase();
         if (!prefijo_.empty()) destino += prefijo_;
+        std::string_view limpio = valor;
         bool ok = false;
-        switch (c) {
-            case Clase::NUM: ok = anexarNumerico(limpio, false, destino); break;
-            case Clase::NUM_S: ok = anexarNumerico(limpio, true, destino); break;
-            case Clase::DEC3: ok = anexarDecimal(limpio, 3, true, false, destino); break;
-            case Clase::DEC3_P: ok = anexarDecimal(limpio, 3, false, false, destino); break;
-            case Clase::CENT: ok = anexarDecimal(limpio, 2, false, true, destino); break;
-            case Clase::CENT_S: ok = anexarDecimal(limpio, 2, true, true, destino); break;
-            case Clase::CENT3: ok = anexarDecimal(limpio, 3, false, true, destino); break;
-            case Clase::CENT3_S: ok = anexarDecimal(limpio, 3, true, true, destino); break;
-            default: {
-                // A value of ASCII gives an ASCII part (blanks added); the part is tested otherwise.
-                const bool ascii = esAscii(limpio);
-                ok = anexarTexto(limpio, ascii, destino);
-                std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
-                if (ok && !ascii && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
-                    destino.resize(base);
-                    avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
-                                         "' tiene caracteres que no se pueden escribir en el fichero.",
-                                     kTitulo);
-                    return false;
-                }
+        if (c != Clase::TXT) {
+            ok = anexarNumero(c, valor, destino);
+            if (!ok && tieneControl(valor)) {
+                destino.resize(base + prefijo_.size());
+                limpio = limpiar();
+                ok = anexarNumero(c, limpio, destino);
+            }
+        } else {
+            if (tieneControl(valor)) limpio = limpiar();
+            // A value of ASCII gives an ASCII part (blanks added); the part is tested otherwise.
+            const bool ascii = esAscii(limpio);
+            ok = anexarTexto(limpio, ascii, destino);
+            std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
+            if (ok && !ascii && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
+                destino.resize(base);
+                avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
+                                     "' tiene caracteres que no se pueden escribir en el fichero.",
+                                 kTitulo);
+                return false;
             }
         }
         if (!ok) {

@@ -159,6 +159,7 @@ private:
     bool anexarTexto(std::string_view valor, std::string& destino) const;
     bool anexarTexto(std::string_view valor, bool ascii, std::string& destino) const;  // ascii: esAscii(valor)
     bool anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const;
+    bool anexarNumero(Clase c, std::string_view valor, std::string& destino) const;  // the numeric classes
     bool anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
                        std::string& destino) const;
     // The text of the occurrence as strExtraerValor, as a view into the record or `almacen`.
