@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, FieldEncoding,
                                            Ejemplo{"DEC3", 8, "12345", {}}, Ejemplo{"NUM+-", 1, "", {}},
                                            Ejemplo{"TXT", 4, "€ñ", "€ñ  "}, Ejemplo{"TXT", 4, "€ñabcd", "€ñab"},
                                            Ejemplo{"TXT", 10, "ABCD\tEFGH\r\n", "ABCDEFGH  "},
-                                           Ejemplo{"NUM", 5, "4\t2", "00042"}));
+                                           Ejemplo{"NUM", 5, "4\t2", "00042"}, Ejemplo{"CENT+-", 8, "-12.5\r\n", "-0001250"},
+                                           Ejemplo{"NE+", 3, "\t7", "*@+007#"}, Ejemplo{"CENT", 8, "1\t2a", {}}));
 
 TEST(FieldDefaults, FillerAndEmptyTakeTheTypesZero) {
     struct Caso {
