@@ -17,6 +17,9 @@ namespace db {
 
 namespace {
 
+constexpr const char* kTransactionLost =
+    "La transacción se ha anulado por un error del motor de base de datos; no se ha guardado ninguno de sus cambios.";
+
 constexpr int BusyTimeoutMs = 5000;
 
 // Denies every change to the main database of a read-only connection; attached databases
@@ -156,6 +159,7 @@ void SqliteDatabase::close() {
     attachments_.clear();
     lock_.release();
     transactionDepth_ = 0;
+    transactionLost_ = false;
 }
 
 void SqliteDatabase::executeNative(std::string_view sql) {
@@ -202,8 +206,19 @@ long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>&
     return run(statement, valuesFor(statement, parameters));
 }
 
+void SqliteDatabase::noteLostTransaction() {
+    // SQLite undoes the whole transaction on some failures (a full disk, an I/O error, lack of
+    // memory); what followed would run and be kept statement by statement.
+    if (transactionDepth_ > 0 && sqlite3_get_autocommit(connection_->handle) != 0) transactionLost_ = true;
+}
+
+void SqliteDatabase::refuseIfTransactionLost() const {
+    if (transactionLost_) raiseJet(jet::Generic, kTransactionLost);
+}
+
 long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Variant>& values) {
     sqlite3* db = connection_->use();
+    refuseIfTransactionLost();
 
     // Databases named by IN clauses, attached for this statement only; inside a transaction
     // they stay attached (and locked) until it ends, as SQLite cannot detach them before.
@@ -255,6 +270,7 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             throw;
         }
     } catch (...) {
+        noteLostTransaction();
         detachUnlessInTransaction();
         throw;
     }
@@ -506,6 +522,7 @@ TableDef SqliteDatabase::tableDef(std::string_view name) const {
 }
 
 void SqliteDatabase::beginTrans() {
+    refuseIfTransactionLost();
     if (transactionDepth_ == 0) executeNative(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
     else executeNative("SAVEPOINT jet_transaction_" + std::to_string(transactionDepth_));
     ++transactionDepth_;
@@ -513,8 +530,14 @@ void SqliteDatabase::beginTrans() {
 
 void SqliteDatabase::commitTrans() {
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
-    if (transactionDepth_ == 1) executeNative("COMMIT");
-    else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
+    refuseIfTransactionLost();  // the transaction stays open for the caller's rollback
+    try {
+        if (transactionDepth_ == 1) executeNative("COMMIT");
+        else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
+    } catch (...) {
+        noteLostTransaction();
+        throw;
+    }
     --transactionDepth_;
     if (transactionDepth_ == 0) detachAll();
 }
@@ -522,6 +545,13 @@ void SqliteDatabase::commitTrans() {
 void SqliteDatabase::rollback() {
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
     --transactionDepth_;
+    if (transactionLost_) {  // nothing left to undo
+        if (transactionDepth_ == 0) {
+            transactionLost_ = false;
+            detachAll();
+        }
+        return;
+    }
     if (transactionDepth_ == 0) {
         executeNative("ROLLBACK");
         detachAll();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DbFixture.h"
+#include "platform/db/SqliteDatabase.h"
 
 namespace {
 
@@ -212,6 +214,32 @@ TEST_F(Execute, TransactionsStandOrFallTogether) {
     database->commitTrans();
     EXPECT_EQ(count("PERSONAS"), 1);
     EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::NoTransaction);
+}
+
+// A full disk makes SQLite undo the whole transaction by itself: the statements that follow
+// must not be kept one by one, and the commit must not report success.
+TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    auto& native = dynamic_cast<db::SqliteDatabase&>(*database);
+    sqlite3_stmt* pages = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(native.handle(), "PRAGMA page_count", -1, &pages, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(pages), SQLITE_ROW);
+    const int full = sqlite3_column_int(pages, 0);
+    sqlite3_finalize(pages);
+    native.executeNative("PRAGMA max_page_count = " + std::to_string(full));
+
+    database->beginTrans();
+    database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+    EXPECT_NE(errorOf([&] { database->execute("INSERT INTO ORIGEN VALUES ('3', '" + std::string(200000, 'x') + "')"); }), 0);
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO PERSONAS VALUES ('4', 'CUATRO')"); }), jet::Generic);
+    EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::Generic);
+    database->rollback();
+    EXPECT_EQ(count("PERSONAS"), 1);
+
+    native.executeNative("PRAGMA max_page_count = 1000000");
+    db::inTransaction(*database, [&] { database->execute("INSERT INTO PERSONAS VALUES ('5', 'CINCO')"); });
+    EXPECT_EQ(count("PERSONAS"), 2);
+    EXPECT_EQ(errorOf([&] { database->rollback(); }), jet::NoTransaction);
 }
 
 }  // namespace
