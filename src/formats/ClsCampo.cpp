@@ -740,6 +740,12 @@ bool ClsCampo::booAnexar_PorNombre(const Valores& p_Fila, std::string& p_strRegi
 // ---------------------------------------------------------------- parsing
 
 bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const {
+    Valores::Refill alFinal(p_Datos, static_cast<std::size_t>(p_Datos.count()));
+    return booLlenarColeccion(p_strRegistro, p_lngFila, alFinal);
+}
+
+bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                  Valores::Refill& p_Datos) const {
     try {
         std::string almacen;
         std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
@@ -747,7 +753,7 @@ bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32
             mensajeObligatorio();
             return false;
         }
-        p_Datos.add(vb::Variant(valor));
+        p_Datos.next().assignText(valor);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Llenar_COL");

@@ -114,6 +114,7 @@ public:
     enum class Maestro { MAO, MAP, MAC, Otro };
     static Maestro maestroDe(const std::string& p_strMaestro);
     bool booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
+    bool booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores::Refill& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Maestro,
                            const std::string& p_strMaestro) const;

@@ -249,11 +249,12 @@ bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) cons
 bool ClsFormato::booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
     bool ok = true;
     try {
+        Valores::Refill relleno(p_Datos);
         for (const auto& miembro : colCampos_) {
             if (const ClsCampo* c = comoCampo(miembro)) {
-                if (!c->booLlenarColeccion(p_strRegistro, 0, p_Datos)) ok = false;
+                if (!c->booLlenarColeccion(p_strRegistro, 0, relleno)) ok = false;
             } else if (const clsTabla* t = comoTabla(miembro)) {
-                if (!t->booObtenerValorCampo(p_strRegistro, p_Datos)) ok = false;
+                if (!t->booObtenerValorCampo(p_strRegistro, relleno)) ok = false;
             }
         }
     } catch (...) {

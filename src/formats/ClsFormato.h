@@ -57,6 +57,7 @@ public:
 
     // Parsing.
     bool booIdentificarRegistro(const TextoRegistro& p_strRegistro) const;
+    // The record's values in field order, filling p_Datos again from its first item.
     bool booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;

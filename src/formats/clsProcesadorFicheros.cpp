@@ -58,6 +58,18 @@ const ClsFormato* clsProcesadorFicheros::identificar(const TextoRegistro& regist
     return nullptr;
 }
 
+const ClsFormato* clsProcesadorFicheros::formatoDeRelleno(const TextoRegistro& registro, const std::string& nombre,
+                                                           Valores& p_Datos) const {
+    try {
+        if (const ClsFormato* formato = nombradoOIdentificado(registro, nombre)) return formato;
+    } catch (...) {
+        p_Datos.clear();
+        throw;
+    }
+    p_Datos.clear();
+    return nullptr;
+}
+
 const ClsFormato* clsProcesadorFicheros::nombradoOIdentificado(const TextoRegistro& registro,
                                                                 const std::string& nombre) const {
     if (nombre.empty()) return identificar(registro);
@@ -313,11 +325,9 @@ bool clsProcesadorFicheros::booDescomponerRegistroDatos(const std::string& p_str
 
 bool clsProcesadorFicheros::booFTO_COL(const std::string& p_strRegistro, Valores& p_Datos) const {
     return ui::trappedBool("FTO_COL", [&] {
-        p_Datos.clear();
         TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = identificar(registro);
+        const ClsFormato* formato = formatoDeRelleno(registro, {}, p_Datos);
         if (!formato) return false;
-        p_Datos.clear();
         return formato->booObtenerValorCampoTabla(registro, p_Datos);
     });
 }
@@ -358,20 +368,9 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Valores
 bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos,
                                        std::string& p_strFormato) const {
     return ui::trappedBool("FTO_MAC", [&] {
-        // The collection is filled again in place (see Refill); it is emptied whenever no
-        // format takes the record.
         TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = nullptr;
-        try {
-            formato = nombradoOIdentificado(registro, p_strFormato);
-        } catch (...) {
-            p_Datos.clear();
-            throw;
-        }
-        if (!formato) {
-            p_Datos.clear();
-            return false;
-        }
+        const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
+        if (!formato) return false;
         if (p_strFormato.empty()) p_strFormato = formato->strNombre();
         return formato->booCargar_Maestro(registro, p_Datos, "MAC");
     });

@@ -127,6 +127,9 @@ private:
     // The format named (5 when there is none of that name), or without a name the first
     // that identifies the record (null when none does).
     const ClsFormato* nombradoOIdentificado(const TextoRegistro& registro, const std::string& nombre) const;
+    // The same, for a read whose values are filled again into p_Datos in place (see
+    // Collection::Refill): p_Datos is emptied when no format takes the record.
+    const ClsFormato* formatoDeRelleno(const TextoRegistro& registro, const std::string& nombre, Valores& p_Datos) const;
     std::string construir(const std::string& tipo, const Valores& datos, const std::string& modo,
                           const std::string& tituloError, bool exigirDatos) const;
     bool informeFormatos(const std::string& formato, Valores& lista) const;

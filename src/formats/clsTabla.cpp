@@ -123,7 +123,7 @@ std::optional<std::string> clsTabla::strValorFichero(const Valores& p_Datos, con
     return texto;
 }
 
-bool clsTabla::booObtenerValorCampo(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+bool clsTabla::booObtenerValorCampo(const TextoRegistro& p_strRegistro, Valores::Refill& p_Datos) const {
     bool ok = true;
     try {
         std::int16_t n = filas();
@@ -131,7 +131,7 @@ bool clsTabla::booObtenerValorCampo(const TextoRegistro& p_strRegistro, Valores&
             auto valoresFila = nuevosValores();
             for (const auto& campo : colCamposFila_)
                 if (!campo->booLlenarColeccion(p_strRegistro, fila, *valoresFila)) ok = false;
-            if (valoresFila->count() > 0) p_Datos.add(comoVariant(valoresFila));
+            if (valoresFila->count() > 0) p_Datos.next() = comoVariant(valoresFila);
         }
     } catch (...) {
         avisos::mostrarExcepcion("Valor Campo");

@@ -41,7 +41,8 @@ public:
     // row collection gives the empty text after its messages).
     std::optional<std::string> strValorFichero(const Valores& p_Datos, const std::string& p_strModo) const;
 
-    bool booObtenerValorCampo(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
+    // One nested collection per row, each a new one (a caller may keep a row of an earlier record).
+    bool booObtenerValorCampo(const TextoRegistro& p_strRegistro, Valores::Refill& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Maestro, const std::string& p_strMaestro) const;
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_intFila, Valores& p_Errores,

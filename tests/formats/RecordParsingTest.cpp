@@ -165,6 +165,21 @@ TEST_F(RecordParsing, MacCollectionReusedAcrossRecords) {
     EXPECT_EQ(mac.count(), 3);
 }
 
+// The same for the positional decomposition; a group row taken from one record is not
+// changed by reading the next.
+TEST_F(RecordParsing, ColCollectionReusedAcrossRecords) {
+    Valores col;
+    ASSERT_TRUE(m_->booFTO_COL(kRegistro2, col));
+    ValoresPtr fila = comoValores(col.item(3));
+    ASSERT_TRUE(m_->booFTO_COL("2C11111111" "0009ZZ" "0008YY" "0007XX" "01", col));
+    EXPECT_EQ(textos(*fila), (std::vector<std::string>{"0001", "AA"}));
+    EXPECT_EQ(textos(*comoValores(col.item(3))), (std::vector<std::string>{"0009", "ZZ"}));
+    ASSERT_TRUE(m_->booFTO_COL(kRegistro1, col));
+    EXPECT_EQ(textos(col), (std::vector<std::string>{"1", "B12345678", "ANA   ", "-0001250"}));
+    ASSERT_TRUE(m_->booFTO_COL(kRegistro2, col));
+    EXPECT_EQ(textos(col), (std::vector<std::string>{"2", "B87654321", "<col>", "<col>", "<col>", "48"}));
+}
+
 TEST_F(RecordParsing, FieldsAndValuesWithGroupRows) {
     Valores pares;
     pares.add(vb::Variant("previo"));
