@@ -42,19 +42,39 @@ bool esControl(char c) {
     return static_cast<unsigned char>(c) <= '\r' && (c == '\t' || c == '\n' || c == '\r');
 }
 
-bool tieneControl(std::string_view texto) {
-    // Eight bytes at a time: a word with no byte below 14 holds none of them.
+// Whether a text holds a tab or a line break, and whether it is all ASCII, in one pass.
+struct Caracteres {
+    bool control = false;
+    bool ascii = true;
+};
+
+Caracteres examinar(std::string_view texto) {
+    Caracteres r;
+    std::uint64_t altos = 0;
     std::size_t i = 0;
+    // Eight bytes at a time: a word with no byte below 14 holds none of the control characters.
     for (; i + 8 <= texto.size(); i += 8) {
         std::uint64_t ocho;
         std::memcpy(&ocho, texto.data() + i, 8);
-        if (((ocho - 0x0E0E0E0E0E0E0E0EULL) & ~ocho & 0x8080808080808080ULL) == 0) continue;
+        altos |= ocho;
+        if (r.control || ((ocho - 0x0E0E0E0E0E0E0E0EULL) & ~ocho & 0x8080808080808080ULL) == 0) continue;
         for (std::size_t k = i; k < i + 8; ++k)
-            if (esControl(texto[k])) return true;
+            if (esControl(texto[k])) r.control = true;
     }
-    for (; i < texto.size(); ++i)
-        if (esControl(texto[i])) return true;
-    return false;
+    for (; i < texto.size(); ++i) {
+        altos |= static_cast<unsigned char>(texto[i]);
+        if (esControl(texto[i])) r.control = true;
+    }
+    r.ascii = (altos & 0x8080808080808080ULL) == 0;
+    return r;
+}
+
+bool tieneControl(std::string_view texto) { return examinar(texto).control; }
+
+// Digits copied into a record being written (a few characters: no library call).
+char* copiarCorto(std::string_view texto, char* destino) {
+    for (char c : texto) *destino++ = c;
+    return destino;
 }
 
 ClsCampo::Clase claseDeTipo(const std::string& tipo) {
@@ -252,35 +272,27 @@ bool ClsCampo::anexarNumero(Clase c, std::string_view valor, std::string& destin
 bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) const {
     const std::size_t base = destino.size();
     try {
+        const Clase c = clase_ != Clase::Desconocida ? clase_ : clase();
         // Tabs and line breaks are dropped from the value. A number that holds one is refused
-        // by its encoder as it stands, so only then is it cleaned and encoded again.
-        std::string sinControl;
-        auto limpiar = [&] {
-            sinControl.reserve(valor.size());
-            for (char c : valor)
-                if (!esControl(c)) sinControl += c;
-            return std::string_view(sinControl);
-        };
-        Clase c = clase_ != Clase::Desconocida ? clase_ : clase();
+        // by its encoder as it stands, so only then is it looked over.
+        const Caracteres caracteres = c == Clase::TXT ? examinar(valor) : Caracteres{};
+        if (caracteres.control) return anexarSinControl(valor, destino);
         if (!prefijo_.empty()) destino += prefijo_;
-        std::string_view limpio = valor;
         bool ok = false;
         if (c != Clase::TXT) {
             ok = anexarNumero(c, valor, destino);
             if (!ok && tieneControl(valor)) {
-                destino.resize(base + prefijo_.size());
-                limpio = limpiar();
-                ok = anexarNumero(c, limpio, destino);
+                destino.resize(base);
+                return anexarSinControl(valor, destino);
             }
         } else {
-            if (tieneControl(valor)) limpio = limpiar();
             // A value of ASCII gives an ASCII part (blanks added); the part is tested otherwise.
-            const bool ascii = esAscii(limpio);
-            ok = anexarTexto(limpio, ascii, destino);
+            const bool ascii = caracteres.ascii;
+            ok = anexarTexto(valor, ascii, destino);
             std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
             if (ok && !ascii && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
                 destino.resize(base);
-                avisos::informar("El valor '" + std::string(limpio) + "' del campo '" + strNombreCampo_ +
+                avisos::informar("El valor '" + std::string(valor) + "' del campo '" + strNombreCampo_ +
                                      "' tiene caracteres que no se pueden escribir en el fichero.",
                                  kTitulo);
                 return false;
@@ -288,7 +300,7 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
         }
         if (!ok) {
             destino.resize(base);
-            avisos::informar(mensajeClase(c, limpio, strNombreCampo_), kTitulo);
+            avisos::informar(mensajeClase(c, valor, strNombreCampo_), kTitulo);
             return false;
         }
         if (!sufijo_.empty()) destino += sufijo_;
@@ -298,6 +310,14 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
         avisos::mostrarExcepcion("Formatear Valor");
         return false;
     }
+}
+
+bool ClsCampo::anexarSinControl(std::string_view valor, std::string& destino) const {
+    std::string limpio;
+    limpio.reserve(valor.size());
+    for (char c : valor)
+        if (!esControl(c)) limpio += c;
+    return anexarValorFichero(limpio, destino);
 }
 
 std::string ClsCampo::strValorPorDefecto() const {
@@ -387,7 +407,7 @@ bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string
         destino.append(largo, '0');
         char* parte = destino.data() + base;
         if (conSigno) parte[0] = signo;
-        std::copy(v.begin(), v.end(), parte + (largo - v.size()));
+        copiarCorto(v, parte + (largo - v.size()));
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
@@ -483,9 +503,9 @@ bool ClsCampo::anexarDecimal(std::string_view valor, std::int16_t decimales, boo
         destino.append(largoSigno + largoEnteros + (implicito ? 0 : 1) + d, '0');
         char* parte = destino.data() + base;
         if (signo) parte[0] = signo;
-        char* finEnteros = std::copy(enteros.begin(), enteros.end(), parte + largoSigno + largoEnteros - enteros.size());
+        char* finEnteros = copiarCorto(enteros, parte + largoSigno + largoEnteros - enteros.size());
         if (!implicito) *finEnteros++ = '.';
-        std::copy(decs.begin(), decs.end(), finEnteros);
+        copiarCorto(decs, finEnteros);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
@@ -675,6 +695,12 @@ std::optional<std::string> ClsCampo::strValorFichero_PorNombre(const Valores& p_
 bool ClsCampo::booAnexar_PorContador(const Valores& p_Datos, std::size_t& siguiente, std::string& p_strRegistro) const {
     if (lngContador_ == 0) return anexarValorFichero(strValorPorDefecto(), p_strRegistro);
     const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_.folded(), siguiente);
+    const std::string* texto = hallado ? hallado->text() : nullptr;
+    if (texto && booCumpleObligatorio(*texto)) return anexarValorFichero(*texto, p_strRegistro);
+    return anexarContadorNoTexto(hallado, p_strRegistro);
+}
+
+bool ClsCampo::anexarContadorNoTexto(const vb::Variant* hallado, std::string& p_strRegistro) const {
     std::string almacen;
     std::string_view valor = hallado ? vistaTexto(*hallado, almacen) : std::string_view(almacen = strValorPorDefecto());
     bool obligatorio = !booCumpleObligatorio(valor);

@@ -1,6 +1,5 @@
 #include "formats/ClsFormato.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -17,7 +16,9 @@ const std::string kGuiones(100, '-');
 
 void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCase(vb::Trim(nombre)); }
 
-std::int32_t ClsFormato::lnglongitud() const {
+std::int32_t ClsFormato::lnglongitud() const { return longitud_ ? *longitud_ : sumarLongitudes(); }
+
+std::int32_t ClsFormato::sumarLongitudes() const {
     std::int64_t total = 0;
     for (const auto& miembro : colCampos_) {
         if (const ClsCampo* c = comoCampo(miembro))
@@ -44,6 +45,7 @@ const ClsCampo* ClsFormato::campo(const std::string& nombre, const std::string& 
 
 bool ClsFormato::booAgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
                                  bool, const std::string& p_strCampoPosterior) {
+    longitud_.reset();
     auto nuevo = std::make_shared<ClsCampo>();
     if (!nuevo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTabla)) return false;
     try {
@@ -59,6 +61,7 @@ bool ClsFormato::booAgregarCampo(const FilaConsulta& p_Datos, const std::string&
 }
 
 bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
+    longitud_.reset();
     try {
         colCampos_.add(p_Tabla, p_Tabla->strNombre());
         return true;
@@ -70,6 +73,7 @@ bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
 
 void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const FilaConsulta& p_Datos, const std::string& p_strNomFto,
                                    const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes) {
+    longitud_.reset();
     try {
         auto grupo = std::dynamic_pointer_cast<clsTabla>(colCampos_.item(p_strTabla));
         if (!grupo) vb::raise(vb::err::TypeMismatch);
@@ -81,6 +85,7 @@ void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const FilaCons
 }
 
 void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior) {
+    longitud_.reset();
     ++intCamposVacios_;
     try {
         colCampos_.addBefore(std::make_shared<ClsCampo>(), kCampoVacio, std::string_view(p_strCampoPosterior));
@@ -95,11 +100,13 @@ bool ClsFormato::booBorrarCampo(const std::string& p_strNombre) {
         avisos::informar("No existe ' " + nombre + "' en la Colección de Formato", "Error del Campo");
         return false;
     }
+    longitud_.reset();
     colCampos_.remove(std::string_view(nombre));
     return true;
 }
 
 bool ClsFormato::booAgregar_LngIni_Campos() {
+    longitud_.reset();
     try {
         std::int32_t posicion = 1;
         for (const auto& miembro : colCampos_) {
@@ -109,7 +116,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
                 if (!t->booAgregar_LngIni_Campos(posicion)) return false;
             }
         }
-        longitudPrevista_ = static_cast<std::size_t>(std::max(posicion - 1, 0));
+        longitud_ = sumarLongitudes();
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -186,7 +193,7 @@ std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::
                           : p_strMa == "MAO" ? Modo::MAO
                                              : Modo::ValDefecto;
         std::string registro;
-        registro.reserve(longitudPrevista_);
+        registro.reserve(static_cast<std::size_t>(lnglongitud()));
         std::int16_t posicion = 0;
         std::size_t siguiente = 0;  // where the next counter is looked for first
         for (const auto& miembro : colCampos_) {

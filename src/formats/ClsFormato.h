@@ -75,12 +75,13 @@ public:
     bool booLstbox_Maestro_For(Valores& p_Maestro, Valores& p_colList) const;
 
 private:
+    std::int32_t sumarLongitudes() const;
     const ClsCampo* campo(const std::string& nombre, const std::string& tabla) const;
 
     std::string strNombre_;
     vb::Collection<MiembroPtr> colCampos_;
     std::int16_t intCamposVacios_ = 0;
-    std::size_t longitudPrevista_ = 0;  // the record's length when positions were last set: a capacity hint only
+    std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;
