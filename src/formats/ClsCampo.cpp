@@ -255,20 +255,6 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
     return comoTexto([&](std::string& texto) { return anexarValorFichero(valor, texto); });
 }
 
-bool ClsCampo::anexarNumero(Clase c, std::string_view valor, std::string& destino) const {
-    switch (c) {
-        case Clase::NUM: return anexarNumerico(valor, false, destino);
-        case Clase::NUM_S: return anexarNumerico(valor, true, destino);
-        case Clase::DEC3: return anexarDecimal(valor, 3, true, false, destino);
-        case Clase::DEC3_P: return anexarDecimal(valor, 3, false, false, destino);
-        case Clase::CENT: return anexarDecimal(valor, 2, false, true, destino);
-        case Clase::CENT_S: return anexarDecimal(valor, 2, true, true, destino);
-        case Clase::CENT3: return anexarDecimal(valor, 3, false, true, destino);
-        case Clase::CENT3_S: return anexarDecimal(valor, 3, true, true, destino);
-        default: return false;
-    }
-}
-
 bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) const {
     const std::size_t base = destino.size();
     try {
@@ -280,7 +266,17 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
         if (!prefijo_.empty()) destino += prefijo_;
         bool ok = false;
         if (c != Clase::TXT) {
-            ok = anexarNumero(c, valor, destino);
+            switch (c) {
+                case Clase::NUM: ok = anexarNumerico(valor, false, destino); break;
+                case Clase::NUM_S: ok = anexarNumerico(valor, true, destino); break;
+                case Clase::DEC3: ok = anexarDecimal(valor, 3, true, false, destino); break;
+                case Clase::DEC3_P: ok = anexarDecimal(valor, 3, false, false, destino); break;
+                case Clase::CENT: ok = anexarDecimal(valor, 2, false, true, destino); break;
+                case Clase::CENT_S: ok = anexarDecimal(valor, 2, true, true, destino); break;
+                case Clase::CENT3: ok = anexarDecimal(valor, 3, false, true, destino); break;
+                case Clase::CENT3_S: ok = anexarDecimal(valor, 3, true, true, destino); break;
+                default: break;
+            }
             if (!ok && tieneControl(valor)) {
                 destino.resize(base);
                 return anexarSinControl(valor, destino);
@@ -415,7 +411,7 @@ bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string
     }
 }
 
-bool ClsCampo::descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
+[[gnu::always_inline]] inline bool ClsCampo::descomponer(std::string_view texto, char separador, char& signo, std::string_view& enteros,
                            std::string_view& decimales) {
     signo = 0;
     const char* p = texto.data();

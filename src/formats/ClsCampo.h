@@ -160,7 +160,6 @@ private:
     bool anexarTexto(std::string_view valor, std::string& destino) const;
     bool anexarTexto(std::string_view valor, bool ascii, std::string& destino) const;  // ascii: esAscii(valor)
     bool anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const;
-    bool anexarNumero(Clase c, std::string_view valor, std::string& destino) const;  // the numeric classes
     // booAnexar_PorContador for a counter that is missing, not a text or an empty mandatory value.
     bool anexarContadorNoTexto(const vb::Variant* hallado, std::string& p_strRegistro) const;
     // anexarValorFichero of a value with its tabs and line breaks dropped.
