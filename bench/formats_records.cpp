@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <filesystem>
 #include <memory>
@@ -121,65 +122,61 @@ Banco& banco() {
     return b;
 }
 
-// The floor measured just before a benchmark (best of three passes), and the benchmark's
-// time for one pass over the records divided by it.
-double suelo() {
-    double mejor = banco().cortar();
-    for (int i = 0; i < 2; ++i) mejor = std::min(mejor, banco().cortar());
-    return mejor;
+// Each iteration times one pass of the engine over the records and, outside the measured
+// time, one pass of the floor beside it; x_floor is the best engine pass over the best floor
+// pass, so that a slow moment of a shared machine does not weigh on one side only.
+template <class Pasada>
+void contraElSuelo(benchmark::State& state, Pasada&& pasada) {
+    double mejor = std::numeric_limits<double>::max();
+    double mejorSuelo = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        auto inicio = std::chrono::steady_clock::now();
+        pasada();
+        mejor = std::min(mejor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        state.PauseTiming();
+        mejorSuelo = std::min(mejorSuelo, banco().cortar());
+        state.ResumeTiming();
+    }
+    state.counters["x_floor"] = mejor / mejorSuelo;
+    state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
-void ratioAlSuelo(benchmark::State& state, double segundos, double segundosSuelo) {
-    state.counters["x_floor"] = segundos / static_cast<double>(state.iterations()) / segundosSuelo;
-}
-
+// The argument: how many value collections the records are built from in turn. With 1000
+// (3 MB of collections) they come from memory; with 1 they stay in the cache, as a collection
+// filled just before its record does.
 void BM_Build(benchmark::State& state) {
     Banco& b = banco();
-    const double segundosSuelo = suelo();
-    auto inicio = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    const int distintos = static_cast<int>(state.range(0));
+    contraElSuelo(state, [&] {
         for (int i = 0; i < kRegistros; ++i) {
-            std::string registro = b.motor.strMAC_FTO("2", b.valores[i % kDistintos]);
+            std::string registro = b.motor.strMAC_FTO("2", b.valores[i % distintos]);
             benchmark::DoNotOptimize(registro);
         }
-    }
-    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
-                 segundosSuelo);
-    state.SetItemsProcessed(state.iterations() * kRegistros);
+    });
 }
 
 void BM_Parse(benchmark::State& state) {
     Banco& b = banco();
     formats::Valores mac;
-    const double segundosSuelo = suelo();
-    auto inicio = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    contraElSuelo(state, [&] {
         for (const std::string& registro : b.registros) {
             std::string formato;
             if (!b.motor.booFTO_MAC(registro, mac, formato)) std::abort();
             benchmark::DoNotOptimize(mac);
         }
-    }
-    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
-                 segundosSuelo);
-    state.SetItemsProcessed(state.iterations() * kRegistros);
+    });
 }
 
 // The positional decomposition (no keys): the closest to what the floor does.
 void BM_ParseCOL(benchmark::State& state) {
     Banco& b = banco();
     formats::Valores col;
-    const double segundosSuelo = suelo();
-    auto inicio = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    contraElSuelo(state, [&] {
         for (const std::string& registro : b.registros) {
             if (!b.motor.booFTO_COL(registro, col)) std::abort();
             benchmark::DoNotOptimize(col);
         }
-    }
-    ratioAlSuelo(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
-                 segundosSuelo);
-    state.SetItemsProcessed(state.iterations() * kRegistros);
+    });
 }
 
 // The floor: the same records sliced at the same positions into a reused list of texts.
@@ -190,9 +187,9 @@ void BM_SliceFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SliceFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseCOL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Arg(kDistintos)->Arg(1);
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParseCOL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
