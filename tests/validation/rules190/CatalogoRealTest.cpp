@@ -68,7 +68,8 @@ protected:
 
     Entradas entradas(const Cambio& cambio, const char* nifRetenedor = "A13585625") {
         Entradas resultado;
-        for (const auto& e : validar(perceptor(cambio), nifRetenedor)->colErrores)
+        const auto lista = validar(perceptor(cambio), nifRetenedor);
+        for (const auto& e : lista->colErrores)
             resultado.emplace_back(e->lngCodigo, e->objCampo.strNombre);
         return resultado;
     }
