@@ -7,10 +7,12 @@
 
 #include "platform/os/Process.h"
 #include "platform/vb/Error.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using testing_support::errorOf;
 using testing_support::TempDir;
 
 // A second process that holds `path` until it is killed.
@@ -50,12 +52,7 @@ TEST(HeldFile, ARunningHolderIsSeenAliveAndAKilledOneGone) {
     EXPECT_TRUE(os::isHeld(marker));
     EXPECT_FALSE(os::removeIfNotHeld(marker));
     EXPECT_TRUE(std::filesystem::exists(marker));
-    try {
-        os::HeldFile second(marker);
-        ADD_FAILURE() << "a held file was taken twice";
-    } catch (const vb::Error& error) {
-        EXPECT_EQ(error.number(), vb::err::PermissionDenied);
-    }
+    EXPECT_EQ(errorOf([&] { os::HeldFile second(marker); }), vb::err::PermissionDenied);
 
     ASSERT_EQ(kill(holder, SIGKILL), 0);
     ASSERT_EQ(waitpid(holder, nullptr, 0), holder);

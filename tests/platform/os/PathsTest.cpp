@@ -5,14 +5,15 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using testing_support::errorOf;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -20,15 +21,6 @@ mode_t modeOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777;
-}
-
-long errorOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const vb::Error& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(Paths, JoinUsesThePlatformSeparatorOnce) {

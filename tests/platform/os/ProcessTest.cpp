@@ -12,10 +12,12 @@
 
 #include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
+#include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using testing_support::errorOf;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -77,12 +79,7 @@ TEST(Process, TheExitStatusReachesTheCaller) {
 
 TEST(Process, AProgramThatCannotStartRaises53) {
     TempDir dir;
-    try {
-        os::startProcess(dir.file("no existe"), {});
-        ADD_FAILURE() << "started a missing program";
-    } catch (const vb::Error& error) {
-        EXPECT_EQ(error.number(), vb::err::FileNotFound);
-    }
+    EXPECT_EQ(errorOf([&] { os::startProcess(dir.file("no existe"), {}); }), vb::err::FileNotFound);
     EXPECT_FALSE(os::runProcess(dir.file("no existe"), {}).started);
     EXPECT_FALSE(os::startDetached(dir.file("no existe"), {}));
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "platform/vb/Error.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
+using testing_support::errorOf;
 using vb::CodePage;
 
 // glibc's converter as the oracle; empty when it refuses the input.
@@ -88,12 +90,7 @@ TEST(CodePage, CharacterThePageLacksIsRefusedNotDropped) {
         EXPECT_EQ(vb::encode(c.text, c.page, &position), std::nullopt);
         EXPECT_EQ(position, c.position);
         EXPECT_FALSE(vb::representable(c.text, c.page));
-        try {
-            vb::encodeOrRaise(c.text, c.page);
-            ADD_FAILURE() << "no error";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), vb::err::InvalidCall);
-        }
+        EXPECT_EQ(errorOf([&] { vb::encodeOrRaise(c.text, c.page); }), vb::err::InvalidCall);
     }
     EXPECT_TRUE(vb::representable("Ibáñez", CodePage::Oem850));
 }

@@ -4,18 +4,12 @@
 
 #include <vector>
 
+#include "support/ErrorOf.h"
+
 namespace {
 
 using vb::Collection;
-
-long errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 std::string order(const Collection<std::string>& c) {
     std::string out;

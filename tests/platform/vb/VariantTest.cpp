@@ -6,19 +6,12 @@
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Regional.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
 using vb::Variant;
-
-long errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 TEST(Variant, IntegerConversionsRoundHalvesToEven) {
     struct Case {
