@@ -139,13 +139,18 @@ Currency Currency::operator-() const {
     return fromScaled(-scaled_);
 }
 
+// An overflow leaves the amount as it was.
 Currency& Currency::operator+=(Currency other) {
-    if (__builtin_add_overflow(scaled_, other.scaled_, &scaled_)) raise(err::Overflow);
+    std::int64_t sum;
+    if (__builtin_add_overflow(scaled_, other.scaled_, &sum)) raise(err::Overflow);
+    scaled_ = sum;
     return *this;
 }
 
 Currency& Currency::operator-=(Currency other) {
-    if (__builtin_sub_overflow(scaled_, other.scaled_, &scaled_)) raise(err::Overflow);
+    std::int64_t difference;
+    if (__builtin_sub_overflow(scaled_, other.scaled_, &difference)) raise(err::Overflow);
+    scaled_ = difference;
     return *this;
 }
 

@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/vb/Error.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
 using vb::Currency;
 using vb::Rounding;
-
-long errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
 
 Currency cur(const char* text) { return *Currency::parse(text); }
 
@@ -46,6 +39,14 @@ TEST(Currency, OverflowAtTheEdgesRaisesSix) {
     EXPECT_EQ((max - tick + tick), max);
     EXPECT_EQ(max.toString(), "922337203685477.5807");
     EXPECT_EQ(min.toString(), "-922337203685477.5808");
+
+    // A running total that overflows keeps the amount it had.
+    Currency total = max;
+    EXPECT_EQ(errorOf([&] { total += tick; }), vb::err::Overflow);
+    EXPECT_EQ(total, max);
+    total = min;
+    EXPECT_EQ(errorOf([&] { total -= tick; }), vb::err::Overflow);
+    EXPECT_EQ(total, min);
 }
 
 TEST(Currency, IntegerConversionRoundsHalvesToEven) {
