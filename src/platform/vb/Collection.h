@@ -50,14 +50,6 @@ private:
     std::size_t hash_;
 };
 
-// Equality of two short texts without a library call (keys are a few characters long).
-inline bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 template <class T>
 class Collection {
 public:
@@ -113,7 +105,7 @@ public:
     // found without hashing.
     const T* findFolded(std::string_view folded, std::size_t& next) const {
         std::optional<std::size_t> at;
-        if (next < items_.size() && items_[next].keyed && sameText(items_[next].folded, folded))
+        if (next < items_.size() && items_[next].keyed && items_[next].folded == folded)
             at = next;
         else
             at = lookup(folded);
