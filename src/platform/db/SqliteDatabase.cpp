@@ -159,7 +159,6 @@ void SqliteDatabase::close() {
     attachments_.clear();
     lock_.release();
     transactionDepth_ = 0;
-    transactionLost_ = false;
 }
 
 void SqliteDatabase::executeNative(std::string_view sql) {
@@ -206,14 +205,15 @@ long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>&
     return run(statement, valuesFor(statement, parameters));
 }
 
-void SqliteDatabase::noteLostTransaction() {
+bool SqliteDatabase::transactionLost() const {
     // SQLite undoes the whole transaction on some failures (a full disk, an I/O error, lack of
-    // memory); what followed would run and be kept statement by statement.
-    if (transactionDepth_ > 0 && sqlite3_get_autocommit(connection_->handle) != 0) transactionLost_ = true;
+    // memory), whichever statement met them, and goes back to autocommit: what followed would
+    // run and be kept statement by statement.
+    return transactionDepth_ > 0 && sqlite3_get_autocommit(connection_->handle) != 0;
 }
 
 void SqliteDatabase::refuseIfTransactionLost() const {
-    if (transactionLost_) raiseJet(jet::Generic, kTransactionLost);
+    if (transactionLost()) raiseJet(jet::Generic, kTransactionLost);
 }
 
 long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Variant>& values) {
@@ -270,7 +270,6 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             throw;
         }
     } catch (...) {
-        noteLostTransaction();
         detachUnlessInTransaction();
         throw;
     }
@@ -410,6 +409,7 @@ std::unique_ptr<QueryDef> SqliteDatabase::queryDef(std::string_view name) {
 }
 
 void SqliteDatabase::createQueryDef(std::string_view name, std::string_view sql) {
+    refuseIfTransactionLost();
     const std::string wanted = unbracket(name);
     if (kindOf(wanted) != ObjectKind::None) raiseJet(jet::ObjectExists, wanted);
     auto [declared, body] = splitParameters(sql);
@@ -437,6 +437,7 @@ void SqliteDatabase::createQueryDef(std::string_view name, std::string_view sql)
 }
 
 void SqliteDatabase::deleteQueryDef(std::string_view name) {
+    refuseIfTransactionLost();
     const std::string wanted = unbracket(name);
     switch (kindOf(wanted)) {
     case ObjectKind::View: executeNative("DROP VIEW " + bracketed(wanted)); return;
@@ -531,25 +532,18 @@ void SqliteDatabase::beginTrans() {
 void SqliteDatabase::commitTrans() {
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
     refuseIfTransactionLost();  // the transaction stays open for the caller's rollback
-    try {
-        if (transactionDepth_ == 1) executeNative("COMMIT");
-        else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
-    } catch (...) {
-        noteLostTransaction();
-        throw;
-    }
+    if (transactionDepth_ == 1) executeNative("COMMIT");
+    else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
     --transactionDepth_;
     if (transactionDepth_ == 0) detachAll();
 }
 
 void SqliteDatabase::rollback() {
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
+    const bool lost = transactionLost();
     --transactionDepth_;
-    if (transactionLost_) {  // nothing left to undo
-        if (transactionDepth_ == 0) {
-            transactionLost_ = false;
-            detachAll();
-        }
+    if (lost) {  // nothing left to undo
+        if (transactionDepth_ == 0) detachAll();
         return;
     }
     if (transactionDepth_ == 0) {

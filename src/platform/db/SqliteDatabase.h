@@ -71,9 +71,9 @@ private:
     std::vector<std::string> detectParameters(std::string_view jet) const;
     [[noreturn]] void raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement);
     void detachAll();  // the files of IN clauses
-    // A transaction that SQLite undid by itself: later statements and the commit are refused
+    // A transaction that SQLite undid by itself: later changes and the commit are refused
     // until the caller rolls back.
-    void noteLostTransaction();
+    bool transactionLost() const;
     void refuseIfTransactionLost() const;
 
     struct Attachment {
@@ -88,7 +88,6 @@ private:
     std::vector<Attachment> attachments_;  // attached as jet_in1, jet_in2, ...
     long recordsAffected_ = 0;
     int transactionDepth_ = 0;
-    bool transactionLost_ = false;
 };
 
 }  // namespace db

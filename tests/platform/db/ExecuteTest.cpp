@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "DbFixture.h"
 #include "platform/db/SqliteDatabase.h"
 
@@ -216,17 +218,26 @@ TEST_F(Execute, TransactionsStandOrFallTogether) {
     EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::NoTransaction);
 }
 
-// A full disk makes SQLite undo the whole transaction by itself: the statements that follow
-// must not be kept one by one, and the commit must not report success.
-TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
-    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
-    auto& native = dynamic_cast<db::SqliteDatabase&>(*database);
+// No page may be added to the file: the next change that needs one finds the disk full.
+void fillTheDisk(db::Database& database) {
+    auto& native = dynamic_cast<db::SqliteDatabase&>(database);
     sqlite3_stmt* pages = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(native.handle(), "PRAGMA page_count", -1, &pages, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(pages), SQLITE_ROW);
     const int full = sqlite3_column_int(pages, 0);
     sqlite3_finalize(pages);
     native.executeNative("PRAGMA max_page_count = " + std::to_string(full));
+}
+
+void freeTheDisk(db::Database& database) {
+    dynamic_cast<db::SqliteDatabase&>(database).executeNative("PRAGMA max_page_count = 1000000");
+}
+
+// A full disk makes SQLite undo the whole transaction by itself: the statements that follow
+// must not be kept one by one, and the commit must not report success.
+TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
+    database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+    fillTheDisk(*database);
 
     database->beginTrans();
     database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
@@ -236,10 +247,66 @@ TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
     database->rollback();
     EXPECT_EQ(count("PERSONAS"), 1);
 
-    native.executeNative("PRAGMA max_page_count = 1000000");
+    freeTheDisk(*database);
     db::inTransaction(*database, [&] { database->execute("INSERT INTO PERSONAS VALUES ('5', 'CINCO')"); });
     EXPECT_EQ(count("PERSONAS"), 2);
     EXPECT_EQ(errorOf([&] { database->rollback(); }), jet::NoTransaction);
+}
+
+// SQLite's own allocations are limited while it lives.
+class HeapLimit {
+public:
+    explicit HeapLimit(sqlite3_int64 bytes) : before_(sqlite3_hard_heap_limit64(bytes)) {}
+    ~HeapLimit() { sqlite3_hard_heap_limit64(before_); }
+    HeapLimit(const HeapLimit&) = delete;
+    HeapLimit& operator=(const HeapLimit&) = delete;
+
+private:
+    sqlite3_int64 before_;
+};
+
+// The loss is seen whichever call met the failure (a snapshot that runs out of memory undoes
+// the transaction as well), and stored queries are changes too: made or dropped outside the
+// transaction, they would outlive its rollback.
+TEST_F(Execute, ALostTransactionIsSeenWhicheverCallLostItAndRefusesQueryChanges) {
+    const std::string big(200000, 'x');
+    const struct {
+        const char* lostBy;
+        const char* file;
+        std::function<void(db::Database&)> lose;
+    } cases[] = {
+        {"an action statement on a full disk", "STATEMENT.MDB",
+         [&](db::Database& d) {
+             fillTheDisk(d);
+             d.execute("INSERT INTO ORIGEN VALUES ('3', '" + big + "')");
+         }},
+        {"a snapshot out of memory", "SNAPSHOT.MDB",
+         [&](db::Database& d) {
+             const HeapLimit limit(sqlite3_memory_used() + 50000);
+             d.openRecordset("SELECT NOMBRE || NOMBRE AS N FROM ORIGEN");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lostBy);
+        database = make(userSchema, c.file);
+        database->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+        database->execute("INSERT INTO ORIGEN VALUES ('9', '" + big + "')");
+        database->createQueryDef("VISTA", "SELECT * FROM PERSONAS");
+
+        database->beginTrans();
+        database->execute("INSERT INTO PERSONAS VALUES ('2', 'DOS')");
+        ASSERT_NE(errorOf([&] { c.lose(*database); }), 0);
+        freeTheDisk(*database);  // what follows would succeed on its own
+        EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO PERSONAS VALUES ('4', 'CUATRO')"); }), jet::Generic);
+        EXPECT_EQ(errorOf([&] { database->createQueryDef("NUEVA", "SELECT * FROM PERSONAS"); }), jet::Generic);
+        EXPECT_EQ(errorOf([&] { database->deleteQueryDef("VISTA"); }), jet::Generic);
+        EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::Generic);
+        database->rollback();
+
+        EXPECT_EQ(count("PERSONAS"), 1);
+        EXPECT_FALSE(database->hasQuery("NUEVA"));
+        EXPECT_TRUE(database->hasQuery("VISTA"));
+    }
 }
 
 }  // namespace
