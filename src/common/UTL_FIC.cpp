@@ -236,9 +236,9 @@ bool booQuitarAtributos(std::string_view ruta) {
 bool booBorrarFichero(std::string_view ruta, BorradoFichero modo) {
     const std::string texto = normalizada(modo == BorradoFichero::RutaRecortada ? vb::Trim(ruta) : std::string(ruta));
     if (texto.empty()) return modo == BorradoFichero::RutaRecortada;
-    booQuitarAtributos(texto);
     std::error_code error;
-    if (fs::is_directory(texto, error)) return false;
+    if (fs::is_directory(texto, error)) return false;  // a folder is no file: its mode stays
+    booQuitarAtributos(texto);
     return ::unlink(texto.c_str()) == 0;
 }
 

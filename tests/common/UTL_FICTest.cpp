@@ -108,6 +108,14 @@ TEST(UTL_FIC, DeletesFilesInBothReadingsOfThePath) {
     escribir(protegido, "x");
     EXPECT_FALSE(booBorrarFichero(" " + protegido, BorradoFichero::RutaExacta));
     EXPECT_TRUE(booBorrarFichero(protegido, BorradoFichero::RutaExacta));
+
+    // A folder is refused and keeps its protection.
+    const std::string carpeta = dir.file("carpeta");
+    fs::create_directory(carpeta);
+    ::chmod(carpeta.c_str(), 0500);
+    EXPECT_FALSE(booBorrarFichero(carpeta));
+    EXPECT_EQ(fs::status(carpeta).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_exec);
+    ::chmod(carpeta.c_str(), 0700);
 }
 
 TEST(UTL_FIC, ListsFilesAndFolders) {
