@@ -38,11 +38,15 @@ bool booBAS_CargarColeccion(db::Database& base, FilasConsulta& coleccion, std::s
     }
     long leidos = 0;
     try {
+        // The row keys are the same for every record.
+        std::vector<std::string> nombresColumnas;
+        for (int i = 0; i < registros->fieldCount(); ++i)
+            nombresColumnas.push_back(vb::UCase(vb::Trim(registros->fieldInfo(i).name)));
         while (!registros->eof()) {
             FilaConsulta fila;
-            for (int i = 0; i < registros->fieldCount(); ++i) {
+            for (int i = 0; i < static_cast<int>(nombresColumnas.size()); ++i) {
                 try {
-                    fila.add(registros->field(i).text(), vb::UCase(vb::Trim(registros->fieldInfo(i).name)));
+                    fila.add(registros->field(i).text(), nombresColumnas[i]);
                 } catch (...) {
                     ui::showFailure(Titulo, ui::describeCurrentException());
                     correcto = false;
