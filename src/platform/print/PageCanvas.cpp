@@ -95,9 +95,8 @@ double PageCanvas::textHeight(const std::string& text) const {
     return QFontMetricsF(currentFont()).height() * linesOf(text).size();
 }
 
-void PageCanvas::drawTextAt(QPainter& painter, double x, double y, const QString& text) {
-    const QFont font = currentFont();
-    const QFontMetricsF metrics(font);
+void PageCanvas::drawTextAt(QPainter& painter, const QFont& font, const QFontMetricsF& metrics, double x, double y,
+                            const QString& text) {
     if (!transparent_) painter.fillRect(QRectF(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
     painter.setFont(font);
     painter.setPen(foreColor_);
@@ -106,27 +105,30 @@ void PageCanvas::drawTextAt(QPainter& painter, double x, double y, const QString
 
 void PageCanvas::printText(const std::string& text) {
     const QStringList lines = linesOf(text);
-    const double height = QFontMetricsF(currentFont()).height();
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font);
     QPainter& painter = pagePainter();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             currentX_ = 0;
-            currentY_ += height;
+            currentY_ += metrics.height();
         }
-        drawTextAt(painter, currentX_, currentY_, lines[i]);
-        currentX_ += QFontMetricsF(currentFont()).horizontalAdvance(lines[i]);
+        drawTextAt(painter, font, metrics, currentX_, currentY_, lines[i]);
+        currentX_ += metrics.horizontalAdvance(lines[i]);
     }
 }
 
 void PageCanvas::printLine(const std::string& text) {
-    const double height = QFontMetricsF(currentFont()).height();
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font);
+    const double height = metrics.height();
     for (const QString& line : linesOf(text)) {
         const double pageHeight = pageHeightTwips();
         if (pageHeight > 0 && currentY_ > 0 && currentY_ + height > pageHeight) {
             breakPage();
             currentY_ = 0;
         }
-        drawTextAt(pagePainter(), currentX_, currentY_, line);
+        drawTextAt(pagePainter(), font, metrics, currentX_, currentY_, line);
         currentX_ = 0;
         currentY_ += height;
     }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <string>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace print {
@@ -82,7 +83,8 @@ protected:
     virtual void breakPage() {}
 
 private:
-    void drawTextAt(QPainter& painter, double x, double y, const QString& text);
+    void drawTextAt(QPainter& painter, const QFont& font, const QFontMetricsF& metrics, double x, double y,
+                    const QString& text);
 
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
