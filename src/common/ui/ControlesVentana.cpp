@@ -28,11 +28,6 @@ constexpr long NoSoportado = 438;  // "El objeto no admite esta propiedad o mét
 std::string aTexto(const QString& s) { return s.toStdString(); }
 QString aQString(const std::string& s) { return QString::fromStdString(s); }
 
-bool esAccion(const QObject* objeto) {
-    const QString nombre = objeto->objectName();
-    return !nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_"));
-}
-
 }  // namespace
 
 std::vector<QObject*> controles(QWidget* ventana) {
@@ -40,7 +35,7 @@ std::vector<QObject*> controles(QWidget* ventana) {
     if (!ventana) return lista;
     for (QWidget* control : qtui::controlsOf(*ventana)) lista.push_back(control);
     for (QAction* accion : ventana->findChildren<QAction*>())
-        if (esAccion(accion)) lista.push_back(accion);
+        if (qtui::isNamedControl(*accion)) lista.push_back(accion);
     return lista;
 }
 
@@ -49,7 +44,8 @@ QObject* buscarControl(QWidget* ventana, const std::string& nombreControl, long 
     if (QWidget* control = qtui::findControl(*ventana, nombreControl, static_cast<int>(indiceControl))) return control;
     if (indiceControl >= 0) return nullptr;
     for (QAction* accion : ventana->findChildren<QAction*>())
-        if (esAccion(accion) && vb::EqualText(vb::Trim(nombre(accion)), vb::Trim(nombreControl))) return accion;
+        if (qtui::isNamedControl(*accion) && vb::EqualText(vb::Trim(nombre(accion)), vb::Trim(nombreControl)))
+            return accion;
     return nullptr;
 }
 

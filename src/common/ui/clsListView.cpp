@@ -317,13 +317,9 @@ void clsListView::SeleccionarFila(long numero) {
 }
 
 long clsListView::lngElementoSeleccionado() {
-    vb::Collection<long> seleccionados;
-    try {
-        for (long f = 1; f <= lngElementos(); ++f)
-            if (fila(f)->isSelected()) seleccionados.add(f);
-    } catch (...) {
-    }
-    return seleccionados.empty() ? 0 : seleccionados[1];
+    for (long f = 1; f <= lngElementos(); ++f)
+        if (fila(f)->isSelected()) return f;
+    return 0;
 }
 
 long clsListView::lngElementos() { return control_ ? control_->topLevelItemCount() : 0; }

@@ -34,12 +34,15 @@ void setTag(QObject& control, std::string_view tag) {
 
 std::string tag(const QObject& control) { return control.property(TagProperty).toString().toStdString(); }
 
+bool isNamedControl(const QObject& object) {
+    const QString name = object.objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
 std::vector<QWidget*> controlsOf(const QWidget& form) {
     std::vector<QWidget*> controls;
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-        const QString name = child->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) controls.push_back(child);
-    }
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (isNamedControl(*child)) controls.push_back(child);
     return controls;
 }
 

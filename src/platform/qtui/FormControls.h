@@ -22,8 +22,9 @@ int controlIndex(const QObject& control);
 void setTag(QObject& control, std::string_view tag);
 std::string tag(const QObject& control);
 
-// The form's named controls, in the order they were created (Qt's own inner widgets,
-// unnamed or named "qt_...", are left out).
+// True for an object the form named: Qt's own inner objects, unnamed or named "qt_...", are none.
+bool isNamedControl(const QObject& object);
+// The form's named controls, in the order they were created.
 std::vector<QWidget*> controlsOf(const QWidget& form);
 // By name alone (a control that is no array element) when index < 0, else by name and index.
 QWidget* findControl(const QWidget& form, std::string_view name, int index = -1);
