@@ -43,6 +43,20 @@ R leer(const clsDefinicionObjeto& definicion, const std::string& titulo, const s
     }
 }
 
+// leer() with the property's row already found; a null row is read by name, which
+// reports the missing property.
+template <class R, class F>
+R leerEn(const clsDefinicionObjeto& definicion, const FilaConsulta* fila, const std::string& titulo,
+         const std::string& propiedad, R porDefecto, F conversion) {
+    if (fila == nullptr) return leer(definicion, titulo, propiedad, porDefecto, conversion);
+    try {
+        return conversion(*fila);
+    } catch (...) {
+        ui::showFailure(titulo, ui::describeCurrentException());
+        return porDefecto;
+    }
+}
+
 // Where a row holds a column (a name in vb::foldKey form); 0 when it has none.
 std::size_t posicionColumna(const FilaConsulta& fila, std::string_view columna) {
     std::size_t siguiente = static_cast<std::size_t>(fila.count());
@@ -110,8 +124,15 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
     try {
         const std::string campo = p_Propiedad.item("CAMPO");
         if (Propiedades.empty()) {
-            colTipo_ = posicionColumna(p_Propiedad, "TIPO");
-            colObligatorio_ = posicionColumna(p_Propiedad, "OBLIGATORIO");
+            columnas_.campo = posicionColumna(p_Propiedad, "CAMPO");
+            columnas_.tipo = posicionColumna(p_Propiedad, "TIPO");
+            columnas_.tipoDato = posicionColumna(p_Propiedad, "TIPO_DATO");
+            columnas_.obligatorio = posicionColumna(p_Propiedad, "OBLIGATORIO");
+            columnas_.num = posicionColumna(p_Propiedad, "NUM");
+            columnas_.contador = posicionColumna(p_Propiedad, "CONTADOR");
+            columnas_.contadorAlternativo = posicionColumna(p_Propiedad, "CONTADOR_ALTERNATIVO");
+            columnas_.partida = posicionColumna(p_Propiedad, "PARTIDA");
+            columnas_.decimales = posicionColumna(p_Propiedad, "DECIMALES");
         }
         Propiedades.add(std::move(p_Propiedad), campo);
         return true;
@@ -121,8 +142,25 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
     }
 }
 
+std::int32_t clsDefinicionObjeto::numeroDe(const FilaConsulta& r) const { return entero(celda(r, "NUM", columnas_.num)); }
+std::int32_t clsDefinicionObjeto::contadorDe(const FilaConsulta& r, bool alternativo) const {
+    return entero(alternativo ? celda(r, "CONTADOR_ALTERNATIVO", columnas_.contadorAlternativo)
+                              : celda(r, "CONTADOR", columnas_.contador));
+}
+std::int32_t clsDefinicionObjeto::partidaDe(const FilaConsulta& r) const {
+    const std::string& cell = celda(r, "PARTIDA", columnas_.partida);
+    return vb::Trim(cell).empty() ? 0 : entero(cell);
+}
+std::int32_t clsDefinicionObjeto::decimalesDe(const FilaConsulta& r) const {
+    const std::string text = vb::Trim(celda(r, "DECIMALES", columnas_.decimales));
+    return text.empty() ? 0 : numeroInicial(text);
+}
+std::string clsDefinicionObjeto::tipoDatoDe(const FilaConsulta& r) const {
+    return codigo(celda(r, "TIPO_DATO", columnas_.tipoDato));
+}
+
 std::int32_t clsDefinicionObjeto::lngNumero(const std::string& p) const {
-    return leer(*this, "Longitud del campo", p, 0, [](const FilaConsulta& r) { return entero(r.item("NUM")); });
+    return leer(*this, "Longitud del campo", p, 0, [this](const FilaConsulta& r) { return numeroDe(r); });
 }
 std::int32_t clsDefinicionObjeto::lngLongitudExterna(const std::string& p) const {
     return leer(*this, "Longitud externa del campo", p, 0,
@@ -133,24 +171,22 @@ std::int32_t clsDefinicionObjeto::lngLongitudSalida(const std::string& p) const 
                 [](const FilaConsulta& r) { return entero(r.item("LON_SAL")); });
 }
 std::int32_t clsDefinicionObjeto::lngContador(const std::string& p) const {
-    return leer(*this, "Contador", p, 0, [](const FilaConsulta& r) { return entero(r.item("CONTADOR")); });
+    return leer(*this, "Contador", p, 0, [this](const FilaConsulta& r) { return contadorDe(r, false); });
 }
 std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) const {
-    return leer(*this, "Contador", p, 0,
-                [](const FilaConsulta& r) { return entero(r.item("CONTADOR_ALTERNATIVO")); });
+    return leer(*this, "Contador", p, 0, [this](const FilaConsulta& r) { return contadorDe(r, true); });
 }
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) const {
     return leer(*this, "Tipo Memoria", p, std::string(),
                 [this](const FilaConsulta& r) { return strTipoMemoria(r); });
 }
 std::string clsDefinicionObjeto::strTipoMemoria(const FilaConsulta& p_Fila) const {
-    const std::string& texto = celda(p_Fila, "TIPO", colTipo_);
+    const std::string& texto = celda(p_Fila, "TIPO", columnas_.tipo);
     if (texto == "CUR" || texto == "LNG" || texto == "STR" || texto == "BOO") return texto;  // as written
     return codigo(texto);
 }
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p) const {
-    return leer(*this, "Tipo Dato", p, std::string(),
-                [](const FilaConsulta& r) { return codigo(r.item("TIPO_DATO")); });
+    return leer(*this, "Tipo Dato", p, std::string(), [this](const FilaConsulta& r) { return tipoDatoDe(r); });
 }
 std::string clsDefinicionObjeto::strTipoExterno(const std::string& p) const {
     return leer(*this, "Tipo Externo", p, std::string(),
@@ -172,7 +208,7 @@ bool clsDefinicionObjeto::booObligatorio(const std::string& p) const {
                 [this](const FilaConsulta& r) { return booObligatorio(r); });
 }
 bool clsDefinicionObjeto::booObligatorio(const FilaConsulta& p_Fila) const {
-    const std::string& texto = celda(p_Fila, "OBLIGATORIO", colObligatorio_);
+    const std::string& texto = celda(p_Fila, "OBLIGATORIO", columnas_.obligatorio);
     if (texto == "S" || texto == "N" || texto.empty()) return texto == "S";  // as written
     return codigo(texto) == "S";
 }
@@ -191,16 +227,10 @@ bool clsDefinicionObjeto::booSubPartida(const std::string& p) const {
                 [](const FilaConsulta& r) { return codigo(r.item("SUBPARTIDA")) == "X"; });
 }
 std::int32_t clsDefinicionObjeto::lngPartida(const std::string& p) const {
-    return leer(*this, "Partida", p, 0, [](const FilaConsulta& r) {
-        const std::string& cell = r.item("PARTIDA");
-        return vb::Trim(cell).empty() ? 0 : entero(cell);
-    });
+    return leer(*this, "Partida", p, 0, [this](const FilaConsulta& r) { return partidaDe(r); });
 }
 std::int32_t clsDefinicionObjeto::intDecimales(const std::string& p) const {
-    return leer(*this, "Decimales", p, 0, [](const FilaConsulta& r) {
-        const std::string text = vb::Trim(r.item("DECIMALES"));
-        return text.empty() ? 0 : numeroInicial(text);
-    });
+    return leer(*this, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
 }
 std::string clsDefinicionObjeto::strDescripcion(const std::string& p, const std::string& p_strIdioma) const {
     const bool euskera = codigo(p_strIdioma) == "E";
@@ -246,22 +276,39 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(ListaNombres& p_Lista) const {
 
 std::string clsDefinicionObjeto::strValorPAN(const std::string& p, const ValoresObjeto& p_ValoresObjeto,
                                              const std::string& p_strIdioma) const {
+    return valorPAN(Propiedades.find(p), p, p_ValoresObjeto, p_strIdioma);
+}
+
+std::string clsDefinicionObjeto::strValorFIC(const std::string& p, const ValoresObjeto& p_ValoresObjeto) const {
+    return valorFIC(Propiedades.find(p), p, p_ValoresObjeto);
+}
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p, const ValoresObjeto& p_ValoresObjeto,
+                                                       const bool& p_booValorRenta) const {
+    return valorTablaPartidas(Propiedades.find(p), p, p_ValoresObjeto, p_booValorRenta);
+}
+
+std::string clsDefinicionObjeto::valorPAN(const FilaConsulta* fila, const std::string& p,
+                                          const ValoresObjeto& p_ValoresObjeto, const std::string& p_strIdioma) const {
     try {
         const vb::Variant& value = p_ValoresObjeto.item(p);
-        const std::string tipo = strTipoDato(p);
+        const std::string tipo =
+            leerEn(*this, fila, "Tipo Dato", p, std::string(), [this](const FilaConsulta& r) { return tipoDatoDe(r); });
         if (tipo == "IMPORTE") return fc::strCurrencyMEM_PAN(value.toCurrency(), true, 2, false);
         if (tipo == "ENTERO_EDIT") return fc::strCurrencyMEM_PAN(value.toCurrency(), true, 0, false);
-        if (tipo == "REAL" || tipo == "PORCENTAJE")
-            return fc::strCurrencyMEM_PAN(value.toCurrency(), false, decimales16(intDecimales(p)), false);
-        if (tipo == "FECHA") {
-            const std::string fecha = fc::strNormalizarFecha(value.toString());
-            if (fecha.empty() || codigo(p_strIdioma) != "E") return fecha;
-            return fecha.substr(6, 4) + "-" + fecha.substr(3, 2) + "-" + fecha.substr(0, 2);
+        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+            const std::int32_t decimales =
+                leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
+            return fc::strCurrencyMEM_PAN(value.toCurrency(), false, decimales16(decimales), false);
         }
+        if (tipo == "FECHA")
+            return codigo(p_strIdioma) == "E" ? fc::strFechaMEM_BAS(value.toString())
+                                              : fc::strNormalizarFecha(value.toString());
         if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value.toString());
         if (tipo == "LOGICO") return value.toBoolean() ? "X" : "";
         if (tipo == "CODIGO") {
-            const std::int32_t width = lngNumero(p);
+            const std::int32_t width =
+                leerEn(*this, fila, "Longitud del campo", p, 0, [this](const FilaConsulta& r) { return numeroDe(r); });
             if (width <= 0 || !esNumero(value)) return value.toString();
             return conCeros(value, width);
         }
@@ -273,26 +320,27 @@ std::string clsDefinicionObjeto::strValorPAN(const std::string& p, const Valores
     return {};
 }
 
-std::string clsDefinicionObjeto::strValorFIC(const std::string& p, const ValoresObjeto& p_ValoresObjeto) const {
+std::string clsDefinicionObjeto::valorFIC(const FilaConsulta* fila, const std::string& p,
+                                          const ValoresObjeto& p_ValoresObjeto) const {
     const vb::Variant* value = p_ValoresObjeto.find(p);
     if (value == nullptr) {
         ui::showFailure("Valor FIC", "No existe la propiedad '" + p + "' en el objeto '" + strNombre + "'.");
         return {};
     }
-    const std::string tipo = strTipoDato(p);
+    const std::string tipo =
+        leerEn(*this, fila, "Tipo Dato", p, std::string(), [this](const FilaConsulta& r) { return tipoDatoDe(r); });
     const bool ceroSiFalla = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
                              tipo == "ENTERO" || tipo == "CODIGO";
     try {
         auto ceroSiVacio = [](std::string text) { return text.empty() ? std::string("0") : text; };
         if (tipo == "IMPORTE") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
         if (tipo == "ENTERO_EDIT") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
-        if (tipo == "REAL" || tipo == "PORCENTAJE")
-            return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), intDecimales(p)));
-        if (tipo == "FECHA") {
-            const std::string fecha = fc::strNormalizarFecha(value->toString());
-            if (fecha.empty()) return fecha;
-            return fecha.substr(6, 4) + fecha.substr(3, 2) + fecha.substr(0, 2);
+        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+            const std::int32_t decimales =
+                leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
+            return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), decimales));
         }
+        if (tipo == "FECHA") return vb::Replace(fc::strFechaMEM_BAS(value->toString()), "-", "");
         if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value->toString());
         if (tipo == "LOGICO") return value->toBoolean() ? "X" : "";
         if (tipo == "CODIGO" || tipo == "ENTERO") return ceroSiVacio(vb::Trim(value->toString()));
@@ -304,18 +352,21 @@ std::string clsDefinicionObjeto::strValorFIC(const std::string& p, const Valores
     }
 }
 
-std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p, const ValoresObjeto& p_ValoresObjeto,
-                                                       const bool& p_booValorRenta) const {
+std::string clsDefinicionObjeto::valorTablaPartidas(const FilaConsulta* fila, const std::string& p,
+                                                    const ValoresObjeto& p_ValoresObjeto, bool p_booValorRenta) const {
     try {
         const vb::Variant& value = p_ValoresObjeto.item(p);
-        const std::string tipo = strTipoDato(p);
+        const std::string tipo =
+            leerEn(*this, fila, "Tipo Dato", p, std::string(), [this](const FilaConsulta& r) { return tipoDatoDe(r); });
         if (tipo == "IMPORTE")
             return ModuloObjetos::strQuitarPuntoDecimal(fc::strCurrencyMEM_FIC(value.toCurrency(), 2));
         if (tipo == "ENTERO_EDIT") return fc::strCurrencyMEM_FIC(value.toCurrency(), 0);
         if (tipo == "REAL" || tipo == "PORCENTAJE") {
             // Implied decimals scaled exactly; beyond the currency range raises 6.
+            const std::int32_t decimales =
+                leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
             vb::Currency scaled = value.toCurrency();
-            for (std::int32_t i = 0, n = intDecimales(p); i < n; ++i) scaled = scaled * std::int64_t{10};
+            for (std::int32_t i = 0; i < decimales; ++i) scaled = scaled * std::int64_t{10};
             return fc::strCurrencyMEM_FIC(scaled, 0);
         }
         if (tipo == "FECHA") return p_booValorRenta ? ModuloObjetos::strFechaAAAAMMDD(value.toString()) : "";
@@ -329,9 +380,9 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p, con
     return {};
 }
 
-std::string clsDefinicionObjeto::campoEnPosicion(long p_lngNdx) const {
+const FilaConsulta& clsDefinicionObjeto::filaEnPosicion(long p_lngNdx) const {
     if (p_lngNdx > std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
-    return Propiedades.item(p_lngNdx).item("CAMPO");
+    return Propiedades.item(p_lngNdx);
 }
 
 bool clsDefinicionObjeto::booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo,
@@ -340,10 +391,14 @@ bool clsDefinicionObjeto::booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MA
     bool ok = true;
     for (long i = 1; i <= Propiedades.count(); ++i) {
         try {
-            const std::string campo = campoEnPosicion(i);
-            const std::int32_t contador = p_booAlternativo ? lngContadorAlternativo(campo) : lngContador(campo);
+            const FilaConsulta& fila = filaEnPosicion(i);
+            const std::string& campo = celda(fila, "CAMPO", columnas_.campo);
+            const std::int32_t contador = leerEn(*this, &fila, "Contador", campo, 0, [&](const FilaConsulta& r) {
+                return contadorDe(r, p_booAlternativo);
+            });
             if (contador == 0) continue;
-            std::string text = p_booFichero ? strValorFIC(campo, p_Objeto) : strValorPAN(campo, p_Objeto, p_strIdioma);
+            std::string text =
+                p_booFichero ? valorFIC(&fila, campo, p_Objeto) : valorPAN(&fila, campo, p_Objeto, p_strIdioma);
             p_MAC.add(std::move(text), "K_" + std::to_string(contador));
         } catch (...) {
             ui::showFailure(titulo, ui::describeCurrentException());
@@ -369,11 +424,16 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const ValoresObjeto& p_Valores
     bool ok = true;
     for (long i = 1; i <= Propiedades.count(); ++i) {
         try {
-            const std::string campo = campoEnPosicion(i);
-            const std::int32_t partida = lngPartida(campo);
+            const FilaConsulta& fila = filaEnPosicion(i);
+            const std::string& campo = celda(fila, "CAMPO", columnas_.campo);
+            const std::int32_t partida =
+                leerEn(*this, &fila, "Partida", campo, 0, [this](const FilaConsulta& r) { return partidaDe(r); });
             if (partida <= 0) continue;
-            if (!p_booTexto && strTipoMemoria(campo) == "STR") continue;
-            std::string text = strValorTablaPartidas(campo, p_ValoresObjeto, p_booTexto);
+            if (!p_booTexto && leerEn(*this, &fila, "Tipo Memoria", campo, std::string(), [this](const FilaConsulta& r) {
+                                   return strTipoMemoria(r);
+                               }) == "STR")
+                continue;
+            std::string text = valorTablaPartidas(&fila, campo, p_ValoresObjeto, p_booTexto);
             if (text.empty()) continue;
             const std::string numero = std::to_string(partida);
             p_TablaPartidas.add(PartidaValor{numero, std::move(text)}, "K_" + numero);

@@ -70,11 +70,31 @@ private:
     const std::string& celda(const FilaConsulta& p_Fila, std::string_view p_strColumna, std::size_t p_lngPista) const;
 
     // Columns of the first loaded row: where the other rows usually hold them.
-    std::size_t colTipo_ = 0;
-    std::size_t colObligatorio_ = 0;
+    struct Columnas {
+        std::size_t campo = 0, tipo = 0, tipoDato = 0, obligatorio = 0, num = 0, contador = 0,
+                    contadorAlternativo = 0, partida = 0, decimales = 0;
+    };
+    Columnas columnas_;
 
-    // CAMPO as stored of the property at a 1-based position (at most 32767).
-    std::string campoEnPosicion(long p_lngNdx) const;
+    // Cells of a property's row converted as the getters by name read them; they raise
+    // when the cell cannot be read.
+    std::int32_t numeroDe(const FilaConsulta& p_Fila) const;
+    std::int32_t contadorDe(const FilaConsulta& p_Fila, bool p_booAlternativo) const;
+    std::int32_t partidaDe(const FilaConsulta& p_Fila) const;
+    std::int32_t decimalesDe(const FilaConsulta& p_Fila) const;
+    std::string tipoDatoDe(const FilaConsulta& p_Fila) const;
+
+    // The formatters with the property's row already found (null: not defined, which the
+    // reads by name then report).
+    std::string valorPAN(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
+                         const ValoresObjeto& p_ValoresObjeto, const std::string& p_strIdioma) const;
+    std::string valorFIC(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
+                         const ValoresObjeto& p_ValoresObjeto) const;
+    std::string valorTablaPartidas(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
+                                   const ValoresObjeto& p_ValoresObjeto, bool p_booValorRenta) const;
+
+    // The row of the property at a 1-based position (at most 32767).
+    const FilaConsulta& filaEnPosicion(long p_lngNdx) const;
     bool booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo, bool p_booFichero,
                        const std::string& p_strIdioma) const;
 };

@@ -372,6 +372,39 @@ TEST_F(GestorObjetos, FlattenedViews) {
     EXPECT_FALSE(conTexto.contains("K_13"));  // the date has not 8 characters
 }
 
+// The walks read each property's own row: an unreadable cell is reported under its read's
+// title and skipped, and a row whose columns stand elsewhere than in the first row reads the same.
+TEST_F(GestorObjetos, WalksReadEachPropertysRow) {
+    dialogs->expectMessage("").titled("Partida");  // the load reads the box numbers too
+    cargar({{.objeto = "W", .orden = 1, .campo = "A", .tipo = "CUR", .tipoDato = "IMPORTE", .contador = "1",
+             .partida = "1"},
+            {.objeto = "W", .orden = 2, .campo = "B", .contador = "", .partida = "x"},
+            {.objeto = "W", .orden = 3, .campo = "C", .tipo = "LNG", .tipoDato = "CODIGO", .num = "4", .contador = "3",
+             .partida = "3"}});
+    ValoresObjeto w = crear("W");
+    ASSERT_TRUE(gestor.AsignarValor("W", "A", vb::Variant(cur("2.5")), w));
+    ASSERT_TRUE(gestor.AsignarValor("W", "C", vb::Variant(std::int32_t{7}), w));
+
+    FilaConsulta& fila = gestor.Objetos["W"].Propiedades["C"];
+    FilaConsulta invertida;
+    for (long i = fila.count(); i >= 1; --i) invertida.add(fila.item(i), fila.keyAt(i));
+    fila = std::move(invertida);
+
+    MAC imp;
+    dialogs->expectMessage("").titled("Contador");
+    ASSERT_TRUE(gestor.booObtenerMAC_IMP(w, "W", imp, false, "C"));
+    ASSERT_EQ(imp.count(), 2);
+    EXPECT_EQ(imp["K_1"], "2,50");
+    EXPECT_EQ(imp["K_3"], "0007");
+
+    TablaPartidas partidas;
+    dialogs->expectMessage("").titled("Partida");
+    ASSERT_TRUE(gestor.booObtenerTablaPartidas(w, "W", partidas, false));
+    ASSERT_EQ(partidas.count(), 2);
+    EXPECT_EQ(partidas["K_1"].VALOR, "250");
+    EXPECT_EQ(partidas["K_3"].VALOR, "7");
+}
+
 TEST_F(GestorObjetos, XmlPlaceholders) {
     cargar(catalogo());
     EXPECT_EQ(MarcaVariableXML(7, "nif"), "($0007$NIF$)");
