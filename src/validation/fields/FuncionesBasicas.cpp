@@ -24,9 +24,15 @@ std::string repeated(long count, const std::string& fill) {
     return fill.empty() || count <= 0 ? std::string() : vb::String(count, fill);
 }
 
-bool hasSign(std::string_view s) {
-    const std::string first = vb::Left(s, 1);
-    return first == "+" || first == "-";
+using TextAlignment = std::string (*)(std::string_view, std::int16_t, std::string_view);
+
+// A leading "+" or "-" stays first; the rest is aligned to the width left beside it.
+std::string alignSigned(std::string_view number, std::int16_t width, std::string_view fill, TextAlignment align) {
+    const std::string first = vb::Left(number, 1);
+    const std::string sign = first == "+" || first == "-" ? first : std::string();
+    const long digitsWidth = width - vb::Len(sign);
+    if (digitsWidth < 0) return std::string(number);
+    return sign + align(vb::Mid(number, vb::Len(sign) + 1), static_cast<std::int16_t>(digitsWidth), fill);
 }
 
 }  // namespace
@@ -80,29 +86,11 @@ bool booExisteFile(const std::string& p_strFile) {
 }
 
 std::string strAlinNumeroDer(std::string_view p_strNumero, std::int16_t p_intLong, std::string_view p_strCarRelleno) {
-    const bool sign = hasSign(p_strNumero);
-    const long width = sign ? p_intLong - 1 : p_intLong;
-    if (width < 0) return std::string(p_strNumero);
-    std::string digits = sign ? vb::Mid(p_strNumero, 2) : std::string(p_strNumero);
-    const long length = vb::Len(digits);
-    if (length < width)
-        digits = repeated(width - length, fillOf(p_strCarRelleno)) + digits;
-    else
-        digits = vb::Right(digits, width);
-    return (sign ? vb::Left(p_strNumero, 1) : std::string()) + digits;
+    return alignSigned(p_strNumero, p_intLong, p_strCarRelleno, strAlinCadenaDer);
 }
 
 std::string strAlinNumeroIzq(std::string_view p_strNumero, std::int16_t p_intLong, std::string_view p_strCarRelleno) {
-    const bool sign = hasSign(p_strNumero);
-    const long width = sign ? p_intLong - 1 : p_intLong;
-    if (width < 0) return std::string(p_strNumero);
-    std::string digits = sign ? vb::Mid(p_strNumero, 2) : std::string(p_strNumero);
-    const long length = vb::Len(digits);
-    if (length < width)
-        digits += repeated(width - length, fillOf(p_strCarRelleno));
-    else
-        digits = vb::Left(digits, width);
-    return (sign ? vb::Left(p_strNumero, 1) : std::string()) + digits;
+    return alignSigned(p_strNumero, p_intLong, p_strCarRelleno, strAlinCadenaIzq);
 }
 
 std::string strAlinCadenaIzq(std::string_view p_strCadena, std::int16_t p_longitud, std::string_view p_strCarRelleno) {

@@ -21,6 +21,9 @@ TEST(General, AlignmentOfNumberTexts) {
     EXPECT_EQ(General::strAlinNumeroDer("7", 3, ""), "7");  // no fill: unpadded
     EXPECT_EQ(General::strAlinNumeroDer("12345", 3, ""), "345");
     EXPECT_EQ(General::strAlinNumeroDer("7", -1), "7");
+    EXPECT_EQ(General::strAlinNumeroDer("-", 3), "-00");
+    EXPECT_EQ(General::strAlinNumeroDer("-12", 0), "-12");  // no room beside the sign: unchanged
+    EXPECT_EQ(General::strAlinNumeroIzq("+ñ", 3, "·"), "+ñ·");
     EXPECT_EQ(General::strAlinNumeroIzq("-5", 4), "-500");
     EXPECT_EQ(General::strAlinNumeroIzq("-12", 5, " "), "-12  ");
     EXPECT_EQ(General::strAlinNumeroIzq("12345", 3), "123");
