@@ -10,7 +10,6 @@ namespace fields {
 namespace {
 
 constexpr std::int16_t UnexpectedFailure = 100;
-constexpr std::string_view MonthsOf31Days = "SNSNSNSSNSNS";
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
@@ -173,7 +172,7 @@ void clsValFecha::Validar_Fecha() {
         error = 12;
     else if (intAno_con_siglo_ < intAno_Menor_Valido_)
         error = 13;
-    else if (intDia_ == 31 && MonthsOf31Days[static_cast<std::size_t>(intMes_ - 1)] != 'S')
+    else if (intDia_ == 31 && vb::daysInMonth(intAno_con_siglo_, intMes_) < 31)
         error = 14;
     else if (intMes_ == 2 && intDia_ > 28 && intDia_ != 29)
         error = 15;
