@@ -5,7 +5,7 @@
 namespace fields {
 
 vb::Variant clsColPropiedades::Propiedad(const Clave& p_varClave) const {
-    if (!colPropiedades_) vb::raise(91, "Variable de objeto o bloque With no establecido");
+    if (!colPropiedades_) vb::raise(vb::err::ObjectVariableNotSet);
     return p_varClave.isKey() ? colPropiedades_->item(p_varClave.key()) : colPropiedades_->item(p_varClave.position());
 }
 

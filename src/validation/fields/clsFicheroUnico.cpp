@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/os/HeldFile.h"
 #include "platform/vb/Strings.h"
 #include "validation/fields/FuncionesBasicas.h"
 
@@ -109,11 +110,7 @@ bool clsFicheroUnico::booBorrar() {
         deleted = std::filesystem::remove(fullName, ec);  // still under our lock
     } else {
         // Closed earlier: the name may have been reserved by another holder since.
-        const int fd = ::open(fullName.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) deleted = std::filesystem::remove(fullName, ec);
-            ::close(fd);
-        }
+        deleted = std::filesystem::exists(fullName, ec) && os::removeIfNotHeld(fullName);
     }
     booCerrar();
     return deleted;
