@@ -258,11 +258,16 @@ std::optional<std::string> ClsCampo::strFormatearValorFichero(std::string_view v
 bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) const {
     const std::size_t base = destino.size();
     try {
-        const Clase c = clase_ != Clase::Desconocida ? clase_ : clase();
         // Tabs and line breaks are dropped from the value. A number that holds one is refused
-        // by its encoder as it stands, so only then is it looked over.
-        const Caracteres caracteres = c == Clase::TXT ? examinar(valor) : Caracteres{};
-        if (caracteres.control) return anexarSinControl(valor, destino);
+        // by its encoder as it stands, so only then is it looked over. A text (an unknown type
+        // is one) is cleaned before the class is resolved: the unknown type's message once.
+        Clase c = clase_;
+        Caracteres caracteres;
+        if (c == Clase::TXT || c == Clase::Desconocida) {
+            caracteres = examinar(valor);
+            if (caracteres.control) return anexarSinControl(valor, destino);
+            if (c == Clase::Desconocida) c = clase();
+        }
         if (!prefijo_.empty()) destino += prefijo_;
         bool ok = false;
         if (c != Clase::TXT) {

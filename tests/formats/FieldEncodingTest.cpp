@@ -103,12 +103,13 @@ TEST(FieldDefaults, FillerAndEmptyTakeTheTypesZero) {
 
 TEST(FieldEncodingMessages, UnknownTypeIsTextAfterItsMessageEveryTime) {
     testing_support::ScopedScriptedDialogs dialogs;
-    dialogs->expectMessage("Tipo de campo desconocido 'XYZ'").repeated(2);
+    dialogs->expectMessage("Tipo de campo desconocido 'XYZ'").repeated(3);
     ClsCampo f = campo("XYZ", 4);
     EXPECT_EQ(f.strPrefijoTipo(), "");
     EXPECT_EQ(f.lngLongRealCampo(), 4);
     EXPECT_EQ(f.strFormatearValorFichero("ab"), "ab  ");
     EXPECT_EQ(f.strFormatearValorFichero("abcdef"), "abcd");
+    EXPECT_EQ(f.strFormatearValorFichero("a\tb"), "ab  ");  // once, also when control characters are dropped
     EXPECT_EQ(dialogs->messages().at(0).title, "");
     EXPECT_EQ(dialogs->messages().at(0).icon, ui::Icon::None);
 }
