@@ -4,6 +4,7 @@
 
 #include "common/UTL_FINI.h"
 #include "formats/Avisos.h"
+#include "formats/CargaNumerada.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -26,19 +27,8 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero) {
         strDescripcionEUS = UTL_FINI::strLeerValorINI(p_strFichero, "General", "DES_EUS", "");
         std::int32_t formatos =
             vb::Variant(UTL_FINI::strLeerValorINI(p_strFichero, "General", "NUM_FORMATOS", "")).toLong();
-        for (std::int32_t i = 1; i <= formatos; ++i) {
-            auto formato = std::make_shared<clsFPFormato>();
-            if (!formato->booCargar(p_strFichero, i)) {
-                ok = false;
-                continue;
-            }
-            try {
-                colFormatos.add(formato, formato->strNombre);
-            } catch (...) {
-                avisos::mostrarExcepcion(titulo);
-                ok = false;
-            }
-        }
+        ok = cargarNumerados(colFormatos, formatos, titulo,
+                             [&](clsFPFormato& formato, std::int32_t i) { return formato.booCargar(p_strFichero, i); });
     } catch (...) {
         avisos::mostrarExcepcion(titulo);
         ok = false;

@@ -2,6 +2,7 @@
 
 #include "common/UTL_FINI.h"
 #include "formats/Avisos.h"
+#include "formats/CargaNumerada.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -24,19 +25,9 @@ bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lng
         strDescripcionCAS = UTL_FINI::strLeerValorINI(p_strFichero, seccion, "DES_CAS", "");
         strDescripcionEUS = UTL_FINI::strLeerValorINI(p_strFichero, seccion, "DES_EUS", "@");
         std::int32_t campos = vb::Variant(UTL_FINI::strLeerValorINI(p_strFichero, seccion, "NUM_CAMPOS", "0")).toLong();
-        for (std::int32_t i = 1; i <= campos; ++i) {
-            auto campo = std::make_shared<clsFPCampo>();
-            if (!campo->booCargar(p_strFichero, seccion, i)) {
-                ok = false;
-                continue;
-            }
-            try {
-                colCampos.add(campo, campo->strNombre);
-            } catch (...) {
-                avisos::mostrarExcepcion(titulo);
-                ok = false;
-            }
-        }
+        ok = cargarNumerados(colCampos, campos, titulo, [&](clsFPCampo& campo, std::int32_t i) {
+            return campo.booCargar(p_strFichero, seccion, i);
+        });
     } catch (...) {
         avisos::mostrarExcepcion(titulo);
         ok = false;
