@@ -191,17 +191,15 @@ bool clsTabla::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
     return ok;
 }
 
-void clsTabla::ObtenerDatosTabla(Valores& p_Datos, std::int16_t& p_intNumero, const std::string& p_strFormato) const {
+template <class Describir>
+void clsTabla::numerarCeldas(std::int16_t& p_intNumero, Describir&& describir) const {
     try {
         std::int16_t n = filas();
         for (std::int16_t fila = 1; fila <= n && fila > 0; ++fila) {
             for (const auto& campo : colCamposFila_) {
                 if (p_intNumero == std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
                 ++p_intNumero;
-                auto entrada = nuevosValores();
-                entrada->add(vb::Variant(p_strFormato));
-                campo->ObtenerDatosCampo(p_intNumero, fila, *entrada);
-                p_Datos.add(comoVariant(entrada));
+                describir(*campo, fila);
             }
         }
     } catch (...) {
@@ -209,19 +207,18 @@ void clsTabla::ObtenerDatosTabla(Valores& p_Datos, std::int16_t& p_intNumero, co
     }
 }
 
+void clsTabla::ObtenerDatosTabla(Valores& p_Datos, std::int16_t& p_intNumero, const std::string& p_strFormato) const {
+    numerarCeldas(p_intNumero, [&](const ClsCampo& campo, std::int16_t fila) {
+        auto entrada = nuevosValores();
+        entrada->add(vb::Variant(p_strFormato));
+        campo.ObtenerDatosCampo(p_intNumero, fila, *entrada);
+        p_Datos.add(comoVariant(entrada));
+    });
+}
+
 void clsTabla::ObtenerInforme(Valores& p_Lista, std::int16_t& p_intNumero) const {
-    try {
-        std::int16_t n = filas();
-        for (std::int16_t fila = 1; fila <= n && fila > 0; ++fila) {
-            for (const auto& campo : colCamposFila_) {
-                if (p_intNumero == std::numeric_limits<std::int16_t>::max()) vb::raise(vb::err::Overflow);
-                ++p_intNumero;
-                campo->ObtenerInforme(fila, p_Lista, p_intNumero);
-            }
-        }
-    } catch (...) {
-        avisos::mostrarExcepcion("Obtener Informe");
-    }
+    numerarCeldas(p_intNumero,
+                  [&](const ClsCampo& campo, std::int16_t fila) { campo.ObtenerInforme(fila, p_Lista, p_intNumero); });
 }
 
 bool clsTabla::booLstbox_Maestro(Valores& p_Maestro, Valores& p_colList, std::string& p_strObjetoActual) const {

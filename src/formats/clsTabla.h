@@ -55,6 +55,10 @@ public:
 private:
     // Row numbers count in 16 bits.
     std::int16_t filas() const;
+    // `describir(field, row)` for every field of every row, after p_intNumero counts it
+    // (16 bits: going past the limit ends the walk with the overflow's message).
+    template <class Describir>
+    void numerarCeldas(std::int16_t& p_intNumero, Describir&& describir) const;
 
     std::string strNombre_;
     std::int32_t lngFilas_ = 0;
