@@ -4,6 +4,10 @@
 
 namespace formats_test {
 
+Fila identificador(const std::string& tipoReg, const std::string& valor) {
+    return {.tipoReg = tipoReg, .nombre = "TIPO_REG", .longitud = "1", .valDef = valor, .defineReg = "S"};
+}
+
 Fila grupo(const std::string& tipoReg, const std::string& nombre, const std::string& filas, const std::string& campos) {
     Fila f;
     f.tipoReg = tipoReg;
@@ -58,6 +62,12 @@ formats::ClsCampo campoDe(const Fila& f) {
     formats::ClsCampo campo;
     EXPECT_TRUE(campo.booAsignarPropiedades(fila, f.tipoReg, "MI_FORMATO_ENTRADA"));
     return campo;
+}
+
+std::vector<std::string> textos(const formats::Valores& valores) {
+    std::vector<std::string> t;
+    for (const auto& item : valores) t.push_back(item.isObject() ? "<col>" : formats::textoValor(item));
+    return t;
 }
 
 }  // namespace formats_test

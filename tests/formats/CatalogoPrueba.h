@@ -29,6 +29,9 @@ struct Fila {
     std::string descripcion;
 };
 
+// The one-character "TIPO_REG" field that identifies records of format `tipoReg` by `valor`.
+Fila identificador(const std::string& tipoReg, const std::string& valor);
+
 // The row that opens a repeating group of `filas` rows holding the next `campos` rows.
 Fila grupo(const std::string& tipoReg, const std::string& nombre, const std::string& filas, const std::string& campos);
 
@@ -52,5 +55,8 @@ std::unique_ptr<formats::clsProcesadorFicheros> motor(const std::vector<Fila>& f
 
 // A field filled from one row, without a database (positions not assigned).
 formats::ClsCampo campoDe(const Fila& fila);
+
+// The items of a collection as texts; a nested collection shows as "<col>".
+std::vector<std::string> textos(const formats::Valores& valores);
 
 }  // namespace formats_test

@@ -15,6 +15,7 @@ namespace {
 using namespace formats;
 using formats_test::Fila;
 using formats_test::grupo;
+using formats_test::textos;
 
 std::vector<Fila> catalogo() {
     return {
@@ -30,12 +31,6 @@ std::vector<Fila> catalogo() {
         {.tipoReg = "2", .nombre = "Z", .longitud = "1"},
         {.tipoReg = "3", .nombre = "UNO", .tipoDato = "CENT", .longitud = "4"},
     };
-}
-
-std::vector<std::string> textos(const Valores& v) {
-    std::vector<std::string> t;
-    for (const auto& item : v) t.push_back(textoValor(item));
-    return t;
 }
 
 class RecordingPrinter : public ImpresoraLineas {

@@ -10,6 +10,7 @@ namespace {
 using namespace formats;
 using formats_test::Fila;
 using formats_test::grupo;
+using formats_test::identificador;
 
 Valores mac(std::initializer_list<std::pair<std::string, std::string>> items) {
     Valores v;
@@ -35,7 +36,7 @@ std::vector<Fila> catalogo() {
         {.tipoReg = "1", .nombre = "IMPORTE", .tipoDato = "CENT+-", .longitud = "8", .contador = "2", .objeto = "RETENEDOR", .propiedad = "IMPORTE"},
         {.tipoReg = "1", .nombre = "MARCA", .longitud = "1", .contador = "0", .valDef = "X", .obligatorio = "S"},
         // "2": a group of 3 rows between plain fields
-        {.tipoReg = "2", .nombre = "TIPO_REG", .longitud = "1", .valDef = "2", .defineReg = "S"},
+        identificador("2", "2"),
         grupo("2", "PARTIDAS", "3", "2"),
         {.tipoReg = "2", .nombre = "CLAVE", .longitud = "1", .valDef = "A"},
         {.tipoReg = "2", .nombre = "IMP", .tipoDato = "NUM", .longitud = "4"},

@@ -13,21 +13,23 @@ namespace {
 using namespace formats;
 using formats_test::Fila;
 using formats_test::grupo;
+using formats_test::identificador;
+using formats_test::textos;
 
 std::vector<Fila> catalogo() {
     return {
-        {.tipoReg = "1", .nombre = "TIPO_REG", .longitud = "1", .valDef = "1", .defineReg = "S"},
+        identificador("1", "1"),
         {.tipoReg = "1", .nombre = "NIF", .longitud = "9", .contador = "3", .objeto = "RETENEDOR", .propiedad = "NIF"},
         {.tipoReg = "1", .nombre = "NOMBRE", .longitud = "6", .contador = "4", .obligatorio = "S", .objeto = "RETENEDOR", .propiedad = "NOMBRE"},
         {.tipoReg = "1", .nombre = "IMPORTE", .tipoDato = "CENT+-", .longitud = "8", .contador = "7", .objeto = "DEC", .propiedad = "IMPORTE"},
-        {.tipoReg = "2", .nombre = "TIPO_REG", .longitud = "1", .valDef = "2", .defineReg = "S"},
+        identificador("2", "2"),
         {.tipoReg = "2", .nombre = "NIF", .longitud = "9", .contador = "3", .objeto = "PERCEPTOR", .propiedad = "NIF"},
         grupo("2", "PARTIDAS", "3", "2"),
         {.tipoReg = "2", .nombre = "IMP", .tipoDato = "NUM", .longitud = "4", .objeto = "PARTIDA", .propiedad = "IMPORTE"},
         {.tipoReg = "2", .nombre = "EJE", .longitud = "2"},
         {.tipoReg = "2", .nombre = "PROV", .tipoDato = "NUM", .longitud = "2", .contador = "9", .objeto = "PERCEPTOR", .propiedad = "PROVINCIA"},
         // identified like "2" but sorts after it
-        {.tipoReg = "3", .nombre = "TIPO_REG", .longitud = "1", .valDef = "2", .defineReg = "S"},
+        identificador("3", "2"),
         // no identifying field: takes whatever no earlier format took
         {.tipoReg = "Z", .nombre = "TODO", .longitud = "4", .contador = "1"},
         {.tipoReg = "Z", .nombre = "MAS", .longitud = "4", .contador = "1"},
@@ -36,12 +38,6 @@ std::vector<Fila> catalogo() {
 
 const std::string kRegistro1 = "1B12345678ANA   -0001250";                  // 24
 const std::string kRegistro2 = "2B87654321" "0001AA" "0002BB" "0003CC" "48";  // 30
-
-std::vector<std::string> textos(const Valores& v) {
-    std::vector<std::string> t;
-    for (const auto& item : v) t.push_back(item.isObject() ? "<col>" : textoValor(item));
-    return t;
-}
 
 class RecordParsing : public ::testing::Test {
 protected:

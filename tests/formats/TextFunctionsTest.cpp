@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "CatalogoPrueba.h"
 #include "formats/B_FICHEROS_ESPECIALES.h"
 #include "formats/ModFunction.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace formats;
+using formats_test::textos;
 
 TEST(FixedWidth, TextAndNumberColumns) {
     EXPECT_EQ(ModFunction::strAjustarTexto(5, "ABCDEFG", true), "ABCDE");
@@ -44,12 +46,6 @@ Valores items(const std::vector<std::string>& textos) {
     Valores v;
     for (const auto& t : textos) v.add(vb::Variant(t));
     return v;
-}
-
-std::vector<std::string> textos(const Valores& v) {
-    std::vector<std::string> t;
-    for (const auto& item : v) t.push_back(textoValor(item));
-    return t;
 }
 
 TEST(BracedLines, ComposeTrimsAndJoins) {

@@ -11,10 +11,12 @@ namespace {
 using namespace formats;
 using formats_test::Fila;
 using formats_test::grupo;
+using formats_test::identificador;
+using formats_test::textos;
 
 std::vector<Fila> catalogo() {
     return {
-        {.tipoReg = "1", .nombre = "TIPO_REG", .longitud = "1", .valDef = "1", .defineReg = "S"},
+        identificador("1", "1"),
         {.tipoReg = "1", .nombre = "NUMERO", .tipoDato = "NUM", .longitud = "3", .contador = "12", .valDef = "7", .descripcion = "Número"},
         {.tipoReg = "1", .nombre = "SIGNO", .tipoDato = "NUM+-", .longitud = "3", .descripcion = "Con signo"},
         {.tipoReg = "1", .nombre = "DECIMAL", .tipoDato = "DEC3", .longitud = "6", .contador = "13"},
@@ -22,23 +24,17 @@ std::vector<Fila> catalogo() {
         {.tipoReg = "1", .nombre = "SALDO", .tipoDato = "CENT+-", .longitud = "4", .contador = "15"},
         {.tipoReg = "1", .nombre = "MARCADO", .tipoDato = "NE+", .longitud = "2", .contador = "16", .obligatorio = "S"},
         // "2": a group of 2 rows
-        {.tipoReg = "2", .nombre = "TIPO_REG", .longitud = "1", .valDef = "2", .defineReg = "S"},
+        identificador("2", "2"),
         grupo("2", "G", "2", "2"),
         {.tipoReg = "2", .nombre = "A", .tipoDato = "NUM", .longitud = "2", .contador = "20"},
         {.tipoReg = "2", .nombre = "B", .tipoDato = "NUM+-", .longitud = "3"},
-        {.tipoReg = "3", .nombre = "TIPO_REG", .longitud = "1", .valDef = "3", .defineReg = "S"},
+        identificador("3", "3"),
         {.tipoReg = "3", .nombre = "NOMBRE", .longitud = "3", .contador = "1", .obligatorio = "S"},
     };
 }
 
 // 1 + 3 + 3 + 6 + 5 + 4 + 6 = 28
 const std::string kBueno = "1042-0100.50000125+012*@+05#";
-
-std::vector<std::string> textos(const Valores& v) {
-    std::vector<std::string> t;
-    for (const auto& item : v) t.push_back(textoValor(item));
-    return t;
-}
 
 class Verification : public ::testing::Test {
 protected:
