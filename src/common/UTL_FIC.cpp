@@ -39,21 +39,6 @@ bool esCarpeta(const std::string& ruta) {
     return !ruta.empty() && fs::is_directory(ruta, error);
 }
 
-std::vector<std::string> nombresDeCarpetas(const std::string& carpeta) {
-    std::vector<std::string> nombres;
-    std::error_code error;
-    for (fs::directory_iterator it(carpeta, error), end; it != end; it.increment(error)) {
-        if (error) break;
-        const std::string nombre = it->path().filename().string();
-        if (nombre.empty() || nombre.front() == '.') continue;  // hidden, "." and ".."
-        std::error_code tipo;
-        if (it->is_directory(tipo)) nombres.push_back(nombre);
-    }
-    if (error) os::raiseSystemError(error.value(), true);
-    std::sort(nombres.begin(), nombres.end());
-    return nombres;
-}
-
 void indexarValores(FilaFichero& fila, const FilaFichero& nombres, std::vector<std::string>& mensajes) {
     FilaFichero indexada;
     bool avisado = false;
@@ -165,7 +150,7 @@ bool booObtenerListaCarpetas(std::string_view carpeta, vb::Collection<std::strin
     try {
         const std::string ruta = normalizada(carpeta);
         if (!esCarpeta(ruta)) vb::raise(vb::err::PathNotFound);
-        for (const std::string& nombre : nombresDeCarpetas(ruta)) lista.add(nombre);
+        for (const fs::path& subcarpeta : os::listFolders(ruta)) lista.add(subcarpeta.filename().string());
         return true;
     } catch (...) {
         mostrarFallo(TituloModulo + "Obtener lista carpetas");

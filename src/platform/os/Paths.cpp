@@ -75,6 +75,23 @@ void syncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+template <class Keep>
+std::vector<fs::path> entriesOf(const fs::path& folder, Keep&& keep) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.') continue;  // hidden
+        if (keep(*it, name)) entries.push_back(it->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) raiseSystemError(error.value(), true);
+    std::sort(entries.begin(), entries.end(), [](const fs::path& a, const fs::path& b) {
+        const std::string ua = vb::UCase(a.filename().string()), ub = vb::UCase(b.filename().string());
+        return ua != ub ? ua < ub : a.filename() < b.filename();
+    });
+    return entries;
+}
+
 }  // namespace
 
 std::string nativePath(std::string_view path) {
@@ -141,20 +158,17 @@ bool matchesPattern(std::string_view fileName, std::string_view pattern) {
 }
 
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name.front() == '.') continue;  // hidden
+    return entriesOf(folder, [&](const fs::directory_entry& entry, const std::string& name) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        if (matchesPattern(name, pattern)) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        const std::string ua = vb::UCase(a.filename().string()), ub = vb::UCase(b.filename().string());
-        return ua != ub ? ua < ub : a.filename() < b.filename();
+        return entry.is_regular_file(typeError) && matchesPattern(name, pattern);
     });
-    return files;
+}
+
+std::vector<fs::path> listFolders(const fs::path& folder) {
+    return entriesOf(folder, [](const fs::directory_entry& entry, const std::string&) {
+        std::error_code typeError;
+        return entry.is_directory(typeError);
+    });
 }
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly) {

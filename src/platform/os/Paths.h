@@ -20,8 +20,11 @@ fs::path userTempFolder(); // per-user temporary folder (mode 0700), created on 
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").
 bool matchesPattern(std::string_view fileName, std::string_view pattern);
-// Files of a folder whose names match the pattern, sorted by name.
+// Files of a folder whose names match the pattern, and its sub-folders, hidden ones left out,
+// sorted by name without regard to case. A folder that does not exist has none; one that
+// cannot be read raises vb::Error.
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern);
+std::vector<fs::path> listFolders(const fs::path& folder);
 
 // Writes `bytes` to `path` through a file beside it that is then renamed over it, so a
 // failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error

@@ -58,6 +58,19 @@ TEST(Paths, ListFilesGivesMatchingPlainFilesSortedByName) {
     EXPECT_TRUE(os::listFiles(dir.path() / "absent", "*.*").empty());
 }
 
+TEST(Paths, ListFoldersGivesVisibleSubFoldersAndAFolderThatCannotBeReadRaises) {
+    TempDir dir;
+    for (const char* name : {"b", "A", "c", ".oculta"}) fs::create_directory(dir.path() / name);
+    std::ofstream(dir.file("fichero")) << "x";
+    std::vector<std::string> names;
+    for (const auto& path : os::listFolders(dir.path())) names.push_back(path.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "b", "c"}));
+    EXPECT_TRUE(os::listFolders(dir.path() / "absent").empty());
+    // A file is no folder to read: the failure is not an empty list.
+    EXPECT_NE(errorOf([&] { os::listFiles(dir.file("fichero"), "*"); }), 0);
+    EXPECT_NE(errorOf([&] { os::listFolders(dir.file("fichero")); }), 0);
+}
+
 TEST(Paths, AtomicWriteReplacesTheFileAndKeepsOrRestrictsItsMode) {
     TempDir dir;
     const fs::path shared = dir.path() / "shared.ini";
