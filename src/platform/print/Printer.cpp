@@ -176,7 +176,14 @@ void Printer::endDoc() {
     }
     // The last page break is only written when something follows it.
     if (pendingPages_ > 0) --pendingPages_;
-    if (pendingPages_ > 0) pagePainter();
+    if (pendingPages_ > 0) {
+        try {
+            pagePainter();
+        } catch (...) {
+            killDoc();  // a document that cannot be ended is not left open
+            throw;
+        }
+    }
     bool ended = painter_->end();
     if (ended && pdfOutput_) ended = pdfOutput_->commit();
     resetDocument();
