@@ -107,8 +107,7 @@ bool clsInterfazAlmacDAO36::strConstruirWhere(const OpcionesConsulta& p_Opciones
     bool ok = true;
     for (const auto& opcion : p_Opciones) {
         try {
-            if (opcion.CAMPO.find(']') != std::string::npos)
-                vb::raise(vb::err::InvalidCall, "Nombre de campo no válido: " + opcion.CAMPO);
+            const std::string campo = db::bracketName(opcion.CAMPO);
             std::string literal;
             if (opcion.TIPO == "NUMERICO") {
                 auto number = db::quoteNumber(opcion.VALOR);
@@ -121,7 +120,7 @@ bool clsInterfazAlmacDAO36::strConstruirWhere(const OpcionesConsulta& p_Opciones
                 literal = db::quoteText(opcion.VALOR);
             }
             if (!p_strWhere.empty()) p_strWhere += " AND ";
-            p_strWhere += "[" + opcion.CAMPO + "]=" + literal;
+            p_strWhere += campo + "=" + literal;
         } catch (...) {
             ui::showFailure("Construir Where", ui::describeCurrentException());
             ok = false;

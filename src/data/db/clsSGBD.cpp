@@ -63,10 +63,9 @@ std::string clsSGBD::strListaCampos(const ListaNombres& p_Nombres) {
     std::string list;
     for (const auto& name : p_Nombres) {
         try {
-            // A name cannot close its own brackets.
-            if (name.find(']') != std::string::npos) vb::raise(vb::err::InvalidCall, "Nombre no válido: " + name);
+            const std::string bracketed = db::bracketName(name);
             if (!list.empty()) list += ",";
-            list += "[" + name + "]";
+            list += bracketed;
         } catch (...) {
             ui::showFailure("Lista Campos", ui::describeCurrentException());
         }

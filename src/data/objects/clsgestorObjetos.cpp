@@ -132,9 +132,8 @@ bool clsgestorObjetos::booCargarGestorObjetos(db::Database& p_Dtb, const std::st
     Objetos.clear();
     bool ok = true;
     try {
-        if (p_strTabla.find(']') != std::string::npos) vb::raise(vb::err::InvalidCall);
         auto lista = UTL_BAS::colConsultaDAO(
-            p_Dtb, "SELECT DISTINCT [OBJETO] FROM [" + p_strTabla + "] ORDER BY [OBJETO]", 0, "", true);
+            p_Dtb, "SELECT DISTINCT [OBJETO] FROM " + db::bracketName(p_strTabla) + " ORDER BY [OBJETO]", 0, "", true);
         if (!lista) return false;
         for (const auto& fila : *lista) {
             const std::string nombre = fila.item("OBJETO");

@@ -30,6 +30,12 @@ std::string unbracket(std::string_view name) {
     return std::string(name);
 }
 
+std::string bracketName(std::string_view name) {
+    if (name.find(']') != std::string_view::npos)
+        vb::raise(vb::err::InvalidCall, "Nombre no válido: " + std::string(name));
+    return "[" + std::string(name) + "]";
+}
+
 std::string quoteText(std::string_view text) {
     std::string out = "'";
     for (char c : text) {

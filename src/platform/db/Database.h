@@ -213,6 +213,9 @@ public:
 
 // Removes the brackets of "[name]".
 std::string unbracket(std::string_view name);
+// "[name]" for a table or column name built into SQL text; a name holding "]" would close its
+// own brackets and raises 5.
+std::string bracketName(std::string_view name);
 
 // SQL literals built from outside text: quotes doubled, numbers checked.
 std::string quoteText(std::string_view text);               // 'O''Brien'

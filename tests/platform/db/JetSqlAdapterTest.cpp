@@ -2,6 +2,7 @@
 
 #include "DbFixture.h"
 #include "platform/db/JetSqlAdapter.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ TEST(Quoting, DoublesQuotesAndChecksNumbers) {
     for (const char* bad : {"", "1,5", "1 OR 1=1", "12a", "1.2.3", "-", "1e5"}) EXPECT_FALSE(db::quoteNumber(bad)) << bad;
     EXPECT_EQ(db::unbracket("[NIF]"), "NIF");
     EXPECT_EQ(db::unbracket("NIF"), "NIF");
+    EXPECT_EQ(db::bracketName("NIF RET"), "[NIF RET]");
+    EXPECT_EQ(testing_support::errorOf([] { db::bracketName("X] FROM T; --"); }), vb::err::InvalidCall);
 }
 
 }  // namespace
