@@ -280,25 +280,51 @@ bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, c
     });
 }
 
+bool clsGesVal190::booProvinciaValida(const ListaCodigos& p_colProvincias, const std::string& p_strProvincia,
+                                      const std::string& p_strIdioma) const {
+    if (blanco(p_strProvincia)) return true;
+    std::string copia = p_strProvincia;
+    bool encontrada = false;
+    std::int32_t codigo = 0;
+    return booValidarProvincia(p_colProvincias, copia, encontrada, p_strIdioma, codigo);
+}
+
+bool clsGesVal190::booCodigoProvinciaValido(const ListaCodigos& p_colProvincias,
+                                            const std::string& p_strProvinciaCod) const {
+    if (vb::Val(p_strProvinciaCod) == 0) return true;
+    bool encontrada = false;
+    std::int32_t codigo = 0;
+    return booValidarCodigoPostal(p_colProvincias, p_strProvinciaCod, encontrada, codigo);
+}
+
 // ---------------------------------------------------------------------------------------
-// Presenter
+// Presenter and declarant
+
+void clsGesVal190::PasosIdentidad(ui::StepRunner& reglas, const std::string& objeto, const ValoresObjeto& instancia,
+                                  const std::string& nif, const std::string& nombre, const std::string& siglas,
+                                  clsListaErrores& p_objListaErrores, const Falla& falla) const {
+    paso(reglas, [&] {
+        if (!booValidarCamposObligatorios(objeto, instancia, p_objListaErrores)) reglas.fail();
+    });
+    paso(reglas, [&] {
+        if (!booValidarNif(nif)) falla(2, "NIF");
+    });
+    paso(reglas, [&] {
+        if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
+    });
+    paso(reglas, [&] {
+        if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
+    });
+}
 
 void clsGesVal190::PasosDireccion(ui::StepRunner& reglas, const ListaCodigos& provincias, const std::string& provincia,
                                   const std::string& provinciaCod, const std::string& cp, const std::string& p_strIdioma,
-                                  bool p_booSinExtranjero,
-                                  const std::function<void(std::int32_t, const std::string&)>& falla) const {
+                                  bool p_booSinExtranjero, const Falla& falla) const {
     paso(reglas, [&] {
-        if (blanco(provincia)) return;
-        std::string copia = provincia;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarProvincia(provincias, copia, encontrada, p_strIdioma, codigo)) falla(64, "PROVINCIA");
+        if (!booProvinciaValida(provincias, provincia, p_strIdioma)) falla(64, "PROVINCIA");
     });
     paso(reglas, [&] {
-        if (vb::Val(provinciaCod) == 0) return;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
+        if (!booCodigoProvinciaValido(provincias, provinciaCod)) falla(91, "PROVINCIA_COD");
     });
     paso(reglas, [&] {
         const std::string preparado = codigoPostalPreparado(cp);
@@ -312,6 +338,23 @@ void clsGesVal190::PasosDireccion(ui::StepRunner& reglas, const ListaCodigos& pr
         if (!booValidarCodigoPostal(provincias, preparado, encontrada, codigo) || (p_booSinExtranjero && codigo == 98)) falla(87, "CP");
     });
 }
+
+void clsGesVal190::PasosContacto(ui::StepRunner& reglas, const std::string& objeto, const ValoresObjeto& instancia,
+                                 const std::string& tipoPersonal, std::int32_t codigo, const std::string& nomContacto,
+                                 std::string& telContacto, clsListaErrores& p_objListaErrores,
+                                 const Falla& falla) const {
+    paso(reglas, [&] {
+        if (!booValidarTipoContacto(instancia, tipoPersonal, objeto)) falla(codigo, "NOM_CONTACTO");
+        else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
+    });
+    paso(reglas, [&] {
+        if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
+        else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Presenter
 
 bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, const std::string& p_strIdioma,
                                          clsListaErrores& p_objListaErrores) const {
@@ -336,18 +379,7 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
         nomContacto = strValor(objeto, "NOM_CONTACTO", p_Presentador);
         telContacto = strValor(objeto, "TEL_CONTACTO", p_Presentador);
     });
-    paso(reglas, [&] {
-        if (!booValidarCamposObligatorios(objeto, p_Presentador, p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!booValidarNif(nif)) falla(2, "NIF");
-    });
-    paso(reglas, [&] {
-        if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
-    });
+    PasosIdentidad(reglas, objeto, p_Presentador, nif, nombre, siglas, p_objListaErrores, falla);
     paso(reglas, [&] {
         if (!blanco(via) && blanco(siglas)) falla(86, "SIGLAS");
     });
@@ -359,14 +391,7 @@ bool clsGesVal190::booValidarPresentador(const ValoresObjeto& p_Presentador, con
         else if (numero != 0 && blanco(siglas)) falla(86, "SIGLAS");
     });
     PasosDireccion(reglas, provincias, provincia, provinciaCod, cp, p_strIdioma, true, falla);
-    paso(reglas, [&] {
-        if (!booValidarTipoContacto(p_Presentador, "P", objeto)) falla(7, "NOM_CONTACTO");
-        else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
-        else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
-    });
+    PasosContacto(reglas, objeto, p_Presentador, "P", 7, nomContacto, telContacto, p_objListaErrores, falla);
     return reglas.ok();
 }
 
@@ -404,18 +429,7 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
         nifRepresentante = strValor(objeto, "NIFREPRESENT10T", p_Retenedor);
         nombreRepresentante = strValor(objeto, "NOMBREREPRESENT10T", p_Retenedor);
     });
-    paso(reglas, [&] {
-        if (!booValidarCamposObligatorios(objeto, p_Retenedor, p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!booValidarNif(nif)) falla(2, "NIF");
-    });
-    paso(reglas, [&] {
-        if (!booValidarNombre(nif, nombre, objeto, "NOMBRE", p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!blanco(siglas) && !booValidarSiglas(lista("SIGLAS"), siglas)) falla(64, "SIGLAS");
-    });
+    PasosIdentidad(reglas, objeto, p_Retenedor, nif, nombre, siglas, p_objListaErrores, falla);
     paso(reglas, [&] {
         const bool comenzado = numero != 0 || !blanco(siglas) || !blanco(via) || !blanco(letra) ||
                                !blanco(escalera) || !blanco(piso) || !blanco(mano) || !blanco(provincia) ||
@@ -427,14 +441,7 @@ bool clsGesVal190::booValidarRetenedor(const ValoresObjeto& p_Retenedor, const s
             if (blanco(*valor)) falla(86, campo);
     });
     PasosDireccion(reglas, provincias, provincia, provinciaCod, cp, p_strIdioma, false, falla);
-    paso(reglas, [&] {
-        if (!booValidarTipoContacto(p_Retenedor, "R", objeto)) falla(8, "NOM_CONTACTO");
-        else if (!booValidarNombreContacto(nomContacto, objeto, p_objListaErrores)) reglas.fail();
-    });
-    paso(reglas, [&] {
-        if (!booValidarTelefono(telContacto)) falla(64, "TEL_CONTACTO");
-        else if (telContacto == "000000000") falla(62, "TEL_CONTACTO");
-    });
+    PasosContacto(reglas, objeto, p_Retenedor, "R", 8, nomContacto, telContacto, p_objListaErrores, falla);
     // The representative named on the form-10T certificates; its two texts count as given
     // as they stand, blanks included.
     const bool representante = !nifRepresentante.empty() || !nombreRepresentante.empty();

@@ -113,13 +113,30 @@ private:
         p_Reglas.step(std::ref(p_Regla));
     }
 
+    using Falla = std::function<void(std::int32_t, const std::string&)>;
+
+    // The first rules of the presenter and the declarant, as steps: mandatory properties (1),
+    // the NIF (2), the name for the NIF's kind (3, 4, 5) and the street abbreviation (64).
+    void PasosIdentidad(ui::StepRunner& p_Reglas, const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,
+                        const std::string& p_strNif, const std::string& p_strNombre, const std::string& p_strSiglas,
+                        clsListaErrores& p_objListaErrores, const Falla& p_Falla) const;
     // The address rules the presenter and the declarant share, as steps: the province name
     // (64), the province code (91) and the postal code (88, 87; with p_booSinExtranjero the
     // code 98 of abroad is refused too). The texts are read when the steps run.
     void PasosDireccion(ui::StepRunner& p_Reglas, const ListaCodigos& p_colProvincias, const std::string& p_strProvincia,
                         const std::string& p_strProvinciaCod, const std::string& p_strCP, const std::string& p_strIdioma,
-                        bool p_booSinExtranjero,
-                        const std::function<void(std::int32_t, const std::string&)>& p_Falla) const;
+                        bool p_booSinExtranjero, const Falla& p_Falla) const;
+    // The contact rules of the presenter and the declarant, as steps: the contact type that
+    // an entity may not take (p_lngCodigo), else the contact name (6); the phone (64, 62).
+    void PasosContacto(ui::StepRunner& p_Reglas, const std::string& p_strObjeto, const ValoresObjeto& p_Objeto,
+                       const std::string& p_strTipoPersonal, std::int32_t p_lngCodigo,
+                       const std::string& p_strNomContacto, std::string& p_strTelContacto,
+                       clsListaErrores& p_objListaErrores, const Falla& p_Falla) const;
+    // The province rules every address shares: a non-blank province name found by name in
+    // the language, and a province code of numeric value 0 or found as a province.
+    bool booProvinciaValida(const ListaCodigos& p_colProvincias, const std::string& p_strProvincia,
+                            const std::string& p_strIdioma) const;
+    bool booCodigoProvinciaValido(const ListaCodigos& p_colProvincias, const std::string& p_strProvinciaCod) const;
 
     std::string strValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                          const ValoresObjeto& p_Objeto) const;

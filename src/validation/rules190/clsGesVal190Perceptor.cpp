@@ -241,18 +241,11 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
             reglas.fail();
     });
     paso(reglas, [&] {
-        const std::string provinciaCod = perceptor.str(rules190::perceptor::PROVINCIA_COD);
-        if (vb::Val(provinciaCod) == 0) return;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarCodigoPostal(provincias, provinciaCod, encontrada, codigo)) falla(91, "PROVINCIA_COD");
+        if (!booCodigoProvinciaValido(provincias, perceptor.str(rules190::perceptor::PROVINCIA_COD)))
+            falla(91, "PROVINCIA_COD");
     });
     paso(reglas, [&] {
-        std::string provincia = perceptor.str(rules190::perceptor::PROVINCIA);
-        if (blanco(provincia)) return;
-        bool encontrada = false;
-        std::int32_t codigo = 0;
-        if (!booValidarProvincia(provincias, provincia, encontrada, p_strIdioma, codigo, false))
+        if (!booProvinciaValida(provincias, perceptor.str(rules190::perceptor::PROVINCIA), p_strIdioma))
             falla(64, "PROVINCIA");
     });
     paso(reglas, [&] {

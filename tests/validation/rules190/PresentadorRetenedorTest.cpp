@@ -6,6 +6,7 @@
 namespace {
 
 using fixture190::Entradas;
+using fixture190::s;
 
 struct Caso {
     const char* nombre;
@@ -33,8 +34,6 @@ protected:
         return fixture190::entradas(*lista);
     }
 };
-
-std::string s(const char* t) { return t; }
 
 TEST_F(ReglasDireccion, PresenterRulesReportTheirCodesInRuleOrder) {
     const std::vector<Caso> casos = {
