@@ -1,19 +1,15 @@
 // The recipient rules on the form-190 catalogue as the program loads it: object
 // definitions, error catalogue and code lists of the built DIVIVE06.MDB.
-#include <gtest/gtest.h>
-
-#include <functional>
-
-#include "data/catalogs/clsGestorErrores.h"
-#include "data/catalogs/clsListaErrores.h"
+#include "Fixture190.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
-#include "support/ScopedScriptedDialogs.h"
-#include "validation/rules190/clsGesVal190.h"
 
 namespace {
 
-using Entradas = std::vector<std::pair<int, std::string>>;
-using Cambio = std::function<void(ValoresObjeto&)>;
+using fixture190::Cambio;
+using fixture190::claveSinRetencion;
+using fixture190::Entradas;
+using fixture190::Poner;
+using fixture190::s;
 
 std::string ruta() { return std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB"; }
 
@@ -39,20 +35,13 @@ protected:
         ASSERT_TRUE(objetos.AsignarValor("PERCEPTOR", propiedad, valor, instancia)) << propiedad;
     }
 
-    // A key-A employee of Bizkaia with 1000.00 paid, 150.00 withheld and 100.00 of expenses.
+    // The base recipient of the rule tests, changed.
     ValoresObjeto perceptor(const Cambio& cambio) {
         ValoresObjeto p;
         EXPECT_TRUE(objetos.booCrearObjeto("PERCEPTOR", p));
-        poner(p, "NIF", std::string("54362315K"));
-        poner(p, "COD_REP", std::string("0"));
-        poner(p, "NOMBRE", std::string("GARCIA PEREZ LUIS"));
-        poner(p, "PROVINCIA_COD", std::string("48"));
-        poner(p, "CLAVE_PER", std::string("A"));
-        poner(p, "DISCAPACIDAD", std::string("0"));
-        poner(p, "IMP_PERC_INT", vb::Currency::parse("1000").value());
-        poner(p, "RETEN_PRACT", vb::Currency::parse("150").value());
-        poner(p, "GAS_SEG_SOC", vb::Currency::parse("100").value());
-        cambio(p);
+        const Poner ponerEn = [&](const char* campo, vb::Variant valor) { poner(p, campo, std::move(valor)); };
+        fixture190::PonerPerceptorCorrecto(ponerEn);
+        cambio(ponerEn);
         return p;
     }
 
@@ -82,53 +71,30 @@ protected:
     clsGesVal190 val;
 };
 
-// A key and sub-key without expenses or withholding.
-Cambio clave(const char* k, std::int32_t subclave, Cambio mas = [](ValoresObjeto&) {}) {
-    return [=](ValoresObjeto& p) {
-        p.remove("CLAVE_PER");
-        p.add(std::string(k), "CLAVE_PER");
-        p.remove("SUBCLAVE");
-        p.add(subclave, "SUBCLAVE");
-        p.remove("GAS_SEG_SOC");
-        p.add(vb::Currency(), "GAS_SEG_SOC");
-        p.remove("RETEN_PRACT");
-        p.add(vb::Currency(), "RETEN_PRACT");
-        mas(p);
-    };
-}
-
 TEST_F(CatalogoReal, RecipientsOfEveryKeyPassOrReportOnTheirField) {
-    auto ceuta = [](ValoresObjeto& p) {
-        p.remove("CEUTAMELILLA");
-        p.add(std::int32_t{1}, "CEUTAMELILLA");
-    };
-    EXPECT_EQ(entradas([](ValoresObjeto&) {}), Entradas{});
-    EXPECT_EQ(entradas(clave("B", 2)), Entradas{});
-    EXPECT_EQ(entradas(clave("B", 1)), (Entradas{{61, "CLAVE_PER"}}));
-    EXPECT_EQ(entradas(clave("B", 1), "Q2826000H"), Entradas{});
-    EXPECT_EQ(entradas(clave("C", 0), "P2807900B"), Entradas{});
-    EXPECT_EQ(entradas(clave("E", 0)), Entradas{});
-    EXPECT_EQ(entradas(clave("F", 2)), Entradas{});
-    EXPECT_EQ(entradas(clave("G", 3)), Entradas{});
-    EXPECT_EQ(entradas(clave("H", 2, ceuta)), (Entradas{{93, "CLAVE_PER"}}));
-    EXPECT_EQ(entradas(clave("I", 1)), Entradas{});
-    EXPECT_EQ(entradas(clave("J", 0, ceuta)), Entradas{});
-    EXPECT_EQ(entradas(clave("K", 0)), Entradas{});
-    EXPECT_EQ(entradas(clave("L", 14)), Entradas{});
-    EXPECT_EQ(entradas(clave("L", 16)), (Entradas{{64, "SUBCLAVE"}}));
-    EXPECT_EQ(entradas(clave("M", 0, [](ValoresObjeto& p) {
-                  p.remove("DISCAPACIDAD");
-                  p.add(std::string("3"), "DISCAPACIDAD");
-              })),
+    auto ceuta = [](auto set) { set("CEUTAMELILLA", std::int32_t{1}); };
+    EXPECT_EQ(entradas([](auto) {}), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("B", 2)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("B", 1)), (Entradas{{61, "CLAVE_PER"}}));
+    EXPECT_EQ(entradas(claveSinRetencion("B", 1), "Q2826000H"), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("C", 0), "P2807900B"), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("E", 0)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("F", 2)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("G", 3)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("H", 2, ceuta)), (Entradas{{93, "CLAVE_PER"}}));
+    EXPECT_EQ(entradas(claveSinRetencion("I", 1)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("J", 0, ceuta)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("K", 0)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("L", 14)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("L", 16)), (Entradas{{64, "SUBCLAVE"}}));
+    EXPECT_EQ(entradas(claveSinRetencion("M", 0, [](auto set) { set("DISCAPACIDAD", s("3")); })),
               (Entradas{{55, "MARCAGASTOS"}}));
 }
 
 TEST_F(CatalogoReal, FirstSeriousErrorNamesTheFieldToFix) {
-    auto lista = validar(perceptor([](ValoresObjeto& p) {
-        p.remove("NIF");
-        p.add(std::string("12345678A"), "NIF");
-        p.remove("SIGNO_PERC_ESP");
-        p.add(std::string("S"), "SIGNO_PERC_ESP");
+    auto lista = validar(perceptor([](auto set) {
+        set("NIF", s("12345678A"));
+        set("SIGNO_PERC_ESP", s("S"));
     }));
     const auto primero = lista->objPrimerError();
     ASSERT_TRUE(primero);

@@ -127,6 +127,29 @@ Entradas entradas(const clsListaErrores& lista) {
 }
 
 vb::Currency cur(const char* texto) { return vb::Currency::parse(texto).value(); }
+std::string s(const char* texto) { return texto; }
+
+void PonerPerceptorCorrecto(const Poner& poner) {
+    poner("NIF", s("54362315K"));
+    poner("COD_REP", s("0"));
+    poner("NOMBRE", s("GARCIA PEREZ LUIS"));
+    poner("PROVINCIA_COD", s("48"));
+    poner("CLAVE_PER", s("A"));
+    poner("DISCAPACIDAD", s("0"));
+    poner("IMP_PERC_INT", cur("1000"));
+    poner("RETEN_PRACT", cur("150"));
+    poner("GAS_SEG_SOC", cur("100"));
+}
+
+Cambio claveSinRetencion(const char* clave, std::int32_t subclave, Cambio mas) {
+    return [=](const Poner& poner) {
+        poner("CLAVE_PER", s(clave));
+        poner("SUBCLAVE", subclave);
+        poner("GAS_SEG_SOC", vb::Currency());
+        poner("RETEN_PRACT", vb::Currency());
+        mas(poner);
+    };
+}
 
 Mundo190::Mundo190() {
     int ordenObjeto = 0;
@@ -235,17 +258,13 @@ ValoresObjeto Mundo190::retenedorCorrecto() const {
     return r;
 }
 
-ValoresObjeto Mundo190::perceptorCorrecto() const {
+ValoresObjeto Mundo190::perceptorCorrecto() const { return perceptorCon([](const Poner&) {}); }
+
+ValoresObjeto Mundo190::perceptorCon(const Cambio& cambio) const {
     ValoresObjeto p = crear("PERCEPTOR");
-    poner(p, "NIF", std::string("54362315K"));
-    poner(p, "COD_REP", std::string("0"));
-    poner(p, "NOMBRE", std::string("GARCIA PEREZ LUIS"));
-    poner(p, "PROVINCIA_COD", std::string("48"));
-    poner(p, "CLAVE_PER", std::string("A"));
-    poner(p, "DISCAPACIDAD", std::string("0"));
-    poner(p, "IMP_PERC_INT", cur("1000"));
-    poner(p, "RETEN_PRACT", cur("150"));
-    poner(p, "GAS_SEG_SOC", cur("100"));
+    const Poner ponerEn = [&](const char* campo, vb::Variant valor) { poner(p, campo, std::move(valor)); };
+    PonerPerceptorCorrecto(ponerEn);
+    cambio(ponerEn);
     return p;
 }
 

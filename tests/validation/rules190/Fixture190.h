@@ -4,6 +4,7 @@
 // as the start-up loads them, and a validation manager initialised on them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,17 @@ using Entradas = std::vector<Entrada>;
 Entradas entradas(const clsListaErrores& lista);
 
 vb::Currency cur(const char* texto);
+std::string s(const char* texto);
+
+// A change to an instance, made through the setter it is given (property, value).
+using Poner = std::function<void(const char*, vb::Variant)>;
+using Cambio = std::function<void(const Poner&)>;
+
+// The values of the base recipient: a key-A employee of Bizkaia with 1000.00 paid, 150.00
+// withheld and 100.00 of expenses.
+void PonerPerceptorCorrecto(const Poner& poner);
+// A key and sub-key, without the base recipient's expenses and withholding.
+Cambio claveSinRetencion(const char* clave, std::int32_t subclave, Cambio mas = [](const Poner&) {});
 
 class Mundo190 : public ::testing::Test {
 protected:
@@ -38,8 +50,9 @@ protected:
     // Valid instances to start a case from.
     ValoresObjeto presentadorCorrecto() const;
     ValoresObjeto retenedorCorrecto() const;
-    // A key-A employee of the current year, with 1000.00 paid and 100.00 of expenses.
+    // The base recipient, of the current year.
     ValoresObjeto perceptorCorrecto() const;
+    ValoresObjeto perceptorCon(const Cambio& cambio) const;
 
     testing_support::ScopedScriptedDialogs dialogos;
     clsgestorObjetos objetos;

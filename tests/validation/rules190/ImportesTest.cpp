@@ -5,10 +5,11 @@
 
 namespace {
 
+using fixture190::Cambio;
+using fixture190::claveSinRetencion;
 using fixture190::cur;
 using fixture190::Entradas;
-
-using Cambio = std::function<void(const std::function<void(const char*, vb::Variant)>&)>;
+using fixture190::s;
 
 struct Caso {
     const char* nombre;
@@ -16,26 +17,13 @@ struct Caso {
     Entradas esperadas;
 };
 
-std::string s(const char* t) { return t; }
 vb::Variant c(const char* t) { return cur(t); }
-
-// A key and sub-key without the expenses of the key-A base recipient.
-Cambio clave(const char* k, std::int32_t subclave, Cambio mas = [](auto) {}) {
-    return [=](auto set) {
-        set("CLAVE_PER", s(k));
-        set("SUBCLAVE", subclave);
-        set("GAS_SEG_SOC", vb::Currency());
-        set("RETEN_PRACT", vb::Currency());
-        mas(set);
-    };
-}
 
 class ReglasImportes : public fixture190::Mundo190 {
 protected:
     void comprobar(const std::vector<Caso>& casos) {
         for (const Caso& caso : casos) {
-            ValoresObjeto p = perceptorCorrecto();
-            caso.cambiar([&](const char* campo, vb::Variant v) { poner(p, campo, std::move(v)); });
+            ValoresObjeto p = perceptorCon(caso.cambiar);
             auto lista = nuevaLista();
             const bool ok = val.booValidarImportes(p, retenedorCorrecto(), *lista);
             EXPECT_EQ(ok, lista->colErrores.empty()) << caso.nombre;
@@ -114,36 +102,36 @@ TEST_F(ReglasImportes, CeilingsAndSigns) {
 
 TEST_F(ReglasImportes, KeyLLimitsAndCashOnlyPayments) {
     comprobar({
-        {"L12 at its limit", clave("L", 12, [](auto set) { set("IMP_PERC_INT", c("30050.61")); }), {}},
-        {"L12 above its limit", clave("L", 12, [](auto set) { set("IMP_PERC_INT", c("30050.62")); }),
+        {"L12 at its limit", claveSinRetencion("L", 12, [](auto set) { set("IMP_PERC_INT", c("30050.61")); }), {}},
+        {"L12 above its limit", claveSinRetencion("L", 12, [](auto set) { set("IMP_PERC_INT", c("30050.62")); }),
          {{37, "IMP_PERC_INT"}}},
-        {"L15 at its limit", clave("L", 15, [](auto set) { set("IMP_PERC_INT", c("60101.21")); }), {}},
-        {"L15 above its limit", clave("L", 15, [](auto set) { set("IMP_PERC_INT", c("60101.22")); }),
+        {"L15 at its limit", claveSinRetencion("L", 15, [](auto set) { set("IMP_PERC_INT", c("60101.21")); }), {}},
+        {"L15 above its limit", claveSinRetencion("L", 15, [](auto set) { set("IMP_PERC_INT", c("60101.22")); }),
          {{38, "IMP_PERC_INT"}}},
-        {"L12 kind above its limit", clave("L", 12, [](auto set) {
+        {"L12 kind above its limit", claveSinRetencion("L", 12, [](auto set) {
              set("IMP_PERC_INT", vb::Currency());
              set("VAL_PERC_ESP", c("30050.62"));
          }), {{40, "VAL_PERC_ESP"}}},
-        {"L15 kind above its limit", clave("L", 15, [](auto set) {
+        {"L15 kind above its limit", claveSinRetencion("L", 15, [](auto set) {
              set("IMP_PERC_INT", vb::Currency());
              set("VAL_PERC_ESP", c("60101.22"));
          }), {{41, "VAL_PERC_ESP"}}},
-        {"L4 is paid in cash only", clave("L", 4, [](auto set) { set("VAL_PERC_ESP", c("1")); }),
+        {"L4 is paid in cash only", claveSinRetencion("L", 4, [](auto set) { set("VAL_PERC_ESP", c("1")); }),
          {{39, "VAL_PERC_ESP"}}},
-        {"L12 may be paid in kind", clave("L", 12, [](auto set) { set("VAL_PERC_ESP", c("1")); }), {}},
-        {"B1 is paid in cash only", clave("B", 1, [](auto set) { set("VAL_PERC_ESP", c("1")); }),
+        {"L12 may be paid in kind", claveSinRetencion("L", 12, [](auto set) { set("VAL_PERC_ESP", c("1")); }), {}},
+        {"B1 is paid in cash only", claveSinRetencion("B", 1, [](auto set) { set("VAL_PERC_ESP", c("1")); }),
          {{39, "VAL_PERC_ESP"}}},
-        {"L1 with withholding and amount not included", clave("L", 1, [](auto set) {
+        {"L1 with withholding and amount not included", claveSinRetencion("L", 1, [](auto set) {
              set("IMP_PERC_INT", c("100"));
              set("RETEN_PRACT", c("10"));
              set("CANT_NO_INTEG", c("10"));
          }), {{32, "RETEN_PRACT"}, {31, "CANT_NO_INTEG"}, {98, "CANT_NO_INTEG"}}},
         // The limit reads the key normalised, the withholding rule the key as stored.
-        {"lower-case l12", clave("l", 12, [](auto set) {
+        {"lower-case l12", claveSinRetencion("l", 12, [](auto set) {
              set("IMP_PERC_INT", c("40000"));
              set("RETEN_PRACT", c("10"));
          }), {{37, "IMP_PERC_INT"}}},
-        {"C with payments on account", clave("C", 0, [](auto set) {
+        {"C with payments on account", claveSinRetencion("C", 0, [](auto set) {
              set("ING_CUEN_EFEC", c("5"));
              set("ING_CUEN_REP", c("5"));
          }), {{29, "ING_CUEN_EFEC"}, {44, "ING_CUEN_EFEC"}, {45, "ING_CUEN_REP"}}},
@@ -170,13 +158,13 @@ TEST_F(ReglasImportes, WithholdingsAndPaymentsOnAccount) {
          }, {{28, "ING_CUEN_REP"}}},
         {"40 descendants", [](auto set) { set("TOTAL_DESCEND", std::int32_t{40}); }, {}},
         {"41 descendants", [](auto set) { set("TOTAL_DESCEND", std::int32_t{41}); }, {{46, "TOTAL_DESCEND"}}},
-        {"descendants on key F", clave("F", 1, [](auto set) { set("TOTAL_DESCEND", std::int32_t{1}); }),
+        {"descendants on key F", claveSinRetencion("F", 1, [](auto set) { set("TOTAL_DESCEND", std::int32_t{1}); }),
          {{98, "TOTAL_DESCEND"}}},
         {"compensatory pension on key b with blanks", [](auto set) {
              set("CLAVE_PER", s(" b "));
              set("PENS_COMP_CONY", c("10"));
          }, {{98, "GAS_SEG_SOC"}}},
-        {"compensatory pension on key F", clave("F", 1, [](auto set) { set("PENS_COMP_CONY", c("10")); }),
+        {"compensatory pension on key F", claveSinRetencion("F", 1, [](auto set) { set("PENS_COMP_CONY", c("10")); }),
          {{98, "PENS_COMP_CONY"}}},
     });
 }
@@ -205,7 +193,8 @@ TEST_F(ReglasImportes, AmountNotIncludedProportion) {
              set("VAL_PERC_ESP", c("1000"));
              set("ING_CUEN_EFEC", c("301"));
          }, {{51, "CANT_NO_INTEG"}}},
-        {"on key F", clave("F", 1, [](auto set) { set("CANT_NO_INTEG", c("1")); }), {{98, "CANT_NO_INTEG"}}},
+        {"on key F", claveSinRetencion("F", 1, [](auto set) { set("CANT_NO_INTEG", c("1")); }),
+         {{98, "CANT_NO_INTEG"}}},
     });
 }
 
@@ -237,7 +226,8 @@ TEST_F(ReglasImportes, SocialSecurityExpensesAndTheirMark) {
              set("RETEN_PRACT", vb::Currency());
              set("ING_CUEN_REP", c("100"));
          }, {{28, "ING_CUEN_REP"}, {57, "GAS_SEG_SOC"}}},
-        {"expenses on key F", clave("F", 1, [](auto set) { set("GAS_SEG_SOC", c("1")); }), {{98, "GAS_SEG_SOC"}}},
+        {"expenses on key F", claveSinRetencion("F", 1, [](auto set) { set("GAS_SEG_SOC", c("1")); }),
+         {{98, "GAS_SEG_SOC"}}},
     });
 }
 

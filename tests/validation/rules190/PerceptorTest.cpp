@@ -6,10 +6,10 @@
 
 namespace {
 
+using fixture190::Cambio;
 using fixture190::cur;
 using fixture190::Entradas;
-
-using Cambio = std::function<void(const std::function<void(const char*, vb::Variant)>&)>;
+using fixture190::s;
 
 struct Caso {
     const char* nombre;
@@ -17,8 +17,6 @@ struct Caso {
     Entradas esperadas;
     bool organismoEstatal = false;  // the declarant is a public body
 };
-
-std::string s(const char* t) { return t; }
 
 // A recipient of another key than A: no expenses, no disability.
 Cambio clave(const char* c, std::int32_t subclave, Cambio mas = [](auto) {}) {
@@ -34,8 +32,7 @@ Cambio clave(const char* c, std::int32_t subclave, Cambio mas = [](auto) {}) {
 class ReglasPerceptor : public fixture190::Mundo190 {
 protected:
     Entradas validar(const Caso& caso, const char* idioma = "C") {
-        ValoresObjeto p = perceptorCorrecto();
-        caso.cambiar([&](const char* campo, vb::Variant v) { poner(p, campo, std::move(v)); });
+        ValoresObjeto p = perceptorCon(caso.cambiar);
         ValoresObjeto r = retenedorCorrecto();
         if (caso.organismoEstatal) poner(r, "NIF", s("Q2826000H"));
         auto lista = nuevaLista();
