@@ -98,12 +98,11 @@ bool clsRetenedor::booObtenerRegistros(const ValoresObjeto& p_Retenedor, const V
         ObtenerMAC_FIC(s, mac, OBJ, p_Retenedor);
         ObtenerMAC_FIC(s, mac, "DEC_190", p_Declaracion);
         ObtenerMAC_FIC(s, mac, "OTROS", p_Otros);
-        for (const char* objeto : {"RETENEDOR", "DEC_190", "OTROS"}) TELVO_MAIN::ConvertirImportes(mac, s.GestorObjetos, objeto);
-        for (const char* objeto : {"RETENEDOR", "DEC_190", "OTROS"})
+        for (const std::string& objeto : {OBJ, std::string("DEC_190"), std::string("OTROS")})
+            TELVO_MAIN::ConvertirImportes(mac, s.GestorObjetos, objeto);
+        for (const std::string& objeto : {OBJ, std::string("DEC_190"), std::string("OTROS")})
             TELVO_MAIN::AgregarDatosDuplicados(mac, s.GestorObjetos, objeto);
-        const bool ok1 = booAgregarRegistro(s, "1", mac, p_Registros);
-        const bool ok8 = ok1 && booAgregarRegistro(s, "8", mac, p_Registros);
-        return ok1 && ok8;
+        return booAgregarRegistro(s, "1", mac, p_Registros) && booAgregarRegistro(s, "8", mac, p_Registros);
     });
 }
 
