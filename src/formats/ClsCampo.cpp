@@ -175,6 +175,7 @@ bool ClsCampo::booAsignarPropiedades(const FilaConsulta& p_Datos, const std::str
     });
     paso([&] { booDefineTipo_ = mayusculas(leer("DEFINE_REG")) == "S"; });
     paso([&] { booObligatorio_ = mayusculas(leer("OBLIGATORIO")) == "S"; });
+    prepararPatron();
     return ok;
 }
 
@@ -271,16 +272,10 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
         if (!prefijo_.empty()) destino += prefijo_;
         bool ok = false;
         if (c != Clase::TXT) {
-            switch (c) {
-                case Clase::NUM: ok = anexarNumerico(valor, false, destino); break;
-                case Clase::NUM_S: ok = anexarNumerico(valor, true, destino); break;
-                case Clase::DEC3: ok = anexarDecimal(valor, 3, true, false, destino); break;
-                case Clase::DEC3_P: ok = anexarDecimal(valor, 3, false, false, destino); break;
-                case Clase::CENT: ok = anexarDecimal(valor, 2, false, true, destino); break;
-                case Clase::CENT_S: ok = anexarDecimal(valor, 2, true, true, destino); break;
-                case Clase::CENT3: ok = anexarDecimal(valor, 3, false, true, destino); break;
-                case Clase::CENT3_S: ok = anexarDecimal(valor, 3, true, true, destino); break;
-                default: break;
+            if (const std::optional<FormaNumero> forma = formaDeClase(c)) {
+                const std::size_t inicio = destino.size();
+                anexarPatronNumero(*forma, destino);
+                ok = escribirNumero(*forma, valor, destino.data() + inicio);
             }
             if (!ok && tieneControl(valor)) {
                 destino.resize(base);
@@ -388,28 +383,10 @@ bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::
 
 bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const {
     try {
-        const std::size_t largo = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
-        std::string_view v = recortar(valor);
-        char signo = 0;
-        if (conSigno) {
-            signo = '+';
-            if (!v.empty() && esSigno(v[0])) {
-                signo = v[0];
-                v.remove_prefix(1);
-                if (v.empty()) return false;  // a sign alone
-            }
-            if (v.empty()) v = "0";
-        }
-        if (!todoDigitos(v)) return false;
-        v = sinCerosIzquierda(v);
-        const std::size_t total = v.size() + (conSigno ? 1 : 0);
-        if (total > largo) return false;
-        const std::size_t base = destino.size();
-        destino.append(largo, '0');
-        char* parte = destino.data() + base;
-        if (conSigno) parte[0] = signo;
-        copiarCorto(v, parte + (largo - v.size()));
-        return true;
+        const FormaNumero forma = formaNumero(false, 0, conSigno, false);
+        const std::size_t inicio = destino.size();
+        anexarPatronNumero(forma, destino);
+        return escribirNumero(forma, valor, destino.data() + inicio);
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
         return false;
@@ -482,36 +459,112 @@ bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimale
 bool ClsCampo::anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
                              std::string& destino) const {
     try {
-        const long ancho = lngLongRealCampo();
-        long n = ancho - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0);
-        if (n < 0) n = 0;
-        const std::size_t d = static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0));
-        char signo = 0;
-        std::string_view enteros, decs;
-        if (!descomponer(valor, '.', signo, enteros, decs)) return false;
-        if (decs.size() > d) return false;
-        if (static_cast<long>(enteros.size()) > n) return false;
-        if (!conSigno) {
-            if (signo == '-') return false;
-            signo = 0;
-        } else if (!signo) {
-            signo = '+';
-        }
-        // sign, n integer digits, the point unless implied, d decimals: zeros, then the digits.
-        const std::size_t largoSigno = signo ? 1 : 0;
-        const std::size_t largoEnteros = static_cast<std::size_t>(n);
-        const std::size_t base = destino.size();
-        destino.append(largoSigno + largoEnteros + (implicito ? 0 : 1) + d, '0');
-        char* parte = destino.data() + base;
-        if (signo) parte[0] = signo;
-        char* finEnteros = copiarCorto(enteros, parte + largoSigno + largoEnteros - enteros.size());
-        if (!implicito) *finEnteros++ = '.';
-        copiarCorto(decs, finEnteros);
-        return true;
+        const FormaNumero forma = formaNumero(true, decimales, conSigno, implicito);
+        const std::size_t inicio = destino.size();
+        anexarPatronNumero(forma, destino);
+        return escribirNumero(forma, valor, destino.data() + inicio);
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
         return false;
     }
+}
+
+// ---------------------------------------------------------------- writing over a pattern
+
+ClsCampo::FormaNumero ClsCampo::formaNumero(bool decimal, std::int16_t decimales, bool conSigno, bool implicito) const {
+    FormaNumero forma{decimal, static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0)), conSigno, implicito, 0};
+    const long digitos = decimal ? lngLongRealCampo() - decimales - (conSigno ? 2 : 1) + (implicito ? 1 : 0)
+                                 : intLongCampo_;
+    forma.enteros = static_cast<std::size_t>(std::max<long>(digitos, 0));
+    return forma;
+}
+
+std::optional<ClsCampo::FormaNumero> ClsCampo::formaDeClase(Clase clase) const {
+    switch (clase) {
+        case Clase::NUM: return formaNumero(false, 0, false, false);
+        case Clase::NUM_S: return formaNumero(false, 0, true, false);
+        case Clase::DEC3: return formaNumero(true, 3, true, false);
+        case Clase::DEC3_P: return formaNumero(true, 3, false, false);
+        case Clase::CENT: return formaNumero(true, 2, false, true);
+        case Clase::CENT_S: return formaNumero(true, 2, true, true);
+        case Clase::CENT3: return formaNumero(true, 3, false, true);
+        case Clase::CENT3_S: return formaNumero(true, 3, true, true);
+        default: return std::nullopt;
+    }
+}
+
+void ClsCampo::anexarPatronNumero(const FormaNumero& forma, std::string& destino) const {
+    const std::size_t inicio = destino.size();
+    if (!forma.decimal) {
+        destino.append(forma.enteros, '0');
+        if (forma.conSigno && forma.enteros > 0) destino[inicio] = '+';
+        return;
+    }
+    const std::size_t signo = forma.conSigno ? 1 : 0;
+    destino.append(signo + forma.enteros + (forma.implicito ? 0 : 1) + forma.decimales, '0');
+    if (signo) destino[inicio] = '+';
+    if (!forma.implicito) destino[inicio + signo + forma.enteros] = '.';
+}
+
+bool ClsCampo::escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const {
+    char signo = 0;
+    if (!forma.decimal) {
+        const std::size_t largo = forma.enteros;
+        std::string_view v = recortar(valor);
+        if (forma.conSigno) {
+            signo = '+';
+            if (!v.empty() && esSigno(v[0])) {
+                signo = v[0];
+                v.remove_prefix(1);
+                if (v.empty()) return false;  // a sign alone
+            }
+            if (v.empty()) v = "0";
+        }
+        if (!todoDigitos(v)) return false;
+        v = sinCerosIzquierda(v);
+        if (v.size() + (forma.conSigno ? 1 : 0) > largo) return false;
+        if (forma.conSigno) parte[0] = signo;
+        copiarCorto(v, parte + (largo - v.size()));
+        return true;
+    }
+    const std::size_t n = forma.enteros;
+    std::string_view enteros, decs;
+    if (!descomponer(valor, '.', signo, enteros, decs)) return false;
+    if (decs.size() > forma.decimales || enteros.size() > n) return false;
+    if (!forma.conSigno && signo == '-') return false;
+    // The pattern holds the zeros, the point unless implied and '+' where the sign goes.
+    const std::size_t largoSigno = forma.conSigno ? 1 : 0;
+    if (forma.conSigno && signo) parte[0] = signo;
+    copiarCorto(enteros, parte + largoSigno + n - enteros.size());
+    copiarCorto(decs, parte + largoSigno + n + (forma.implicito ? 0 : 1));
+    return true;
+}
+
+void ClsCampo::prepararPatron() {
+    forma_ = formaDeClase(clase_);
+    patron_ = prefijo_;
+    if (forma_)
+        anexarPatronNumero(*forma_, patron_);
+    else
+        patron_.append(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), ' ');
+    patron_ += sufijo_;
+}
+
+bool ClsCampo::booEscribirSobrePatron(std::string_view valor, char* hueco) const {
+    char* parte = hueco + prefijo_.size();
+    if (forma_) return escribirNumero(*forma_, valor, parte);
+    if (clase_ != Clase::TXT) return false;
+    const Caracteres caracteres = examinar(valor);
+    if (caracteres.control || !caracteres.ascii) return false;
+    const std::string_view corte = recortar(valor).substr(0, static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)));
+    std::copy(corte.begin(), corte.end(), parte);
+    return true;
+}
+
+bool ClsCampo::booEscribir_PorContador(const Valores& p_Datos, std::size_t& siguiente, char* hueco) const {
+    const vb::Variant* hallado = p_Datos.findFolded(claveContadorPlegada_, siguiente);
+    const std::string* texto = hallado ? hallado->text() : nullptr;
+    return texto && booCumpleObligatorio(*texto) && booEscribirSobrePatron(*texto, hueco);
 }
 
 std::string ClsCampo::strSinCerosIzquierda(std::string_view texto) {

@@ -56,6 +56,7 @@ public:
     bool booCumpleObligatorio(std::string_view valor) const { return !booObligatorio_ || !valor.empty(); }
 
     // Type code.
+    bool booTipoConocido() const { return clase_ != Clase::Desconocida; }
     const std::string& strPrefijoTipo() const { return prefijo_; }
     const std::string& strSufijoTipo() const { return sufijo_; }
     std::string strClaseFormato() const;  // shows the unknown-type message
@@ -64,6 +65,14 @@ public:
     // no file form.
     std::optional<std::string> strFormatearValorFichero(std::string_view valor) const;
     std::string strValorPorDefecto() const;
+    // The file form of an empty value, over which a value is written in place: prefix,
+    // blanks or zeros (a '+' where the sign goes, the point where it is written), suffix.
+    const std::string& strPatron() const { return patron_; }
+    // Writes the value over the field's pattern at `hueco` when it takes the pattern's bytes
+    // as it stands: a text of ASCII without tabs or line breaks, a number its type takes.
+    // Otherwise false with nothing shown: the value then goes the way of
+    // strFormatearValorFichero, which shows why it is refused.
+    bool booEscribirSobrePatron(std::string_view valor, char* hueco) const;
 
     // Encoders: `salida` is set first to the zero or blank value part.
     bool booFormatearTexto(std::string_view valor, std::string& salida) const;
@@ -109,6 +118,8 @@ public:
     bool booAnexar_ValDefect(std::string& p_strRegistro) const;
     bool booAnexar_PorObjetoyPropiedad(const Valores& p_Datos, std::string& p_strRegistro) const;
     bool booAnexar_PorNombre(const Valores& p_Fila, std::string& p_strRegistro) const;
+    // booEscribirSobrePatron of the counter's text, as booAnexar_PorContador finds it.
+    bool booEscribir_PorContador(const Valores& p_Datos, std::size_t& siguiente, char* hueco) const;
 
     // Parsing. The master kinds: "MAO", "MAP", "MAC"; any other text loads nothing.
     enum class Maestro { MAO, MAP, MAC, Otro };
@@ -166,6 +177,22 @@ private:
     bool anexarSinControl(std::string_view valor, std::string& destino) const;
     bool anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
                        std::string& destino) const;
+    // How a numeric class writes its value part.
+    struct FormaNumero {
+        bool decimal;
+        std::size_t decimales;
+        bool conSigno;
+        bool implicito;        // the point not written
+        std::size_t enteros;  // the digits before the point; a whole number's width
+    };
+    FormaNumero formaNumero(bool decimal, std::int16_t decimales, bool conSigno, bool implicito) const;
+    std::optional<FormaNumero> formaDeClase(Clase clase) const;
+    // The value part of no value: zeros, '+' where the sign goes, the point where written.
+    void anexarPatronNumero(const FormaNumero& forma, std::string& destino) const;
+    // The value written over that pattern at `parte`; false when its type refuses it or it
+    // does not fit (the part of any content then).
+    bool escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const;
+    void prepararPatron();
     // The text of the occurrence as strExtraerValor, as a view into the record or `almacen`.
     std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                                 std::string& almacen) const;
@@ -198,6 +225,8 @@ private:
     bool booEnTabla_ = false;
     std::int32_t lngLongFila_ = 0;
     std::int32_t lngInicio_ = 0;
+    std::string patron_;
+    std::optional<FormaNumero> forma_;  // of the class, with the pattern
 };
 
 using CampoPtr = std::shared_ptr<ClsCampo>;

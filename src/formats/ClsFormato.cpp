@@ -18,6 +18,11 @@ void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCas
 
 std::int32_t ClsFormato::lnglongitud() const { return longitud_ ? *longitud_ : sumarLongitudes(); }
 
+void ClsFormato::olvidarDisposicion() {
+    longitud_.reset();
+    plan_.reset();
+}
+
 std::int32_t ClsFormato::sumarLongitudes() const {
     std::int64_t total = 0;
     for (const auto& miembro : colCampos_) {
@@ -45,7 +50,7 @@ const ClsCampo* ClsFormato::campo(const std::string& nombre, const std::string& 
 
 bool ClsFormato::booAgregarCampo(const FilaConsulta& p_Datos, const std::string& p_strFormato, const std::string& p_strTabla,
                                  bool, const std::string& p_strCampoPosterior) {
-    longitud_.reset();
+    olvidarDisposicion();
     auto nuevo = std::make_shared<ClsCampo>();
     if (!nuevo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTabla)) return false;
     try {
@@ -61,7 +66,7 @@ bool ClsFormato::booAgregarCampo(const FilaConsulta& p_Datos, const std::string&
 }
 
 bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
-    longitud_.reset();
+    olvidarDisposicion();
     try {
         colCampos_.add(p_Tabla, p_Tabla->strNombre());
         return true;
@@ -73,7 +78,7 @@ bool ClsFormato::AgregarTabla(const TablaPtr& p_Tabla) {
 
 void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const FilaConsulta& p_Datos, const std::string& p_strNomFto,
                                    const std::string& p_strNomTablaBD, std::int32_t& p_intRestantes) {
-    longitud_.reset();
+    olvidarDisposicion();
     try {
         auto grupo = std::dynamic_pointer_cast<clsTabla>(colCampos_.item(p_strTabla));
         if (!grupo) vb::raise(vb::err::TypeMismatch);
@@ -85,7 +90,7 @@ void ClsFormato::AgregarCampoTabla(const std::string& p_strTabla, const FilaCons
 }
 
 void ClsFormato::AgregarCampoVacio(const std::string& p_strCampoPosterior) {
-    longitud_.reset();
+    olvidarDisposicion();
     ++intCamposVacios_;
     try {
         colCampos_.addBefore(std::make_shared<ClsCampo>(), kCampoVacio, std::string_view(p_strCampoPosterior));
@@ -100,13 +105,13 @@ bool ClsFormato::booBorrarCampo(const std::string& p_strNombre) {
         avisos::informar("No existe ' " + nombre + "' en la Colección de Formato", "Error del Campo");
         return false;
     }
-    longitud_.reset();
+    olvidarDisposicion();
     colCampos_.remove(std::string_view(nombre));
     return true;
 }
 
 bool ClsFormato::booAgregar_LngIni_Campos() {
-    longitud_.reset();
+    olvidarDisposicion();
     try {
         std::int32_t posicion = 1;
         for (const auto& miembro : colCampos_) {
@@ -117,6 +122,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
             }
         }
         longitud_ = sumarLongitudes();
+        plan_ = prepararPlan(colCampos_, *longitud_);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -192,6 +198,7 @@ std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::
                           : p_strMa == "COL" ? Modo::COL
                           : p_strMa == "MAO" ? Modo::MAO
                                              : Modo::ValDefecto;
+        if (modo == Modo::MAC && plan_) return construirPorContadores(*plan_, p_Datos);
         std::string registro;
         registro.reserve(static_cast<std::size_t>(lnglongitud()));
         std::int16_t posicion = 0;
@@ -218,6 +225,45 @@ std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::
         avisos::mostrarExcepcion("Construir Registro");
         return {};
     }
+}
+
+std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Collection<MiembroPtr>& miembros,
+                                                                    std::int32_t longitud) {
+    PlanContadores plan;
+    plan.plantilla.reserve(static_cast<std::size_t>(std::max<std::int32_t>(longitud, 0)));
+    for (long posicion = 1; posicion <= miembros.count(); ++posicion) {
+        const ClsCampo* c = comoCampo(miembros.item(posicion));
+        // A group, a type that shows its message at each use, a part of another length or a
+        // default that only the general encoders write: no plan.
+        if (!c || !c->booTipoConocido()) return std::nullopt;
+        const std::string& patron = c->strPatron();
+        if (static_cast<std::int32_t>(patron.size()) != c->lngLongRealCampo()) return std::nullopt;
+        const std::size_t inicio = plan.plantilla.size();
+        plan.plantilla += patron;
+        if (c->lngContador() != 0)
+            plan.pasos.push_back({c, posicion, inicio});
+        else if (!c->booEscribirSobrePatron(c->strValorPorDefecto(), plan.plantilla.data() + inicio))
+            return std::nullopt;
+    }
+    if (static_cast<std::int32_t>(plan.plantilla.size()) != longitud) return std::nullopt;
+    return plan;
+}
+
+std::string ClsFormato::construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const {
+    std::string registro = plan.plantilla;
+    std::size_t siguiente = 0;
+    for (const PlanContadores::Paso& paso : plan.pasos) {
+        const std::size_t antes = siguiente;
+        if (paso.campo->booEscribir_PorContador(p_Datos, siguiente, registro.data() + paso.inicio)) continue;
+        // From this field on, the general way: it writes other characters, or shows why
+        // the value is refused.
+        registro.resize(paso.inicio);
+        siguiente = antes;
+        for (long posicion = paso.posicion; posicion <= colCampos_.count(); ++posicion)
+            if (!comoCampo(colCampos_.item(posicion))->booAnexar_PorContador(p_Datos, siguiente, registro)) return {};
+        break;
+    }
+    return registro;
 }
 
 bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/ClsCampo.h"
 #include "formats/MiembroFormato.h"
@@ -81,7 +82,24 @@ private:
     std::string strNombre_;
     vb::Collection<MiembroPtr> colCampos_;
     std::int16_t intCamposVacios_ = 0;
+    // Building from counters without a pass per field through the general encoders: the
+    // record of every field's pattern, fields without a counter written in it already, and
+    // where each counter field starts. Made with the layout for formats of plain fields.
+    struct PlanContadores {
+        struct Paso {
+            const ClsCampo* campo;
+            long posicion;       // in colCampos_
+            std::size_t inicio;  // byte offset in the record
+        };
+        std::string plantilla;
+        std::vector<Paso> pasos;
+    };
+    static std::optional<PlanContadores> prepararPlan(const vb::Collection<MiembroPtr>& miembros, std::int32_t longitud);
+    std::string construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const;
+    void olvidarDisposicion();
+
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
+    std::optional<PlanContadores> plan_;    // the same
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;

@@ -2,6 +2,7 @@
 // content tests and viewer attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -51,6 +52,16 @@ TEST_P(FieldEncoding, EncodesOrRefuses) {
     if (fichero) {
         EXPECT_EQ(vb::Len(*fichero), c.lngLongRealCampo());
     }
+    // Written in place over the field's pattern: the same bytes, or declined (a refused
+    // value, a text with other characters or line breaks).
+    std::string enPatron = c.strPatron();
+    EXPECT_EQ(static_cast<long>(enPatron.size()), c.lngLongRealCampo());
+    if (c.booEscribirSobrePatron(e.valor, enPatron.data()))
+        EXPECT_EQ(std::optional<std::string>(enPatron), fichero);
+    else
+        EXPECT_TRUE(!fichero || std::any_of(e.valor.begin(), e.valor.end(), [](unsigned char b) {
+                        return b < ' ' || b >= 0x80;
+                    }));
 }
 
 // The worked examples; a refused value now fails instead of becoming zeros.

@@ -3,6 +3,7 @@
 // regard to case (accented letters and Ñ included). Missing positions raise 9, missing keys
 // 5, an existing key 457, as the runtime's collection did.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -30,6 +31,19 @@ inline std::size_t hashFoldedKey(std::string_view folded) {
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 29;
     return static_cast<std::size_t>(h);
+}
+
+// Whether n bytes at a and b are equal; short runs by overlapping loads, without a call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    auto load4 = [](const char* p) { std::uint32_t v; std::memcpy(&v, p, 4); return v; };
+    auto load8 = [](const char* p) { std::uint64_t v; std::memcpy(&v, p, 8); return v; };
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    if (n == 0) return true;
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
 }
 
 // A key folded and hashed once, for callers that add or find the same key in many
@@ -104,14 +118,13 @@ public:
     // and leaving `next` after the item found: keys read in the order of the items are
     // found without hashing.
     const T* findFolded(std::string_view folded, std::size_t& next) const {
-        std::optional<std::size_t> at;
-        if (next < items_.size() && items_[next].keyed && items_[next].folded == folded)
-            at = next;
-        else
-            at = lookup(folded);
-        if (!at) return nullptr;
-        next = *at + 1;
-        return &items_[*at].value;
+        if (holdsKeyAt(next, folded)) return &items_[next++].value;
+        return found(lookup(folded), next);
+    }
+    const T* findFolded(const FoldedKey& key, std::size_t& next) const {
+        if (next < items_.size() && items_[next].hash == key.hash_ && holdsKeyAt(next, key.folded_))
+            return &items_[next++].value;
+        return found(lookup(key.folded_, key.hash_), next);
     }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {
@@ -214,6 +227,18 @@ private:
         return key ? std::optional<std::string_view>(*key) : std::nullopt;
     }
     static std::size_t hashOf(std::string_view folded) { return hashFoldedKey(folded); }
+
+    // Whether the 0-based position holds the folded key (keys are short: compared in place).
+    bool holdsKeyAt(std::size_t at, std::string_view folded) const {
+        if (at >= items_.size() || !items_[at].keyed) return false;
+        const std::string& held = items_[at].folded;
+        return held.size() == folded.size() && sameBytes(held.data(), folded.data(), held.size());
+    }
+    const T* found(std::optional<std::size_t> at, std::size_t& next) const {
+        if (!at) return nullptr;
+        next = *at + 1;
+        return &items_[*at].value;
+    }
 
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);

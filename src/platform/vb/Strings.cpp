@@ -55,9 +55,13 @@ long charsBefore(std::string_view s, std::size_t byteOffset) { return Len(s.subs
 // Case mapping keeps the length in bytes of every character of Windows-1252 and passes
 // invalid bytes through, so positions in the mapped text are positions in the original.
 std::string mapCase(std::string_view s, char32_t (*map)(char32_t)) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
+    std::string out(s);
+    std::size_t i = 0;
+    for (; i < s.size() && static_cast<unsigned char>(s[i]) < 0x80; ++i)
+        out[i] = static_cast<char>(map(static_cast<unsigned char>(s[i])));
+    if (i == s.size()) return out;
+    out.resize(i);
+    for (; i < s.size();) {
         const std::size_t start = i;
         bool valid = false;
         const char32_t c = next(s, i, &valid);
@@ -166,7 +170,11 @@ std::string RTrim(std::string_view s) {
     return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string();
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
 
 std::string Space(long count) {
     if (count < 0) raise(err::InvalidCall);

@@ -135,8 +135,8 @@ bool clsGesVal190::booValidarDiscapacidad(const ValoresObjeto& p_Perceptor, clsL
 bool clsGesVal190::booValidarDiscapacidadDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
                                                  clsListaErrores& p_objListaErrores) const {
     return ui::trappedBool("Validar Discapacidad", [&] {
-        std::string discapacidad = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::DISCAPACIDAD);
-        if (blanco(discapacidad)) discapacidad = "0";
+        const std::string leida = rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::DISCAPACIDAD);
+        const std::string discapacidad = blanco(leida) ? std::string("0") : leida;
         if (unaDe(p_strClave, {"A", "B", "C", "M"})) {
             bool encontrada = false;
             if (booValidarCodDiscapacidad(lista("DISCAPACIDAD"), discapacidad, encontrada) && encontrada) return true;

@@ -106,6 +106,10 @@ TEST(Collection, LargeCollectionsKeepKeysAndPositions) {
     EXPECT_EQ(next, 3u);
     EXPECT_EQ(c.findFolded("K_2", next), nullptr);
     EXPECT_EQ(next, 3u);
+    next = 2;  // the hint holds another key of the same length
+    EXPECT_EQ(*c.findFolded(vb::FoldedKey("K_4"), next), 4);
+    EXPECT_EQ(next, 4u);
+    EXPECT_EQ(c.findFolded(vb::FoldedKey("K_2"), next), nullptr);
 
     const vb::FoldedKey mixto("Mixto_ñ");  // folded once, used as a key given as text
     EXPECT_EQ(mixto.folded(), "MIXTO_Ñ");
@@ -157,6 +161,19 @@ TEST(Collection, RefillKeepsMatchingItemsAndDropsTheRest) {
         }
         EXPECT_EQ(order(c), "xy");
         EXPECT_EQ(c.keyAt(2), "");
+    }
+}
+
+// Keys are compared by overlapping loads below 17 bytes: every length, a difference at every place.
+TEST(Collection, SameBytesSeesEveryDifference) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        const std::string a(n, 'k');
+        EXPECT_TRUE(vb::sameBytes(a.data(), std::string(a).data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string b = a;
+            b[i] = 'K';
+            EXPECT_FALSE(vb::sameBytes(a.data(), b.data(), n)) << n << " " << i;
+        }
     }
 }
 

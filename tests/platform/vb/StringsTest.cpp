@@ -37,6 +37,8 @@ TEST(Strings, CaseOfWindows1252Letters) {
     EXPECT_EQ(UCase("ñandú àéîõü çæøþ ÿ šžœ ß µ ÷"), "ÑANDÚ ÀÉÎÕÜ ÇÆØÞ Ÿ ŠŽŒ ß µ ÷");
     EXPECT_EQ(LCase("ÑANDÚ ÀÉÎÕÜ ÇÆØÞ Ÿ ŠŽŒ × €"), "ñandú àéîõü çæøþ ÿ šžœ × €");
     EXPECT_EQ(UCase("ąčę"), "ąčę");  // letters outside the page are left as they are
+    EXPECT_EQ(UCase("ibáñez y núñez"), "IBÁÑEZ Y NÚÑEZ");  // ASCII first, then the rest
+    EXPECT_EQ(LCase("MODELO 190"), "modelo 190");
     EXPECT_TRUE(EqualText("Ibáñez", "IBÁÑEZ"));
     EXPECT_FALSE(EqualText("Ibanez", "IBÁÑEZ"));
     EXPECT_EQ(StrComp("árbol", "ÁRBOL", Compare::Text), 0);
@@ -47,6 +49,8 @@ TEST(Strings, CaseOfWindows1252Letters) {
 TEST(Strings, EditingHelpers) {
     EXPECT_EQ(Trim("  a b  "), "a b");
     EXPECT_EQ(Trim("\ta "), "\ta");  // blanks only
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("x"), "x");
     EXPECT_EQ(Replace("Año año AÑO", "año", "x"), "Año x AÑO");
     EXPECT_EQ(Replace("Año año AÑO", "año", "x", -1, Compare::Text), "x x x");
     EXPECT_EQ(Replace("aaa", "a", "b", 2), "bba");
