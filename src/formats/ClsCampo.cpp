@@ -635,7 +635,8 @@ std::string ClsCampo::strExtraerValor(const TextoRegistro& p_strRegistro, std::i
 std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                                       std::string& almacen) const {
     try {
-        if (booEnTabla_ && p_lngFila <= 0) return {};
+        if (!booEnTabla_) return p_strRegistro.extraer(lngInicio_, lngLongRealCampo(), almacen);
+        if (p_lngFila <= 0) return {};
         std::int32_t inicio = lngPosicionInicial(p_lngFila);
         if (inicio <= 0) return {};
         return p_strRegistro.extraer(inicio, lngLongRealCampo(), almacen);
@@ -908,11 +909,14 @@ bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_
 
 bool ClsCampo::booCargar_Contador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                                   Valores::Refill& p_Maestro) const {
+    if (lngContador_ == 0) return true;
+    std::string almacen;
+    return booCargar_TextoContador(vistaValor(p_strRegistro, p_lngFila, almacen), p_Maestro);
+}
+
+bool ClsCampo::booCargar_TextoContador(std::string_view p_strValor, Valores::Refill& p_Maestro) const {
     try {
-        if (lngContador_ == 0) return true;
-        std::string almacen;
-        std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
-        p_Maestro.next(claveContadorPlegada_).assignText(valor);
+        p_Maestro.next(claveContadorPlegada_).assignText(p_strValor);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Carga Maestro");

@@ -134,6 +134,8 @@ public:
     // The MAC step: the occurrence's text as the next item of a counter collection being filled.
     bool booCargar_Contador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                             Valores::Refill& p_Maestro) const;
+    // The same step for the occurrence's text already sliced.
+    bool booCargar_TextoContador(std::string_view p_strValor, Valores::Refill& p_Maestro) const;
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;

@@ -1,5 +1,6 @@
 #include "formats/ClsFormato.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -21,6 +22,7 @@ std::int32_t ClsFormato::lnglongitud() const { return longitud_ ? *longitud_ : s
 void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
+    definidores_.reset();
 }
 
 std::int32_t ClsFormato::sumarLongitudes() const {
@@ -123,6 +125,9 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         }
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
+        definidores_.emplace();
+        for (const auto& miembro : colCampos_)
+            if (const ClsCampo* c = comoCampo(miembro); c && c->booDefineTipo()) definidores_->push_back(c);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -287,6 +292,11 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) const {
     try {
+        if (definidores_) {
+            for (const ClsCampo* c : *definidores_)
+                if (!c->booCoincideValorDefecto(p_strRegistro)) return false;
+            return true;
+        }
         for (const auto& miembro : colCampos_) {
             const ClsCampo* c = comoCampo(miembro);
             if (!c || !c->booDefineTipo()) continue;
@@ -341,6 +351,15 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
         if (tipo == ClsCampo::Maestro::MAC) {
             // Groups have no counters; a collection reused record after record keeps its items.
             Valores::Refill relleno(p_Datos);
+            if (plan_ && p_strRegistro.ascii()) {  // the plan's offsets are the fields' positions
+                const std::string_view texto = p_strRegistro.texto();
+                for (const PlanContadores::Paso& paso : plan_->pasos) {
+                    const std::size_t inicio = std::min(paso.inicio, texto.size());
+                    const std::size_t largo = static_cast<std::size_t>(paso.campo->lngLongRealCampo());
+                    if (!paso.campo->booCargar_TextoContador(texto.substr(inicio, largo), relleno)) return false;
+                }
+                return true;
+            }
             for (const auto& miembro : colCampos_)
                 if (const ClsCampo* c = comoCampo(miembro))
                     if (!c->booCargar_Contador(p_strRegistro, 0, relleno)) return false;

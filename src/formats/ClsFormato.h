@@ -82,9 +82,10 @@ private:
     std::string strNombre_;
     vb::Collection<MiembroPtr> colCampos_;
     std::int16_t intCamposVacios_ = 0;
-    // Building from counters without a pass per field through the general encoders: the
-    // record of every field's pattern, fields without a counter written in it already, and
-    // where each counter field starts. Made with the layout for formats of plain fields.
+    // Building from counters, and reading an ASCII record into them, without a pass per
+    // field through the general encoders and positions: the record of every field's
+    // pattern, fields without a counter written in it already, and where each counter field
+    // starts. Made with the layout for formats of plain fields.
     struct PlanContadores {
         struct Paso {
             const ClsCampo* campo;
@@ -100,6 +101,7 @@ private:
 
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
+    std::optional<std::vector<const ClsCampo*>> definidores_;  // the fields that identify, the same
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;

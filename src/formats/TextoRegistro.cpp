@@ -30,9 +30,8 @@ std::string TextoRegistro::extraer(long inicio, long largo) const {
     return vb::Mid(texto_, inicio, largo);
 }
 
-std::string_view TextoRegistro::extraer(long inicio, long largo, std::string& almacen) const {
+std::string_view TextoRegistro::extraerPorCaracteres(long inicio, long largo, std::string& almacen) const {
     if (inicio < 1 || largo <= 0 || inicio > longitud_) return {};
-    if (ascii_) return texto_.substr(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(largo));
     almacen = vb::Mid(texto_, inicio, largo);
     return almacen;
 }

@@ -120,7 +120,9 @@ TEST_F(Objetos, PersonDataCopiedBetweenRolesIsTextOrWholeNumbersOnly) {
     // The copy reads by the person's type and assigns to the role's property, which refuses another type.
     for (const char* rol : {"PRESENTADOR", "RETENEDOR", "PERCEPTOR"})
         for (auto [campo, fila] : objetos["PERSONA"]) {
-            if (objetos[rol].count(campo)) EXPECT_EQ(objetos[rol][campo]["TIPO"], fila["TIPO"]) << rol << "." << campo;
+            if (objetos[rol].count(campo)) {
+                EXPECT_EQ(objetos[rol][campo]["TIPO"], fila["TIPO"]) << rol << "." << campo;
+            }
         }
 }
 

@@ -56,12 +56,13 @@ TEST_P(FieldEncoding, EncodesOrRefuses) {
     // value, a text with other characters or line breaks).
     std::string enPatron = c.strPatron();
     EXPECT_EQ(static_cast<long>(enPatron.size()), c.lngLongRealCampo());
-    if (c.booEscribirSobrePatron(e.valor, enPatron.data()))
+    if (c.booEscribirSobrePatron(e.valor, enPatron.data())) {
         EXPECT_EQ(std::optional<std::string>(enPatron), fichero);
-    else
+    } else {
         EXPECT_TRUE(!fichero || std::any_of(e.valor.begin(), e.valor.end(), [](unsigned char b) {
                         return b < ' ' || b >= 0x80;
                     }));
+    }
 }
 
 // The worked examples; a refused value now fails instead of becoming zeros.

@@ -157,7 +157,7 @@ public:
         T& next(const FoldedKey& key) {
             if (next_ < c_.items_.size()) {
                 const Entry& e = c_.items_[next_];
-                if (e.keyed && e.hash == key.hash_ && e.folded == key.folded_ && e.given == key.given_)
+                if (e.keyed && e.hash == key.hash_ && sameText(e.folded, key.folded_) && sameText(e.given, key.given_))
                     return c_.items_[next_++].value;
                 c_.truncate(next_);
             }
@@ -231,8 +231,10 @@ private:
     // Whether the 0-based position holds the folded key (keys are short: compared in place).
     bool holdsKeyAt(std::size_t at, std::string_view folded) const {
         if (at >= items_.size() || !items_[at].keyed) return false;
-        const std::string& held = items_[at].folded;
-        return held.size() == folded.size() && sameBytes(held.data(), folded.data(), held.size());
+        return sameText(items_[at].folded, folded);
+    }
+    static bool sameText(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || sameBytes(a.data(), b.data(), a.size()));
     }
     const T* found(std::optional<std::size_t> at, std::size_t& next) const {
         if (!at) return nullptr;

@@ -83,10 +83,14 @@ public:
     const std::string* text() const { return std::get_if<std::string>(&v_); }
     // Makes the value the text given, reusing the storage of a text already held.
     void assignText(std::string_view s) {
-        if (auto* held = std::get_if<std::string>(&v_))
-            held->assign(s);
-        else
+        if (auto* held = std::get_if<std::string>(&v_)) {
+            if (held->size() == s.size())  // a field read again: copied over in place
+                std::char_traits<char>::move(held->data(), s.data(), s.size());
+            else
+                held->assign(s);
+        } else {
             v_ = std::string(s);
+        }
     }
 
     template <class T>
