@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/TextoRegistro.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
 
@@ -40,6 +41,8 @@ const std::vector<Campo> kCampos = {
 
 std::string valorDe(const Campo& c, int i) {
     std::string tipo = c.tipo;
+    // One name in ten with letters beyond ASCII, as recipients' names have.
+    if (std::string(c.nombre) == "NOMBRE" && i % 10 == 0) return "MUÑOZ IBÁÑEZ " + std::to_string(i);
     if (tipo == "TXT") return std::string(c.nombre).substr(0, 3) + std::to_string(i);
     if (tipo == "NUM") return std::to_string(i % 9);
     if (tipo == "CENT") return std::to_string(i) + ".5";
@@ -104,7 +107,7 @@ struct Banco {
         }
         for (int i = 0; i < kRegistros; ++i) {
             registros.push_back(motor.strMAC_FTO("2", valores[i % kDistintos]));
-            if (registros.back().size() != 250) std::abort();
+            if (formats::TextoRegistro(registros.back()).longitud() != 250) std::abort();
         }
         formats::Valores filas;
         motor.ObtenerDatosFormato("2", filas);
@@ -143,7 +146,7 @@ void contraElSuelo(benchmark::State& state, Pasada&& pasada) {
 
 // The argument: how many value collections the records are built from in turn. With 1000
 // (3 MB of collections) they come from memory; with 1 they stay in the cache, as a collection
-// filled just before its record does.
+// filled just before its record does, and every record has the accented name of the first.
 void BM_Build(benchmark::State& state) {
     Banco& b = banco();
     const int distintos = static_cast<int>(state.range(0));

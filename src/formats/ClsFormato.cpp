@@ -1,6 +1,7 @@
 #include "formats/ClsFormato.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -236,8 +237,8 @@ std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Col
                                                                     std::int32_t longitud) {
     PlanContadores plan;
     plan.plantilla.reserve(static_cast<std::size_t>(std::max<std::int32_t>(longitud, 0)));
-    for (long posicion = 1; posicion <= miembros.count(); ++posicion) {
-        const ClsCampo* c = comoCampo(miembros.item(posicion));
+    for (const MiembroPtr& miembro : miembros) {
+        const ClsCampo* c = comoCampo(miembro);
         // A group, a type that shows its message at each use, a part of another length or a
         // default that only the general encoders write: no plan.
         if (!c || !c->booTipoConocido()) return std::nullopt;
@@ -246,7 +247,7 @@ std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Col
         const std::size_t inicio = plan.plantilla.size();
         plan.plantilla += patron;
         if (c->lngContador() != 0)
-            plan.pasos.push_back({c, posicion, inicio});
+            plan.pasos.push_back({c, inicio});
         else if (!c->booEscribirSobrePatron(c->strValorPorDefecto(), plan.plantilla.data() + inicio))
             return std::nullopt;
     }
@@ -255,18 +256,24 @@ std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Col
 }
 
 std::string ClsFormato::construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const {
-    std::string registro = plan.plantilla;
+    std::string registro;
+    registro.reserve(plan.plantilla.size() + 32);  // room for a few letters of two or three bytes
+    registro = plan.plantilla;
+    std::ptrdiff_t desplazamiento = 0;  // bytes that texts of other characters added before the field
     std::size_t siguiente = 0;
+    std::string parte;
     for (const PlanContadores::Paso& paso : plan.pasos) {
         const std::size_t antes = siguiente;
-        if (paso.campo->booEscribir_PorContador(p_Datos, siguiente, registro.data() + paso.inicio)) continue;
-        // From this field on, the general way: it writes other characters, or shows why
-        // the value is refused.
-        registro.resize(paso.inicio);
+        const std::size_t inicio = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(paso.inicio) + desplazamiento);
+        if (paso.campo->booEscribir_PorContador(p_Datos, siguiente, registro.data() + inicio)) continue;
+        // The general way for this field: it writes other characters, or shows why the
+        // value is refused.
         siguiente = antes;
-        for (long posicion = paso.posicion; posicion <= colCampos_.count(); ++posicion)
-            if (!comoCampo(colCampos_.item(posicion))->booAnexar_PorContador(p_Datos, siguiente, registro)) return {};
-        break;
+        parte.clear();
+        if (!paso.campo->booAnexar_PorContador(p_Datos, siguiente, parte)) return {};
+        const std::size_t largo = paso.campo->strPatron().size();
+        registro.replace(inicio, largo, parte);
+        desplazamiento += static_cast<std::ptrdiff_t>(parte.size()) - static_cast<std::ptrdiff_t>(largo);
     }
     return registro;
 }
@@ -351,12 +358,22 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
         if (tipo == ClsCampo::Maestro::MAC) {
             // Groups have no counters; a collection reused record after record keeps its items.
             Valores::Refill relleno(p_Datos);
-            if (plan_ && p_strRegistro.ascii()) {  // the plan's offsets are the fields' positions
+            if (plan_) {
+                // The plan's offsets count characters: those of an ASCII record are its bytes,
+                // another record is walked once.
                 const std::string_view texto = p_strRegistro.texto();
+                std::size_t caracter = 0, byte = 0;  // where the walk is
                 for (const PlanContadores::Paso& paso : plan_->pasos) {
-                    const std::size_t inicio = std::min(paso.inicio, texto.size());
                     const std::size_t largo = static_cast<std::size_t>(paso.campo->lngLongRealCampo());
-                    if (!paso.campo->booCargar_TextoContador(texto.substr(inicio, largo), relleno)) return false;
+                    std::size_t inicio = std::min(paso.inicio, texto.size());
+                    std::size_t fin = std::min(inicio + largo, texto.size());
+                    if (!p_strRegistro.ascii()) {
+                        inicio = vb::offsetAfter(texto, byte, static_cast<long>(paso.inicio - caracter));
+                        fin = vb::offsetAfter(texto, inicio, static_cast<long>(largo));
+                        caracter = paso.inicio + largo;
+                        byte = fin;
+                    }
+                    if (!paso.campo->booCargar_TextoContador(texto.substr(inicio, fin - inicio), relleno)) return false;
                 }
                 return true;
             }

@@ -89,8 +89,7 @@ private:
     struct PlanContadores {
         struct Paso {
             const ClsCampo* campo;
-            long posicion;       // in colCampos_
-            std::size_t inicio;  // byte offset in the record
+            std::size_t inicio;  // byte offset in the record of the fields' patterns
         };
         std::string plantilla;
         std::vector<Paso> pasos;

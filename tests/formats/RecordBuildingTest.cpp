@@ -54,6 +54,7 @@ TEST_F(RecordBuilding, MacTakesValuesByCounterAndDefaultsTheRest) {
     EXPECT_EQ(m_->strMAC_FTO(" 1 ", mac({{"K_1", "B12345678"}, {"K_2", "-12.5"}})), "1B12345678-0001250X");
     // A text of other characters or with a tab: the fields after it are still written.
     EXPECT_EQ(m_->strMAC_FTO("1", mac({{"K_1", "Ñ1\t23"}, {"K_2", "-12.5"}})), "1Ñ123     -0001250X");
+    EXPECT_EQ(m_->strMAC_FTO("1", mac({{"K_1", "ÑÁÉÍÓÚÜ€ŽABC"}, {"K_2", "7"}})), "1ÑÁÉÍÓÚÜ€Ž+0000700X");
     // Counters in any order and case.
     EXPECT_EQ(m_->strMAC_FTO("1", mac({{"k_2", "-12.5"}, {"X", "?"}, {"K_1", "B12345678"}})), "1B12345678-0001250X");
     dialogs_->expectMessage("No se encuentra el contador '2' en el objeto 'RETENEDOR'.").titled("Valor Fichero");

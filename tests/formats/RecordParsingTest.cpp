@@ -74,6 +74,8 @@ TEST_F(RecordParsing, AccentedRecordsAreSlicedByCharacters) {
     EXPECT_EQ(formato, "1");
     EXPECT_EQ(textoValor(mac.item("K_4")), "ÑANDÚ ");
     EXPECT_EQ(textoValor(mac.item("K_7")), "-0001250");
+    ASSERT_TRUE(m_->booFTO_MAC("1BÑ€345678ÑAN", mac, formato));  // ends inside NOMBRE
+    EXPECT_EQ(textos(mac), (std::vector<std::string>{"BÑ€345678", "ÑAN", ""}));
     EXPECT_EQ(m_->strFormato("ñ"), "Z");  // not a "1" or "2" record
 }
 

@@ -55,6 +55,7 @@ const Upper& table(CodePage page) { return page == CodePage::Windows1252 ? Windo
 // The byte of a character in the page, or -1.
 int byteOf(char32_t c, CodePage page) {
     if (c < 0x80) return static_cast<int>(c);
+    if (page == CodePage::Windows1252 && c >= 0xA0 && c <= 0xFF) return static_cast<int>(c);  // as in Latin-1
     const Upper& t = table(page);
     for (int i = 0; i < 128; ++i)
         if (t[i] == c) return 0x80 + i;
@@ -102,9 +103,9 @@ std::optional<std::string> encode(std::string_view utf8, CodePage page, long* ba
     std::string out;
     out.reserve(utf8.size());
     long position = 0;
-    for (char32_t c : toUtf32(utf8)) {
+    for (std::size_t i = 0; i < utf8.size();) {
         ++position;
-        const int b = byteOf(c, page);
+        const int b = byteOf(nextCodePoint(utf8, i), page);
         if (b < 0) {
             if (badPosition) *badPosition = position;
             return std::nullopt;
@@ -140,7 +141,15 @@ std::string decode(std::string_view bytes, CodePage page) {
     return out;
 }
 
-bool representable(std::string_view utf8, CodePage page) { return encode(utf8, page).has_value(); }
+bool representable(std::string_view utf8, CodePage page) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80)
+            ++i;
+        else if (byteOf(nextCodePoint(utf8, i), page) < 0)
+            return false;
+    }
+    return true;
+}
 
 std::string ansiToOem(std::string_view utf8) { return crossPages(utf8, CodePage::Oem850); }
 

@@ -1,5 +1,9 @@
 #include "platform/vb/Strings.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Error.h"
 
@@ -43,12 +47,15 @@ char32_t next(std::string_view s, std::size_t& i, bool* valid = nullptr) {
     return c;
 }
 
-// Byte offset after `count` characters (the end when the text is shorter).
-std::size_t offsetOf(std::string_view s, long count) {
-    std::size_t i = 0;
-    for (long n = 0; n < count && i < s.size(); ++n) next(s, i);
-    return i;
+// Whether the eight bytes at `i` are all ASCII.
+bool eightAscii(std::string_view s, std::size_t i) {
+    std::uint64_t eight;
+    std::memcpy(&eight, s.data() + i, 8);
+    return (eight & 0x8080808080808080ULL) == 0;
 }
+
+// Byte offset after `count` characters (the end when the text is shorter).
+std::size_t offsetOf(std::string_view s, long count) { return offsetAfter(s, 0, count); }
 
 long charsBefore(std::string_view s, std::size_t byteOffset) { return Len(s.substr(0, byteOffset)); }
 
@@ -107,9 +114,44 @@ char32_t lowerCodePoint(char32_t c) {
     }
 }
 
+char32_t nextCodePoint(std::string_view s, std::size_t& i) { return next(s, i); }
+
+std::size_t offsetAfter(std::string_view s, std::size_t from, long count) {
+    std::size_t i = std::min(from, s.size());
+    while (count > 0 && i < s.size()) {
+        if (count >= 8 && i + 8 <= s.size() && eightAscii(s, i)) {
+            i += 8;
+            count -= 8;
+            continue;
+        }
+        const std::size_t end = std::min(i + 8, s.size());
+        for (; count > 0 && i < end; --count) {
+            if (static_cast<unsigned char>(s[i]) < 0x80)
+                ++i;
+            else
+                next(s, i);
+        }
+    }
+    return i;
+}
+
 long Len(std::string_view s) {
     long n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) next(s, i);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (i + 8 <= s.size() && eightAscii(s, i)) {
+            i += 8;
+            n += 8;
+            continue;
+        }
+        const std::size_t end = std::min(i + 8, s.size());
+        for (; i < end; ++n) {
+            if (static_cast<unsigned char>(s[i]) < 0x80)
+                ++i;
+            else
+                next(s, i);
+        }
+    }
     return n;
 }
 

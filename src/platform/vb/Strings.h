@@ -45,6 +45,10 @@ std::string Chr(int code);
 
 // Code points.
 std::u32string toUtf32(std::string_view utf8);  // invalid bytes become U+FFFD
+// The character at byte `i`, moving `i` past it; an invalid byte is one character, U+FFFD.
+char32_t nextCodePoint(std::string_view s, std::size_t& i);
+// The byte offset `count` characters after byte `from` (the end when the text is shorter).
+std::size_t offsetAfter(std::string_view s, std::size_t from, long count);
 std::string toUtf8(std::u32string_view text);
 std::string toUtf8(char32_t codePoint);
 char32_t upperCodePoint(char32_t c);

@@ -33,6 +33,24 @@ TEST(Strings, CountLettersNotBytes) {
     EXPECT_EQ(PadLeft("Muñoz", 3), "Muñ");
 }
 
+// Runs of ASCII are counted eight bytes at a time: a letter of more bytes, or an invalid
+// byte, at every place of a text longer than one run.
+TEST(Strings, CountingAndOffsetsAroundRunsOfAscii) {
+    for (const std::string otra : {"ñ", "€", "\xFF"}) {
+        for (std::size_t en = 0; en < 20; ++en) {
+            const std::string texto = std::string(en, 'a') + otra + std::string(19 - en, 'b');
+            EXPECT_EQ(Len(texto), 20) << en;
+            for (long n = 0; n <= 21; ++n) {
+                std::size_t esperado = 0;
+                for (long k = 0; k < n && esperado < texto.size(); ++k) nextCodePoint(texto, esperado);
+                EXPECT_EQ(offsetAfter(texto, 0, n), esperado) << en << " " << n;
+            }
+            EXPECT_EQ(offsetAfter(texto, 3, 0), 3u);
+            EXPECT_EQ(offsetAfter(texto, 99, 1), texto.size());
+        }
+    }
+}
+
 TEST(Strings, CaseOfWindows1252Letters) {
     EXPECT_EQ(UCase("ñandú àéîõü çæøþ ÿ šžœ ß µ ÷"), "ÑANDÚ ÀÉÎÕÜ ÇÆØÞ Ÿ ŠŽŒ ß µ ÷");
     EXPECT_EQ(LCase("ÑANDÚ ÀÉÎÕÜ ÇÆØÞ Ÿ ŠŽŒ × €"), "ñandú àéîõü çæøþ ÿ šžœ × €");
