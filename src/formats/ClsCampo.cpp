@@ -627,27 +627,19 @@ bool ClsCampo::booDecimalSinSigno(std::string_view texto, long decimales) {
 // ---------------------------------------------------------------- raw text and writing
 
 std::string ClsCampo::strExtraerValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const {
-    std::string almacen;
-    std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
-    return valor.data() == almacen.data() ? std::move(almacen) : std::string(valor);
+    return std::string(vistaValor(p_strRegistro, p_lngFila));
 }
 
-std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
-                                      std::string& almacen) const {
-    try {
-        if (!booEnTabla_) return p_strRegistro.extraer(lngInicio_, lngLongRealCampo(), almacen);
-        if (p_lngFila <= 0) return {};
-        std::int32_t inicio = lngPosicionInicial(p_lngFila);
-        if (inicio <= 0) return {};
-        return p_strRegistro.extraer(inicio, lngLongRealCampo(), almacen);
-    } catch (...) {
-        return {};
-    }
+std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const {
+    if (!booEnTabla_) return p_strRegistro.extraer(lngInicio_, lngLongRealCampo());
+    if (p_lngFila <= 0) return {};
+    std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    if (inicio <= 0) return {};
+    return p_strRegistro.extraer(inicio, lngLongRealCampo());
 }
 
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
-    std::string almacen;
-    std::string_view valor = recortar(vistaValor(p_strRegistro, 0, almacen));
+    std::string_view valor = recortar(vistaValor(p_strRegistro, 0));
     if (!esAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
     if (valor.size() != strCampoCiego_.size()) return false;
     for (std::size_t i = 0; i < valor.size(); ++i) {
@@ -828,8 +820,7 @@ bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32
 bool ClsCampo::booLlenarColeccion(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                                   Valores::Refill& p_Datos) const {
     try {
-        std::string almacen;
-        std::string_view valor = vistaValor(p_strRegistro, p_lngFila, almacen);
+        std::string_view valor = vistaValor(p_strRegistro, p_lngFila);
         if (!booCumpleObligatorio(valor)) {
             mensajeObligatorio();
             return false;
@@ -910,8 +901,7 @@ bool ClsCampo::booCargar_Maestro(const TextoRegistro& p_strRegistro, std::int32_
 bool ClsCampo::booCargar_Contador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
                                   Valores::Refill& p_Maestro) const {
     if (lngContador_ == 0) return true;
-    std::string almacen;
-    return booCargar_TextoContador(vistaValor(p_strRegistro, p_lngFila, almacen), p_Maestro);
+    return booCargar_TextoContador(vistaValor(p_strRegistro, p_lngFila), p_Maestro);
 }
 
 bool ClsCampo::booCargar_TextoContador(std::string_view p_strValor, Valores::Refill& p_Maestro) const {

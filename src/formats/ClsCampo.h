@@ -195,9 +195,8 @@ private:
     // does not fit (the part of any content then).
     bool escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const;
     void prepararPatron();
-    // The text of the occurrence as strExtraerValor, as a view into the record or `almacen`.
-    std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
-                                std::string& almacen) const;
+    // The text of the occurrence as strExtraerValor, as a view into the record.
+    std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const;
     template <class Anexar>
     std::optional<std::string> comoTexto(Anexar&& anexar) const {
         std::string texto;

@@ -359,21 +359,10 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
             // Groups have no counters; a collection reused record after record keeps its items.
             Valores::Refill relleno(p_Datos);
             if (plan_) {
-                // The plan's offsets count characters: those of an ASCII record are its bytes,
-                // another record is walked once.
-                const std::string_view texto = p_strRegistro.texto();
-                std::size_t caracter = 0, byte = 0;  // where the walk is
                 for (const PlanContadores::Paso& paso : plan_->pasos) {
-                    const std::size_t largo = static_cast<std::size_t>(paso.campo->lngLongRealCampo());
-                    std::size_t inicio = std::min(paso.inicio, texto.size());
-                    std::size_t fin = std::min(inicio + largo, texto.size());
-                    if (!p_strRegistro.ascii()) {
-                        inicio = vb::offsetAfter(texto, byte, static_cast<long>(paso.inicio - caracter));
-                        fin = vb::offsetAfter(texto, inicio, static_cast<long>(largo));
-                        caracter = paso.inicio + largo;
-                        byte = fin;
-                    }
-                    if (!paso.campo->booCargar_TextoContador(texto.substr(inicio, fin - inicio), relleno)) return false;
+                    const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1,
+                                                                         paso.campo->lngLongRealCampo());
+                    if (!paso.campo->booCargar_TextoContador(texto, relleno)) return false;
                 }
                 return true;
             }

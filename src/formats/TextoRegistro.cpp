@@ -1,5 +1,6 @@
 #include "formats/TextoRegistro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -24,16 +25,15 @@ TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
     longitud_ = ascii_ ? static_cast<long>(texto.size()) : vb::Len(texto);
 }
 
-std::string TextoRegistro::extraer(long inicio, long largo) const {
+std::string_view TextoRegistro::extraerPorCaracteres(long inicio, long largo) const {
     if (inicio < 1 || largo <= 0 || inicio > longitud_) return {};
-    if (ascii_) return std::string(texto_.substr(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(largo)));
-    return vb::Mid(texto_, inicio, largo);
-}
-
-std::string_view TextoRegistro::extraerPorCaracteres(long inicio, long largo, std::string& almacen) const {
-    if (inicio < 1 || largo <= 0 || inicio > longitud_) return {};
-    almacen = vb::Mid(texto_, inicio, largo);
-    return almacen;
+    // Fields are read mostly in order: the count goes on from where the last one ended.
+    if (inicio - 1 < caracterVisto_) caracterVisto_ = 0, byteVisto_ = 0;
+    const std::size_t desde = vb::offsetAfter(texto_, byteVisto_, inicio - 1 - caracterVisto_);
+    const std::size_t hasta = vb::offsetAfter(texto_, desde, largo);
+    caracterVisto_ = std::min(inicio - 1 + largo, longitud_);
+    byteVisto_ = hasta;
+    return texto_.substr(desde, hasta - desde);
 }
 
 }  // namespace formats

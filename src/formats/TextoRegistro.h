@@ -19,22 +19,23 @@ public:
     std::string_view texto() const { return texto_; }
     bool ascii() const { return ascii_; }  // positions are then byte offsets
     long longitud() const { return longitud_; }
-    // The `largo` characters from 1-based `inicio`; shorter where the record ends first,
-    // empty when it ends before `inicio` or `inicio` < 1.
-    std::string extraer(long inicio, long largo) const;
-    // The same text, as a view into the record (ASCII records) or into `almacen`.
-    std::string_view extraer(long inicio, long largo, std::string& almacen) const {
+    // The `largo` characters from 1-based `inicio`, as a view into the record; shorter where
+    // the record ends first, empty when it ends before `inicio` or `inicio` < 1.
+    std::string_view extraer(long inicio, long largo) const {
         if (ascii_ && inicio >= 1 && largo > 0 && inicio <= longitud_)
             return texto_.substr(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(largo));
-        return extraerPorCaracteres(inicio, largo, almacen);
+        return extraerPorCaracteres(inicio, largo);
     }
 
 private:
-    std::string_view extraerPorCaracteres(long inicio, long largo, std::string& almacen) const;
+    std::string_view extraerPorCaracteres(long inicio, long largo) const;
 
     std::string_view texto_;
     bool ascii_ = true;
     long longitud_ = 0;
+    // Where the last slice of a record of other characters ended, in characters and bytes.
+    mutable long caracterVisto_ = 0;
+    mutable std::size_t byteVisto_ = 0;
 };
 
 }  // namespace formats

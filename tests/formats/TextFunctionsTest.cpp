@@ -6,6 +6,7 @@
 #include "CatalogoPrueba.h"
 #include "formats/B_FICHEROS_ESPECIALES.h"
 #include "formats/ModFunction.h"
+#include "formats/TextoRegistro.h"
 #include "support/ScopedScriptedDialogs.h"
 
 namespace {
@@ -22,6 +23,18 @@ TEST(FixedWidth, TextAndNumberColumns) {
     EXPECT_EQ(ModFunction::strAjustarNumero(7, 3), "  7");
     EXPECT_EQ(ModFunction::strAjustarNumero(-12, 2), "-1");
     EXPECT_EQ(ModFunction::strAjustarNumero(123456, 4), "1234");
+}
+
+// An accented record is counted on from the last slice: slices in any order still count
+// from its start.
+TEST(RecordText, SlicesCountCharacters) {
+    const TextoRegistro registro("AÑ€BCÉDE");
+    EXPECT_EQ(registro.longitud(), 8);
+    const std::vector<std::pair<long, long>> orden = {{2, 2}, {4, 3}, {1, 1}, {7, 5}, {3, 1}, {9, 1}, {0, 2}, {8, 1}};
+    const std::vector<std::string> esperado = {"Ñ€", "BCÉ", "A", "DE", "€", "", "", "E"};
+    for (std::size_t k = 0; k < orden.size(); ++k)
+        EXPECT_EQ(registro.extraer(orden[k].first, orden[k].second), esperado[k]) << k;
+    EXPECT_EQ(TextoRegistro("ABC").extraer(2, 5), "BC");
 }
 
 std::vector<bool> secuencia(const std::vector<std::string>& tipos) {
