@@ -226,6 +226,7 @@ std::string ClsFormato::strConstruirRegistro(const Valores& p_Datos, const std::
             }
             if (!ok) return {};  // a refused value fails the record
         }
+        if (TextoRegistro(registro).longitud() != lnglongitud()) return {};
         return registro;
     } catch (...) {
         avisos::mostrarExcepcion("Construir Registro");
@@ -272,6 +273,7 @@ std::string ClsFormato::construirPorContadores(const PlanContadores& plan, const
         parte.clear();
         if (!paso.campo->booAnexar_PorContador(p_Datos, siguiente, parte)) return {};
         const std::size_t largo = paso.campo->strPatron().size();
+        if (vb::Len(parte) != static_cast<long>(largo)) return {};
         registro.replace(inicio, largo, parte);
         desplazamiento += static_cast<std::ptrdiff_t>(parte.size()) - static_cast<std::ptrdiff_t>(largo);
     }

@@ -52,6 +52,7 @@ public:
     bool booExiste_Si_No_Tabla(Valores& p_Datos) const;
 
     // Building.
+    // Empty when a value is refused or the record would not have the format's length.
     std::string strConstruirRegistro(const Valores& p_Datos, const std::string& p_strMa) const;
     bool BooAsignarValor(std::string& p_strRegistro, const std::string& p_strValor, const std::string& p_strCampo,
                          const std::string& p_strTabla, std::int32_t p_intFila) const;

@@ -573,9 +573,7 @@ std::string clsProcesadorFicheros::construir(const std::string& tipo, const Valo
         avisos::informar("No se encuentra el formato '" + codigo + "'.", "Generar registro");
         return {};
     }
-    std::string registro = formato->strConstruirRegistro(datos, modo);
-    if (TextoRegistro(registro).longitud() != formato->lnglongitud()) return {};
-    return registro;
+    return formato->strConstruirRegistro(datos, modo);
 }
 
 std::string clsProcesadorFicheros::strGenerarRegistro(const std::string& p_strRegistro, const Valores& p_Datos) const {
