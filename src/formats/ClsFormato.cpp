@@ -263,6 +263,7 @@ std::string ClsFormato::construirPorContadores(const PlanContadores& plan, const
     std::ptrdiff_t desplazamiento = 0;  // bytes that texts of other characters added before the field
     std::size_t siguiente = 0;
     std::string parte;
+    bool otraLongitud = false;  // as the general way, the record fails after every field is tried
     for (const PlanContadores::Paso& paso : plan.pasos) {
         const std::size_t antes = siguiente;
         const std::size_t inicio = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(paso.inicio) + desplazamiento);
@@ -273,10 +274,11 @@ std::string ClsFormato::construirPorContadores(const PlanContadores& plan, const
         parte.clear();
         if (!paso.campo->booAnexar_PorContador(p_Datos, siguiente, parte)) return {};
         const std::size_t largo = paso.campo->strPatron().size();
-        if (vb::Len(parte) != static_cast<long>(largo)) return {};
+        if (vb::Len(parte) != static_cast<long>(largo)) otraLongitud = true;
         registro.replace(inicio, largo, parte);
         desplazamiento += static_cast<std::ptrdiff_t>(parte.size()) - static_cast<std::ptrdiff_t>(largo);
     }
+    if (otraLongitud) return {};
     return registro;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A record text with character positions: records are UTF-8 inside the program and
 // their positions count characters. Records of plain ASCII (nearly all) are sliced by
-// byte offsets; others through the character-counting helpers.
+// byte offsets; others through the character-counting helpers, going on from the last
+// slice (so one object serves one thread). Slices are views into the text given, which
+// must outlive them.
 #include <string>
 #include <string_view>
 

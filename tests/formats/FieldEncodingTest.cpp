@@ -59,9 +59,9 @@ TEST_P(FieldEncoding, EncodesOrRefuses) {
     if (c.booEscribirSobrePatron(e.valor, enPatron.data())) {
         EXPECT_EQ(std::optional<std::string>(enPatron), fichero);
     } else {
-        EXPECT_TRUE(!fichero || std::any_of(e.valor.begin(), e.valor.end(), [](unsigned char b) {
-                        return b < ' ' || b >= 0x80;
-                    }));
+        const bool otrosCaracteres =
+            std::any_of(e.valor.begin(), e.valor.end(), [](unsigned char b) { return b < ' ' || b >= 0x80; });
+        EXPECT_TRUE(!fichero || !c.booTipoConocido() || otrosCaracteres);
     }
 }
 

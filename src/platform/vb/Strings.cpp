@@ -62,13 +62,13 @@ long charsBefore(std::string_view s, std::size_t byteOffset) { return Len(s.subs
 // Case mapping keeps the length in bytes of every character of Windows-1252 and passes
 // invalid bytes through, so positions in the mapped text are positions in the original.
 std::string mapCase(std::string_view s, char32_t (*map)(char32_t)) {
-    std::string out(s);
     std::size_t i = 0;
-    for (; i < s.size() && static_cast<unsigned char>(s[i]) < 0x80; ++i)
-        out[i] = static_cast<char>(map(static_cast<unsigned char>(s[i])));
-    if (i == s.size()) return out;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    std::string out;
+    out.reserve(s.size());
     out.resize(i);
-    for (; i < s.size();) {
+    for (std::size_t k = 0; k < i; ++k) out[k] = static_cast<char>(map(static_cast<unsigned char>(s[k])));
+    while (i < s.size()) {
         const std::size_t start = i;
         bool valid = false;
         const char32_t c = next(s, i, &valid);
