@@ -21,8 +21,6 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-bool esAscii(std::string_view texto) { return TextoRegistro::esAscii(texto); }
-
 bool todoDigitos(std::string_view texto) {
     for (char c : texto)
         if (!esDigito(c)) return false;
@@ -272,11 +270,7 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
         if (!prefijo_.empty()) destino += prefijo_;
         bool ok = false;
         if (c != Clase::TXT) {
-            if (const std::optional<FormaNumero> forma = formaDeClase(c)) {
-                const std::size_t inicio = destino.size();
-                anexarPatronNumero(*forma, destino);
-                ok = escribirNumero(*forma, valor, destino.data() + inicio);
-            }
+            if (forma_) ok = anexarNumero(*forma_, valor, destino);
             if (!ok && tieneControl(valor)) {
                 destino.resize(base);
                 return anexarSinControl(valor, destino);
@@ -286,7 +280,7 @@ bool ClsCampo::anexarValorFichero(std::string_view valor, std::string& destino) 
             const bool ascii = caracteres.ascii;
             ok = anexarTexto(valor, ascii, destino);
             std::string_view parte = std::string_view(destino).substr(std::min(destino.size(), base + prefijo_.size()));
-            if (ok && !ascii && !esAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
+            if (ok && !ascii && !vb::isAscii(parte) && !vb::representable(parte, vb::CodePage::Windows1252)) {
                 destino.resize(base);
                 avisos::informar("El valor '" + std::string(valor) + "' del campo '" + strNombreCampo_ +
                                      "' tiene caracteres que no se pueden escribir en el fichero.",
@@ -344,7 +338,7 @@ bool ClsCampo::booFormatearTexto(std::string_view valor, std::string& salida) co
 }
 
 bool ClsCampo::anexarTexto(std::string_view valor, std::string& destino) const {
-    return anexarTexto(valor, esAscii(valor), destino);
+    return anexarTexto(valor, vb::isAscii(valor), destino);
 }
 
 bool ClsCampo::anexarTexto(std::string_view valor, bool ascii, std::string& destino) const {
@@ -373,8 +367,8 @@ bool ClsCampo::anexarTexto(std::string_view valor, bool ascii, std::string& dest
 }
 
 bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::string& salida) const {
-    salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), '0');
-    if (conSigno && !salida.empty()) salida[0] = '+';
+    salida.clear();
+    anexarPatronNumero(formaNumero(false, 0, conSigno, false), salida);
     std::string parte;
     if (!anexarNumerico(valor, conSigno, parte)) return false;
     salida = std::move(parte);
@@ -383,10 +377,7 @@ bool ClsCampo::booFormatearNumerico(std::string_view valor, bool conSigno, std::
 
 bool ClsCampo::anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const {
     try {
-        const FormaNumero forma = formaNumero(false, 0, conSigno, false);
-        const std::size_t inicio = destino.size();
-        anexarPatronNumero(forma, destino);
-        return escribirNumero(forma, valor, destino.data() + inicio);
+        return anexarNumero(formaNumero(false, 0, conSigno, false), valor, destino);
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Numerico");
         return false;
@@ -436,16 +427,8 @@ bool ClsCampo::booDescomponerNumero(std::string_view texto, char separador, std:
 bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimales, std::string& salida, bool conSigno,
                                    bool implicito) const {
     try {
-        if (implicito) {
-            salida.assign(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), '0');
-            if (conSigno && !salida.empty()) salida[0] = '+';
-        } else {
-            long n = std::max<long>(lngLongRealCampo() - decimales - (conSigno ? 2 : 1), 0);
-            salida.assign(conSigno ? "+" : "");
-            salida.append(static_cast<std::size_t>(n), '0');
-            salida += '.';
-            salida.append(static_cast<std::size_t>(std::max<std::int16_t>(decimales, 0)), '0');
-        }
+        salida.clear();
+        anexarPatronNumero(formaNumero(true, decimales, conSigno, implicito), salida);
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
         return false;
@@ -459,10 +442,7 @@ bool ClsCampo::booFormatearDecimal(std::string_view valor, std::int16_t decimale
 bool ClsCampo::anexarDecimal(std::string_view valor, std::int16_t decimales, bool conSigno, bool implicito,
                              std::string& destino) const {
     try {
-        const FormaNumero forma = formaNumero(true, decimales, conSigno, implicito);
-        const std::size_t inicio = destino.size();
-        anexarPatronNumero(forma, destino);
-        return escribirNumero(forma, valor, destino.data() + inicio);
+        return anexarNumero(formaNumero(true, decimales, conSigno, implicito), valor, destino);
     } catch (...) {
         avisos::mostrarExcepcion("Formatear Valor Decimal");
         return false;
@@ -504,6 +484,12 @@ void ClsCampo::anexarPatronNumero(const FormaNumero& forma, std::string& destino
     destino.append(signo + forma.enteros + (forma.implicito ? 0 : 1) + forma.decimales, '0');
     if (signo) destino[inicio] = '+';
     if (!forma.implicito) destino[inicio + signo + forma.enteros] = '.';
+}
+
+bool ClsCampo::anexarNumero(const FormaNumero& forma, std::string_view valor, std::string& destino) const {
+    const std::size_t inicio = destino.size();
+    anexarPatronNumero(forma, destino);
+    return escribirNumero(forma, valor, destino.data() + inicio);
 }
 
 bool ClsCampo::escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const {
@@ -640,7 +626,7 @@ std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::i
 
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
     std::string_view valor = recortar(vistaValor(p_strRegistro, 0));
-    if (!esAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
+    if (!vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
     if (valor.size() != strCampoCiego_.size()) return false;
     for (std::size_t i = 0; i < valor.size(); ++i) {
         char c = valor[i];

@@ -171,7 +171,7 @@ private:
     bool anexarValorFichero(std::string_view valor, std::string& destino) const;
     // The encoders appending the value part; false (destino of any content) when refused.
     bool anexarTexto(std::string_view valor, std::string& destino) const;
-    bool anexarTexto(std::string_view valor, bool ascii, std::string& destino) const;  // ascii: esAscii(valor)
+    bool anexarTexto(std::string_view valor, bool ascii, std::string& destino) const;  // ascii: vb::isAscii(valor)
     bool anexarNumerico(std::string_view valor, bool conSigno, std::string& destino) const;
     // booAnexar_PorContador for a counter that is missing, not a text or an empty mandatory value.
     bool anexarContadorNoTexto(const vb::Variant* hallado, std::string& p_strRegistro) const;
@@ -194,6 +194,8 @@ private:
     // The value written over that pattern at `parte`; false when its type refuses it or it
     // does not fit (the part of any content then).
     bool escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const;
+    // The pattern appended, then the value written over it.
+    bool anexarNumero(const FormaNumero& forma, std::string_view valor, std::string& destino) const;
     void prepararPatron();
     // The text of the occurrence as strExtraerValor, as a view into the record.
     std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const;

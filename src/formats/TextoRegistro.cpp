@@ -1,27 +1,13 @@
 #include "formats/TextoRegistro.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/vb/Strings.h"
 
 namespace formats {
 
-bool TextoRegistro::esAscii(std::string_view texto) {
-    std::uint64_t bits = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= texto.size(); i += 8) {
-        std::uint64_t ocho;
-        std::memcpy(&ocho, texto.data() + i, 8);
-        bits |= ocho;
-    }
-    for (; i < texto.size(); ++i) bits |= static_cast<unsigned char>(texto[i]);
-    return (bits & 0x8080808080808080ULL) == 0;
-}
-
 TextoRegistro::TextoRegistro(std::string_view texto) : texto_(texto) {
-    ascii_ = esAscii(texto);
+    ascii_ = vb::isAscii(texto);
     longitud_ = ascii_ ? static_cast<long>(texto.size()) : vb::Len(texto);
 }
 

@@ -15,9 +15,6 @@ public:
     TextoRegistro(const std::string& texto) : TextoRegistro(std::string_view(texto)) {}
     TextoRegistro(const char* texto) : TextoRegistro(std::string_view(texto)) {}
 
-    // Whether every byte is ASCII, eight bytes at a time.
-    static bool esAscii(std::string_view texto);
-
     std::string_view texto() const { return texto_; }
     bool ascii() const { return ascii_; }  // positions are then byte offsets
     long longitud() const { return longitud_; }

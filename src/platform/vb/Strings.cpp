@@ -116,6 +116,18 @@ char32_t lowerCodePoint(char32_t c) {
 
 char32_t nextCodePoint(std::string_view s, std::size_t& i) { return next(s, i); }
 
+bool isAscii(std::string_view s) {
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, s.data() + i, 8);
+        bits |= eight;
+    }
+    for (; i < s.size(); ++i) bits |= static_cast<unsigned char>(s[i]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
 std::size_t offsetAfter(std::string_view s, std::size_t from, long count) {
     std::size_t i = std::min(from, s.size());
     while (count > 0 && i < s.size()) {

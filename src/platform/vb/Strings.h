@@ -45,6 +45,7 @@ std::string Chr(int code);
 
 // Code points.
 std::u32string toUtf32(std::string_view utf8);  // invalid bytes become U+FFFD
+bool isAscii(std::string_view s);  // every byte below 0x80
 // The character at byte `i`, moving `i` past it; an invalid byte is one character, U+FFFD.
 char32_t nextCodePoint(std::string_view s, std::size_t& i);
 // The byte offset `count` characters after byte `from` (the end when the text is shorter).

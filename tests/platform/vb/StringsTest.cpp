@@ -40,6 +40,8 @@ TEST(Strings, CountingAndOffsetsAroundRunsOfAscii) {
         for (std::size_t en = 0; en < 20; ++en) {
             const std::string texto = std::string(en, 'a') + otra + std::string(19 - en, 'b');
             EXPECT_EQ(Len(texto), 20) << en;
+            EXPECT_FALSE(isAscii(texto)) << en;
+            EXPECT_TRUE(isAscii(std::string(en, 'a'))) << en;
             for (long n = 0; n <= 21; ++n) {
                 std::size_t esperado = 0;
                 for (long k = 0; k < n && esperado < texto.size(); ++k) nextCodePoint(texto, esperado);
