@@ -346,10 +346,9 @@ bool ClsCampo::anexarTexto(std::string_view valor, bool ascii, std::string& dest
         const std::size_t ancho = static_cast<std::size_t>(std::max<long>(intLongCampo_, 0));
         std::string_view v = recortar(valor);
         if (ascii) {
-            std::string_view corte = v.substr(0, ancho);
             const std::size_t base = destino.size();
             destino.append(ancho, ' ');
-            std::copy(corte.begin(), corte.end(), destino.data() + base);
+            escribirTextoAscii(v, destino.data() + base);
             return true;
         }
         const std::size_t largo = static_cast<std::size_t>(vb::Len(v));
@@ -542,9 +541,13 @@ bool ClsCampo::booEscribirSobrePatron(std::string_view valor, char* hueco) const
     if (clase_ != Clase::TXT) return false;
     const Caracteres caracteres = examinar(valor);
     if (caracteres.control || !caracteres.ascii) return false;
+    escribirTextoAscii(valor, parte);
+    return true;
+}
+
+void ClsCampo::escribirTextoAscii(std::string_view valor, char* parte) const {
     const std::string_view corte = recortar(valor).substr(0, static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)));
     std::copy(corte.begin(), corte.end(), parte);
-    return true;
 }
 
 bool ClsCampo::booEscribir_PorContador(const Valores& p_Datos, std::size_t& siguiente, char* hueco) const {

@@ -194,6 +194,8 @@ private:
     // The value written over that pattern at `parte`; false when its type refuses it or it
     // does not fit (the part of any content then).
     bool escribirNumero(const FormaNumero& forma, std::string_view valor, char* parte) const;
+    // A text of ASCII written over blanks, trimmed and cut to the field's width.
+    void escribirTextoAscii(std::string_view valor, char* parte) const;
     // The pattern appended, then the value written over it.
     bool anexarNumero(const FormaNumero& forma, std::string_view valor, std::string& destino) const;
     void prepararPatron();
