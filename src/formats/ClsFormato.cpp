@@ -20,6 +20,13 @@ void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCas
 
 std::int32_t ClsFormato::lnglongitud() const { return longitud_ ? *longitud_ : sumarLongitudes(); }
 
+std::vector<const ClsCampo*> ClsFormato::camposDefinidores() const {
+    std::vector<const ClsCampo*> campos;
+    for (const auto& miembro : colCampos_)
+        if (const ClsCampo* c = comoCampo(miembro); c && c->booDefineTipo()) campos.push_back(c);
+    return campos;
+}
+
 void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
@@ -126,9 +133,7 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         }
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
-        definidores_.emplace();
-        for (const auto& miembro : colCampos_)
-            if (const ClsCampo* c = comoCampo(miembro); c && c->booDefineTipo()) definidores_->push_back(c);
+        definidores_ = camposDefinidores();
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -303,16 +308,11 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) const {
     try {
-        if (definidores_) {
-            for (const ClsCampo* c : *definidores_)
-                if (!c->booCoincideValorDefecto(p_strRegistro)) return false;
-            return true;
-        }
-        for (const auto& miembro : colCampos_) {
-            const ClsCampo* c = comoCampo(miembro);
-            if (!c || !c->booDefineTipo()) continue;
+        std::vector<const ClsCampo*> sinDisposicion;  // listed now when the layout has not been made
+        const std::vector<const ClsCampo*>& definidores =
+            definidores_ ? *definidores_ : (sinDisposicion = camposDefinidores());
+        for (const ClsCampo* c : definidores)
             if (!c->booCoincideValorDefecto(p_strRegistro)) return false;
-        }
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Identificar Registro");

@@ -98,6 +98,7 @@ private:
     static std::optional<PlanContadores> prepararPlan(const vb::Collection<MiembroPtr>& miembros, std::int32_t longitud);
     std::string construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const;
     void olvidarDisposicion();
+    std::vector<const ClsCampo*> camposDefinidores() const;  // the fields that identify the format
 
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
