@@ -148,8 +148,20 @@ void buildDatabase(const fs::path& output, const fs::path& schema, const fs::pat
     fs::remove(building);
     try {
         db::SqliteDatabase database(building.string(), db::OpenMode::Exclusive, true);
-        runSchema(database, schema);
-        checkTextCollation(database, schema);
+        std::vector<fs::path> schemas{schema};
+        if (fs::is_directory(tablesFolder)) {
+            std::vector<fs::path> parts;
+            for (const auto& entry : fs::directory_iterator(tablesFolder))
+                if (entry.is_regular_file() && entry.path().extension() == ".sql" &&
+                    entry.path().filename().string().starts_with("schema_"))
+                    parts.push_back(entry.path());
+            std::sort(parts.begin(), parts.end());
+            schemas.insert(schemas.end(), parts.begin(), parts.end());
+        }
+        for (const auto& file : schemas) {
+            runSchema(database, file);
+            checkTextCollation(database, file);
+        }
         std::vector<fs::path> files;
         if (fs::is_directory(tablesFolder))
             for (const auto& entry : fs::directory_iterator(tablesFolder))

@@ -1,6 +1,7 @@
 #pragma once
 // Builds one database file from its text sources: the schema file (SQLite DDL, plus
-// "CREATE QUERY <name> AS <Jet SQL>;" for stored queries) and one TSV file per table.
+// "CREATE QUERY <name> AS <Jet SQL>;" for stored queries), then every "schema_*.sql" of the
+// tables folder in name order (one per subsystem that adds tables), and one TSV file per table.
 #include <filesystem>
 
 namespace catalog {
