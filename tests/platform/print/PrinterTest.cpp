@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PdfInspection.h"
+#include "support/PdfInspection.h"
 #include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
 #include "support/TempDir.h"

@@ -24,5 +24,7 @@ std::vector<PdfFont> pdfFonts(const std::string& pdf);
 // The "enc" column of pdfimages -list, one entry per image.
 std::vector<std::string> pdfImageEncodings(const std::string& pdf);
 int pdfPageCount(const std::string& pdf);
+// The text of every page laid out as printed (pdftotext -layout); pages end in a form feed.
+std::string pdfText(const std::string& pdf);
 
 }  // namespace testing_support

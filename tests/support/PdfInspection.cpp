@@ -1,4 +1,4 @@
-#include "PdfInspection.h"
+#include "support/PdfInspection.h"
 
 #include <gtest/gtest.h>
 
@@ -93,5 +93,7 @@ int pdfPageCount(const std::string& pdf) {
     const std::string output = run("qpdf --show-npages " + quoted(pdf));
     return output.empty() ? 0 : std::stoi(output);
 }
+
+std::string pdfText(const std::string& pdf) { return run("pdftotext -layout " + quoted(pdf) + " -"); }
 
 }  // namespace testing_support
