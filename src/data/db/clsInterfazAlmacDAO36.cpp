@@ -96,6 +96,31 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL, Re
                                                p_booIndexar);
 }
 
+bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
+                                                 const std::vector<db::Parameter>& p_Parametros,
+                                                 ResultadoConsulta& p_Datos) {
+    return ui::trappedBool("booRecuperarDatos", [&] {
+        p_Datos.clear();
+        if (!dtb_) vb::raise(91);
+        auto rst = dtb_->openRecordset(p_strSQL, p_Parametros, db::options::Snapshot260);
+        while (!rst->eof()) {
+            FilaConsulta fila;
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                const std::string clave = vb::UCase(vb::Trim(campo.name()));
+                if (fila.find(clave))
+                    fila.add(campo.isNull() ? std::string() : campo.text());
+                else
+                    fila.add(campo.isNull() ? std::string() : campo.text(), clave);
+            }
+            p_Datos.add(std::move(fila));
+            rst->moveNext();
+        }
+        rst->close();
+        return true;
+    });
+}
+
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQuery,
                                                  const ParametrosConsulta& p_colParametrosQuery,
                                                  ResultadoConsulta& p_colResultado) {

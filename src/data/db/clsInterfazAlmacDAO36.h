@@ -32,6 +32,10 @@ public:
                          bool p_booKeyOrden = false);
     bool booRecuperarDatosSQL(const std::string& p_strSQL, ResultadoConsulta& p_Datos,
                               bool p_booIndexar = false) override;
+    // The same with bound values ("[name]" placeholders): a value never becomes SQL text.
+    // Values are read by position and by column name; a failure is shown and gives false.
+    bool booRecuperarDatosSQL(const std::string& p_strSQL, const std::vector<db::Parameter>& p_Parametros,
+                              ResultadoConsulta& p_Datos);
     bool booObtenerDatosQuery(const std::string& p_strNombreQuery, const ParametrosConsulta& p_colParametrosQuery,
                               ResultadoConsulta& p_colResultado);
     bool booRecuperarDatos(ListaNombres& p_Campos, ListaNombres& p_Tablas, OpcionesConsulta& p_Opciones,

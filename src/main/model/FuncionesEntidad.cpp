@@ -104,13 +104,18 @@ void ObtenerMAC_FIC(const ServiciosModelo& s, MAC& p_MAC, const std::string& p_s
 
 bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, const MAC& p_MAC,
                         vb::Collection<std::string>& p_Registros) {
+    return booAgregarRegistro(s.ProcesadorFicheros, p_strTipo, p_MAC, p_Registros);
+}
+
+bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
+                        const MAC& p_MAC, vb::Collection<std::string>& p_Registros) {
     formats::Valores datos;
     for (long i = 1; i <= p_MAC.count(); ++i) {
         const std::string key = p_MAC.keyAt(i);
         if (key.empty()) datos.add(vb::Variant(p_MAC.item(i)));
         else datos.add(vb::Variant(p_MAC.item(i)), key);
     }
-    std::string registro = s.ProcesadorFicheros.strMAC_FTO(p_strTipo, datos);
+    std::string registro = p_Procesador.strMAC_FTO(p_strTipo, datos);
     if (registro.empty()) return false;
     p_Registros.add(std::move(registro));
     return true;

@@ -67,6 +67,9 @@ void ObtenerMAC_FIC(const ServiciosModelo& s, MAC& p_MAC, const std::string& p_s
 // format engine gives no record.
 bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, const MAC& p_MAC,
                         vb::Collection<std::string>& p_Registros);
+// The same with the formats of another catalogue.
+bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
+                        const MAC& p_MAC, vb::Collection<std::string>& p_Registros);
 
 // Shows a message of the catalogue in an information box titled with the administration's name.
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

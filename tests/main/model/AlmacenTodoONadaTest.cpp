@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsPresentador.h"
 #include "main/model/clsRetenedor.h"

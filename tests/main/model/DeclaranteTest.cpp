@@ -2,7 +2,7 @@
 // three recipients stored, read back and changed.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/clsDeclaracion.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsPresentador.h"

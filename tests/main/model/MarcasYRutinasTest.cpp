@@ -1,7 +1,7 @@
 // Validation marks of the recipient list, and the main-module routines the entities use.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/ClsAlmacenarMarcas.h"
 #include "main/model/ClsPersona.h"
 #include "main/model/TELVO_MAIN.h"

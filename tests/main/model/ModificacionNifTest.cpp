@@ -2,7 +2,7 @@
 // change of one recipient row touches that row only.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/clsModNifPrivada.h"
 #include "platform/db/Database.h"
 #include "support/ScopedScriptedDialogs.h"

@@ -2,7 +2,7 @@
 // refusal of a recipient whose representative data do not hold together.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/clsPerceptor.h"
 #include "support/ScopedScriptedDialogs.h"
 

@@ -1,7 +1,7 @@
 // Official records of the entities and the outcome of their validation.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/clsDeclaracion.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsPresentador.h"

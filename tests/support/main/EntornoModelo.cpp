@@ -1,4 +1,4 @@
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,57 @@
+#include "main/cert10t/AcumuladorM10T.h"
+
+#include "main/model/FuncionesEntidad.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+
+bool AcumuladorM10T::booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_t p_lngEjercicioM10t) {
+    ui::StepRunner paso(strTitulo + ":AñadirRegistro");
+    paso.step([&] { Añadir(p_Datos.item("PERCEPTOR"), p_lngEjercicioM10t); });
+    return paso.ok();
+}
+
+bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
+    ui::StepRunner paso(strTitulo + ":ObtenerDatos10T");
+    ValoresObjeto* m10t = nullptr;
+    paso.step([&] {
+        m10t = &p_M10T.item(OBJ_M10T);
+        AntesDeObtener();
+    });
+    if (!m10t) return false;
+    for (long i = 1; i <= Registros.count(); ++i) paso.step([&] { ObtenerRegistro(*m10t, Registros.item(i), i); });
+    return paso.ok();
+}
+
+vb::Currency AcumuladorM10T::cur(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
+    return modelo::curValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+}
+
+std::int32_t AcumuladorM10T::lng(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
+    return modelo::lngValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+}
+
+std::string AcumuladorM10T::str(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
+    return modelo::strValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+}
+
+std::string AcumuladorM10T::strClave(const ValoresObjeto& p_Perceptor) const {
+    return vb::UCase(str(p_Perceptor, "CLAVE_PER"));
+}
+
+void AcumuladorM10T::Sumar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, vb::Currency p_curImporte) const {
+    Asignar(p_M10T, p_strPropiedad, vb::Variant(curCertificado(p_M10T, p_strPropiedad) + p_curImporte));
+}
+
+void AcumuladorM10T::Asignar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, const vb::Variant& p_valor) const {
+    modelo::Asignar(s, OBJ_M10T, p_strPropiedad, p_valor, p_M10T);
+}
+
+vb::Currency AcumuladorM10T::curCertificado(const ValoresObjeto& p_M10T, const std::string& p_strPropiedad) const {
+    return modelo::curValor(s, OBJ_M10T, p_strPropiedad, p_M10T);
+}
+
+bool AcumuladorM10T::booClaveComun(const std::string& p_strClave, std::int32_t p_lngSubclave) {
+    for (const char* clave : {"A", "B", "C", "E", "F", "M"})
+        if (p_strClave == clave) return p_strClave != "F" || p_lngSubclave == 1;
+    return false;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// What the six payment-type aggregators of a form-10T certificate share: the rows each one
+// keeps for the certificate being loaded (Registros) and the two operations the
+// certificate calls on all of them in turn. A row is offered to every aggregator; each
+// keeps what belongs to its section of the certificate and later adds it into the amounts
+// of the certificate's DEC_10T instance.
+#include <cstdint>
+#include <string>
+
+#include "data/objects/TiposObjeto.h"
+#include "main/model/ServiciosModelo.h"
+#include "platform/vb/Currency.h"
+
+class AcumuladorM10T {
+public:
+    // One kept row: values keyed by property name.
+    using Registro = vb::Collection<vb::Variant>;
+
+    AcumuladorM10T(const ServiciosModelo& p_Servicios, std::string p_strTitulo)
+        : s(p_Servicios), strTitulo(std::move(p_strTitulo)) {}
+    virtual ~AcumuladorM10T() = default;
+    AcumuladorM10T(const AcumuladorM10T&) = delete;
+    AcumuladorM10T& operator=(const AcumuladorM10T&) = delete;
+
+    // Rows kept since the owner last emptied it; the owner empties it after each certificate.
+    vb::Collection<Registro> Registros;
+
+    // Offers the row p_Datos("PERCEPTOR") of a certificate of year p_lngEjercicioM10t; true
+    // when no step failed, whether or not the row was kept.
+    bool booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_t p_lngEjercicioM10t);
+    // Adds the kept rows into p_M10T("DEC_10T"), on top of what it holds; true when no step failed.
+    bool booObtenerDatos10T(DatosObjetos& p_M10T);
+
+protected:
+    virtual void Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) = 0;
+    // Called once before the kept rows are added, then once per kept row (position from 1).
+    virtual void AntesDeObtener() {}
+    virtual void ObtenerRegistro(ValoresObjeto& p_M10T, const Registro& p_Registro, long p_lngPosicion) = 0;
+
+    vb::Currency cur(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
+    std::int32_t lng(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
+    std::string str(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
+    // The row's key, upper-cased.
+    std::string strClave(const ValoresObjeto& p_Perceptor) const;
+
+    // DEC_10T property += amount, through the object catalogue.
+    void Sumar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, vb::Currency p_curImporte) const;
+    void Asignar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, const vb::Variant& p_valor) const;
+    vb::Currency curCertificado(const ValoresObjeto& p_M10T, const std::string& p_strPropiedad) const;
+
+    // Accrual year 0 or the certificate's year.
+    static bool booEjercicioCertificado(std::int32_t p_lngDevengo, std::int32_t p_lngEjercicio) {
+        return p_lngDevengo == 0 || p_lngDevengo == p_lngEjercicio;
+    }
+    // An earlier accrual year: not 0 and before the certificate's year.
+    static bool booEjercicioAnterior(std::int32_t p_lngDevengo, std::int32_t p_lngEjercicio) {
+        return p_lngDevengo != 0 && p_lngDevengo < p_lngEjercicio;
+    }
+    // Keys A, B, C, E, F (sub-key 1 only) and M: the ordinary payments of the certificate.
+    static bool booClaveComun(const std::string& p_strClave, std::int32_t p_lngSubclave);
+    // Property name of row n of a section: prefix + n.
+    static std::string strFila(const std::string& p_strPrefijo, long p_lngFila) {
+        return p_strPrefijo + std::to_string(p_lngFila);
+    }
+    static vb::Currency curRegistro(const Registro& p_Registro, const std::string& p_strClave) {
+        return p_Registro.item(p_strClave).toCurrency();
+    }
+
+    const ServiciosModelo& s;
+    const std::string strTitulo;
+};
+
+// The certificate object's instance name.
+inline constexpr const char* OBJ_M10T = "DEC_10T";

@@ -1,0 +1,302 @@
+#include "main/cert10t/ClsM10T.h"
+
+#include <fstream>
+
+#include "data/db/FuncConversionYColecciones.h"
+#include "main/cert10t/ClsActividadesEc.h"
+#include "main/cert10t/ClsAtrasos.h"
+#include "main/cert10t/ClsPremios.h"
+#include "main/cert10t/ClsRetribucionesDin.h"
+#include "main/cert10t/ClsRetribucionesEsp.h"
+#include "main/cert10t/ClsRetribucionesExe.h"
+#include "main/model/FuncionesEntidad.h"
+#include "main/model/TELVO_MAIN.h"
+#include "main/model/clsPerceptor.h"
+#include "main/model/clsRetenedor.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Strings.h"
+
+using namespace modelo;
+using FuncConversionYColecciones::curBAS_MEM;
+using FuncConversionYColecciones::lngBAS_MEM;
+
+namespace {
+
+constexpr std::int32_t EjercicioPrograma = 2006;
+constexpr const char* OBJ_RET = "RETENEDOR";
+constexpr const char* OBJ_PER = "PERCEPTOR";
+constexpr const char* OBJ_OTROS = "OTROS";
+
+}  // namespace
+
+ClsM10T::ClsM10T(ServiciosModelo& p_Servicios, const formats::clsProcesadorFicheros& p_Procesador10T)
+    : s(p_Servicios), Procesador10T(p_Procesador10T) {
+    colAcumuladores.add(std::make_shared<ClsRetribucionesDin>(s), "RETRIBUCIONESDINERARIAS");
+    colAcumuladores.add(std::make_shared<ClsRetribucionesEsp>(s), "RETRIBUCIONESESPECIE");
+    colAcumuladores.add(std::make_shared<ClsRetribucionesExe>(s), "RETRIBUCIONEXENTAS");
+    colAcumuladores.add(std::make_shared<ClsAtrasos>(s), "ATRASOS");
+    colAcumuladores.add(std::make_shared<ClsActividadesEc>(s), "ACTIVIDADESECONOMICAS");
+    colAcumuladores.add(std::make_shared<ClsPremios>(s), "PREMIOS");
+}
+
+ClsM10T::~ClsM10T() = default;
+
+bool ClsM10T::booNUEVO(ValoresObjeto& p_Datos) {
+    return ui::trappedBool("NUEVO Modelo 10T", [&] {
+        VaciarYCrear(s, OBJ_M10T, p_Datos);
+        return true;
+    });
+}
+
+void ClsM10T::VaciarAcumuladores() {
+    for (const auto& acumulador : colAcumuladores)
+        while (acumulador->Registros.count() > 0) acumulador->Registros.remove(1);
+}
+
+bool ClsM10T::booBAS_MEM(ValoresObjeto& p_M10T, const ValoresObjeto& p_Retenedor, const ValoresObjeto& p_Perceptor,
+                         std::int32_t p_lngEjercicio) {
+    bool ok = booNUEVO(p_M10T);
+    ui::StepRunner pasos("(Modelo 10T) BAS->MEM");
+    pasos.step([&] {
+        DatosPrestados prestados;
+        prestados.prestar(OBJ_M10T, p_M10T);
+        DatosObjetos& datos = prestados.datos();
+        datos.add(p_Retenedor, OBJ_RET);
+        datos.add(p_Perceptor, OBJ_PER);
+        Asignar(s, OBJ_M10T, "EJERCICIO", vb::Variant(p_lngEjercicio), datos.item(OBJ_M10T));
+        if (!booRecuperardatos10T(datos)) {
+            ok = false;
+            VaciarAcumuladores();
+            return;
+        }
+        for (const auto& acumulador : colAcumuladores) {
+            if (!acumulador->booObtenerDatos10T(datos)) ok = false;
+            while (acumulador->Registros.count() > 0) acumulador->Registros.remove(1);
+        }
+        // The saved certificate, when there is one, replaces what was derived.
+        if (ok && !TELVO_MAIN::booRecuperarDatosConexion("DATOS_M10T", datos, s.GestorConexSQL, s.GestorObjetos,
+                                                          s.BDEscritura))
+            ok = false;
+    });
+    if (!pasos.ok()) VaciarAcumuladores();
+    return ok && pasos.ok();
+}
+
+bool ClsM10T::booMEM_BAS(const DatosObjetos& p_Datos, bool p_booAlta, const std::string& p_strIdioma) {
+    return ui::trappedBool("(Modelo 10T) MEM->BAS", [&] {
+        vb::Collection<std::string> sentencias;
+        const bool generado = p_booAlta ? s.GestorConexSQL.booGenerarINSERT("DATOS_M10T", p_Datos, s.GestorObjetos, sentencias)
+                                        : s.GestorConexSQL.booGenerarUPDATE("DATOS_M10T", p_Datos, s.GestorObjetos, sentencias);
+        if (!generado || sentencias.count() != 1) return false;
+        if (s.BDEscritura.booEjecutarSQL(sentencias.item(1), true, false)) return true;
+        if (s.BDEscritura.booClaveDuplicada()) MostrarMensaje(s, "CLS", 8, p_strIdioma);
+        return false;
+    });
+}
+
+bool ClsM10T::booValidar(const DatosObjetos& p_Datos, std::string& p_strProp, const std::string& p_strIdioma) {
+    return ui::trappedBool("(Modelo 10T) Validar", [&] {
+        const ValoresObjeto& m10t = p_Datos.item(OBJ_M10T);
+        return booValidarConReglas(
+            s, [&](clsListaErrores& lista) { return s.GesVal190.booValidarM10T(m10t, p_strIdioma, lista); }, p_strProp,
+            p_strIdioma);
+    });
+}
+
+void ClsM10T::Calcular(DatosObjetos& p_M10T) {
+    ui::trapped<bool>("Funciones generales de colecciones:booCalcular", false, [&] {
+        ValoresObjeto& m10t = p_M10T.item(OBJ_M10T);
+        for (int n = 1; n <= 3; ++n) {
+            const std::string fila = "_" + std::to_string(n);
+            vb::Currency sujeto = curValor(s, OBJ_M10T, "M10T_RI" + fila, m10t) - curValor(s, OBJ_M10T, "M10T_CNI" + fila, m10t);
+            if (sujeto < vb::Currency()) sujeto = vb::Currency();
+            Asignar(s, OBJ_M10T, "M10T_RAI" + fila, vb::Variant(sujeto), m10t);
+        }
+        return true;
+    });
+}
+
+bool ClsM10T::booFilasPerceptor(const std::string& p_strColumnas, const std::string& p_strNifRetenedor,
+                                const std::string& p_strNifPerceptor, const std::string& p_strCodRep,
+                                bool p_booDistintos, ResultadoConsulta& p_Filas) {
+    // Ordered by row number, so that the rows reach the aggregators in the order they were entered.
+    const std::string sql = std::string("SELECT ") + (p_booDistintos ? "DISTINCT " : "") + p_strColumnas +
+                            " FROM PERCEPTOR WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP]"
+                            " ORDER BY COD_PER";
+    return s.BDEscritura.booRecuperarDatosSQL(sql,
+                                              {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
+                                               {"P_NIF", vb::Variant(p_strNifPerceptor)},
+                                               {"P_COD_REP", vb::Variant(p_strCodRep)}},
+                                              p_Filas);
+}
+
+bool ClsM10T::booCodPer(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                        const std::string& p_strCodRep, std::int32_t& p_lngCodPer) {
+    return ui::trappedBool("Funciones generales de colecciones:booCodPer", [&] {
+        p_lngCodPer = 0;
+        const std::string nifRet = vb::Trim(p_strNifRetenedor), nif = vb::Trim(p_strNifPerceptor),
+                          codRep = vb::Trim(p_strCodRep);
+        if (nifRet.empty() || nif.empty() || codRep.empty()) return true;
+        ResultadoConsulta filas;
+        if (!booFilasPerceptor("COD_PER", nifRet, nif, codRep, true, filas) || filas.empty()) return false;
+        p_lngCodPer = lngBAS_MEM(filas.item(1).item(1), 0);
+        return true;
+    });
+}
+
+void ClsM10T::AgregarEjercicio(std::int32_t p_lngEjercicio, vb::Collection<std::int32_t>& p_colEjercicios) {
+    if (p_lngEjercicio == 0) p_lngEjercicio = EjercicioPrograma;
+    const std::string clave = "K_" + std::to_string(p_lngEjercicio);
+    if (!p_colEjercicios.find(clave)) p_colEjercicios.add(p_lngEjercicio, clave);
+}
+
+bool ClsM10T::booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                                     const std::string& p_strCodRep, vb::Collection<std::int32_t>& p_colEjercicios) {
+    return ui::trappedBool("booObtenerEjerDevengo", [&] {
+        AgregarEjercicio(EjercicioPrograma, p_colEjercicios);
+        ResultadoConsulta filas;
+        if (!booFilasPerceptor("EJ_DEVENGO, GAS_SEG_SOC, COD_PER", p_strNifRetenedor, p_strNifPerceptor, p_strCodRep,
+                               false, filas))
+            return false;
+        for (const FilaConsulta& fila : filas)
+            if (curBAS_MEM(fila.item(2), 4) != vb::Currency())
+                AgregarEjercicio(lngBAS_MEM(fila.item(1), 0), p_colEjercicios);
+        return true;
+    });
+}
+
+bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
+    return ui::trappedBool("Funciones generales de colecciones booRecuperardatos10T", [&] {
+        const ValoresObjeto& retenedor = p_Datos.item(OBJ_RET);
+        const std::string nifRet = strValor(s, OBJ_RET, "NIF", retenedor);
+        const std::string nif = strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER));
+        const std::string codRep = strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER));
+        ResultadoConsulta filas;
+        if (!booFilasPerceptor("NIF_RET, NIF, COD_REP, COD_PER", nifRet, nif, codRep, false, filas)) return false;
+        vb::Collection<std::int32_t> ejercicios;
+        if (!booObtenerEjerciciosII(nifRet, nif, codRep, ejercicios)) return false;
+        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+        bool ok = true;
+        ValoresObjeto declarante = retenedor;
+        clsPerceptor perceptor(s);
+        for (const FilaConsulta& fila : filas) {
+            DatosObjetos entrega;
+            ValoresObjeto fila190;
+            if (!perceptor.booBAS_MEM(fila190, declarante, fila.item(2), fila.item(3), lngBAS_MEM(fila.item(4), 0)))
+                ok = false;
+            std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
+            entrega.add(std::move(fila190), OBJ_PER);
+            if (devengo == 0) devengo = EjercicioPrograma;
+            // The program year's certificate also gathers the rows of every year without one of its own.
+            const bool pertenece =
+                ejercicio == EjercicioPrograma
+                    ? devengo == EjercicioPrograma || !ejercicios.find("K_" + std::to_string(devengo))
+                    : devengo == ejercicio;
+            if (!pertenece) continue;
+            for (const auto& acumulador : colAcumuladores)
+                if (!acumulador->booAñadirRegistro(entrega, ejercicio)) ok = false;
+        }
+        return ok;
+    });
+}
+
+bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                                          const std::string& p_strCodRep, std::int32_t p_lnCodPer,
+                                          std::int32_t p_lngEjercicio, DatosObjetos& p_Declaraciones) {
+    return ui::trappedBool("Funciones generales de colecciones:booCalcular10T", [&] {
+        p_Declaraciones.clear();
+        ValoresObjeto retenedor, perceptor, m10t;
+        if (!clsRetenedor(s).booBAS_MEM(retenedor, p_strNifRetenedor)) return false;
+        bool ok = clsPerceptor(s).booBAS_MEM(perceptor, retenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer);
+        booBAS_MEM(m10t, retenedor, perceptor, p_lngEjercicio);
+        if (p_strCodRep > "0")
+            Asignar(s, OBJ_PER, "NOMBRE", vb::Variant(strValor(s, OBJ_PER, "NOMBRE_REP", perceptor)), perceptor);
+        p_Declaraciones.add(std::move(m10t), OBJ_M10T);
+        p_Declaraciones.add(std::move(retenedor), OBJ_RET);
+        p_Declaraciones.add(std::move(perceptor), OBJ_PER);
+        return ok;
+    });
+}
+
+bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
+    return ui::trappedBool("Cargar MAC", [&] {
+        bool ok = true;
+        for (const char* objeto : {OBJ_M10T, OBJ_RET, OBJ_PER, OBJ_OTROS})
+            if (!s.GestorObjetos.booObtenerMAC_FIC(p_Datos.item(objeto), objeto, p_MAC_FIC, vb::Variant(false))) ok = false;
+        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_PER);
+        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_OTROS);
+        return ok;
+    });
+}
+
+bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
+                                   std::vector<std::string>& p_Lineas) {
+    return ui::trappedBool("Recuperar partidas", [&] {
+        const ValoresObjeto& instancia = p_Datos.item(p_strObjeto);
+        ListaNombres propiedades;
+        s.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        bool ok = true;
+        const auto agregar = [&](const std::string& tipo, std::int32_t partida, std::initializer_list<vb::Variant> valor) {
+            formats::Valores lista;
+            lista.add(vb::Variant(tipo));
+            lista.add(vb::Variant(partida));
+            for (const vb::Variant& v : valor) lista.add(v);
+            std::string registro = Procesador10T.strCOL_FTO(tipo, lista);
+            if (registro.empty()) ok = false;  // a record that cannot be built is never written short
+            else p_Lineas.push_back(std::move(registro));
+        };
+        for (const std::string& propiedad : propiedades) {
+            const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
+            const std::string tipo = s.GestorObjetos.strTipoDato(p_strObjeto, propiedad);
+            if (partida <= 0) continue;
+            if (tipo.find("IMPORTE") != std::string::npos) {
+                const vb::Currency importe = curValor(s, p_strObjeto, propiedad, instancia);
+                if (importe != vb::Currency()) {
+                    const std::int64_t centimos = (importe * 100).toInteger();
+                    agregar("P00IM", partida,
+                            {vb::Variant(std::string(centimos < 0 ? "-" : "+")),
+                             vb::Variant(std::to_string(centimos < 0 ? -centimos : centimos))});
+                }
+            }
+            if (tipo == "ENTERO") {
+                const std::int32_t valor = lngValor(s, p_strObjeto, propiedad, instancia);
+                if (valor > 0) agregar("P00FE", partida, {vb::Variant(valor)});
+            }
+            if (tipo == "TEXTO") {
+                const std::string valor = strValor(s, p_strObjeto, propiedad, instancia);
+                if (!valor.empty()) agregar("P00TX", partida, {vb::Variant(valor)});
+            }
+        }
+        return ok;
+    });
+}
+
+bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero) {
+    return ui::trappedBool("Guardar Registros M10T", [&] {
+        std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
+        if (!fichero) return false;
+        for (const std::string& linea : p_Lineas) fichero << vb::encodeOrRaise(linea, vb::CodePage::Windows1252) << "\r\n";
+        p_Lineas.clear();
+        fichero.close();
+        return static_cast<bool>(fichero);
+    });
+}
+
+bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::string& p_strFichero) {
+    return ui::trappedBool("(Modelo 10T) ObtenerRegistros", [&] {
+        MAC mac;
+        std::vector<std::string> lineas;
+        bool ok = booCargarMAC(p_Datos, mac);
+        if (ok) {
+            vb::Collection<std::string> registros;
+            for (const char* tipo : {"R01", "R04", "R05"})
+                if (!booAgregarRegistro(Procesador10T, tipo, mac, registros)) ok = false;
+            for (const std::string& registro : registros) lineas.push_back(registro);
+        }
+        if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;
+        if (!booRecuperarPartidas(OBJ_M10T, p_Datos, lineas)) ok = false;
+        // Only a whole certificate is appended: the print module reads the file as it stands.
+        return ok && booGuardarRegistrosM10T(lineas, p_strFichero);
+    });
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The form-10T withholding certificate of one recipient of one declarant for one year. Its
+// values live in a DEC_10T instance held with the declarant (RETENEDOR) and recipient
+// (PERCEPTOR) instances in a DatosObjetos; its amounts are derived from the recipient's
+// payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
+// and a certificate for printing is appended to the form-10T data file.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/objects/TiposObjeto.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "main/cert10t/AcumuladorM10T.h"
+#include "main/model/ServiciosModelo.h"
+
+class ClsM10T {
+public:
+    // p_Procesador10T: the record formats of the form-10T catalogue (the data file's).
+    ClsM10T(ServiciosModelo& p_Servicios, const formats::clsProcesadorFicheros& p_Procesador10T);
+    ~ClsM10T();
+    ClsM10T(const ClsM10T&) = delete;
+    ClsM10T& operator=(const ClsM10T&) = delete;
+
+    // p_Datos becomes a fresh DEC_10T instance with the catalogue defaults.
+    bool booNUEVO(ValoresObjeto& p_Datos);
+    // The certificate of the recipient for the year: derived from the payment rows, then
+    // overlaid by the saved certificate. True only when a saved one was found; the
+    // instance keeps what was derived in every case.
+    bool booBAS_MEM(ValoresObjeto& p_M10T, const ValoresObjeto& p_Retenedor, const ValoresObjeto& p_Perceptor,
+                    std::int32_t p_lngEjercicio);
+    // Inserts (p_booAlta) or updates the certificate in M10T; a duplicate shows CLS 8.
+    bool booMEM_BAS(const DatosObjetos& p_Datos, bool p_booAlta, const std::string& p_strIdioma);
+    // Appends the certificate (DEC_10T, RETENEDOR, PERCEPTOR, OTROS) to the data file.
+    bool booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::string& p_strFichero);
+    // The form-10T rules; on a serious error shows it and hands back its property.
+    bool booValidar(const DatosObjetos& p_Datos, std::string& p_strProp, const std::string& p_strIdioma);
+    // M10T_RAI_n = M10T_RI_n - M10T_CNI_n, never below 0, for rows 1 to 3.
+    void Calcular(DatosObjetos& p_M10T);
+
+    // The certificate of the recipient for the year, in a new collection DEC_10T,
+    // RETENEDOR, PERCEPTOR.
+    bool booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                                     const std::string& p_strCodRep, std::int32_t p_lnCodPer,
+                                     std::int32_t p_lngEjercicio, DatosObjetos& p_Declaraciones);
+    // The row number that identifies the recipient (the lowest of its rows).
+    bool booCodPer(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                   const std::string& p_strCodRep, std::int32_t& p_lngCodPer);
+    // The certificate years of the recipient: 2006 first, then every other accrual year
+    // with social-security expenses, keyed "K_" + year.
+    bool booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                                const std::string& p_strCodRep, vb::Collection<std::int32_t>& p_colEjercicios);
+
+    // The aggregators in their fixed order (tests read their rows).
+    const vb::Collection<std::shared_ptr<AcumuladorM10T>>& Acumuladores() const { return colAcumuladores; }
+
+private:
+    bool booRecuperardatos10T(const DatosObjetos& p_Datos);
+    static void AgregarEjercicio(std::int32_t p_lngEjercicio, vb::Collection<std::int32_t>& p_colEjercicios);
+    bool booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC);
+    bool booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
+                              std::vector<std::string>& p_Lineas);
+    static bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
+    // The recipient's rows of PERCEPTOR, columns as asked, ordered by COD_PER.
+    bool booFilasPerceptor(const std::string& p_strColumnas, const std::string& p_strNifRetenedor,
+                           const std::string& p_strNifPerceptor, const std::string& p_strCodRep, bool p_booDistintos,
+                           ResultadoConsulta& p_Filas);
+    void VaciarAcumuladores();
+
+    ServiciosModelo& s;
+    const formats::clsProcesadorFicheros& Procesador10T;
+    vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
+};
