@@ -1,0 +1,89 @@
+// The form-10T data file: three records per certificate by counter, then one box record
+// per filled box of the declarant and of the certificate, read back by the same formats.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "CertificadoFixture.h"
+#include "formats/Valores.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+using cert10t_test::Certificado;
+
+class FicheroDatos : public Certificado {
+protected:
+    // The certificate of the recipient for 2006 with the filing values of a print run.
+    DatosObjetos certificado(const std::string& nif, std::int32_t fila) {
+        DatosObjetos datos;
+        EXPECT_TRUE(m10t->booCalcularDeclaraciones10T(NifRet, nif, "0", fila, 2006, datos));
+        ValoresObjeto otros = e.nuevo("OTROS");
+        e.poner("OTROS", otros, "MODELO", "10T");
+        e.poner("OTROS", otros, "IDIOMA", "C");
+        e.poner("OTROS", otros, "FIRMA_LOC", "BILBAO");
+        e.poner("OTROS", otros, "FIRMA_DIA", "15");
+        e.poner("OTROS", otros, "FIRMA_MES", "ENERO");
+        e.poner("OTROS", otros, "FIRMA_ANO", "2007");
+        datos.add(std::move(otros), "OTROS");
+        return datos;
+    }
+    std::string leer(const std::string& ruta) {
+        std::ifstream in(ruta, std::ios::binary);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        return texto.str();
+    }
+};
+
+TEST_F(FicheroDatos, TwoCertificatesFollowEachOtherRecordForRecord) {
+    filas("87654321X", "0",
+          {{"A", 0, 0, {{"IMP_PERC_INT", "1234.56"}, {"RETEN_PRACT", "-0.01"}}}, {"A", 0, 2004, {}}});
+    filas("11111111H", "0", {{"K", 0, 0, {{"IMP_PERC_INT", "0.01"}}}});
+    const std::string ruta = e.dir.file("QVDDAT.TXT");
+    ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("87654321X", 1), ruta));
+    ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("11111111H", 3), ruta));
+
+    const std::string r01 = "R0110T2006C\r\n";
+    const std::string r05 = "R05BILBAO                        15ENERO     2007\r\n";
+    EXPECT_EQ(leer(ruta),
+              r01 +
+              "R0487654321XGARCIA LOPEZ ANE                        12345678ZEMPRESA DECLARANTE SA                                \r\n" +
+              r05 +
+              "P00IM001+000000000123456\r\n"
+              "P00IM003+000000000123456\r\n"
+              "P00IM004-000000000000001\r\n"
+              "P00FE0280000002004\r\n" +
+              r01 +
+              "R0411111111HO'NEILL MIKEL                           12345678ZEMPRESA DECLARANTE SA                                \r\n" +
+              r05 +
+              "P00IM042+000000000000001\r\n");
+
+    // The records read back by the same formats.
+    std::ifstream in(ruta, std::ios::binary);
+    std::string linea;
+    std::getline(in, linea);
+    std::getline(in, linea);
+    linea.pop_back();
+    EXPECT_EQ(vb::Trim(registros10T.strFTO_ExtraerCampo(linea, "NOMBRE", "", 0, "")), "GARCIA LOPEZ ANE");
+    EXPECT_EQ(registros10T.strFTO_ExtraerCampo(linea, "RET_NIF", "", 0, ""), NifRet);
+}
+
+TEST_F(FicheroDatos, ACertificateThatCannotBeBuiltWholeIsNotAppended) {
+    filas("87654321X", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "10"}}}});
+    const std::string ruta = e.dir.file("QVDDAT.TXT");
+    DatosObjetos datos = certificado("87654321X", 1);
+    // A name with a character the file's code page cannot hold refuses its record.
+    e.poner("PERCEPTOR", datos.item("PERCEPTOR"), "NOMBRE", "ŁUKASZ");
+    dialogos->expectMessage("").anyTimes();
+    EXPECT_FALSE(m10t->booCrearFicheroDatosM10T(datos, ruta));
+    EXPECT_EQ(leer(ruta), "");
+    // Without the filing values the records cannot be built either.
+    datos = certificado("87654321X", 1);
+    datos.remove("OTROS");
+    EXPECT_FALSE(m10t->booCrearFicheroDatosM10T(datos, ruta));
+    EXPECT_EQ(leer(ruta), "");
+}
+
+}  // namespace
