@@ -20,8 +20,9 @@ bool convertir(const std::string& origen, const std::string& destino, F&& conver
         const std::string entrada = os::readFile(os::nativePath(origen));
         const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size());
         const std::vector<std::uint8_t> salida = conversion(bytes);
+        // The copies hold the user's data: readable by the owner only.
         os::writeFileAtomically(os::nativePath(destino),
-                                std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()));
+                                std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()), true);
         return true;
     } catch (const vb::Error&) {
         return false;  // unreadable source, unwritable destination or a damaged stream

@@ -53,7 +53,7 @@ bool extraerEntrada(zip_t* archivo, zip_uint64_t indice, const fs::path& destino
         contenido.append(trozo, static_cast<std::size_t>(leidos));
     }
     fs::create_directories(destino.parent_path());
-    os::writeFileAtomically(destino, contenido);
+    os::writeFileAtomically(destino, contenido, true);  // the user's data: owner only
     return true;
 }
 

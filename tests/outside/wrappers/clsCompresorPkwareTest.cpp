@@ -30,6 +30,11 @@ TEST(clsCompresorPkware, CompressesAsTextWith4096AndExtractsByteForByte) {
     EXPECT_LT(flujo.size(), contenido.size() / 3);
     ASSERT_TRUE(compresor.bPKWExtract(carpeta.file("comprimido"), carpeta.file("extraido")));
     EXPECT_EQ(leer(carpeta.file("extraido")), contenido);
+    for (const char* fichero : {"comprimido", "extraido"}) {
+        EXPECT_EQ(std::filesystem::status(carpeta.file(fichero)).permissions() &
+                      (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none);
+    }
 }
 
 TEST(clsCompresorPkware, FailuresAnswerFalseWithoutAMessage) {
