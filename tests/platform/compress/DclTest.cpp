@@ -48,13 +48,13 @@ std::vector<Sample> samples() {
     for (int r = 0; r < 8; ++r) {
         for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<std::uint8_t>(r % 2 ? 255 - b : b));
     }
-    // One 40-byte piece repeated exactly 1024, 2048 and 4096 bytes after its last copy.
-    const auto piece = randomBytes(40, 11);
-    std::vector<std::uint8_t> windowEdges = piece;
+    // One 40-byte run of bytes repeated exactly 1024, 2048 and 4096 bytes after its last copy.
+    const auto chunk = randomBytes(40, 11);
+    std::vector<std::uint8_t> windowEdges = chunk;
     for (std::size_t distance : {1024, 2048, 4096}) {
-        const auto filler = randomBytes(distance - piece.size(), static_cast<unsigned>(distance));
+        const auto filler = randomBytes(distance - chunk.size(), static_cast<unsigned>(distance));
         windowEdges.insert(windowEdges.end(), filler.begin(), filler.end());
-        windowEdges.insert(windowEdges.end(), piece.begin(), piece.end());
+        windowEdges.insert(windowEdges.end(), chunk.begin(), chunk.end());
     }
     return {
         {"empty", {}},
