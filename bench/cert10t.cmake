@@ -1,0 +1,2 @@
+telvo_benchmark(cert10t DEPS main_cert10t)
+add_dependencies(bench_cert10t catalog_databases)
