@@ -169,10 +169,16 @@ void SqliteDatabase::executeNative(std::string_view sql) {
 }
 
 SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std::string>& parameterNames) const {
+    std::string key(jet);
+    for (const auto& name : parameterNames) key.append(1, '\0').append(name);
+    if (const auto found = translated_.find(key); found != translated_.end()) return found->second;
     JetContext context;
     context.parameterNames = parameterNames;
     context.storedQuery = [this](std::string_view name) { return parameterisedQuery(name); };
-    return translateJet(jet, context);
+    SqliteSql statement = translateJet(jet, context);
+    if (translated_.size() >= MaxTranslated) translated_.clear();
+    translated_.emplace(std::move(key), statement);
+    return statement;
 }
 
 std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement,
@@ -361,16 +367,22 @@ SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {
 }
 
 std::optional<ParameterisedQuery> SqliteDatabase::parameterisedQuery(std::string_view name) const {
-    sqlite3* db = connection_->use();
-    {
+    if (!storedQueries_) {
+        std::unordered_map<std::string, ParameterisedQuery> queries;
+        sqlite3* db = connection_->use();
         Statement exists(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
         exists.bind(1, QueryTable);
-        if (!exists.step()) return std::nullopt;
+        if (exists.step()) {
+            Statement st(db, std::string("SELECT Name, SqlText, Parameters FROM ") + QueryTable);
+            while (st.step())
+                queries.emplace(vb::UCase(st.text(0)),
+                                ParameterisedQuery{splitParameters(st.text(1)).second, splitNames(st.text(2))});
+        }
+        storedQueries_ = std::move(queries);
     }
-    Statement st(db, std::string("SELECT SqlText, Parameters FROM ") + QueryTable + " WHERE Name = ?1");
-    st.bind(1, unbracket(name));
-    if (!st.step()) return std::nullopt;
-    return ParameterisedQuery{splitParameters(st.text(0)).second, splitNames(st.text(1))};
+    const auto found = storedQueries_->find(vb::UCase(unbracket(name)));
+    if (found == storedQueries_->end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<std::string> SqliteDatabase::detectParameters(std::string_view jet) const {
@@ -410,6 +422,7 @@ std::unique_ptr<QueryDef> SqliteDatabase::queryDef(std::string_view name) {
 
 void SqliteDatabase::createQueryDef(std::string_view name, std::string_view sql) {
     refuseIfTransactionLost();
+    const ForgetStoredQueries forget{*this};
     const std::string wanted = unbracket(name);
     if (kindOf(wanted) != ObjectKind::None) raiseJet(jet::ObjectExists, wanted);
     auto [declared, body] = splitParameters(sql);
@@ -438,6 +451,7 @@ void SqliteDatabase::createQueryDef(std::string_view name, std::string_view sql)
 
 void SqliteDatabase::deleteQueryDef(std::string_view name) {
     refuseIfTransactionLost();
+    const ForgetStoredQueries forget{*this};
     const std::string wanted = unbracket(name);
     switch (kindOf(wanted)) {
     case ObjectKind::View: executeNative("DROP VIEW " + bracketed(wanted)); return;
@@ -538,7 +552,13 @@ void SqliteDatabase::commitTrans() {
     if (transactionDepth_ == 0) detachAll();
 }
 
+void SqliteDatabase::forgetStoredQueries() {
+    storedQueries_.reset();
+    translated_.clear();
+}
+
 void SqliteDatabase::rollback() {
+    forgetStoredQueries();
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
     const bool lost = transactionLost();
     --transactionDepth_;

@@ -2,6 +2,7 @@
 // The database of the layer over one SQLite file.
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,21 @@ private:
     // until the caller rolls back.
     bool transactionLost() const;
     void refuseIfTransactionLost() const;
+
+    // Stored queries with parameters by upper-cased name, read in one go when first asked
+    // for. This connection's own creation and deletion of a stored query, and a rollback,
+    // drop it; the program's stored queries are not changed by other connections while it runs.
+    mutable std::optional<std::unordered_map<std::string, ParameterisedQuery>> storedQueries_;
+    // Translations of the statements last run (the same text with bound values comes again
+    // and again), dropped with the stored queries they may depend on.
+    static constexpr std::size_t MaxTranslated = 512;
+    mutable std::unordered_map<std::string, SqliteSql> translated_;
+    void forgetStoredQueries();
+    // Drops them when it goes, whatever the outcome of the change that holds it.
+    struct ForgetStoredQueries {
+        SqliteDatabase& database;
+        ~ForgetStoredQueries() { database.forgetStoredQueries(); }
+    };
 
     struct Attachment {
         std::string file;

@@ -127,3 +127,26 @@ TEST_F(StoredQuery, ParameterisedActionQueriesAndDeletion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoredQuery, AStoredQueryUndoneByARollbackIsGoneAndARecreatedOneIsSeenAtOnce) {
+    auto rows = [&](const std::string& sql) {
+        auto rs = database->openRecordset(sql, {{"P1", vb::Variant(std::string("A1"))}});
+        long n = 0;
+        for (; !rs->eof(); rs->moveNext()) ++n;
+        return n;
+    };
+    EXPECT_EQ(rows("SELECT * FROM LISTA_PERCEPTORES_ORDEN_NOMBRE"), 3);
+    database->beginTrans();
+    database->createQueryDef("DEL_RETENEDOR", "SELECT NIF FROM PERCEPTOR WHERE NIF_RET = [P1] AND COD_REP = '1'");
+    EXPECT_EQ(rows("SELECT * FROM DEL_RETENEDOR"), 1);
+    database->rollback();
+    EXPECT_EQ(errorOf([&] { rows("SELECT * FROM DEL_RETENEDOR"); }), jet::UnknownObject);
+    database->deleteQueryDef("LISTA_PERCEPTORES_ORDEN_NOMBRE");
+    database->createQueryDef("LISTA_PERCEPTORES_ORDEN_NOMBRE",
+                             "PARAMETERS P1 Text ( 255 ); SELECT NIF FROM PERCEPTOR WHERE NIF_RET = [P1] AND NIF = '111'");
+    EXPECT_EQ(rows("SELECT * FROM LISTA_PERCEPTORES_ORDEN_NOMBRE"), 1);
+}
+
+}  // namespace
