@@ -35,7 +35,7 @@ TEST(DescripcionErrores, IsCutAtBlanksWithoutLosingCharacters) {
 class FicheroErrores : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+        base = db::Database::open((std::filesystem::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
         gestor.strFicheroErrores = dir.file("errores.txt");
         ASSERT_TRUE(gestor.booInicializar(*base, "MI_FORMATO_LOG"));
         ASSERT_TRUE(lector.booFormatos_Cargar(*base, "MI_FORMATO_LOG"));
@@ -60,7 +60,8 @@ protected:
 };
 
 TEST_F(FicheroErrores, RecordsAreAppendedInOrderWithContinuationLines) {
-    const std::string larga = std::string(70, 'a') + " " + std::string(30, 'b');
+    std::string larga(70, 'a');
+    larga.append(" ").append(30, 'b');
     mi::ListaErroresMI errores;
     ASSERT_TRUE(gestor.booActualizarColeccionErrores(3, "801", "AVI", larga, "REF1", errores));
     ASSERT_TRUE(gestor.booActualizarColeccionErrores(0, "802", "MEN", "Fin", "", errores));
