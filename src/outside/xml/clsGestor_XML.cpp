@@ -286,6 +286,8 @@ bool clsGestor_XML::CrearFichero(const std::string& p_strCuerpo, const std::stri
             fs::remove(os::nativePath(cabecera), ec);
             FicheroXML fichero;
             if (!booAbrir(fichero, cabecera)) return false;
+            // It holds the declarations, and so does the plain copy made from it.
+            fs::permissions(os::nativePath(cabecera), fs::perms::owner_read | fs::perms::owner_write, ec);
             EscribirLinea(fichero, EtiquetaApertura("ENVIO"));
             objFormato.EscribirSeccion("RC", fichero, nullptr, nullptr, true, digest);
             Cerrar(fichero);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "platform/ui/DialogService.h"
+#include "platform/vb/Error.h"
 #include "printmodule/support/frmProgreso.h"
 
 namespace mi {
@@ -37,11 +38,14 @@ clsGestorProgreso::~clsGestorProgreso() {
 }
 
 frmProgreso& clsGestorProgreso::Cargada() {
+    if (!ventana) throw vb::Error(vb::err::ObjectVariableNotSet);
     ventana->Cargar();
     return *ventana;
 }
 
-void clsGestorProgreso::strIdioma(const std::string& p_strIdioma) { ventana->strIdioma = p_strIdioma; }
+void clsGestorProgreso::strIdioma(const std::string& p_strIdioma) {
+    if (ventana) ventana->strIdioma = p_strIdioma;
+}
 
 void clsGestorProgreso::Mostrar() {
     ignorarFallos([&] { Cargada().show(); });
@@ -93,7 +97,9 @@ void clsGestorProgreso::strProcesoGeneral(const std::string& p_strProcesoGeneral
 }
 
 void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strMensaje) {
-    ignorarFallos([&] { ventana->strMensajeCancelacion = p_strMensaje; });
+    ignorarFallos([&] {
+        if (ventana) ventana->strMensajeCancelacion = p_strMensaje;
+    });
 }
 
 bool clsGestorProgreso::booCancelado() const {

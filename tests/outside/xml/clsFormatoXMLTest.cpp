@@ -7,7 +7,7 @@
 #include "platform/vb/Clock.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "TablaPrueba.h"
+#include "support/TablaPrueba.h"
 
 namespace {
 

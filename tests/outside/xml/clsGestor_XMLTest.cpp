@@ -11,7 +11,7 @@
 #include "platform/vb/Strings.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "TablaPrueba.h"
+#include "support/TablaPrueba.h"
 
 namespace {
 
@@ -146,7 +146,8 @@ TEST_F(FicheroInternet, ACollectiveFilingIsWrittenSealedAndZipped) {
     EXPECT_EQ(l[4], "<HASH>" + digest + "</HASH>");
     EXPECT_EQ(digest.size(), 32u);
 
-    // The plain copy is the zipped text; the presenter's values are read back.
+    // The plain copy is the zipped text, readable by its owner only; the presenter's values are read back.
+    EXPECT_EQ(fs::status(xmlw->strQVDNET).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
     EXPECT_EQ(vb::Split(os::readFile(xmlw->strQVDNET), "\r\n").size(), l.size() + 1);
     EXPECT_EQ(xmlw->colObtenerMAC_RP(true, 0)->item("K_1004"), "P1");
     EXPECT_EQ(xmlw->colObtenerMAC_RP(false, 1)->item("K_1004"), "D1");

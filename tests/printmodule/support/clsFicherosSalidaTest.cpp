@@ -15,7 +15,7 @@
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
-#include "TablaPrueba.h"
+#include "support/TablaPrueba.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "TablaPrueba.h"
+#include "support/TablaPrueba.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
-#include "TablaPrueba.h"
+#include "support/TablaPrueba.h"
 
 namespace {
 
