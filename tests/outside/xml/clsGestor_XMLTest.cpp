@@ -176,6 +176,16 @@ TEST_F(FicheroInternet, InGroupModePagesOfOneGroupShareARegNumberedFromTheEntry)
     ASSERT_TRUE(xmlw->booGenerarFichero(zip, r0(), false));
     std::string nombre;
     const Lineas l = descomprimir(zip, nombre);
+    // Without "<" or "&" in its values the file is well-formed XML.
+    std::string texto;
+    for (const auto& linea : l) texto += linea + "\n";
+    const std::string plano = dir.file("plano.xml");
+    std::ofstream(plano, std::ios::binary) << texto;
+    const std::string orden = "python3 -c \"import sys, xml.etree.ElementTree as E; r=E.parse(sys.argv[1]).getroot(); "
+                              "assert r.tag=='ENVIO' and r.find('RD').get('NUMERO')=='3'; "
+                              "assert [g.get('NAME') for g in r.find('IMPRESOS')]==['3','4']; "
+                              "assert len(r.find('RC').find('HASH').text)==32\" '" + plano + "'";
+    EXPECT_EQ(std::system(orden.c_str()), 0);
     const auto desde = std::find(l.begin(), l.end(), "<IMPRESOS>");
     ASSERT_NE(desde, l.end());
     EXPECT_EQ(Lineas(desde, l.end()),
