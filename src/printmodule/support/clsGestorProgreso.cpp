@@ -1,0 +1,113 @@
+#include "printmodule/support/clsGestorProgreso.h"
+
+#include <QIcon>
+#include <QLabel>
+
+#include "platform/ui/DialogService.h"
+#include "platform/vb/Error.h"
+#include "printmodule/support/frmProgreso.h"
+
+namespace mi {
+
+namespace {
+
+template <class F>
+void ignorarFallos(F&& paso) {
+    try {
+        paso();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+clsGestorProgreso::clsGestorProgreso() {
+    ignorarFallos([&] {
+        ventana = std::make_unique<frmProgreso>();
+        ventana->strMensajeCancelacion = "¿Está Vd. seguro que desea cancelar el proceso?";
+    });
+}
+
+clsGestorProgreso::~clsGestorProgreso() {
+    ignorarFallos([&] {
+        if (ocupado) ui::dialogs().setBusy(false);
+    });
+    ignorarFallos([&] {
+        if (ventana) ventana->CerrarDesdeCodigo();
+    });
+}
+
+frmProgreso& clsGestorProgreso::Cargada() {
+    if (!ventana) throw vb::Error(vb::err::ObjectVariableNotSet);
+    ventana->Cargar();
+    return *ventana;
+}
+
+void clsGestorProgreso::strIdioma(const std::string& p_strIdioma) {
+    if (ventana) ventana->strIdioma = p_strIdioma;
+}
+
+void clsGestorProgreso::Mostrar() {
+    ignorarFallos([&] { Cargada().show(); });
+    ignorarFallos([&] {
+        if (!ocupado) ui::dialogs().setBusy(true);
+        ocupado = true;
+    });
+}
+
+void clsGestorProgreso::strProcesoEnCurso(const std::string& p_strProceso) {
+    ignorarFallos([&] {
+        Cargada().lblProceso->setText(QString::fromStdString(p_strProceso));
+        ventana->repaint();
+    });
+}
+
+void clsGestorProgreso::strIconoAplicacion(const std::string& p_strIcono) {
+    ignorarFallos([&] {
+        const QIcon icono(QString::fromStdString(p_strIcono));
+        if (!icono.availableSizes().isEmpty()) Cargada().setWindowIcon(icono);
+        ventana->repaint();
+    });
+}
+
+void clsGestorProgreso::curProgreso(vb::Currency p_curProgreso) {
+    ignorarFallos([&] { Cargada().EscribirProgreso(p_curProgreso); });
+}
+
+vb::Currency clsGestorProgreso::curProgreso() const {
+    try {
+        return ventana ? ventana->LeerProgreso() : vb::Currency();
+    } catch (...) {
+        return vb::Currency();
+    }
+}
+
+void clsGestorProgreso::strTituloProceso(const std::string& p_strTituloProceso) {
+    ignorarFallos([&] {
+        Cargada().setWindowTitle(QString::fromStdString(p_strTituloProceso));
+        ventana->repaint();
+    });
+}
+
+void clsGestorProgreso::strProcesoGeneral(const std::string& p_strProcesoGeneral) {
+    ignorarFallos([&] {
+        Cargada().lblProcesoGeneral->setText(QString::fromStdString(p_strProcesoGeneral));
+        ventana->repaint();
+    });
+}
+
+void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strMensaje) {
+    ignorarFallos([&] {
+        if (ventana) ventana->strMensajeCancelacion = p_strMensaje;
+    });
+}
+
+bool clsGestorProgreso::booCancelado() const {
+    try {
+        return ventana && ventana->booCancelado;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace mi

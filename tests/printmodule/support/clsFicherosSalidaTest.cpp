@@ -1,0 +1,228 @@
+#include "printmodule/support/clsFicherosSalida.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/os/Paths.h"
+#include "printmodule/support/clsGestorMensajes.h"
+#include "printmodule/support/clsGestorProgreso.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/qt/NextModalWindow.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+#include "support/TablaPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::NextModalWindow;
+
+// Drives as folders of the test: "A:" and "C:"; the diskette drive answers only with a disk in.
+class UnidadesPrueba : public mi::Unidades {
+public:
+    explicit UnidadesPrueba(fs::path raiz) : raiz_(std::move(raiz)) {
+        fs::create_directories(raiz_ / "a");
+        fs::create_directories(raiz_ / "c");
+    }
+    std::vector<std::string> lista() const override { return {(raiz_ / "c").string(), (raiz_ / "a").string()}; }
+    std::string carpeta(const std::string& unidad) const override {
+        if (unidad == "T:") {  // a drive whose disk is mounted at the given call
+            if (--llamadasHastaDisco == 0) fs::create_directories(raiz_ / "t");
+            return (raiz_ / "t").string();
+        }
+        if (unidad == "A:") return (raiz_ / "a").string();
+        if (unidad == "C:") return (raiz_ / "c").string();
+        return unidad;
+    }
+    bool responde(const std::string& unidad) const override { return unidad != "A:" || discoDentro; }
+
+    bool discoDentro = false;
+    mutable int llamadasHastaDisco = 0;
+
+private:
+    fs::path raiz_;
+};
+
+class Disquete : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = db::Database::create(dir.file("cat.db"));
+        fixture::crearTabla(*base, "MI_MENSAJES", {"CODIGO", "TIPO", "DES_CAS", "DES_EUS"},
+                            {{"300", "MEN", "Generando disquete", "Disketea sortzen"},
+                             {"301", "MEN", "Seleccione la unidad", "Aukeratu unitatea"},
+                             {"302", "MEN", "Aceptar", "Onartu"},
+                             {"303", "MEN", "Cancelar", "Utzi"},
+                             {"305", "MEN", "Disco lleno", "Disko betea"},
+                             {"306", "MEN", "Disco no preparado", "Diskoa ez dago prest"},
+                             {"307", "MEN", "No se encuentra la ruta", "Ez da bidea aurkitu"}});
+        ASSERT_TRUE(mensajes.booCargarMensajes(*base, "MI_MENSAJES"));
+        ficheros.m_GestorMensajes = &mensajes;
+        ficheros.m_GestorProgreso = &progreso;
+        ficheros.strFicheroDisco = dir.file("disco.tmp");
+        ficheros.strFicheroSalida = "RT2006";
+        ficheros.strIdioma = "C";
+        ficheros.objUnidades = unidades;
+    }
+    // `lineas` lines of `largo` characters (numbered, so their order shows), each with CR LF.
+    void disco(long lineas, long largo = 250, long ultimoLargo = -1) {
+        std::ofstream f(ficheros.strFicheroDisco, std::ios::binary);
+        for (long i = 1; i <= lineas; ++i) {
+            std::string l = std::to_string(i);
+            l.resize(i == lineas && ultimoLargo >= 0 ? ultimoLargo : largo, 'x');
+            f << l << "\r\n";
+        }
+    }
+    long lineasDe(const std::string& nombre, const char* unidad = "c") {
+        std::ifstream f(dir.path() / unidad / nombre, std::ios::binary);
+        long n = 0;
+        for (std::string l; std::getline(f, l);) {
+            EXPECT_TRUE(l.ends_with("\r"));
+            ++n;
+        }
+        return n;
+    }
+    std::vector<std::string> escritos(const char* unidad = "c") {
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(dir.path() / unidad)) nombres.push_back(e.path().filename().string());
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    }
+
+    QApplication& app = testing_support::qtApplication();
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<db::Database> base;
+    mi::clsGestorMensajes mensajes;
+    mi::clsGestorProgreso progreso;
+    std::shared_ptr<UnidadesPrueba> unidades = std::make_shared<UnidadesPrueba>(dir.path());
+    mi::clsFicherosSalida ficheros;
+};
+
+TEST_F(Disquete, VolumesAreSplitAtTheCharacterBoundary) {
+    struct {
+        long lineas, largo, ultimo;
+        std::int16_t discos;
+        std::vector<std::string> nombres;
+        std::vector<long> lineasPorFichero;
+    } casos[] = {
+        {5599, 250, -1, 1, {"RT2006.001"}, {5599}},  // 1,405,598 bytes: numbered by size, one volume
+        {5000, 250, -1, 1, {"RT2006"}, {5000}},
+        {5600, 248, -1, 1, {"RT2006"}, {5600}},  // exactly 1,400,000 bytes: one file without a number
+        {5600, 250, -1, 1, {"RT2006.001"}, {5600}},  // ends at the boundary: no empty second volume
+        {6000, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 400}},
+        {11200, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 5600}},
+        {5601, 250, 10, 2, {"RT2006.001", "RT2006.002"}, {5600, 1}},  // a short last volume is kept
+        {1, 1400000, -1, 1, {"RT2006.001"}, {1}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.lineas) + " lines");
+        fs::remove_all(dir.path() / "c");
+        fs::create_directories(dir.path() / "c");
+        disco(c.lineas, c.largo, c.ultimo);
+        std::int16_t discos = 0;
+        EXPECT_TRUE(ficheros.booMostrar(discos, " C: "));
+        EXPECT_TRUE(ficheros.BooAceptar);
+        EXPECT_EQ(discos, c.discos);
+        EXPECT_EQ(escritos(), c.nombres);
+        for (std::size_t i = 0; i < c.nombres.size(); ++i) EXPECT_EQ(lineasDe(c.nombres[i]), c.lineasPorFichero[i]);
+        EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
+        EXPECT_EQ(progreso.curProgreso(), vb::Currency::fromInteger(100));
+    }
+}
+
+TEST_F(Disquete, TheContentOfTheVolumesIsTheFileItself) {
+    disco(6000, 250);
+    const std::string original = os::readFile(ficheros.strFicheroDisco);
+    std::int16_t discos = 0;
+    ASSERT_TRUE(ficheros.booMostrar(discos, "C:"));
+    EXPECT_EQ(os::readFile(dir.path() / "c" / "RT2006.001") + os::readFile(dir.path() / "c" / "RT2006.002"), original);
+}
+
+TEST_F(Disquete, AFileWithoutEnoughDataIsAnErrorAndIsKept) {
+    disco(2, 100);
+    dialogs->expectMessage("no tiene datos que grabar").titled("Generar Ficheros");
+    std::int16_t discos = 9;
+    EXPECT_FALSE(ficheros.booMostrar(discos, "C:"));
+    EXPECT_TRUE(fs::exists(ficheros.strFicheroDisco));
+    EXPECT_TRUE(escritos().empty());
+}
+
+TEST_F(Disquete, ADisketteDriveAsksForADiskBeforeEachVolume) {
+    disco(6000);
+    dialogs->expectMessage("Inserte un disco en la unidad A:", ui::Answer::OK).titled("Atención...").repeated(2);
+    std::int16_t discos = 0;
+    EXPECT_TRUE(ficheros.booMostrar(discos, "a"));
+    EXPECT_EQ(escritos("a"), (std::vector<std::string>{"RT2006.001", "RT2006.002"}));
+
+    // "a:" is taken as given: no prompt; a disk in the drive answers without one too.
+    unidades->discoDentro = true;
+    disco(6000);
+    EXPECT_TRUE(ficheros.booMostrar(discos, "A:"));
+}
+
+TEST_F(Disquete, CancellingTheSecondDiskKeepsTheFirstVolumeAndDeletesTheFiles) {
+    disco(6000);
+    dialogs->expectMessage("Inserte un disco", ui::Answer::OK);
+    dialogs->expectMessage("Inserte un disco", ui::Answer::Cancel);
+    std::int16_t discos = 0;
+    EXPECT_FALSE(ficheros.booMostrar(discos, "A:"));
+    EXPECT_FALSE(ficheros.BooAceptar);
+    EXPECT_EQ(discos, 2);
+    EXPECT_EQ(escritos("a"), (std::vector<std::string>{"RT2006.001"}));
+    EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
+}
+
+TEST_F(Disquete, ADriveThatFailsOffersRetry) {
+    disco(100);
+    unidades->llamadasHastaDisco = 3;  // shown, copied and failed, copied again
+    dialogs->expectMessage("No se encuentra la ruta: T:", ui::Answer::Retry).titled("Generar Ficheros");
+    std::int16_t discos = 0;
+    EXPECT_TRUE(ficheros.booMostrar(discos, "T:"));
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(escritos("t"), (std::vector<std::string>{"RT2006"}));
+
+    fs::remove_all(dir.path() / "t");
+    disco(100);
+    unidades->llamadasHastaDisco = 99;
+    dialogs->expectMessage("No se encuentra la ruta", ui::Answer::Cancel);
+    EXPECT_FALSE(ficheros.booMostrar(discos, "T:"));
+    EXPECT_FALSE(ficheros.BooAceptar);
+    EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
+}
+
+TEST_F(Disquete, TheDriveIsChosenInTheDialog) {
+    disco(6000);
+    {
+        auto next = NextModalWindow::act([&](QWidget& w) {
+            auto* total = w.findChild<QLabel*>("lblTotalDiscos");
+            EXPECT_EQ(total->text(), "1.44 MB Diskette 1/2");
+            EXPECT_EQ(w.windowTitle(), "Seleccione la unidad");
+            auto* lista = w.findChild<QComboBox*>("cboUnidad");
+            EXPECT_EQ(lista->currentIndex(), 0);
+            if (const char* copia = std::getenv("TELVO_SCREENSHOT_DIR"))
+                testing_support::saveScreenshot(w, std::string(copia) + "/frmSeleccionarUnidad.png");
+            w.findChild<QPushButton*>("cmdAceptar")->click();
+        });
+        std::int16_t discos = 0;
+        EXPECT_TRUE(ficheros.booMostrar(discos, ""));
+        EXPECT_TRUE(ficheros.BooAceptar);
+    }
+    EXPECT_EQ(escritos(), (std::vector<std::string>{"RT2006.001", "RT2006.002"}));
+
+    disco(6000);
+    auto next = NextModalWindow::act([](QWidget& w) { w.findChild<QPushButton*>("cmdCancelar")->click(); });
+    std::int16_t discos = 0;
+    EXPECT_TRUE(ficheros.booMostrar(discos, ""));
+    EXPECT_FALSE(ficheros.BooAceptar);
+    EXPECT_EQ(discos, 2);
+    EXPECT_TRUE(fs::exists(ficheros.strFicheroDisco));
+    EXPECT_FALSE(dialogs->busy());
+}
+
+}  // namespace
