@@ -18,7 +18,6 @@ namespace {
 class Controles : public ::testing::Test {
 protected:
     Controles() {
-        testing_support::qtApplication();
         qtui::setControlName(form, "F_C");
         qtui::setControlName(*combo, "cbo");
         combo->addItem("uno", 1);
@@ -33,6 +32,9 @@ protected:
         B_Controles::RecuperarValor(c, tipo, v);
         return v;
     }
+    struct Aplicacion {
+        Aplicacion() { testing_support::qtApplication(); }
+    } aplicacion;
     testing_support::ScopedScriptedDialogs dialogs;
     QDialog form;
     QComboBox* combo = new QComboBox(&form);
