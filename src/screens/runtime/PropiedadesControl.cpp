@@ -37,11 +37,17 @@ const T* como(const QObject* control, const char* propiedad) {
 }  // namespace
 
 std::string Text(const QObject* control) {
+    QVariant propio;
+    if (auto* m = dynamic_cast<const MiembrosPorNombre*>(control); m && m->leerMiembro("Text", propio))
+        return propio.toString().toStdString();
     if (auto t = cv::texto(control)) return *t;
     sinPropiedad("Text");
 }
 
 void Text(QObject* control, const std::string& valor) {
+    if (auto* m = dynamic_cast<MiembrosPorNombre*>(control);
+        m && m->asignarMiembro("Text", QString::fromStdString(valor)))
+        return;
     if (!cv::asignarTexto(control, valor)) sinPropiedad("Text");
 }
 
@@ -130,8 +136,8 @@ int ItemData(const QObject* control, int posicion) {
 }
 
 void Miembro(QObject* control, const char* nombre, const QVariant& valor) {
-    if (!control || control->metaObject()->indexOfProperty(nombre) < 0) sinPropiedad(nombre);
-    control->setProperty(nombre, valor);
+    auto* propio = dynamic_cast<MiembrosPorNombre*>(control);
+    if (!propio || !propio->asignarMiembro(nombre, valor)) sinPropiedad(nombre);
 }
 
 }  // namespace PropiedadesControl
