@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -51,14 +52,24 @@ void Text(QObject* control, const std::string& valor) {
     if (!cv::asignarTexto(control, valor)) sinPropiedad("Text");
 }
 
+namespace {
+
+// A form's caption is its title; a menu is a window of its own, captioned by its title.
+bool esFormulario(const QObject* control) {
+    auto* w = qobject_cast<const QWidget*>(control);
+    return w && w->isWindow() && !qobject_cast<const QMenu*>(control);
+}
+
+}  // namespace
+
 std::string Caption(const QObject* control) {
-    if (auto* w = qobject_cast<const QWidget*>(control); w && w->isWindow()) return w->windowTitle().toStdString();
+    if (auto* w = qobject_cast<const QWidget*>(control); esFormulario(control)) return w->windowTitle().toStdString();
     if (auto c = cv::caption(control)) return *c;
     sinPropiedad("Caption");
 }
 
 void Caption(QObject* control, const std::string& valor) {
-    if (auto* w = qobject_cast<QWidget*>(control); w && w->isWindow()) {
+    if (auto* w = qobject_cast<QWidget*>(control); esFormulario(control)) {
         w->setWindowTitle(QString::fromStdString(valor));
         return;
     }
