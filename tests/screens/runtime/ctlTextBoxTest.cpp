@@ -141,4 +141,33 @@ TEST_F(TextBox, FocusColoursAndTheManagersPaleYellow) {
     EXPECT_EQ(c->Text(), "");
 }
 
+TEST_F(TextBox, PreparedFromTheFormatCompletedByTheObjectCatalogue) {
+    QDialog form;
+    ctlTextBox* cajas[3];
+    for (int i = 0; i < 3; ++i) {
+        cajas[i] = new ctlTextBox(&form);
+        qtui::setControlName(*cajas[i], "txt", i);
+    }
+    std::vector<Formato> formatos = formatosBase();
+    formatos.push_back({.nombre = "NUM2", .generico = "NUMERO", .decimales = "2"});
+    formatos.push_back({.nombre = "IMP", .generico = "IMPORTE", .longitud = "9", .puntoComa = "S"});
+    // NIF has a catalogue length of 9, IMPORTE of 12 with 2 decimals.
+    cargar(formatos,
+           {{"F_T", "PRUEBA", "NIF", "txt", "0", "CUSTOM_TEXTBOX", "NUM2", ""},
+            {"F_T", "PRUEBA", "IMPORTE", "txt", "1", "CUSTOM_TEXTBOX", "IMP", "DER"},
+            {"F_T", "PRUEBA", "NOMBRE", "txt", "2", "CUSTOM_TEXTBOX", "", ""}},
+           {});
+    gestor.InicializarInterfaz(&form, objetosGestor, "F_T", "C");
+    EXPECT_EQ(cajas[0]->lngMaxLength(), 10) << "room for the decimal comma of a number";
+    EXPECT_EQ(cajas[0]->lngNumeroMaximoDigitos, 9);
+    EXPECT_EQ(cajas[0]->lngDecimales, 2);
+    EXPECT_EQ(cajas[0]->strFormato(), "NUMERO");
+    EXPECT_EQ(cajas[1]->lngMaxLength(), 9);
+    EXPECT_EQ(cajas[1]->lngNumeroMaximoDigitos, 12);
+    EXPECT_EQ(cajas[1]->strCaracteresAceptados(), "0123456789,.") << "an empty SIGNO allows no sign";
+    EXPECT_EQ(cajas[1]->toolTip(), "Importe");
+    EXPECT_EQ(cajas[2]->lngMaxLength(), 20);
+    EXPECT_EQ(cajas[2]->strFormato(), "TEXTO");
+}
+
 }  // namespace
