@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "screens/runtime/FlexGrid.h"
 #include "screens/runtime/UTL_IMP.h"
@@ -40,7 +41,17 @@ bool valorVacio(const vb::Variant& v) {
 
 void ceder() { QCoreApplication::processEvents(); }
 
+template <class T>
+T& enlazado(T* p) {
+    if (!p) vb::raise(vb::err::ObjectVariableNotSet);
+    return *p;
+}
+
 }  // namespace
+
+const clsGestorPantallas& clsControladorGrid::pantallas() const { return enlazado(gestorPantallas_); }
+const clsgestorObjetos& clsControladorGrid::objetos() const { return enlazado(gestorObjetos_); }
+FlexGrid& clsControladorGrid::grid() const { return enlazado(grid_); }
 
 void clsControladorGrid::ValoresSeleccion_ADD(const vb::Variant& p_varValor) { valoresSeleccion_.push_back(p_varValor); }
 
@@ -113,18 +124,19 @@ void clsControladorGrid::CargarGrid(const CamposOrden& p_CamposOrden, bool p_boo
     ui::StepRunner pasos("Cargar Grid");
     pasos.step([&] { Datos = vb::Collection<ValoresObjeto>(); });
     pasos.step([&] { booCargarDatos(p_CamposOrden); });
-    pasos.step([&] { CargarFlexGrid(grid_, Datos, *gestorObjetos_, strItem_, strIdioma); });
+    pasos.step([&] { CargarFlexGrid(&grid(), Datos, objetos(), strItem_, strIdioma); });
     const bool hayFilas = !Datos.empty();
     pasos.step([&] {
         if (!hayFilas) return;
         const std::int32_t fila = lngFilaAReseleccionar();
         if (fila == 0) return;
-        SeleccionarFilaGrid(grid_, fila);
-        const int filaGrid = fila + grid_->FixedRows() - 1;
-        if (p_booFilaTopRow && !grid_->RowIsVisible(filaGrid)) grid_->setTopRow(filaGrid);
+        SeleccionarFilaGrid(&grid(), fila);
+        const int filaGrid = fila + grid().FixedRows() - 1;
+        if (p_booFilaTopRow && !grid().RowIsVisible(filaGrid)) grid().setTopRow(filaGrid);
     });
     for (const ControlDependiente& d : dependientes_) {
         try {
+            if (!form_) break;
             if (QWidget* control = qtui::findControl(*form_, d.nombre, d.indice)) control->setEnabled(hayFilas);
         } catch (...) {
         }
@@ -148,6 +160,7 @@ std::int32_t clsControladorGrid::lngFilaAReseleccionar() const {
 bool clsControladorGrid::booCargarDatos(const CamposOrden& p_CamposOrden) {
     return ui::trappedBool("Carga de una lista", [&] {
         Datos.clear();
+        if (!gestorObjetos_ || !gestorConexiones_ || !gestorAlmacenamiento_) vb::raise(vb::err::ObjectVariableNotSet);
         ValoresObjeto criterio;
         if (!gestorObjetos_->booCrearObjeto(strItem_, criterio)) return false;
         for (const CondicionConsulta& c : condiciones_) {
@@ -181,13 +194,14 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid* p_Grid, const vb::Collection<V
                                         const std::string& p_strIdioma) {
     ui::StepRunner pasos("Cargar Grid");
     pasos.step([&] {
+        if (!p_Grid) vb::raise(vb::err::ObjectVariableNotSet);
         while (p_Grid->Rows() - p_Grid->FixedRows() > 1) p_Grid->RemoveItem(p_Grid->FixedRows());
         if (p_Grid->Rows() - p_Grid->FixedRows() < 1) p_Grid->setRows(p_Grid->FixedRows() + 1);
     });
     ListaNombres propiedades;
     pasos.step([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     const clsInterfazPantalla* interfaz = nullptr;
-    pasos.step([&] { interfaz = &gestorPantallas_->Interfaces.item(strItem_); });
+    pasos.step([&] { interfaz = &pantallas().Interfaces.item(strItem_); });
     if (interfaz) {
         for (long i = 1; i <= p_Datos.count(); ++i) {
             pasos.step([&] {
@@ -272,7 +286,7 @@ void clsControladorGrid::ImprimirFlexGrid(const std::string& p_strTitulo, const 
         pasos.step([&] {
             DatosObjetos fila;
             fila.add(datos, strItem_);
-            gestorPantallas_->Interfaces.item(strItem_).MEM_LIST(fila, p_GestorObjetos, p_strIdioma, &celdas);
+            pantallas().Interfaces.item(strItem_).MEM_LIST(fila, p_GestorObjetos, p_strIdioma, &celdas);
         });
         for (std::size_t k = 0; k < columnas.size() && k < celdas.size(); ++k) {
             Columna& c = columnas[k];

@@ -63,6 +63,10 @@ private:
         std::int16_t indice;
     };
     bool booCargarDatos(const CamposOrden& p_CamposOrden);
+    // The bindings of Inicializar; raise 91 while the controller is unbound.
+    const clsGestorPantallas& pantallas() const;
+    const clsgestorObjetos& objetos() const;
+    FlexGrid& grid() const;
     std::int32_t lngFilaAReseleccionar() const;
 
     std::vector<vb::Variant> valoresSeleccion_;

@@ -146,6 +146,21 @@ TEST_F(Grid, PrintsTheVisibleColumnsRowNumbersAndTotals) {
     EXPECT_EQ(testing_support::pdfPageCount(pdf), 1);
 }
 
+TEST_F(Grid, AnUnboundControllerReportsEachStepAndNeverCrashes) {
+    clsControladorGrid c;
+    dialogs->expectMessage("").anyTimes();
+    c.CargarGrid({}, true);
+    EXPECT_EQ(c.lngFilas(), 0);
+    EXPECT_EQ(c.lngFilaSeleccionada(), 0);
+    Lista l;
+    const std::string pdf = dir.file("nada.pdf");
+    print::printer().setPdfFile(pdf);
+    vb::Collection<ValoresObjeto> datos;
+    datos.add(ValoresObjeto());
+    c.ImprimirFlexGrid("T", "", l.grid, datos, objetosGestor, "ITEM", "C", {}, false, 10);
+    EXPECT_NE(testing_support::pdfText(pdf).find("NIF"), std::string::npos);
+}
+
 TEST_F(Grid, RowNumbersOfFiveDigitsArePrintedWhole) {
     Lista l;
     clsControladorGrid c;
