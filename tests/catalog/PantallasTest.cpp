@@ -5,10 +5,16 @@
 
 #include <set>
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "Catalogo.h"
+#include "platform/qtui/FormControls.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "support/qt/QtTestApplication.h"
 
 using namespace catalogo_test;
 
@@ -79,6 +85,70 @@ TEST_F(Pantallas, TheMainWindowCaptionsEveryEntryOfItsMenuTree) {
         captionados.insert(clave);
     }
     EXPECT_EQ(captionados, menu);
+}
+
+}  // namespace
+
+namespace {
+
+// A main window laid out as the menu tree: submenus are menus, commands are entries.
+struct Principal : QMainWindow {
+    Principal() {
+        qtui::setControlName(*this, "MDI");
+        QMenu* declarante = submenu(menuBar(), "MnuRetenedor");
+        for (int i : {1, 2, 3}) entrada(declarante, "MnuRet", i);
+        entrada(menuBar(), "mnuConsultas");
+        QMenu* util = submenu(menuBar(), "mnuUtil");
+        for (const char* e : {"MnuHacerCopia", "MnuRecuperarCopia", "MnuImportacion"}) entrada(util, e);
+        QMenu* idioma = submenu(util, "mnuIdioma");
+        entrada(idioma, "mnuIdCas");
+        entrada(idioma, "mnuIdEus");
+        entrada(util, "mnuGuion");
+        entrada(util, "MnuVisor");
+        entrada(menuBar(), "mnuImpresion");
+        entrada(menuBar(), "MnuPresentador");
+        QMenu* otras = submenu(menuBar(), "mnuOtrasOpciones");
+        for (const char* e : {"mnuEscrito", "mnuContestacion", "mnuRecurso"}) entrada(otras, e);
+        QMenu* ayuda = submenu(menuBar(), "mnuAyuda");
+        entrada(ayuda, "mnuAyInd");
+        entrada(ayuda, "mnuAyCons");
+    }
+    template <class W>
+    QMenu* submenu(W* padre, const char* nombre) {
+        QMenu* m = padre->addMenu(QString(nombre) + "_");
+        qtui::setControlName(*m, nombre, 0);
+        return m;
+    }
+    template <class W>
+    QAction* entrada(W* padre, const char* nombre, int indice = 0) {
+        QAction* a = padre->addAction(QString(nombre) + "_");
+        a->setObjectName(nombre);
+        a->setProperty(qtui::IndexProperty, indice);
+        acciones[std::string(nombre) + std::to_string(indice)] = a;
+        return a;
+    }
+    std::map<std::string, QAction*> acciones;
+};
+
+TEST(PantallaPrincipal, CaptionsTheMainWindowAndItsMenusInBothLanguages) {
+    testing_support::qtApplication();
+    testing_support::ScopedScriptedDialogs dialogos;
+    clsInterfazAlmacDAO36 almacen;
+    ASSERT_TRUE(almacen.booConectar(rutaDatos("DIVIVE06.MDB"), false, true));
+    clsGestorPantallas gestor;
+    ASSERT_TRUE(gestor.booCargarGestorPantallas(almacen));
+    Principal mdi;
+    gestor.Definiciones.item("MDI").booInicializarPantalla(&mdi, "C", false);
+    EXPECT_EQ(mdi.acciones["MnuRet3"]->text(), "&Salir");
+    EXPECT_EQ(mdi.findChild<QMenu*>("mnuIdioma")->title(), "Idioma");
+    EXPECT_EQ(mdi.acciones["MnuRet2"]->text(), "MnuRet_") << "the separator keeps its design text";
+    for (QMenu* m : mdi.findChildren<QMenu*>()) EXPECT_FALSE(m->title().endsWith('_')) << m->objectName().toStdString();
+    for (const auto& [nombre, accion] : mdi.acciones)
+        if (nombre != "MnuRet2" && nombre != "mnuGuion0") EXPECT_FALSE(accion->text().endsWith('_')) << nombre;
+    gestor.Definiciones.item("MDI").booInicializarPantalla(&mdi, "E", false);
+    EXPECT_EQ(mdi.acciones["MnuRet3"]->text(), "&Irten");
+    EXPECT_EQ(mdi.findChild<QMenu*>("mnuAyuda")->title(), "&Laguntza");
+    EXPECT_FALSE(mdi.windowTitle().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/runtime/F_INICIO.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,14 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, int top, int height, bool c
     return l;
 }
 
+// The substitute fonts are wider than the forms' own: a one-line text shrinks until it fits.
+void ajustarFuente(QLabel& etiqueta) {
+    QFont fuente = etiqueta.font();
+    while (fuente.pointSizeF() > 6 && QFontMetrics(fuente).horizontalAdvance(etiqueta.text()) > etiqueta.width() - 4)
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    etiqueta.setFont(fuente);
+}
+
 }  // namespace
 
 F_INICIO::F_INICIO(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
@@ -47,6 +56,7 @@ void F_INICIO::showEvent(QShowEvent* event) {
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             move(pantalla->geometry().center() - rect().center());
         lblCaption->setText(QString::fromStdString(strCaption));
+        ajustarFuente(*lblCaption);
         lblAplicacion->setText(QString::fromStdString(strAplicacion));
         lblEjercicio->setText(QString::fromStdString(strEjercicio));
         strMensaje("Iniciando Aplicación");

@@ -148,7 +148,7 @@ void F_LISTA::Cerrar(bool aceptar) {
         booAceptar = false;
         strCodigo.clear();
         strDescripcion.clear();
-        const int fila = grdLista->Row();
+        const int fila = grdLista->FilaSeleccionada();
         // Accepting with no row chosen picks nothing.
         if (aceptar && fila >= 0 && !Lista.empty()) {
             strCodigo = grdLista->TextMatrix(fila, 0);

@@ -1,5 +1,6 @@
 #include "screens/runtime/FlexGrid.h"
 
+#include <QCollator>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -34,6 +35,11 @@ void FlexGrid::setCols(int cols) { setColumnCount(cols); }
 int FlexGrid::Row() const {
     const int fila = currentRow();
     return fila < 0 ? -1 : fila + fixedRows_;
+}
+
+int FlexGrid::FilaSeleccionada() const {
+    const QModelIndexList filas = selectionModel()->selectedRows();
+    return filas.isEmpty() ? -1 : filas.first().row() + fixedRows_;
 }
 
 void FlexGrid::setRow(int row) { setCurrentCell(tableRow(row), std::max(0, currentColumn())); }
@@ -124,12 +130,14 @@ void FlexGrid::OrdenarPorColumna(int col) {
         for (int c = 0; c < columnCount(); ++c) fila.celdas.push_back(item(f, c) ? item(f, c)->text() : QString());
         filas.push_back(std::move(fila));
     }
-    auto menor = [col](const Fila& a, const Fila& b) {
+    QCollator orden{QLocale(QLocale::Spanish, QLocale::Spain)};
+    orden.setCaseSensitivity(Qt::CaseInsensitive);
+    auto menor = [col, &orden](const Fila& a, const Fila& b) {
         const std::string x = a.celdas.value(col).toStdString(), y = b.celdas.value(col).toStdString();
         const bool nx = vb::IsNumeric(x), ny = vb::IsNumeric(y);
         if (nx && ny) return vb::Variant(x).toDouble() < vb::Variant(y).toDouble();
         if (nx != ny) return nx;  // numbers before texts
-        return vb::UCase(x) < vb::UCase(y);
+        return orden.compare(a.celdas.value(col), b.celdas.value(col)) < 0;
     };
     std::stable_sort(filas.begin(), filas.end(), menor);
     for (int f = 0; f < static_cast<int>(filas.size()); ++f)

@@ -21,6 +21,8 @@ public:
     int Row() const;
     void setRow(int row);
     int RowSel() const { return Row(); }
+    // The grid row that is selected, -1 when none is.
+    int FilaSeleccionada() const;
     // Selects the whole grid row and makes it current.
     void SeleccionarFila(int row);
     void setTopRow(int row);

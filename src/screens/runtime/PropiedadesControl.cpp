@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -37,22 +38,38 @@ const T* como(const QObject* control, const char* propiedad) {
 }  // namespace
 
 std::string Text(const QObject* control) {
+    QVariant propio;
+    if (auto* m = dynamic_cast<const MiembrosPorNombre*>(control); m && m->leerMiembro("Text", propio))
+        return propio.toString().toStdString();
     if (auto t = cv::texto(control)) return *t;
     sinPropiedad("Text");
 }
 
 void Text(QObject* control, const std::string& valor) {
+    if (auto* m = dynamic_cast<MiembrosPorNombre*>(control);
+        m && m->asignarMiembro("Text", QString::fromStdString(valor)))
+        return;
     if (!cv::asignarTexto(control, valor)) sinPropiedad("Text");
 }
 
+namespace {
+
+// A form's caption is its title; a menu is a window of its own, captioned by its title.
+bool esFormulario(const QObject* control) {
+    auto* w = qobject_cast<const QWidget*>(control);
+    return w && w->isWindow() && !qobject_cast<const QMenu*>(control);
+}
+
+}  // namespace
+
 std::string Caption(const QObject* control) {
-    if (auto* w = qobject_cast<const QWidget*>(control); w && w->isWindow()) return w->windowTitle().toStdString();
+    if (auto* w = qobject_cast<const QWidget*>(control); esFormulario(control)) return w->windowTitle().toStdString();
     if (auto c = cv::caption(control)) return *c;
     sinPropiedad("Caption");
 }
 
 void Caption(QObject* control, const std::string& valor) {
-    if (auto* w = qobject_cast<QWidget*>(control); w && w->isWindow()) {
+    if (auto* w = qobject_cast<QWidget*>(control); esFormulario(control)) {
         w->setWindowTitle(QString::fromStdString(valor));
         return;
     }
@@ -130,8 +147,8 @@ int ItemData(const QObject* control, int posicion) {
 }
 
 void Miembro(QObject* control, const char* nombre, const QVariant& valor) {
-    if (!control || control->metaObject()->indexOfProperty(nombre) < 0) sinPropiedad(nombre);
-    control->setProperty(nombre, valor);
+    auto* propio = dynamic_cast<MiembrosPorNombre*>(control);
+    if (!propio || !propio->asignarMiembro(nombre, valor)) sinPropiedad(nombre);
 }
 
 }  // namespace PropiedadesControl

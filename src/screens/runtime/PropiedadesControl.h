@@ -14,6 +14,15 @@ namespace PropiedadesControl {
 
 inline constexpr long NoAdmitePropiedad = 438;
 
+// A control of our own that offers members by name ("lngMaxLength", "strFormato", "Text").
+class MiembrosPorNombre {
+public:
+    virtual ~MiembrosPorNombre() = default;
+    // False when the control has no such member.
+    virtual bool asignarMiembro(const std::string& nombre, const QVariant& valor) = 0;
+    virtual bool leerMiembro(const std::string& nombre, QVariant& valor) const = 0;
+};
+
 std::string Text(const QObject* control);
 void Text(QObject* control, const std::string& valor);
 void Caption(QObject* control, const std::string& valor);
@@ -35,7 +44,7 @@ void ListIndex(QObject* control, int valor);
 int ListCount(const QObject* control);
 int ItemData(const QObject* control, int posicion);
 
-// A member that a control of our own declares as a Qt property ("lngMaxLength", "strFormato").
+// A member of a control of our own.
 void Miembro(QObject* control, const char* nombre, const QVariant& valor);
 
 }  // namespace PropiedadesControl

@@ -27,7 +27,10 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const std::s
                                                    bool p_booCentrar) const {
     bool ok = true;
     ui::StepRunner pasos("Inicializar Pantalla");
-    if (p_booCentrar) pasos.step([&] { centrar(*p_Form); });
+    if (p_booCentrar)
+        pasos.step([&] {
+            if (p_Form) centrar(*p_Form);
+        });
     const long filas = Controles.count();
     for (long i = 1; i <= filas; ++i) {
         pasos.step([&] {

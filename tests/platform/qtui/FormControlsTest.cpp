@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -55,6 +56,20 @@ TEST_F(FormControlsTest, ControlsAreFoundByNameIndexAndTag) {
     EXPECT_EQ(qtui::controlsOf(form).size(), 5u);  // in creation order, without the spin box's editor
     EXPECT_EQ(qtui::controlsOf(form).front(), nif);
     EXPECT_FALSE(qtui::isMdiChild(form));
+}
+
+TEST_F(FormControlsTest, ControlsAnswerTheClassNameTheFormsKnow) {
+    QWidget form;
+    QLineEdit texto(&form);
+    QLabel etiqueta(&form);
+    QCheckBox casilla(&form);
+    QSpinBox numero(&form);
+    EXPECT_EQ(qtui::controlClassName(texto), "TextBox");
+    EXPECT_EQ(qtui::controlClassName(etiqueta), "Label");
+    EXPECT_EQ(qtui::controlClassName(casilla), "CheckBox");
+    EXPECT_EQ(qtui::controlClassName(numero), "QSpinBox");
+    qtui::setControlClassName(texto, "ctlTextBox");
+    EXPECT_EQ(qtui::controlClassName(texto), "ctlTextBox");
 }
 
 TEST_F(FormControlsTest, FormFontsUseTheInstalledSubstitutes) {

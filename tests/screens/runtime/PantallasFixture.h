@@ -75,11 +75,15 @@ protected:
             for (const Definicion& d : definiciones)
                 base->execute("INSERT INTO DEFINICIONES_PAN VALUES (" + q(d.pantalla) + "," + q(d.control) + "," +
                               d.indice + "," + q(d.desCas) + "," + q(d.desEus) + "," + q(d.tipo) + ")");
+            masTablas(*base);
             ASSERT_TRUE(objetosGestor.booCargarGestorObjetos(*base, "OBJETOS"));
         }
         ASSERT_TRUE(almacen.booConectar(ruta, false, true));
         EXPECT_EQ(gestor.booCargarGestorPantallas(almacen), esperado);
     }
+
+    // Further catalogue tables of a test.
+    virtual void masTablas(db::Database&) {}
 
     // Object PRUEBA: one property of every memory type and screen kind.
     static std::vector<fixture::Propiedad> objetos() {
@@ -99,6 +103,10 @@ protected:
             {.objeto = "PRUEBA", .orden = 11, .campo = "PROVINCIA", .tipo = "LNG", .tipoDato = "ENTERO", .num = "2"},
             {.objeto = "PRUEBA", .orden = 12, .campo = "SINO", .num = "1"},
             {.objeto = "PRUEBA", .orden = 13, .campo = "ETIQUETA", .num = "30"},
+            {.objeto = "ITEM", .orden = 1, .campo = "NIF", .num = "9", .desCas = "NIF", .desEus = "IFZ"},
+            {.objeto = "ITEM", .orden = 2, .campo = "NOMBRE", .num = "30", .desCas = "Nombre", .desEus = "Izena"},
+            {.objeto = "ITEM", .orden = 3, .campo = "IMPORTE", .tipo = "CUR", .tipoDato = "IMPORTE", .num = "10",
+             .decimales = "2", .desCas = "Importe", .desEus = "Zenbatekoa"},
         };
     }
 
