@@ -1263,7 +1263,7 @@ void ctrlLista::cmdBuscar_Click() {
         silencioso([&] { ventana->activateWindow(); });
     }
     ventana->close();
-    ventana->deleteLater();
+    delete ventana;
     ventanaBuscar_ = nullptr;
 }
 

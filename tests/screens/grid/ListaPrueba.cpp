@@ -8,7 +8,7 @@
 
 namespace grid_test {
 
-ListaPrueba::ListaPrueba(long filas, bool cargar) {
+ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(ini.empty() ? dir_.file("TELVO_2006.INI") : ini) {
     testing_support::qtApplication();
     base_ = db::Database::create(dir_.file("DATOS.MDB"));
     std::ifstream esquema(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_grid.sql");
@@ -43,7 +43,7 @@ ListaPrueba::ListaPrueba(long filas, bool cargar) {
     lista_->LeerPropiedades(p);
     lista_->AnchoControl(6750);
     lista_->AltoControl(4770);
-    lista_->FicheroINI(ini());
+    lista_->FicheroINI(ini_);
     lista_->objFormulario(formulario_.get());
     lista_->AddControlDependiente("Cmd", 1);
     lista_->AddControlDependiente("Cmd", 2);

@@ -18,7 +18,8 @@ namespace grid_test {
 class ListaPrueba {
 public:
     // `cargar`: configure and load at once.
-    explicit ListaPrueba(long filas, bool cargar = true);
+    // `ini`: the program INI to use (a new one in the test's folder when empty).
+    explicit ListaPrueba(long filas, bool cargar = true, std::string ini = {});
 
     grid::ctrlLista& lista() { return *lista_; }
     grid::RejillaLista& rejilla();
@@ -26,7 +27,7 @@ public:
     QPushButton& dependiente(int i);
     QPushButton& boton(const char* nombre);
     db::Database& base() { return *base_; }
-    std::string ini() const { return dir_.file("TELVO_2006.INI"); }
+    const std::string& ini() const { return ini_; }
     std::string fichero(const std::string& nombre) const { return dir_.file(nombre); }
 
     // The record number shown at a grid row (its hidden column 0) and a cell's text.
@@ -37,6 +38,7 @@ public:
 
 private:
     testing_support::TempDir dir_;
+    std::string ini_;
     std::shared_ptr<db::Database> base_;
     std::unique_ptr<QWidget> formulario_;
     grid::ctrlLista* lista_ = nullptr;
