@@ -743,8 +743,8 @@ void ctrlLista::CargarDatos() {
         HabilitarControlLista();
         booListaReducida_ = false;
     }
+    // Reading the first rows went to the last record already, so the count is complete.
     silencioso([&] {
-        rsLista_->moveLast();
         rsLista_->moveFirst();
         n = rsLista_->recordCount();
     });
