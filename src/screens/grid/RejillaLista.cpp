@@ -81,6 +81,12 @@ RejillaLista::RejillaLista(QWidget* parent, bool cabecera) : QTableWidget(parent
 void RejillaLista::Rows(long n) {
     setRowCount(static_cast<int>(std::max<long>(n - fijas_, 0)));
     for (int r = 0; r < rowCount(); ++r) setRowHeight(r, qtui::twipsToPixels(static_cast<double>(altoFilas_)));
+    ocultarFilaSuperior();
+}
+
+void RejillaLista::ocultarFilaSuperior() {
+    // The spare row above a page stays out of view whatever the grid's height.
+    if (bordes_ && primeraDatos_ > fijas_ && rowCount() > 0) setRowHeight(0, 0);
 }
 
 void RejillaLista::Cols(long n) {
@@ -196,6 +202,7 @@ void RejillaLista::RowsHeight(long twips) {
     verticalHeader()->setDefaultSectionSize(px);
     horizontalHeader()->setFixedHeight(px);
     for (int r = 0; r < rowCount(); ++r) setRowHeight(r, px);
+    ocultarFilaSuperior();
 }
 
 long RejillaLista::LeftCol() const {
@@ -257,6 +264,7 @@ void RejillaLista::FilasDatos(long primera, long ultima, bool bordes) {
     primeraDatos_ = primera;
     ultimaDatos_ = ultima;
     bordes_ = bordes;
+    ocultarFilaSuperior();
 }
 
 void RejillaLista::keyPressEvent(QKeyEvent* evento) {

@@ -73,6 +73,7 @@ private:
     int alineacion(long col) const;
     void aplicarAlineacion(long col);
     void aplicarPaleta();
+    void ocultarFilaSuperior();
 
     long fijas_;
     std::vector<long> anchos_;

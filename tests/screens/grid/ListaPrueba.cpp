@@ -8,7 +8,8 @@
 
 namespace grid_test {
 
-ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(ini.empty() ? dir_.file("TELVO_2006.INI") : ini) {
+ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(std::move(ini)) {
+    if (ini_.empty()) ini_ = dir_.file("TELVO_2006.INI");
     testing_support::qtApplication();
     base_ = db::Database::create(dir_.file("DATOS.MDB"));
     std::ifstream esquema(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_grid.sql");
