@@ -1,6 +1,7 @@
 #include "ListaPrueba.h"
 
 #include <QLabel>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/qtui/FormControls.h"
@@ -12,7 +13,7 @@ ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(std::m
     if (ini_.empty()) ini_ = dir_.file("TELVO_2006.INI");
     testing_support::qtApplication();
     base_ = db::Database::create(dir_.file("DATOS.MDB"));
-    std::ifstream esquema(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_grid.sql");
+    std::ifstream esquema(std::filesystem::path(TELVO_SOURCE_DIR) / "catalog" / "DIVIVE06" / "schema_grid.sql");
     std::string linea, texto;
     while (std::getline(esquema, linea))
         if (!linea.starts_with("--")) texto += linea + "\n";
