@@ -83,6 +83,8 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     grdSelec_ = new RejillaLista(this, false);
     qtui::setControlName(*grdSelec_, "grdSelec");
     grdSelec_->Rows(1);
+    grdLista_->Cols(cols_);  // the design grids have their 7 columns
+    grdSelec_->Cols(cols_);
     grdSelec_->setFocusPolicy(Qt::NoFocus);
     grdSelec_->setSelectionMode(QAbstractItemView::NoSelection);
     scbLista_ = new QScrollBar(Qt::Vertical, this);

@@ -107,6 +107,14 @@ TEST(Busqueda, AnAmountIsSearchedInItsPlainTextAndTheLastSearchIsOfferedAgain) {
                             }});
 }
 
+TEST(Busqueda, TheLastRecordOfAnUnpagedListIsFoundAndSelected) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    ListaPrueba p(10);
+    enLaVentana(p.lista(), {[](auto& v) { pedir(v, "NOMBRE 000010", "Nombre", grid::TodoElCampo, 0); }, cerrar});
+    EXPECT_EQ(p.seleccionado("NIF"), "00000010Z");
+    EXPECT_EQ(p.registro(p.rejilla().RowSel()), 10);
+}
+
 TEST(Busqueda, ABlankTextLeavesBothSearchButtonsDisabled) {
     testing_support::ScopedScriptedDialogs cuadros;
     ListaPrueba p(20);
