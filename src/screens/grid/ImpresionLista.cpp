@@ -128,9 +128,11 @@ void ImprimirLista(const std::string& titulo, const std::string& subtitulo, cons
     const std::string encabezados =
         lineaCeldas([&](long c) { return definicion.item(c).strEtiqueta(); }, false);
     const std::string regla = vb::String(vb::Len(encabezados) + 10, "-");
-    const auto imprimir = [&](bool negrita, const std::string& linea) {
-        UTL_IMP::ImprimirCadena(negrita, linea, tamañoFuente);
-    };
+    // Without a size of its own the list prints at the size the list screens use.
+    const long puntos = tamañoFuente > 0 ? tamañoFuente : 9;
+    const auto imprimir = [&](bool negrita, const std::string& linea) { UTL_IMP::ImprimirCadena(negrita, linea, puntos); };
+    // Record numbers take four characters, more when the list has 10,000 records or more.
+    const long anchoNumero = std::max<long>(4, static_cast<long>(std::to_string(filas.size()).size()));
     paso([&] {
         imprimir(true, regla);
         if (!titulo.empty()) {
@@ -139,7 +141,7 @@ void ImprimirLista(const std::string& titulo, const std::string& subtitulo, cons
             imprimir(true, "");
             imprimir(true, regla);
         }
-        imprimir(true, vb::Space(5) + encabezados);
+        imprimir(true, vb::Space(anchoNumero + 1) + encabezados);
         imprimir(true, regla);
         imprimir(true, "");
     });
@@ -147,7 +149,7 @@ void ImprimirLista(const std::string& titulo, const std::string& subtitulo, cons
     for (const Fila& fila : filas) {
         ++i;
         paso([&] {
-            imprimir(false, strAjustar(std::to_string(i), AjusteDerecha, 4) + "." +
+            imprimir(false, strAjustar(std::to_string(i), AjusteDerecha, anchoNumero) + "." +
                                 lineaCeldas([&](long c) { return textoCelda(c, fila); }, false));
         });
     }
@@ -161,7 +163,7 @@ void ImprimirLista(const std::string& titulo, const std::string& subtitulo, cons
                 true);
             imprimir(true, "");
             imprimir(true, regla);
-            imprimir(true, vb::Space(5) + t);
+            imprimir(true, vb::Space(anchoNumero + 1) + t);
             imprimir(true, regla);
         });
     }
