@@ -1270,6 +1270,7 @@ void ctrlLista::cmdBuscar_Click() {
 }
 
 void ctrlLista::Buscar(const std::string& texto, const std::string& campo, int modo, bool siguiente) {
+    ui::BusyPointer reloj;
     atrapado("Buscar", [&] {
         if (!rsLista_) return;
         if (!siguiente)
