@@ -139,14 +139,18 @@ void RejillaLista::LimpiarCeldas() {
 
 void RejillaLista::Row(long fila) {
     if (fila < fijas_ || fila >= Rows()) return;
-    setCurrentCell(static_cast<int>(fila - fijas_), std::max(0, currentColumn()), QItemSelectionModel::NoUpdate);
+    int col = std::max(0, currentColumn());
+    while (col + 1 < columnCount() && isColumnHidden(col)) ++col;
+    setCurrentCell(static_cast<int>(fila - fijas_), col, QItemSelectionModel::NoUpdate);
 }
 
 void RejillaLista::SeleccionarFila(long fila) {
     if (fila < fijas_ || fila >= Rows()) return;
     rowSel_ = fila;
-    setCurrentCell(static_cast<int>(fila - fijas_), 0,
-                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The cursor stands on a shown column: the grid does not move it from a hidden one.
+    int col = 0;
+    while (col + 1 < columnCount() && isColumnHidden(col)) ++col;
+    setCurrentCell(static_cast<int>(fila - fijas_), col, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void RejillaLista::TopRow(long fila) {

@@ -75,6 +75,9 @@ TEST(Paginas, ArrowsPastThePageEdgesMoveThePageByOneRecord) {
     QTest::keyClick(&rejilla, Qt::Key_Up);  // at the top of the list: nothing reloads
     EXPECT_EQ(p.registro(2), 1);
     EXPECT_EQ(p.seleccionado("NIF"), "00000001Z");
+    QTest::keyClick(&rejilla, Qt::Key_Down);  // within the page the grid moves, the element follows
+    EXPECT_EQ(p.seleccionado("NIF"), "00000002Z");
+    EXPECT_EQ(p.lista().colElementoAnterior()->item("NIF").toString(), "00000001Z");
 
     p.lista().SeleccionarFilaGrid(15);
     QTest::keyClick(&rejilla, Qt::Key_Down);
