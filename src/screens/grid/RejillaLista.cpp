@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -246,6 +247,10 @@ void RejillaLista::aplicarPaleta() {
 bool RejillaLista::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == viewport()) {
         const auto tipo = evento->type();
+        if (tipo == QEvent::Wheel) {
+            emit rueda(static_cast<QWheelEvent*>(evento));
+            return true;
+        }
         if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease || tipo == QEvent::MouseMove) {
             auto* e = static_cast<QMouseEvent*>(evento);
             const int boton = (e->buttons() | e->button()) & Qt::LeftButton    ? 1

@@ -62,6 +62,8 @@ signals:
     void teclaPulsada(int codigo, int mayusculas, const QString& texto);
     void teclaSoltada(int codigo, int mayusculas);
     void raton(int tipo, int boton, int mayusculas, double x, double y);  // 1 up, 2 move, 3 down
+    // The wheel over the grid, for the list's scroll bar: the grid does not scroll its page itself.
+    void rueda(QWheelEvent* evento);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
@@ -131,6 +132,9 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
         if (clase == 1) emit MouseUp(boton, mayusculas, x, y);
         if (clase == 2) emit MouseMove(boton, mayusculas, x, y);
         if (clase == 3) emit MouseDown(boton, mayusculas, x, y);
+    });
+    connect(grdLista_, &RejillaLista::rueda, this, [this](QWheelEvent* e) {
+        if (!scbLista_->isHidden()) QApplication::sendEvent(scbLista_, e);
     });
     connect(grdLista_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { grdLista_Scroll(); });
 

@@ -1,6 +1,8 @@
 // Loading and paging: only one page of a long list is in the grid, the scroll bar and the
 // keys move between pages, and the counter and the selected element follow.
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "ListaPrueba.h"
@@ -90,6 +92,13 @@ TEST(Paginas, ArrowsPastThePageEdgesMoveThePageByOneRecord) {
     QTest::keyClick(&rejilla, Qt::Key_Up);
     EXPECT_EQ(p.barra().value(), 4);
     EXPECT_EQ(p.seleccionado("NIF"), "00000005Z");
+
+    // The wheel over the grid moves the scroll bar, which loads the page.
+    QWheelEvent rueda(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rejilla.viewport(), &rueda);
+    EXPECT_GT(p.barra().value(), 4);
+    EXPECT_EQ(p.registro(2), p.barra().value() + 1);
 }
 
 TEST(Paginas, AShortListLoadsUnpagedAndAnEmptyOneDisablesTheListAndItsDependents) {
