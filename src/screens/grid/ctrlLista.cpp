@@ -797,7 +797,10 @@ void ctrlLista::CargarElementos(bool reposicionar, const std::optional<grid::Ord
     atrapado("CargarElementos", [&] {
         DesactivarSeleccionFila();
         Ordenar(orden);
-        if (!rsLista_) return;
+        if (!rsLista_) {
+            DeshabilitarControlLista();  // the query in the new order failed: no rows are current
+            return;
+        }
         const long n = rsLista_->recordCount();
         const long v = scbLista_->value();
         const long r = rows_;
