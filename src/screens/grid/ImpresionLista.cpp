@@ -30,7 +30,7 @@ void paso(F&& cuerpo) {
     try {
         cuerpo();
     } catch (...) {
-        ui::msgBox(ui::describeCurrentException(), ui::style::Information, "Cargar Grid");
+        ui::showFailure("Cargar Grid", ui::describeCurrentException());
     }
 }
 
@@ -59,8 +59,7 @@ std::vector<std::string> lineasTitulo(const std::string& titulo, const std::stri
         const std::string s = vb::UCase(vb::Trim(subtitulo));
         if (!s.empty()) lineas.push_back(strAjustar((vb::Len(s) + 10 <= w ? vb::Space(10) : "") + s, AjusteIzquierda, w));
     } catch (...) {
-        ui::msgBox(ui::describeCurrentException() + "\r\nen ctrlLista.ImprimirTitulo.\r\n", ui::style::Information,
-                   "Error");
+        ui::showFailure("Error", ui::describeCurrentException() + "\r\nen ctrlLista.ImprimirTitulo.\r\n");
     }
     return lineas;
 }

@@ -12,7 +12,7 @@ namespace grid {
 namespace {
 
 void mostrarError(const std::string& rutina) {
-    ui::msgBox(ui::describeCurrentException() + "\r\nen ctrlLista." + rutina + ".\r\n", ui::style::Information, "Error");
+    ui::showFailure("Error", ui::describeCurrentException() + "\r\nen ctrlLista." + rutina + ".\r\n");
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ namespace {
 
 // The failure box of the control's routines.
 void informar(const std::string& rutina) {
-    ui::msgBox(ui::describeCurrentException() + "\r\nen ctrlLista." + rutina + ".\r\n", ui::style::Information,
-               "Error");
+    ui::showFailure("Error", ui::describeCurrentException() + "\r\nen ctrlLista." + rutina + ".\r\n");
 }
 
 template <class F>
@@ -1044,7 +1043,7 @@ void ctrlLista::HabilitarControlLista() {
         HabilitarControlesDependientes(true);
         ActivarSeleccionFila();
     } catch (...) {
-        ui::msgBox(ui::describeCurrentException(), ui::style::Information, "Error");
+        ui::showFailure("Error", ui::describeCurrentException());
     }
 }
 
