@@ -58,7 +58,8 @@ public:
     void BDRead(std::shared_ptr<db::Database> base) { bdRead_ = std::move(base); }
     void BDWrite(std::shared_ptr<db::Database> base) { bdWrite_ = std::move(base); }
 
-    // Applies the settings a host form kept (the page row count follows their HeightLista).
+    // Applies the settings a host form kept for the control. Hosts call it once, before they
+    // configure the list: the page row count is taken from this HeightLista, never from a later one.
     void LeerPropiedades(const PropiedadesLista& p);
     PropiedadesLista EscribirPropiedades() const;
 
