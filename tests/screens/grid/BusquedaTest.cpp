@@ -115,6 +115,14 @@ TEST(Busqueda, TheLastRecordOfAnUnpagedListIsFoundAndSelected) {
     EXPECT_EQ(p.registro(p.rejilla().RowSel()), 10);
 }
 
+TEST(Busqueda, EndingTheListWhileTheWindowIsOpenClosesTheWindow) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    ListaPrueba p(20);
+    enLaVentana(p.lista(), {[&](grid::frmListaBuscar&) { p.lista().Terminar(); }});
+    EXPECT_EQ(p.lista().findChild<grid::frmListaBuscar*>("frmListaBuscar"), nullptr);
+    EXPECT_EQ(p.lista().lngNumRegistros(), 0);
+}
+
 TEST(Busqueda, ABlankTextLeavesBothSearchButtonsDisabled) {
     testing_support::ScopedScriptedDialogs cuadros;
     ListaPrueba p(20);
