@@ -1,6 +1,8 @@
 #include "screens/grid/frmListaBuscar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -133,9 +135,12 @@ void frmListaBuscar::actualizarBotones() {
 }
 
 bool frmListaBuscar::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate) {
-        txtBuscar_->setFocus();
-    }
+    if (evento->type() == QEvent::WindowActivate) txtBuscar_->setFocus();
+    // The window stays in front until it is closed; a modal box of the application keeps its turn.
+    if (evento->type() == QEvent::WindowDeactivate && estado_ != Cerrada)
+        QTimer::singleShot(0, this, [this] {
+            if (estado_ != Cerrada && isVisible() && !QApplication::activeModalWidget()) activateWindow();
+        });
     return QDialog::event(evento);
 }
 
