@@ -159,7 +159,7 @@ void ListControlLastPage(benchmark::State& state) {
         barra->setValue(barra->maximum());
     }
     state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
-    char ultimo[16];
+    char ultimo[32];
     std::snprintf(ultimo, sizeof ultimo, "%08ldZ", static_cast<long>(state.range(0) - 1));
     if (lista.control.TextMatrix(lista.control.LastRow(), 2) != ultimo)
         state.SkipWithError("the last page does not end on the last record");
