@@ -32,7 +32,9 @@ class Box:
                  vital="S"):
         self.contador, self.cas, self.eus = contador, cas, eus
         self.x, self.y, self.chars, self.align, self.numero, self.tipo = x, y, chars, align, numero, tipo
-        self.w = w if w is not None else chars * CHAR_W + 160
+        # Wide enough for the value and for the caption in either language.
+        caption = max(len(cas), len(eus)) * 58 + (340 if numero else 100)
+        self.w = max(w if w is not None else chars * CHAR_W + 160, caption)
         self.h = h
         self.vital = vital
 
@@ -236,8 +238,8 @@ def label_page(codigo, orden, nif, nombre, ejercicio, con_presentador):
     y = row_y(1700, 0)
     page.box(nif, "NIF del presentador" if con_presentador else "NIF del declarante",
              "Aurkezlearen IFZ" if con_presentador else "Aitortzailearen IFZ", LEFT + 120, y, 9)
-    page.box(ejercicio, "Ejercicio", "Ekitaldia", LEFT + 1300, y, 4)
-    page.box(974, "Disquete", "Disketea", LEFT + 2000, y, 7)
+    page.box(ejercicio, "Ejercicio", "Ekitaldia", LEFT + 2260, y, 4)
+    page.box(974, "Disquete", "Disketea", LEFT + 3000, y, 7)
     y = row_y(1700, 1)
     page.box(nombre, "Apellidos y nombre o razón social", "Abizenak eta izena edo sozietatearen izena",
              LEFT + 120, y, 40)
