@@ -11,8 +11,8 @@
 
 std::string F_PROCESADOR_DOC::strFicheroDOC() const {
     try {
-        if (!objPI_) return {};
-        return UTL_FIC::strComponerRuta(strCarpetaTMP_, objPI_->strCodigoAplicacion() + ".TXT");
+        if (strCarpetaTMP_.empty()) return {};
+        return UTL_FIC::strComponerRuta(strCarpetaTMP_, (objPI_ ? objPI_->strCodigoAplicacion() : std::string()) + ".TXT");
     } catch (...) {
         return {};
     }
