@@ -244,6 +244,13 @@ void F_PREVIEW::Form_Load() {
             cmd_[1]->setText(QString::fromStdString(texto("CANCELAR")));
             cmdPaginacion_[4]->hide();
         }
+        // Commands wide enough for their texts, kept against the right end of the strip.
+        int derecha = cmd_[1]->geometry().right();
+        for (int i = 1; i >= 0; --i) {
+            const int ancho = std::max(cmd_[i]->width(), cmd_[i]->sizeHint().width());
+            cmd_[i]->setGeometry(derecha - ancho + 1, cmd_[i]->y(), ancho, cmd_[i]->height());
+            derecha = cmd_[i]->x() - px(90);
+        }
         manejador_->InicializarFormularioNormal(this);
         manejador_->AsignarControlAdaptable(picFondo_, true, true, false, false);
         manejador_->AsignarControlAdaptable(picArriba_, true, false, false, false);
