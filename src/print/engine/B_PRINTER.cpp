@@ -51,11 +51,20 @@ void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, long p_lngX,
         impresora.setFontSize(static_cast<float>(p_objPi.dblTamanoLetra()));
         const std::string pedida = p_objPi.strTipoLetra();
         impresora.setFontName(pedida);
-        if (!normal(pedida).empty() && normal(impresora.fontName()).rfind(normal(pedida), 0) != 0) {
-            impresora.setFontSize(static_cast<float>(p_objPi.dblTamanoLetra()));
-            impresora.setFontName("COURIER");
+        // The fallback and the line adjustment depend on the font alone: measured once per font.
+        static std::string ultimaPedida;
+        static double ultimoTamano = -1;
+        static std::string letraFinal;
+        static long ajuste = 0;
+        if (pedida != ultimaPedida || impresora.fontSize() != ultimoTamano) {
+            letraFinal = pedida;
+            if (!normal(pedida).empty() && normal(impresora.fontName()).rfind(normal(pedida), 0) != 0) letraFinal = "COURIER";
+            impresora.setFontName(letraFinal);
+            ajuste = redondeo(161.0 - static_cast<float>(impresora.textHeight("[")));
+            ultimaPedida = pedida;
+            ultimoTamano = impresora.fontSize();
         }
-        const long ajuste = redondeo(161.0 - static_cast<float>(impresora.textHeight("[")));
+        impresora.setFontName(letraFinal);
         impresora.setCurrentX(p_lngX);
         impresora.setCurrentY(static_cast<double>(p_lngY) + 10 + ajuste);
         const std::string tipo = normal(p_strTipo);
