@@ -44,7 +44,7 @@ class Box:
         return self.x + 80
 
     def py(self):
-        return self.y + self.h - 50 - 171 if self.tipo != "B" else self.y + 60
+        return self.y + self.h - 50 - 171 if self.tipo != "B" else self.y + 160
 
 
 class Page:
@@ -224,9 +224,9 @@ p19002.box(105, "Apellidos y nombre o razón social", "Abizenak eta izena edo so
 p19002.box(805, "Referencia", "Erreferentzia", LEFT + 5420, y, 13)
 for i in range(8):
     col, fila = divmod(i, 4)
-    x = LEFT + 120 + col * 5300
+    x = LEFT + 100 + col * 5250
     yb = 2700 + fila * 3300
-    p19002.box(981 + i, f"Bloque {i + 1}", f"{i + 1}. blokea", x, yb, 0, tipo="B", w=5100, h=3150, vital="N")
+    p19002.box(981 + i, f"Bloque {i + 1}", f"{i + 1}. blokea", x, yb, 0, tipo="B", w=5000, h=3150, vital="N")
 
 # ---- 19003 and 19005: diskette labels --------------------------------------------------------
 def label_page(codigo, orden, nif, nombre, ejercicio, con_presentador):
