@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 #include "common/UTL_BAS.h"
 #include "platform/db/Database.h"
@@ -17,6 +18,8 @@
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "print/engine/clsCampoImpresion.h"
 #include "print/engine/clsPaginaImpresion.h"
+#include "platform/print/Printer.h"
+#include "support/PdfInspection.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/QtTestApplication.h"
 
@@ -193,6 +196,33 @@ TEST_F(AuthoredPagesTest, EveryPageRendersForReview) {
         }
         pi.DestruirCarpetasTemporales();
     }
+}
+
+TEST_F(AuthoredPagesTest, BarcodeSheetCarriesItsBlockImagesLossless) {
+    const fs::path carpeta = fs::temp_directory_path() / ("barcode_sheet_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    QImage bloque(300, 120, QImage::Format_RGB32);
+    bloque.fill(Qt::white);
+    for (int x = 0; x < 300; x += 6) QPainter(&bloque).fillRect(x, 0, 3, 120, Qt::black);
+    const std::string imagen = (carpeta / "bloque1.png").string();
+    ASSERT_TRUE(bloque.save(QString::fromStdString(imagen)));
+
+    ClsProcesadorImpresion pi;
+    ASSERT_TRUE(pi.booIniciar(*base_, "C", "190", Datos + "/MODIMP/_WMF", "KQM19006", 6, 0, 0, "MI_DEFIMP_DOCUMENTOS",
+                              "MI_DEFIMP_PAGINAS", "MI_DEFIMP_CAMPOS", "MI_DEFIMP_LISTAS", "MI_MENSAJES_PROIMP"));
+    auto salida = pi.objProcesadorImpresion_ModoFichero("A", "REF", true);
+    DatosImpresion datos = muestra(pi, "19002");
+    datos["K_981"] = imagen;
+    salida->ImprimirPagina(datos, "19002", "Modelo 190. Ejemplar Administración", false);
+    salida->FinalizarDocumento();
+    fs::remove(imagen);  // the document keeps its own copy
+    const std::string pdf = (carpeta / "19002.pdf").string();
+    print::printer().setPdfFile(pdf);
+    ASSERT_TRUE(pi.booImprimir_DocFichero(salida->strFicheroDOC(), "PDF", true));
+    EXPECT_EQ(testing_support::pdfPageCount(pdf), 1);
+    EXPECT_EQ(testing_support::pdfImageEncodings(pdf), (std::vector<std::string>{"image"}));
+    pi.DestruirCarpetasTemporales();
+    fs::remove_all(carpeta);
 }
 
 }  // namespace

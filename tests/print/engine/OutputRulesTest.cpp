@@ -12,6 +12,7 @@
 #include "print/packed/clsB64.h"
 #include "support/PdfInspection.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
 
 namespace engine_tests {
 namespace {
@@ -88,6 +89,9 @@ TEST_F(OutputRulesTest, PageListSelectsAndTicks) {
         lista.show();
         testing_support::processEvents();
         EXPECT_EQ(lista.windowTitle().toStdString(), "Páginas del documento");
+        std::filesystem::create_directories(std::filesystem::path(TELVO_DATA_DIR).parent_path() / "forms-review");
+        testing_support::saveScreenshot(
+            lista, (std::filesystem::path(TELVO_DATA_DIR).parent_path() / "forms-review" / "pages.png").string());
         EXPECT_EQ(lista.lvPaginas()->topLevelItemCount(), 12);
         EXPECT_EQ(lista.lvPaginas()->headerItem()->text(1).toStdString(), "Hoja");
         EXPECT_EQ(lista.lvPaginas()->topLevelItem(6)->text(1).toStdString(), "70");

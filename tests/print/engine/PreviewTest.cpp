@@ -166,6 +166,8 @@ TEST_F(PreviewTest, OptionsDialogReadsPageRangesAndRefusesNoCopies) {
     dialogo.show();
     testing_support::processEvents();
     EXPECT_EQ(dialogo.windowTitle().toStdString(), "Opciones de impresión de BORRADORES");
+    testing_support::saveScreenshot(dialogo,
+                                    (fs::path(TELVO_DATA_DIR).parent_path() / "forms-review" / "options.png").string());
     EXPECT_TRUE(dialogo.cmd(0)->isEnabled());
     dialogo.txtCopias()->setText("0");
     dialogos_->expectMessage("El número de copias debe ser mayor que cero.");
