@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/print/PageCanvas.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -78,6 +79,17 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, const QImag
     for (long y = 2000; y <= 7000; y += 5000)
         paso([&] { B_PRINTER::Impresora_ImprimirPictureConTransparencia(p_picture, 4000, y); });
     paso([&] { B_PRINTER::Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", TextoSello); });
+}
+
+void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, print::PageCanvas& p_superficie,
+                                    const QImage& p_picture) {
+    ui::trapped<bool>("ImprimirMarcarEjemplarNoValido", false, [&] {
+        p_superficie.paintImageAnd(p_picture, 0, 0);
+        p_superficie.paintImageAnd(p_picture, 4000, 2000);
+        p_superficie.paintImageAnd(p_picture, 4000, 7000);
+        B_FUN_IMAGEN::EscribirValorEnPicBox(p_superficie, 0, 0, TextoSello, "", p_objPi.almohadilla);
+        return true;
+    });
 }
 
 bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi,

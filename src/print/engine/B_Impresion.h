@@ -8,6 +8,9 @@
 #include "print/engine/B_FUN_IMAGEN.h"
 
 class ClsProcesadorImpresion;
+namespace print {
+class PageCanvas;
+}
 
 namespace B_Impresion {
 
@@ -34,6 +37,9 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi,
                               const B_FUN_IMAGEN::Pagina& p_pagina, bool p_booTrabajoPropio, bool p_booMarcar,
                               const std::string& p_strImpresora, const std::string& p_strBiblioteca);
 void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, const QImage& p_picture);
+// The same stamp drawn on a picture surface.
+void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& p_objPi, print::PageCanvas& p_superficie,
+                                    const QImage& p_picture);
 // Every printable page of a print-record file in the running job; the job is ended when
 // asked. A page that cannot be printed (its background is missing) fails the whole job:
 // the job is abandoned and the result is false.

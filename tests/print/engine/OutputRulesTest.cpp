@@ -1,6 +1,8 @@
 // Listing pages, the value-drawing policy of "#", the development stamp, the page list
 // dialog and the print log.
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
 #include "print/engine/B_FUN_IMAGEN.h"
+#include "print/engine/B_Impresion.h"
 #include "print/engine/F_LISTA_PAGINAS.h"
 #include "print/packed/clsB64.h"
 #include "support/PdfInspection.h"
@@ -70,6 +73,25 @@ TEST_F(OutputRulesTest, DevelopmentBuildsStampEveryPrintedPage) {
     EXPECT_EQ(testing_support::pdfImageEncodings(pdf("desarrollo")).size(), 6u);  // three pictures and their masks
     const auto sello = testing_support::pdfWord(pdf("desarrollo"), "Ejemplar");
     EXPECT_NEAR(sello.xMin, 0, 1.0);
+}
+
+TEST_F(OutputRulesTest, StampOnAPictureSurfaceSitsWhereItDoesOnPaper) {
+    auto pi = origen();
+    print::PageRecorder superficie(QSizeF(11906, 16838));
+    B_Impresion::ImprimirMarcarEjemplarNoValido(*pi, superficie, pi->picEjemplarNoValido());
+    const print::PageImage imagen = superficie.finish();
+    {
+        QPdfWriter writer(QString::fromStdString(pdf("sello")));
+        writer.setResolution(1440);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        imagen.replay(painter);
+    }
+    EXPECT_EQ(testing_support::pdfImageEncodings(pdf("sello")).size(), 6u);
+    const auto palabra = testing_support::pdfWord(pdf("sello"), "Ejemplar");
+    EXPECT_NEAR(palabra.xMin, 0, 1.0);
+    EXPECT_NEAR(palabra.yMin, -40 / 20.0, 1.5);
 }
 
 TEST_F(OutputRulesTest, PageListSelectsAndTicks) {
