@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTreeWidget>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "platform/os/Paths.h"
@@ -92,6 +94,52 @@ TEST_F(OutputRulesTest, StampOnAPictureSurfaceSitsWhereItDoesOnPaper) {
     const auto palabra = testing_support::pdfWord(pdf("sello"), "Ejemplar");
     EXPECT_NEAR(palabra.xMin, 0, 1.0);
     EXPECT_NEAR(palabra.yMin, -40 / 20.0, 1.5);
+}
+
+// "Page size" lines of pdfinfo, one per page.
+std::vector<std::string> tamanosPagina(const std::string& pdf) {
+    std::vector<std::string> tamanos;
+    FILE* salida = popen(("pdfinfo -f 1 -l 99 '" + pdf + "' 2>/dev/null").c_str(), "r");
+    char linea[512];
+    while (salida && fgets(linea, sizeof linea, salida))
+        if (std::string texto = linea; texto.find("size:") != std::string::npos && texto.rfind("Page", 0) == 0)
+            tamanos.push_back(texto.substr(texto.find(':') + 1));
+    if (salida) pclose(salida);
+    return tamanos;
+}
+
+TEST_F(OutputRulesTest, StoredPagesKeepTheirOwnOrientation) {
+    ejecutar("UPDATE MI_DEFIMP_PAGINAS SET ORIENTACION = 'h' WHERE ID_PAGINA = 'P2'");
+    auto pi = origen();
+    auto salida = pi->objProcesadorImpresion_ModoFichero("A", "", true);
+    salida->ImprimirPagina(datosPagina(), "P2", "", false);
+    const DatosImpresionListas listas = datosLista(2);
+    salida->ImprimirPagina(datosPagina(), "P1", "", false, &listas);
+    salida->ImprimirPagina(datosPagina(), "P2", "", false);
+    salida->FinalizarDocumento();
+    print::printer().setPdfFile(pdf("orientaciones"));
+    ASSERT_TRUE(pi->booImprimir_DocFichero(salida->strFicheroDOC(), "PDF", true));
+    const auto tamanos = tamanosPagina(pdf("orientaciones"));
+    ASSERT_EQ(tamanos.size(), 3u);
+    EXPECT_NE(tamanos[0].find("842 x 595"), std::string::npos) << tamanos[0];
+    EXPECT_NE(tamanos[1].find("595 x 842"), std::string::npos) << tamanos[1];
+    EXPECT_NE(tamanos[2].find("842 x 595"), std::string::npos) << tamanos[2];
+    pi->DestruirCarpetasTemporales();
+}
+
+TEST_F(OutputRulesTest, ASecondHeaderStopsTheFile) {
+    auto pi = origen();
+    auto salida = pi->objProcesadorImpresion_ModoFichero("A", "", true);
+    salida->ImprimirPagina(datosPagina(), "P2", "", false);
+    salida->FinalizarDocumento();
+    const std::string contenido = os::readFile(salida->strFicheroDOC());
+    std::ofstream(salida->strFicheroDOC(), std::ios::binary) << contenido.substr(0, contenido.find("\r\n") + 2)
+                                                            << contenido;
+    dialogos_->expectMessage("El archivo contiene 2 registros de tipo 'DOC '.");
+    print::printer().setPdfFile(pdf("dos_cabeceras"));
+    EXPECT_FALSE(pi->booImprimir_DocFichero(salida->strFicheroDOC(), "PDF", true));
+    EXPECT_FALSE(print::printer().documentOpen());
+    pi->DestruirCarpetasTemporales();
 }
 
 TEST_F(OutputRulesTest, PageListSelectsAndTicks) {
