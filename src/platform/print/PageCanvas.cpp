@@ -74,6 +74,9 @@ void PageCanvas::setFontSize(double points) {
 }
 
 QFont PageCanvas::currentFont() const {
+    // The same settings give the same font object, so Qt resolves its engine once.
+    FontKey key{fontName_, fontSize_, bold_, italic_, underline_};
+    if (cachedFont_ && cachedFontKey_ == key) return *cachedFont_;
     QFont font(QString::fromStdString(mappedFontFamily(fontName_)));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize_ * 20))));
     font.setBold(bold_);
@@ -81,7 +84,20 @@ QFont PageCanvas::currentFont() const {
     font.setUnderline(underline_);
     // Outline metrics: the same text measures the same on every device.
     font.setHintingPreference(QFont::PreferNoHinting);
+    cachedFont_ = font;
+    cachedFontKey_ = std::move(key);
     return font;
+}
+
+double PageCanvas::currentX() const {
+    settleAdvance();
+    return currentX_;
+}
+
+void PageCanvas::settleAdvance() const {
+    if (!pendingAdvance_) return;
+    currentX_ += QFontMetricsF(pendingAdvance_->first).horizontalAdvance(pendingAdvance_->second);
+    pendingAdvance_.reset();
 }
 
 double PageCanvas::textWidth(const std::string& text) const {
@@ -104,6 +120,7 @@ void PageCanvas::drawTextAt(QPainter& painter, const QFont& font, const QFontMet
 }
 
 void PageCanvas::printText(const std::string& text) {
+    settleAdvance();
     const QStringList lines = linesOf(text);
     const QFont font = currentFont();
     const QFontMetricsF metrics(font);
@@ -114,11 +131,13 @@ void PageCanvas::printText(const std::string& text) {
             currentY_ += metrics.height();
         }
         drawTextAt(painter, font, metrics, currentX_, currentY_, lines[i]);
-        currentX_ += metrics.horizontalAdvance(lines[i]);
+        if (i + 1 < lines.size()) currentX_ += metrics.horizontalAdvance(lines[i]);
     }
+    if (!lines.isEmpty()) pendingAdvance_.emplace(font, lines.back());
 }
 
 void PageCanvas::printLine(const std::string& text) {
+    pendingAdvance_.reset();
     const QFont font = currentFont();
     const QFontMetricsF metrics(font);
     const double height = metrics.height();
@@ -138,7 +157,7 @@ void PageCanvas::line(double x1, double y1, double x2, double y2) {
     QPainter& painter = pagePainter();
     painter.setPen(QPen(foreColor_, lineWidth_));
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    currentX_ = x2;
+    setCurrentX(x2);
     currentY_ = y2;
 }
 
@@ -152,14 +171,23 @@ void PageCanvas::box(double x1, double y1, double x2, double y2, bool filled) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect);
     }
-    currentX_ = x2;
+    setCurrentX(x2);
     currentY_ = y2;
 }
 
 bool PageCanvas::paintPicture(const std::string& path, double x, double y) {
-    const PictureFile picture(path);
-    if (picture.isNull()) return false;
-    picture.paint(pagePainter(), x, y);
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    const auto size = error ? 0 : std::filesystem::file_size(path, error);
+    CachedPicture& cache = cachedPicture_;
+    if (error || !cache.picture || cache.path != path || cache.modified != modified || cache.size != size) {
+        cache.picture = std::make_shared<PictureFile>(path);
+        cache.path = error ? std::string() : path;
+        cache.modified = modified;
+        cache.size = size;
+    }
+    if (cache.picture->isNull()) return false;
+    cache.picture->paint(pagePainter(), x, y);
     return true;
 }
 

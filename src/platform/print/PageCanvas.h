@@ -6,7 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QFontMetricsF;
 class QPainter;
@@ -14,6 +19,7 @@ class QPainter;
 namespace print {
 
 class PageImage;
+class PictureFile;
 
 class PageCanvas {
 public:
@@ -40,9 +46,12 @@ public:
     double lineWidth() const { return lineWidth_; }
     void setLineWidth(double twips) { lineWidth_ = twips; }
 
-    double currentX() const { return currentX_; }
+    double currentX() const;
     double currentY() const { return currentY_; }
-    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentX(double x) {
+        pendingAdvance_.reset();
+        currentX_ = x;
+    }
     void setCurrentY(double y) { currentY_ = y; }
 
     // Size of a text in the current font: the widest line, and one font height per line.
@@ -94,8 +103,28 @@ private:
     bool transparent_ = true;
     QColor foreColor_ = Qt::black;
     double lineWidth_ = 0;
-    double currentX_ = 0;
+    // The advance of the last text printed, measured only when the position is read.
+    void settleAdvance() const;
+
+    mutable double currentX_ = 0;
     double currentY_ = 0;
+    mutable std::optional<std::pair<QFont, QString>> pendingAdvance_;
+    struct FontKey {
+        std::string name;
+        double size = 0;
+        bool bold = false, italic = false, underline = false;
+        bool operator==(const FontKey&) const = default;
+    };
+    mutable std::optional<QFont> cachedFont_;
+    mutable FontKey cachedFontKey_;
+    // The last picture file painted, kept while the file stays the same.
+    struct CachedPicture {
+        std::string path;
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        std::shared_ptr<PictureFile> picture;
+    };
+    CachedPicture cachedPicture_;
 };
 
 }  // namespace print
