@@ -196,7 +196,7 @@ private:
         case Token::Type::DoubleQuoted: emit(singleQuoted(t.text)); break;
         case Token::Type::Number: emit(t.text); break;
         case Token::Type::Date: {
-            const auto date = parseDateText(t.text);
+            const auto date = vb::parseDateText(t.text);
             if (!date) syntaxError(jet_);
             emit("'" + isoDateText(*date) + "'");
             break;
