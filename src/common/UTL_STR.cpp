@@ -90,14 +90,9 @@ std::string strJustificar(std::string_view valor, int tipo, int justificacion, l
     std::string texto = vb::Trim(valor);
     try {
         const bool numerico = tipo == TipoNumerico;
-        std::string signo;
-        if (numerico && !texto.empty() && (texto[0] == '+' || texto[0] == '-')) {
-            const bool negativo = texto[0] == '-';
-            texto = vb::Trim(texto.substr(1));
-            if (negativo && ancho >= 2 && !texto.empty()) signo = "-";  // a lone "-" is no number
-        }
+        // Fixed-width files carry a sign in a field of its own: the sign is dropped, not moved.
+        if (numerico && !texto.empty() && (texto[0] == '+' || texto[0] == '-')) texto = vb::Trim(texto.substr(1));
         if (ancho < 0) vb::raise(vb::err::InvalidCall);
-        if (!signo.empty()) return signo + fitUnsigned(texto, numerico, justificacion, ancho - 1);
         return fitUnsigned(texto, numerico, justificacion, ancho);
     } catch (...) {
         mostrarFallo("strJustificar");

@@ -27,8 +27,8 @@ bool DividirCadena(std::string_view texto, std::string_view separador, std::stri
 void DescomponerCadena(std::string_view texto, std::string_view separador, vb::Collection<std::string>& destino,
                        int minimo, bool recortar, bool conClave = false);
 
-// The value trimmed and brought to `ancho` characters. A negative number of the numeric
-// kind keeps its "-" in front of its digits when the width leaves room for it.
+// The value trimmed and brought to `ancho` characters. The numeric kind drops a leading
+// "+" or "-" at every width.
 std::string strJustificar(std::string_view valor, int tipo, int justificacion, long ancho);
 // strJustificar of the text kind, as a tagged value.
 vb::Variant varJustificar(std::string_view valor, int justificacion, long ancho);

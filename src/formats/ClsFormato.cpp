@@ -423,13 +423,8 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
                 if (!t->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) ok = false;
             }
         }
-        std::int32_t longitud = lnglongitud();
-        if (p_strRegistro.longitud() != longitud) {
-            p_Errores.add(vb::Variant("La longitud del registro (" + std::to_string(p_strRegistro.longitud()) +
-                                      ") no es la del formato '" + strNombre_ + "' (" + std::to_string(longitud) +
-                                      ")."));
-            ok = false;
-        }
+        // The total length is not compared: a short record fails the fields it does not reach, and
+        // characters beyond the last field are not looked at.
     } catch (...) {
         avisos::mostrarExcepcion("Verificar Registro");
         return false;

@@ -1,5 +1,6 @@
 #include "formats/clsFPCampo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -16,7 +17,7 @@ namespace {
 const std::string kTituloSalida = "Fichero con Formato Personalizado";
 
 std::string dosDigitos(std::int32_t numero) {
-    std::string texto = std::to_string(numero < 0 ? -numero : numero);
+    std::string texto = std::to_string(numero < 0 ? -static_cast<std::int64_t>(numero) : numero);
     if (texto.size() < 2) texto = "0" + texto;
     return numero < 0 ? "-" + texto : texto;
 }
@@ -67,6 +68,12 @@ bool clsFPCampo::booCargar(const std::string& p_strFichero, const std::string& p
     paso([&] { strTag = leer("TAG", ""); });
     paso([&] { lngContador = vb::Variant(std::round(vb::Val(leer("CONTADOR", "")))).toLong(); });
     paso([&] { strValorDefecto = strValorClave(strValorDefecto); });
+    if (static_cast<std::int64_t>(std::max(lngPosicionInicial, 1)) + std::max(lnglongitud, 0) - 1 > LongitudMaximaRegistro) {
+        avisos::informar("El campo '" + strNombre + "' acaba después de la posición " +
+                             std::to_string(LongitudMaximaRegistro) + ", la última que puede tener un registro.",
+                         "Cargar campo de formato personalizado");
+        ok = false;
+    }
     return ok;
 }
 

@@ -10,6 +10,10 @@
 
 namespace formats {
 
+// The last position a field of a user format may reach: the longest record a user format
+// may describe (the catalogue's longest is under a thousand characters).
+inline constexpr std::int32_t LongitudMaximaRegistro = 32767;
+
 class clsFPCampo {
 public:
     std::string strNombre;
@@ -29,6 +33,8 @@ public:
     std::int32_t lngNumero = 0;
 
     std::int32_t lngPosicionFinal() const;
+    // The section of field `p_lngNumero` of the format whose section is `p_strClaveFormato`.
+    static std::string strClaveCampoINI(const std::string& p_strClaveFormato, std::int32_t p_lngNumero);
 
     bool booCargar(const std::string& p_strFichero, const std::string& p_strClaveFormatoINI, std::int32_t p_lngNumero);
     bool booGuardar(const std::string& p_strFichero, const std::string& p_strClaveFormato,
@@ -44,7 +50,6 @@ public:
     void ObtenerDatosCampo(Valores& p_colValores) const;
 
 private:
-    static std::string strClaveCampoINI(const std::string& p_strClaveFormato, std::int32_t p_lngNumero);
     static bool booComprobarValorNumerico(const std::string& p_strValor, std::string& p_strDigitos,
                                           bool& p_booSoloCeros);
     static std::string strValorColeccion(const Valores& p_colValores, const std::string& p_strNombre);

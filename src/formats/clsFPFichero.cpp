@@ -27,8 +27,10 @@ bool clsFPFichero::booCargar(const std::string& p_strFichero) {
         strDescripcionEUS = UTL_FINI::strLeerValorINI(p_strFichero, "General", "DES_EUS", "");
         std::int32_t formatos =
             vb::Variant(UTL_FINI::strLeerValorINI(p_strFichero, "General", "NUM_FORMATOS", "")).toLong();
-        ok = cargarNumerados(colFormatos, formatos, titulo,
-                             [&](clsFPFormato& formato, std::int32_t i) { return formato.booCargar(p_strFichero, i); });
+        ok = cargarNumerados(
+            colFormatos, formatos, titulo, p_strFichero,
+            [](std::int32_t i) { return clsFPFormato::strClaveFormatoINI(i); },
+            [&](clsFPFormato& formato, std::int32_t i) { return formato.booCargar(p_strFichero, i); });
     } catch (...) {
         avisos::mostrarExcepcion(titulo);
         ok = false;

@@ -8,10 +8,12 @@
 
 namespace formats {
 
-std::string clsFPFormato::strClaveFormatoINI() const {
-    std::string numero = std::to_string(lngNumero < 0 ? -lngNumero : lngNumero);
+std::string clsFPFormato::strClaveFormatoINI() const { return strClaveFormatoINI(lngNumero); }
+
+std::string clsFPFormato::strClaveFormatoINI(std::int32_t p_lngNumero) {
+    std::string numero = std::to_string(p_lngNumero < 0 ? -static_cast<std::int64_t>(p_lngNumero) : p_lngNumero);
     if (numero.size() < 2) numero = "0" + numero;
-    return "Formato" + std::string(lngNumero < 0 ? "-" : "") + numero;
+    return "Formato" + std::string(p_lngNumero < 0 ? "-" : "") + numero;
 }
 
 bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lngNumero) {
@@ -25,9 +27,10 @@ bool clsFPFormato::booCargar(const std::string& p_strFichero, std::int32_t p_lng
         strDescripcionCAS = UTL_FINI::strLeerValorINI(p_strFichero, seccion, "DES_CAS", "");
         strDescripcionEUS = UTL_FINI::strLeerValorINI(p_strFichero, seccion, "DES_EUS", "@");
         std::int32_t campos = vb::Variant(UTL_FINI::strLeerValorINI(p_strFichero, seccion, "NUM_CAMPOS", "0")).toLong();
-        ok = cargarNumerados(colCampos, campos, titulo, [&](clsFPCampo& campo, std::int32_t i) {
-            return campo.booCargar(p_strFichero, seccion, i);
-        });
+        ok = cargarNumerados(
+            colCampos, campos, titulo, p_strFichero,
+            [&](std::int32_t i) { return clsFPCampo::strClaveCampoINI(seccion, i); },
+            [&](clsFPCampo& campo, std::int32_t i) { return campo.booCargar(p_strFichero, seccion, i); });
     } catch (...) {
         avisos::mostrarExcepcion(titulo);
         ok = false;

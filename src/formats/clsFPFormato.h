@@ -21,6 +21,7 @@ public:
     vb::Collection<FPCampoPtr> colCampos;  // keyed by field name
 
     std::string strClaveFormatoINI() const;  // "Formato" and the number, two digits at least
+    static std::string strClaveFormatoINI(std::int32_t p_lngNumero);
     std::int32_t lnglongitud() const { return lnglongitud_; }
 
     bool booCargar(const std::string& p_strFichero, std::int32_t p_lngNumero);

@@ -168,6 +168,7 @@ TEST(UTL_FIC, AppendsInBlocksAndRefusesAMissingSource) {
     EXPECT_TRUE(booAgregarFichero(dir.file("doble.bin"), dir.file("doble.bin")));
     EXPECT_EQ(leer(dir.file("doble.bin")), origen + origen);
 
+    // Guards a mend: a missing source is refused, not appended as nothing and reported done.
     ScopedScriptedDialogs scoped;
     scoped->expectMessage("No se ha encontrado el archivo").titled("booAgregarFichero");
     EXPECT_FALSE(booAgregarFichero(destino, dir.file("falta.bin")));

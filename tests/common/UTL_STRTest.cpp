@@ -91,9 +91,9 @@ TEST(strJustificar, FitsTextsToTheWidth) {
         {"abc", 31, 0, 5, "abc"},      {"abc", 31, 11, 0, ""},       {"ñandú", 31, 10, 7, "  ñandú"},
         {"Ávila", 31, 11, 3, "Ávi"},   {"12", 33, 10, 3, "012"},     {"+12", 33, 11, 3, "120"},
         {"123", 33, 10, 2, "23"},      {"", 33, 10, 3, "000"},
-        // A negative number keeps its sign in front of its digits.
-        {"-12", 33, 10, 3, "-12"},     {"-12", 33, 10, 5, "-0012"},  {"-1.234,56", 33, 11, 6, "-34,56"},
-        {"-5", 33, 10, 1, "5"},        {" - ", 33, 10, 3, "000"},
+        // The numeric kind drops a leading sign at every width: a sign has a field of its own.
+        {"-12", 33, 10, 3, "012"},     {"-12", 33, 10, 5, "00012"},  {"-5", 33, 10, 4, "0005"},
+        {"-5", 33, 10, 1, "5"},        {" - ", 33, 10, 3, "000"},    {"- 7", 33, 10, 2, "07"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(strJustificar(c.valor, c.tipo, c.justificacion, c.ancho), c.resultado)

@@ -289,4 +289,50 @@ TEST(UserFormatFiles, LoadFailuresAndUnboundSaves) {
     EXPECT_FALSE(g.booCargar(dir.file("inicio.ini")));
 }
 
+// Counts beyond the sections a file holds once re-read the file for every missing entry with
+// a message each, and a huge field once made a record build allocate gigabytes: each ends
+// the load with one message.
+TEST(UserFormatFiles, CountsAndLengthsBeyondWhatTheFileOrARecordHoldsEndTheLoadWithOneMessage) {
+    struct Caso {
+        const char* nombre;
+        const char* formatos;
+        const char* campos;
+        const char* posicion;  // start and length of the one field
+        const char* mensaje;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"format count", "2000000000", "1", "P_INICIAL=1\r\nLONGITUD=3", "no tiene la sección 'Formato02'",
+         "Cargar Formato"},
+        {"field count", "1", "2000000000", "P_INICIAL=1\r\nLONGITUD=3", "no tiene la sección 'Formato01_Campo02'",
+         "Cargar Formato Personalizado"},
+        {"field length", "1", "1", "P_INICIAL=1\r\nLONGITUD=2000000000",
+         "El campo 'A' acaba después de la posición 32767", "Cargar campo de formato personalizado"},
+        {"field start", "1", "1", "P_INICIAL=2000000000\r\nLONGITUD=1",
+         "El campo 'A' acaba después de la posición 32767", "Cargar campo de formato personalizado"},
+        {"field end", "1", "1", "P_INICIAL=32000\r\nLONGITUD=769",
+         "El campo 'A' acaba después de la posición 32767", "Cargar campo de formato personalizado"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        testing_support::ScopedScriptedDialogs dialogs;
+        testing_support::TempDir dir;
+        escribir(dir.file("f.ini"), std::string("[General]\r\nNUM_FORMATOS=") + caso.formatos +
+                                        "\r\n[Formato01]\r\nNOMBRE=F\r\nNUM_CAMPOS=" + caso.campos +
+                                        "\r\n[Formato01_Campo01]\r\nNOMBRE=A\r\n" + caso.posicion + "\r\n");
+        dialogs->expectMessage(caso.mensaje).titled(caso.titulo);
+        clsFPFichero f;
+        EXPECT_FALSE(f.booCargar(dir.file("f.ini")));
+        EXPECT_EQ(f.strFichero(), "");
+    }
+    // The last position a record can have is still a field's.
+    testing_support::ScopedScriptedDialogs dialogs;
+    testing_support::TempDir dir;
+    escribir(dir.file("f.ini"), "[General]\r\nNUM_FORMATOS=1\r\n[Formato01]\r\nNOMBRE=F\r\nNUM_CAMPOS=1\r\n"
+                                "[Formato01_Campo01]\r\nNOMBRE=A\r\nP_INICIAL=32000\r\nLONGITUD=768\r\n");
+    clsFPFichero f;
+    ASSERT_TRUE(f.booCargar(dir.file("f.ini")));
+    EXPECT_EQ(f.colFormatos.item("F")->lnglongitud(), 32767);
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(Verification, AGoodRecordPasses) {
     EXPECT_EQ(errores.count(), 0);
 }
 
+// Amounts get the digit test too: letters in an amount would read as a wrong amount.
 TEST_F(Verification, ContentTestsByClassAmountsIncluded) {
     // NUMERO blanks, SIGNO without sign, DECIMAL without point, IMPORTE and SALDO with letters.
     const std::string malo = "1   042100500AB125+0X2*@+05#";
@@ -71,14 +72,14 @@ TEST_F(Verification, RecordEndingBeforeAWrappedObligatoryField) {
                                    "El campo MARCADOes obligatorio. No tiene valor.",
                                    "El prefijo de campo no es correcto MARCADO 23",
                                    "El sufijo de campo no es correcto MARCADO 23",
-                                   "La longitud del registro (22) no es la del formato '1' (28).",
                                }));
 }
 
-TEST_F(Verification, RecordLengthIsReported) {
+// Files written by other programs may carry more after the last field.
+TEST_F(Verification, CharactersBeyondTheLastFieldAreNotLookedAt) {
     Valores errores;
-    EXPECT_FALSE(m_->booFTO_Validar(kBueno + "XX", errores));
-    EXPECT_EQ(textos(errores), (std::vector<std::string>{"La longitud del registro (30) no es la del formato '1' (28)."}));
+    EXPECT_TRUE(m_->booFTO_Validar(kBueno + "XX", errores));
+    EXPECT_EQ(errores.count(), 0);
 }
 
 TEST_F(Verification, UnidentifiedRecords) {

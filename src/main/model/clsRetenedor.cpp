@@ -42,9 +42,15 @@ bool clsRetenedor::booMEM_BAS(DatosObjetos& p_Datos, bool p_booAlta, const std::
         vb::Collection<std::string> sql;
         auto& sqlMap = s.GestorConexSQL;
         if (p_booAlta && p_booImportacion) {
-            if (!sqlMap.booGenerarINSERT(CON_RETENEDOR, p_Datos, s.GestorObjetos, sql)) return false;
-            booEjecutar(s, sql.item(1), Mensajes::Ninguno);
-            return true;
+            // Silent: a person row that exists already stays as it is, and so does a declarant
+            // that exists already; any other refusal fails the store and writes nothing.
+            if (!sqlMap.booGenerarINSERT(CON_PERSONA, p_Datos, s.GestorObjetos, sql) ||
+                !sqlMap.booGenerarINSERT(CON_RETENEDOR, p_Datos, s.GestorObjetos, sql))
+                return false;
+            return booEnTransaccion(s, [&] {
+                if (!booEjecutar(s, sql.item(1), Mensajes::Ninguno) && !s.BDEscritura.booClaveDuplicada()) return false;
+                return booEjecutar(s, sql.item(2), Mensajes::Ninguno) || s.BDEscritura.booClaveDuplicada();
+            });
         }
         if (!p_booAlta) {
             if (!sqlMap.booGenerarUPDATE(CON_PERSONA, p_Datos, s.GestorObjetos, sql) ||

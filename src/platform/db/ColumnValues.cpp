@@ -131,7 +131,7 @@ vb::Variant readColumn(sqlite3_stmt* st, int column, const FieldInfo& info, bool
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT)
-            if (auto date = parseDateText(columnText(st, column))) return vb::Variant(*date);
+            if (auto date = vb::parseDateText(columnText(st, column))) return vb::Variant(*date);
         if (number) return vb::Variant(vb::Date(sqlite3_column_double(st, column)));
         break;
     }

@@ -14,6 +14,7 @@ struct Token {
     enum class Type { Space, Word, Bracket, String, DoubleQuoted, Date, Number, Punct };
     Type type;
     std::string text;
+    std::size_t end = 0;  // offset in the source just after the token
 };
 
 bool isWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
@@ -32,6 +33,7 @@ std::vector<Token> tokenize(std::string_view s) {
     while (i < s.size()) {
         const unsigned char c = s[i];
         const std::size_t start = i;
+        const std::size_t first = out.size();
         if (std::isspace(c)) {
             while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
             out.push_back({Token::Type::Space, std::string(s.substr(start, i - start))});
@@ -80,6 +82,7 @@ std::vector<Token> tokenize(std::string_view s) {
             i += length;
             out.push_back({Token::Type::Punct, std::string(s.substr(start, length))});
         }
+        for (std::size_t t = first; t < out.size(); ++t) out[t].end = i;
     }
     return out;
 }
@@ -196,7 +199,7 @@ private:
         case Token::Type::DoubleQuoted: emit(singleQuoted(t.text)); break;
         case Token::Type::Number: emit(t.text); break;
         case Token::Type::Date: {
-            const auto date = parseDateText(t.text);
+            const auto date = vb::parseDateText(t.text);
             if (!date) syntaxError(jet_);
             emit("'" + isoDateText(*date) + "'");
             break;
@@ -437,14 +440,11 @@ std::pair<std::vector<std::string>, std::string> splitParameters(std::string_vie
     if (k >= tokens.size() || !isWord(tokens[k], "PARAMETERS")) return {{}, std::string(jet)};
     std::vector<std::string> names;
     bool expectName = true;
-    std::size_t offset = 0;
-    for (std::size_t j = 0; j <= k; ++j) offset += tokens[j].text.size();
     for (++k; k < tokens.size(); ++k) {
         const Token& t = tokens[k];
-        offset += t.type == Token::Type::Date ? t.text.size() + 2 : t.text.size();
         if (t.type == Token::Type::Space) continue;
         if (isPunct(t, ";")) {
-            std::string_view body = jet.substr(offset);
+            std::string_view body = jet.substr(t.end);
             while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
             return {names, std::string(body)};
         }

@@ -41,7 +41,7 @@ void cdateFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         return;
     }
     default:
-        if (auto date = parseDateText(textOf(argv[0]))) {
+        if (auto date = vb::parseDateText(textOf(argv[0]))) {
             const std::string iso = isoDateText(*date);
             sqlite3_result_text(context, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
         } else {

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <climits>
 #include <filesystem>
+#include <unordered_set>
 
 #include "platform/os/Paths.h"
 #include "platform/vb/CodePage.h"
@@ -38,28 +39,64 @@ std::string profileValue(std::string_view raw, long maxLength) {
 
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-// Serialises the read-change-write of single values by our programs in one folder, so two
-// writers of different keys do not lose each other's change. Readers need no lock: the
-// file is replaced whole. Where the folder cannot be locked the write goes on without.
+// The file a write must replace: the target of a symbolic link (followed to its end), so
+// the link stays a link and its target gets the new text.
+std::filesystem::path writeTarget(const std::string& path) {
+    std::filesystem::path target(path);
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+// Serialises every write of our programs in one folder, so two writers of different keys do
+// not lose each other's change, and a temporary file of the folder's settings seen under the
+// lock belongs to a writer that died. Readers need no lock: the file is replaced whole.
+// Where the folder cannot be locked the write goes on without.
 class FolderWriteLock {
 public:
-    explicit FolderWriteLock(const std::string& path) {
-        std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    explicit FolderWriteLock(const std::filesystem::path& file) {
+        const std::filesystem::path folder = file.parent_path();
         fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
         int result;
         do result = ::flock(fd_, LOCK_EX);
         while (result != 0 && errno == EINTR);
+        if (result != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
     ~FolderWriteLock() {
         if (fd_ >= 0) ::close(fd_);
     }
     FolderWriteLock(const FolderWriteLock&) = delete;
     FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+    bool held() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
 };
+
+// Removes the temporary files that writers of `file` killed half-way left beside it
+// (".<name>.<number>.tmp", as the atomic write names them).
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - 4);
+        if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
 
 }  // namespace
 
@@ -178,36 +215,38 @@ void IniFile::removeSection(std::string_view section) {
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
-    for (const Line& line : lines_) {
-        if (!line.header) continue;
-        bool known = false;
-        for (const auto& name : names) known = known || vb::EqualText(name, line.section);
-        if (!known) names.push_back(line.section);
-    }
+    std::unordered_set<std::string> seen;
+    for (const Line& line : lines_)
+        if (line.header && seen.insert(vb::UCase(line.section)).second) names.push_back(line.section);
     return names;
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
     const auto [begin, end] = firstBlock(section);
     for (std::size_t i = begin; i < end; ++i) {
         const Line& line = lines_[i];
-        if (line.key.empty()) continue;
-        bool known = false;
-        for (const auto& name : names) known = known || vb::EqualText(name, line.key);
-        if (!known) names.push_back(line.key);
+        if (!line.key.empty() && seen.insert(vb::UCase(line.key)).second) names.push_back(line.key);
     }
     return names;
 }
 
 bool IniFile::save() const {
+    const std::filesystem::path target = writeTarget(path_);
+    const FolderWriteLock lock(target);
+    return saveTo(target, lock.held());
+}
+
+bool IniFile::saveTo(const std::filesystem::path& target, bool folderLocked) const {
     if (unreadable_) return false;
     std::string text;
     for (const Line& line : lines_) text += line.text + "\r\n";
     const auto bytes = vb::encode(text, vb::CodePage::Windows1252);
     if (!bytes) return false;
+    if (folderLocked) removeStaleTemporaries(target);
     try {
-        os::writeFileAtomically(path_, *bytes);
+        os::writeFileAtomically(target, *bytes);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -239,7 +278,8 @@ long readLong(const std::string& path, std::string_view section, std::string_vie
 
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value) {
-    const FolderWriteLock lock(path);
+    const std::filesystem::path target = writeTarget(path);
+    const FolderWriteLock lock(target);
     IniFile file(path);
     if (trimBlanks(key).empty()) {
         const auto sections = file.sections();
@@ -257,7 +297,7 @@ bool writeString(const std::string& path, std::string_view section, std::string_
             return false;
         }
     }
-    return file.save();
+    return file.saveTo(target, lock.held());
 }
 
 std::vector<std::string> sectionNames(const std::string& path) { return IniFile(path).sections(); }

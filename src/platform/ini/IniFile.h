@@ -4,6 +4,7 @@
 // characters, Windows-1252 on disk with CR LF line ends, unknown lines kept when the file
 // is rewritten. A value enclosed in a pair of double (or single) quotes reads without them.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,10 +48,16 @@ public:
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
     // False when the file cannot be written, a text has no Windows-1252 form, or the file
-    // existed but could not be read (writing it would lose what it holds).
+    // existed but could not be read (writing it would lose what it holds). A symbolic link
+    // stays a link: its target is written.
     bool save() const;
 
 private:
+    friend bool writeString(const std::string& path, std::string_view section, std::string_view key,
+                            std::optional<std::string_view> value);
+    // Writes to `target`; with the folder locked, first removes what killed writers left.
+    bool saveTo(const std::filesystem::path& target, bool folderLocked) const;
+
     struct Line {
         std::string text;     // the line as read (or as written)
         std::string section;  // the section it belongs to

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -15,7 +16,9 @@ namespace os {
 namespace {
 
 // The descriptor is never inherited: a started program must not keep the lock alive.
-int openForLock(const std::filesystem::path& path, int flags) { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); }
+int openForLock(const std::filesystem::path& path, int flags, mode_t mode = 0644) {
+    return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
 
 int lockNow(int fd, int operation) {
     int result;
@@ -46,6 +49,38 @@ HeldFile::HeldFile(const std::filesystem::path& path) : path_(path) {
         }
         if (namesLockedFile(fd_, path)) return;
         ::close(fd_);  // removed under us: hold the file that stands there now
+    }
+}
+
+HeldFile::Outcome HeldFile::tryHoldOwnerOnly(const std::filesystem::path& path) {
+    release();
+    for (;;) {
+        const int fd = openForLock(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            const int openError = errno;
+            std::error_code ec;
+            // Something stands at the name that is not ours to open: the name is taken.
+            const bool taken = openError == EACCES || openError == EPERM || openError == ELOOP;
+            return taken && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found
+                       ? Outcome::HeldByAnother
+                       : Outcome::CannotOpen;
+        }
+        if (lockNow(fd, LOCK_EX) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return busy ? Outcome::HeldByAnother : Outcome::CannotOpen;
+        }
+        if (!namesLockedFile(fd, path)) {
+            ::close(fd);  // removed under us: try the file that stands there now
+            continue;
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            return Outcome::CannotOpen;
+        }
+        fd_ = fd;
+        path_ = path;
+        return Outcome::Held;
     }
 }
 

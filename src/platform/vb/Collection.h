@@ -73,7 +73,7 @@ public:
     bool empty() const { return items_.empty(); }
 
     void add(T value) {
-        items_.emplace_back(std::size_t{0}, false, std::string(), std::string(), std::move(value));
+        items_.push_back(Entry{std::size_t{0}, false, std::string(), std::string(), std::move(value)});
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
     void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), key); }
@@ -296,8 +296,8 @@ private:
     void insertEntry(std::size_t at, T&& value, bool keyed, std::string&& folded, std::string&& given,
                      std::size_t hash) {
         if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
-        items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(at), hash, keyed, std::move(folded),
-                       std::move(given), std::move(value));
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
+                      Entry{hash, keyed, std::move(folded), std::move(given), std::move(value)});
         if (!indexed_) {
             if (items_.size() >= IndexFrom) buildIndex();
             return;

@@ -142,4 +142,64 @@ std::string Date::format(const std::string& pattern) const {
     return out;
 }
 
+namespace {
+
+// Reads the digits at `i` (at most `max`); -1 when there is none.
+int readDigits(std::string_view s, std::size_t& i, int max) {
+    int value = 0, digits = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && digits < max; ++i, ++digits) value = value * 10 + (s[i] - '0');
+    return digits ? value : -1;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<Date> parseDateText(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    const std::string_view s = text;
+    std::size_t i = 0;
+    const int a = readDigits(s, i, 4);
+    const std::size_t firstDigits = i;
+    if (a < 0 || i >= s.size() || (s[i] != '/' && s[i] != '-' && s[i] != '.')) return std::nullopt;
+    const char separator = s[i++];
+    const int b = readDigits(s, i, 2);
+    if (b < 0 || i >= s.size() || s[i] != separator) return std::nullopt;
+    const std::size_t lastStart = ++i;
+    const int c = readDigits(s, i, 4);
+    if (c < 0) return std::nullopt;
+    const std::size_t lastDigits = i - lastStart;
+    int year, day;
+    const int month = b;
+    if (firstDigits == 4) {
+        if (lastDigits > 2) return std::nullopt;
+        year = a, day = c;
+    } else {
+        if (firstDigits > 2 || lastDigits == 3) return std::nullopt;
+        day = a, year = c;
+        if (lastDigits <= 2) year += year < 30 ? 2000 : 1900;
+    }
+    int hour = 0, minute = 0, second = 0;
+    if (i < s.size()) {
+        if (!isBlank(s[i]) && s[i] != 'T') return std::nullopt;
+        if (s[i] == 'T') ++i;
+        else
+            while (i < s.size() && isBlank(s[i])) ++i;
+        hour = readDigits(s, i, 2);
+        if (hour < 0 || i >= s.size() || s[i] != ':') return std::nullopt;
+        ++i;
+        minute = readDigits(s, i, 2);
+        if (minute < 0) return std::nullopt;
+        if (i < s.size() && s[i] == ':') {
+            ++i;
+            second = readDigits(s, i, 2);
+            if (second < 0) return std::nullopt;
+        }
+        if (i != s.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    }
+    if (!Date::isValidYMD(year, month, day)) return std::nullopt;
+    return Date::fromYMDHMS(year, month, day, hour, minute, second);
+}
+
 }  // namespace vb

@@ -4,6 +4,7 @@
 #include <compare>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -42,6 +43,16 @@ public:
 private:
     double serial_ = 0;
 };
+
+// The one reading of a date text, for CDate, the stored dates and query literals. Blanks
+// around it are ignored. The date is three numbers joined by one separator used twice,
+// "/", "-" or ".": a first number of four digits is the year, followed by month and day
+// ("2006-12-31"); otherwise day, month and year come in this order ("31/12/2006"), day and
+// month of one or two digits and the year of four, or of one or two (00..29 is 2000..2029,
+// 30..99 is 1930..1999). A time of day may follow after blanks or a "T": "h:mm" or
+// "h:mm:ss", each of one or two digits. Empty when the text is no such date, or the day or
+// the time does not exist.
+std::optional<Date> parseDateText(std::string_view text);
 
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);

@@ -103,63 +103,6 @@ std::optional<bool> wordToBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-// Reads the digits at `i` (at most `max`), or -1.
-int readField(std::string_view s, std::size_t& i, int max) {
-    int value = 0, digits = 0;
-    for (; i < s.size() && isDigit(s[i]) && digits < max; ++i, ++digits) value = value * 10 + (s[i] - '0');
-    return digits ? value : -1;
-}
-
-// "DD/MM/YYYY", "DD-MM-YYYY" (two-digit years pivot at 30), "YYYY-MM-DD", optionally
-// followed by " hh:mm[:ss]".
-std::optional<Date> textToDate(std::string_view text) {
-    const std::string t = Trim(text);
-    const std::string_view s = t;
-    std::size_t i = 0;
-    const std::size_t firstStart = i;
-    const int a = readField(s, i, 4);
-    const std::size_t firstDigits = i - firstStart;
-    if (a < 0 || i >= s.size() || (s[i] != '/' && s[i] != '-' && s[i] != '.')) return std::nullopt;
-    const char sep = s[i++];
-    const int b = readField(s, i, 2);
-    if (b < 0 || i >= s.size() || s[i] != sep) return std::nullopt;
-    ++i;
-    const std::size_t lastStart = i;
-    const int c = readField(s, i, 4);
-    if (c < 0) return std::nullopt;
-    const std::size_t lastDigits = i - lastStart;
-    int year, month = b, day;
-    if (firstDigits == 4) {
-        year = a, day = c;
-        if (lastDigits > 2) return std::nullopt;
-    } else {
-        if (firstDigits > 2) return std::nullopt;
-        day = a, year = c;
-        if (lastDigits == 1 || lastDigits == 2)
-            year += year < 30 ? 2000 : 1900;
-        else if (lastDigits != 4)
-            return std::nullopt;
-    }
-    int hour = 0, minute = 0, second = 0;
-    if (i < s.size()) {
-        if (s[i] != ' ' && s[i] != 'T') return std::nullopt;
-        while (i < s.size() && (s[i] == ' ' || s[i] == 'T')) ++i;
-        hour = readField(s, i, 2);
-        if (hour < 0 || i >= s.size() || s[i] != ':') return std::nullopt;
-        ++i;
-        minute = readField(s, i, 2);
-        if (minute < 0) return std::nullopt;
-        if (i < s.size() && s[i] == ':') {
-            ++i;
-            second = readField(s, i, 2);
-            if (second < 0) return std::nullopt;
-        }
-        if (i != s.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    }
-    if (!Date::isValidYMD(year, month, day)) return std::nullopt;
-    return Date::fromYMDHMS(year, month, day, hour, minute, second);
-}
-
 // The runtime's text of a double: 15 significant digits, exponent form beyond them or
 // below 1E-4, the regional decimal separator.
 std::string doubleToText(double d) {
@@ -281,7 +224,7 @@ bool Variant::toBoolean() const {
 Date Variant::toDate() const {
     if (auto* d = std::get_if<Date>(&v_)) return *d;
     if (auto* s = std::get_if<std::string>(&v_)) {
-        auto d = textToDate(*s);
+        auto d = parseDateText(*s);
         if (!d) raise(err::TypeMismatch);
         return *d;
     }

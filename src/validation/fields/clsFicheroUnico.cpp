@@ -1,14 +1,8 @@
 #include "validation/fields/clsFicheroUnico.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/os/HeldFile.h"
 #include "platform/vb/Strings.h"
 #include "validation/fields/FuncionesBasicas.h"
 
@@ -33,26 +27,6 @@ void clsFicheroUnico::strFileExt(const std::string& extension) {
 void clsFicheroUnico::strPath(const std::string& path) {
     if (FuncionesBasicas::booStrVacio(path)) return;
     strPath_ = FuncionesBasicas::strAddBS(path);
-}
-
-clsFicheroUnico::Open clsFicheroUnico::tryReserve(const std::string& fullName) {
-    const int fd = ::open(fullName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        // Someone else's file that we may not open is passed over like a held one.
-        std::error_code ec;
-        return (errno == EACCES || errno == EPERM) && std::filesystem::exists(fullName, ec) ? Open::Held
-                                                                                            : Open::Failed;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return Open::Held;
-    }
-    if (::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return Open::Failed;
-    }
-    fd_ = fd;
-    return Open::Reserved;
 }
 
 std::string clsFicheroUnico::strCrear(std::optional<std::string> p_strPath, std::optional<std::string> p_strPrefijo,
@@ -80,14 +54,14 @@ std::string clsFicheroUnico::strCrear(std::optional<std::string> p_strPath, std:
             FuncionesBasicas::strAlinNumeroDer(std::to_string(number), static_cast<std::int16_t>(digits), "0");
         const std::string name = strPrefijo + code + strFileExt_;
         const std::string fullName = strPath_ + name;
-        switch (tryReserve(fullName)) {
-        case Open::Reserved:
+        switch (reserva_.tryHoldOwnerOnly(fullName)) {
+        case os::HeldFile::Outcome::Held:
             strCodigo_ = code;
             strFileName_ = name;
             return fullName;
-        case Open::Held:
+        case os::HeldFile::Outcome::HeldByAnother:
             continue;
-        case Open::Failed:
+        case os::HeldFile::Outcome::CannotOpen:
             return {};
         }
     }
@@ -96,8 +70,7 @@ std::string clsFicheroUnico::strCrear(std::optional<std::string> p_strPath, std:
 
 bool clsFicheroUnico::booCerrar() {
     if (!booAbierto()) return false;
-    ::close(fd_);
-    fd_ = -1;
+    reserva_.release();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/os/HeldFile.h"
+
 namespace fields {
 
 class clsFicheroUnico {
@@ -19,7 +21,7 @@ public:
     std::string strPrefijo;
     std::int16_t intLongitud = 0;  // characters of prefix plus number
 
-    bool booAbierto() const { return fd_ >= 0; }
+    bool booAbierto() const { return reserva_.held(); }
     // "TXT" and ".TXT" are stored as ".TXT"; a blank text, "." and a text with a second
     // dot are ignored.
     void strFileExt(const std::string& extension);
@@ -44,14 +46,11 @@ public:
     bool booBorrar();
 
 private:
-    enum class Open { Reserved, Held, Failed };
-    Open tryReserve(const std::string& fullName);
-
     std::string strPath_;
     std::string strFileExt_;
     std::string strFileName_;
     std::string strCodigo_;
-    int fd_ = -1;
+    os::HeldFile reserva_;
 };
 
 }  // namespace fields

@@ -23,8 +23,8 @@ bool leadingNumberIsZero(const std::string& text) {
 }
 
 // Digit value of the character at a 0-based position; 0 for a non-digit or past the end.
-int digitAt(const std::string& text, std::size_t position) {
-    return position < text.size() && isDigit(text[position]) ? text[position] - '0' : 0;
+int digitAt(const std::u32string& text, std::size_t position) {
+    return position < text.size() && text[position] >= U'0' && text[position] <= U'9' ? text[position] - U'0' : 0;
 }
 
 int controlDigit(int sum) {
@@ -43,11 +43,13 @@ std::string clsValBanco::normalised(const std::string& text, std::size_t width) 
 }
 
 bool clsValBanco::booCalcularDC(std::string& controlDigits) const {
-    const std::string entityAndBranch = strEntidad_ + strSucursal_;
+    // Positions count characters, not bytes.
+    const std::u32string entityAndBranch = vb::toUtf32(strEntidad_ + strSucursal_);
+    const std::u32string account = vb::toUtf32(strCuenta_);
     int first = 0;
     for (std::size_t i = 0; i < 8; ++i) first += digitAt(entityAndBranch, i) * Weights[i + 2];
     int second = 0;
-    for (std::size_t j = 0; j < 10; ++j) second += digitAt(strCuenta_, j) * Weights[j];
+    for (std::size_t j = 0; j < 10; ++j) second += digitAt(account, j) * Weights[j];
     controlDigits = std::to_string(controlDigit(first)) + std::to_string(controlDigit(second));
     return true;
 }

@@ -159,7 +159,7 @@ private:
                                 const std::string& p_strObjeto) const;
     bool booValidarTelefono(std::string& p_strTelefono) const;
 
-    // Recipient rules on the payment key as the rule set normalised it.
+    // Recipient rules on the payment key as each rule normalises it.
     bool booValidarClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
                          clsListaErrores& p_objListaErrores) const;
     bool booValidarSubclaveDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,

@@ -13,8 +13,11 @@ namespace {
 
 bool blanco(const std::string& texto) { return vb::Trim(texto).empty(); }
 
-// The payment key as every recipient rule compares it.
+// The payment key as the key and additional-data rules compare it.
 std::string claveNormalizada(const std::string& clave) { return vb::UCase(vb::Trim(clave)); }
+// The sub-key and disability rules upper-case the key without trimming: a key with a blank
+// around it has no sub-key list and takes "0" as its disability.
+std::string claveSinRecortar(const std::string& clave) { return vb::UCase(clave); }
 
 bool unaDe(const std::string& clave, std::initializer_list<const char*> claves) {
     for (const char* c : claves)
@@ -109,7 +112,7 @@ bool clsGesVal190::booValidarClave(const ValoresObjeto& p_Perceptor, const std::
 
 bool clsGesVal190::booValidarSubclave(const ValoresObjeto& p_Perceptor, clsListaErrores& p_objListaErrores) const {
     return booValidarSubclaveDeClave(
-        p_Perceptor, claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
+        p_Perceptor, claveSinRecortar(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
 }
 
 bool clsGesVal190::booValidarSubclaveDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
@@ -129,7 +132,7 @@ bool clsGesVal190::booValidarSubclaveDeClave(const ValoresObjeto& p_Perceptor, c
 
 bool clsGesVal190::booValidarDiscapacidad(const ValoresObjeto& p_Perceptor, clsListaErrores& p_objListaErrores) const {
     return booValidarDiscapacidadDeClave(
-        p_Perceptor, claveNormalizada(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
+        p_Perceptor, claveSinRecortar(rules190::LectorObjeto(goGestorObjetos(), strOBJ_PERCEPTOR, p_Perceptor).str(rules190::perceptor::CLAVE_PER)), p_objListaErrores);
 }
 
 bool clsGesVal190::booValidarDiscapacidadDeClave(const ValoresObjeto& p_Perceptor, const std::string& p_strClave,
@@ -249,13 +252,14 @@ bool clsGesVal190::booValidarPerceptor(const ValoresObjeto& p_Perceptor, const V
             falla(64, "PROVINCIA");
     });
     paso(reglas, [&] {
-        clave = claveNormalizada(perceptor.str(rules190::perceptor::CLAVE_PER));
+        const std::string leida = perceptor.str(rules190::perceptor::CLAVE_PER);
+        clave = claveNormalizada(leida);
         if (!booValidarClave(p_Perceptor, clave, p_objListaErrores)) {
             reglas.fail();
             return;
         }
-        if (!booValidarSubclaveDeClave(p_Perceptor, clave, p_objListaErrores)) reglas.fail();
-        if (!booValidarDiscapacidadDeClave(p_Perceptor, clave, p_objListaErrores)) reglas.fail();
+        if (!booValidarSubclaveDeClave(p_Perceptor, claveSinRecortar(leida), p_objListaErrores)) reglas.fail();
+        if (!booValidarDiscapacidadDeClave(p_Perceptor, claveSinRecortar(leida), p_objListaErrores)) reglas.fail();
     });
     paso(reglas, [&] {
         if (!booValidarEjDevengo(p_Perceptor, p_objListaErrores)) reglas.fail();

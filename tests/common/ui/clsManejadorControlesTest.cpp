@@ -110,7 +110,8 @@ TEST_F(Formulario, RefusesRegistrationsUntilInitialisedAndGuardsAZeroReference) 
     scoped->expectMessage("Lo formularios Normales (no MDIchild) deben inicilizarse con la función InicializarFormularioNormal");
     manejador.InicializarFormularioMdiChild(&form, 0, 0);
 
-    // A zero reference size leaves that axis alone instead of shifting by the whole window.
+    // Guards a mend: a zero reference size leaves that axis alone instead of shifting the
+    // control by the whole window.
     clsManejadorControles otro;
     otro.InicializarFormularioMdiChild(hija, 0, 0);
     auto* caja = new QLineEdit(hija);

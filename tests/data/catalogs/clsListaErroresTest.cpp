@@ -78,6 +78,7 @@ TEST_F(ListaErrores, FirstErrorAndFirstWarningByObjectFieldAndErrorOrder) {
          {{103, "PERCEPTOR", "NIF"}, {101, "RETENEDOR", "NOMBRE"}, {101, "RETENEDOR", "NIF"}}, 2, -1},
         {"equal orders: the entry added first", {{103, "RETENEDOR", "NIF"}, {103, "RETENEDOR", "NIF"}}, 0, -1},
         {"lowest error order among serious errors", {{101, "PERCEPTOR", "IMPORTE"}, {105, "PERCEPTOR", "IMPORTE"}}, 1, -1},
+        // Guards a mend: a type is compared trimmed and without regard to case, so " grave " is serious.
         {"a type stored in lower case with blanks counts", {{105, "RETENEDOR", "NIF"}}, 0, -1},
         {"messages are selected by neither", {{104, "RETENEDOR", "NIF"}}, -1, -1},
         {"a message of lower order is chosen when the field holds a serious error",

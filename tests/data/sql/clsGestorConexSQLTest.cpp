@@ -228,6 +228,7 @@ TEST_F(GestorConexSQL, AConnectionOfTwoTables) {
     EXPECT_FALSE(conex.booBAS_MEM("DOS", filas[1], datos, objetos));
 }
 
+// Guards a mend: without a key value the statement would change or delete every row.
 TEST_F(GestorConexSQL, AnUpdateOrDeleteWithoutKeyValueIsRefused) {
     const DatosObjetos sinClave = instancia(0, "X");
     vb::Collection<std::string> sql;
@@ -317,7 +318,8 @@ TEST_F(GestorConexSQL, RowToInstances) {
     EXPECT_FALSE(conex.booBAS_MEM("ORDEN", corta, datos, objetos));
     EXPECT_EQ(datos["PRUEBA"]["F"].toString(), "X");  // later fields still transferred where possible
 
-    // A value the instance cannot take fails the transfer.
+    // Guards a mend: a value the instance cannot take fails the transfer (the store it feeds
+    // would otherwise run on a value never loaded).
     DatosObjetos incompleto;
     ValoresObjeto sinB;
     sinB.add(vb::Variant(std::int32_t{0}), "A");
@@ -331,6 +333,38 @@ TEST_F(GestorConexSQL, RowToInstances) {
 
     dialogs->expectMessage("").titled("BAS->MEM");
     EXPECT_FALSE(conex.booBAS_MEM("NINGUNA", dos, incompleto, objetos));
+}
+
+// Beside the refused value above: a property of a memory type that no conversion knows is
+// only shown, takes the empty text, and leaves the transfer successful.
+TEST(GestorConexSQLTipos, AnUnknownMemoryTypeIsShownAndTakesTheEmptyText) {
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs dialogs;
+    {
+        auto catalogo = db::Database::create(dir.file("cat.db"));
+        fixture::crearTablaObjetos(*catalogo, {{.objeto = "PRUEBA", .orden = 1, .campo = "A", .tipo = "LNG", .num = "5"},
+                                               {.objeto = "PRUEBA", .orden = 2, .campo = "X", .tipo = "XYZ"}});
+        crearConexiones(*catalogo, {{"RARA", "T", "A", "S", "A", "NUM"}, {"RARA", "T", "X", "", "X", "TXT"}});
+    }
+    clsInterfazAlmacDAO36 cat;
+    clsgestorObjetos objetos;
+    clsGestorConexSQL conex;
+    ASSERT_TRUE(cat.booConectar(dir.file("cat.db"), false, true));
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(*cat.Dtb(), "OBJETOS"));
+    ASSERT_TRUE(conex.booCargarConexiones(cat));
+    DatosObjetos datos;
+    ValoresObjeto prueba;
+    prueba.add(vb::Variant(std::int32_t{0}), "A");
+    prueba.add(vb::Variant(std::string("antes")), "X");
+    datos.add(std::move(prueba), "PRUEBA");
+    FilaConsulta fila;
+    fila.add("7");
+    fila.add("valor");
+    dialogs->expectMessage("Error en el tipo de la propiedad 'X' del objeto 'PRUEBA', el tipo 'XYZ' no es tratable.")
+        .titled("Gestor de Conexiones SQL");
+    EXPECT_TRUE(conex.booBAS_MEM("RARA", fila, datos, objetos));
+    EXPECT_EQ(datos["PRUEBA"]["A"].toLong(), 7);
+    EXPECT_EQ(datos["PRUEBA"]["X"].toString(), "");
 }
 
 TEST_F(GestorConexSQL, DesignListAndItsCheck) {

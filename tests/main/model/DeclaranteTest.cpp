@@ -173,6 +173,22 @@ TEST_F(Declarante, ADeclarantStoredTwiceIsRefusedWithOneMessageAndNothingChanges
     EXPECT_EQ(e.volcado(), antes);
 }
 
+// The import's store once wrote the declarant row alone, which the person key refused while
+// the store reported success.
+TEST_F(Declarante, TheImportStoresTheDeclarantWithItsPersonRowAndReportsARefusal) {
+    importacion = true;
+    ValoresObjeto r = nuevoRetenedor("12345678Z", "IMPORTADO");
+    ASSERT_TRUE(grabarRetenedor(r, true));
+    EXPECT_EQ(e.consulta("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'"), "IMPORTADO");
+    EXPECT_EQ(e.filas("RETENEDOR"), 1);
+
+    e.base().execute("CREATE TRIGGER falla BEFORE INSERT ON RETENEDOR BEGIN SELECT RAISE(ABORT, 'falla'); END");
+    const std::string antes = e.volcado();
+    ValoresObjeto otro = nuevoRetenedor("87654321X", "OTRO");
+    EXPECT_FALSE(grabarRetenedor(otro, true));  // silently, and without its person row
+    EXPECT_EQ(e.volcado(), antes);
+}
+
 TEST_F(Declarante, ARecipientThatCollidesWithAStoredRowShowsItsMessageAndLeavesNoPersonBehind) {
     ValoresObjeto r = nuevoRetenedor("12345678Z", "DECLARANTE");
     ASSERT_TRUE(grabarRetenedor(r, true));

@@ -109,6 +109,11 @@ TEST(JetSqlAdapter, SplitsTheParametersClause) {
     EXPECT_EQ(names, (std::vector<std::string>{"P1", "P2"}));
     EXPECT_EQ(body, "SELECT 1");
     EXPECT_TRUE(db::splitParameters("SELECT 1").first.empty());
+    // Runs of minus signs and comments in the clause once put the body's start off, up to
+    // beyond the text's end.
+    EXPECT_EQ(db::splitParameters("PARAMETERS P---1 Long; SELECT 2").second, "SELECT 2");
+    EXPECT_EQ(db::splitParameters("PARAMETERS P /* the year */ Long; SELECT 2").second, "SELECT 2");
+    EXPECT_EQ(db::splitParameters("PARAMETERS P-------------------------;(").second, "(");
 }
 
 TEST(Quoting, DoublesQuotesAndChecksNumbers) {

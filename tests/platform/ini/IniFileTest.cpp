@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -81,13 +82,14 @@ TEST(IniRead, SectionsAndKeysIgnoreCaseAccentedLettersIncluded) {
 TEST(IniRead, ARepeatedSectionOrKeyIsNotRead) {
     TempDir dir;
     const std::string path = dir.file("a.ini");
-    writeBytes(path, "[A]\r\nK=1\r\nK=2\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
+    writeBytes(path, "[A]\r\nK=1\r\nk=2\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
     EXPECT_EQ(ini::readString(path, "A", "K"), "1");
     EXPECT_EQ(ini::readString(path, "A", "L", "none"), "none");
     EXPECT_EQ(ini::keyNames(path, "A"), std::vector<std::string>{"K"});
+    EXPECT_EQ(ini::sectionNames(path), (std::vector<std::string>{"A", "B"}));
     ASSERT_TRUE(ini::writeString(path, "A", "L", "5"));
     EXPECT_EQ(ini::readString(path, "A", "L"), "5");
-    EXPECT_EQ(readBytes(path), "[A]\r\nK=1\r\nK=2\r\nL=5\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
+    EXPECT_EQ(readBytes(path), "[A]\r\nK=1\r\nk=2\r\nL=5\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nL=4\r\n");
 }
 
 TEST(IniRead, ALongValueReadsAsItsFirst255Characters) {
@@ -190,6 +192,59 @@ TEST(IniWrite, AWriteInterruptedHalfWayLeavesTheOldFileWhole) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 1) << "the half-written file was left behind";
+}
+
+// A writer killed half-way once left its temporary file beside the settings for ever.
+TEST(IniWrite, TheNextWriteRemovesWhatAWriterKilledHalfWayLeft) {
+    TempDir dir;
+    const std::string path = dir.file("a.ini");
+    writeBytes(path, SampleFile);
+    for (int kill = 0; kill < 3; ++kill) {
+        // Files of this child may not grow beyond 1 KiB and going beyond kills it.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            ini::writeString(path, "General", "Grande", std::string(65536, 'x'));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    auto hidden = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ASSERT_EQ(hidden().size(), 1u) << "each killed writer removes what the one before it left";
+    writeBytes(dir.file(".b.ini.123.tmp"), "another file's");
+    writeBytes(dir.file(".a.ini.notes.tmp"), "not a writer's");
+    ASSERT_TRUE(ini::writeString(path, "General", "Idioma", "E"));
+    EXPECT_EQ(hidden(), (std::vector<std::string>{".a.ini.notes.tmp", ".b.ini.123.tmp"}));
+    EXPECT_EQ(ini::readString(path, "General", "Idioma"), "E");
+}
+
+// A write through a link once put a plain file in the link's place and left its target old.
+TEST(IniWrite, WritesThroughALinkToItsTarget) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "real");
+    const std::string target = dir.file("real/a.ini");
+    writeBytes(target, SampleFile);
+    std::filesystem::create_symlink("real/a.ini", dir.path() / "enlace.ini");
+    std::filesystem::create_symlink(dir.path() / "enlace.ini", dir.path() / "otro.ini");
+    ASSERT_TRUE(ini::writeString(dir.file("otro.ini"), "General", "Idioma", "E"));
+    ini::IniFile file(dir.file("enlace.ini"));
+    file.set("General", "Nuevo", "1");
+    ASSERT_TRUE(file.save());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "enlace.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "otro.ini"));
+    EXPECT_EQ(ini::readString(target, "General", "Idioma"), "E");
+    EXPECT_EQ(ini::readString(target, "General", "Nuevo"), "1");
 }
 
 TEST(IniWrite, WritersInSeveralProcessesKeepEachOthersValues) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/os/Process.h"
 #include "platform/vb/Error.h"
 #include "support/ErrorOf.h"
@@ -74,6 +76,64 @@ TEST(HeldFile, ReleasingEndsTheHoldEvenWhileAStartedProgramRuns) {
     os::waitProcess(child);
     os::HeldFile again(marker);
     EXPECT_TRUE(os::isHeld(marker));
+}
+
+TEST(HeldFile, OwnerOnlyHoldTellsAHolderFromAPlaceThatCannotBeOpened) {
+    TempDir dir;
+    const auto name = dir.path() / "R1.TXT";
+    {
+        std::ofstream old(name);
+        old << "left over";
+    }
+    os::HeldFile first;
+    ASSERT_EQ(first.tryHoldOwnerOnly(name), os::HeldFile::Outcome::Held);
+    EXPECT_TRUE(first.held());
+    EXPECT_EQ(std::filesystem::file_size(name), 0u) << "a free file is emptied";
+    os::HeldFile second;
+    EXPECT_EQ(second.tryHoldOwnerOnly(name), os::HeldFile::Outcome::HeldByAnother);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.tryHoldOwnerOnly(dir.path() / "missing" / "R1.TXT"), os::HeldFile::Outcome::CannotOpen);
+
+    const auto created = dir.path() / "R2.TXT";
+    ASSERT_EQ(second.tryHoldOwnerOnly(created), os::HeldFile::Outcome::Held);
+    EXPECT_EQ(std::filesystem::status(created).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A link planted at the name is never followed, and its target stays as it was.
+    const auto target = dir.path() / "victim";
+    {
+        std::ofstream victim(target);
+        victim << "keep";
+    }
+    std::filesystem::create_symlink(target, dir.path() / "R3.TXT");
+    EXPECT_EQ(second.tryHoldOwnerOnly(dir.path() / "R3.TXT"), os::HeldFile::Outcome::HeldByAnother);
+    EXPECT_EQ(std::filesystem::file_size(target), 4u);
+}
+
+// A holder that deletes its file as it lets go must not hand the name to a taker who opened
+// the old file just before: that taker would hold a file that no longer has the name while a
+// third holds the new one. Two processes race for one name; each hold must be of the file
+// the name stands for.
+TEST(HeldFile, AHoldIsAlwaysOfTheFileTheNameStandsFor) {
+    TempDir dir;
+    const auto name = dir.path() / "UNO.TXT";
+    auto race = [&] {
+        int wrong = 0;
+        for (int i = 0; i < 3000; ++i) {
+            os::HeldFile held;
+            if (held.tryHoldOwnerOnly(name) != os::HeldFile::Outcome::Held) continue;
+            if (!std::filesystem::exists(name)) ++wrong;
+            std::filesystem::remove(name);
+        }
+        return wrong;
+    };
+    const pid_t other = fork();
+    if (other == 0) _exit(race() == 0 ? 0 : 1);
+    const int wrongHere = race();
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_EQ(wrongHere, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -68,6 +68,34 @@ TEST(Date, TimeOfDayAndFormat) {
     EXPECT_EQ(almost.format("DD-MM-YYYY hh:mm:ss"), "01-01-2007 00:00:00");
 }
 
+// One reading serves CDate, the stored dates and query literals; the cases below once read
+// differently in two of them.
+TEST(Date, TextsReadByTheOneRule) {
+    struct Case {
+        const char* text;
+        double serial;  // 0: no date
+    };
+    const double dia = Date::fromYMD(2006, 12, 31).serial();
+    const double conHora = Date::fromYMDHMS(2006, 12, 31, 10, 5, 0).serial();
+    const Case cases[] = {
+        {"31/12/2006", dia},          {" 31-12-2006 ", dia},      {"31.12.2006", dia},
+        {"31/12/06", dia},            {"2006-12-31", dia},        {"2006/12/31", dia},
+        {"2006.12.31", dia},          {"31/12/2006 10:05", conHora}, {"2006-12-31T10:05:00", conHora},
+        {"31/12/2006  10:5", conHora}, {"1/2/29", Date::fromYMD(2029, 2, 1).serial()},
+        {"1/2/30", Date::fromYMD(1930, 2, 1).serial()},
+        {"031/12/2006", 0},           {"31/012/2006", 0},         {"2006-12-031", 0},
+        {"31/12/206", 0},             {"31/12-2006", 0},          {"31/12/2006 10", 0},
+        {"31/12/2006 24:00", 0},      {"31/12/2006 10:60", 0},    {"31/12/2006x", 0},
+        {"31/02/2006", 0},            {"", 0},                    {"12/2006", 0},
+        {"20061231", 0},              {"-1/12/2006", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto date = vb::parseDateText(c.text);
+        EXPECT_EQ(date ? date->serial() : 0.0, c.serial);
+    }
+}
+
 TEST(Clock, FixedClockReplacesNowUntilItEnds) {
     const Date fixed = Date::fromYMDHMS(2007, 1, 15, 10, 30, 0);
     const Date before = vb::Now();

@@ -33,6 +33,9 @@ TEST(clsValBanco, ControlDigitsOfKnownAccounts) {
         {"1234", "5678", "00", "0000000000", false},  // account zero, although 00 would match
         {"", "5678", "06", "1234567890", false},
         {"12A4", "5678", "06", "1234567890", false},
+        // A letter beyond ASCII weighs one position, as any other non-digit.
+        {"1ñ34", "5678", "56", "1234567890", true},
+        {"1234", "5678", "01", "1ñ34567890", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(valid(c.entity, c.branch, c.dc, c.account), c.valid)

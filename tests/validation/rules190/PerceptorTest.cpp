@@ -91,17 +91,22 @@ TEST_F(ReglasPerceptor, KeysAToLWithTheirSubKeysAndCeutaMelilla) {
     });
 }
 
-TEST_F(ReglasPerceptor, KeyIsTrimmedAndUpperCasedForEveryKeyRule) {
+// The key and additional-data rules trim and upper-case the key; the sub-key and disability
+// rules only upper-case it, so a key with a blank around it has no sub-key list and must
+// have the disability "0".
+TEST_F(ReglasPerceptor, EachKeyRuleNormalisesTheKeyItsOwnWay) {
     comprobar({
-        {"blank around B takes the B sub-key list", clave(" b ", 2), {}},
+        {"blank around B has no sub-key list", clave(" b ", 2), {{64, "SUBCLAVE"}}},
+        {"blank around B with sub-key 0", clave(" b ", 0), {}},
+        {"lower-case b takes the B sub-key list", clave("b", 2), {}},
         // The amount rules keep comparing the key as stored: " a" is no key of the
         // expenses group there.
-        {"blank around A checks the disability list",
+        {"blank around A takes no disability list",
          [](auto set) {
              set("CLAVE_PER", s(" a"));
-             set("DISCAPACIDAD", s("7"));
+             set("DISCAPACIDAD", s("1"));
          },
-         {{64, "DISCAPACIDAD"}, {98, "GAS_SEG_SOC"}}},
+         {{98, "DISCAPACIDAD"}, {98, "GAS_SEG_SOC"}}},
         {"blank around C still needs a public body", clave("c ", 0), {{61, "CLAVE_PER"}}},
     });
 }
@@ -216,6 +221,7 @@ TEST_F(ReglasPerceptor, MissingListsReportTheCodeOfTheirRule) {
     incompletas.add(listas.item("CLAVEPERCEPCION"), "CLAVEPERCEPCION");
     comprobar({
         {"no disability list", [](auto) {}, {{64, "DISCAPACIDAD"}}},
+        // A list that cannot be walked fails its rule rather than passing it unchecked.
         {"no sub-key or disability list", clave("B", 2), {{64, "SUBCLAVE"}, {64, "DISCAPACIDAD"}}},
         {"no F sub-key list", clave("F", 1),
          {{64, "SUBCLAVE"}}},

@@ -1,0 +1,1 @@
+DELETE [T].* FROM [T] WHERE [A]=1

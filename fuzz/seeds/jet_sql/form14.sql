@@ -1,0 +1,1 @@
+SELECT [NIF] & ' ' & [NOMBRE] FROM T

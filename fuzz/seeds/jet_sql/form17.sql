@@ -1,0 +1,1 @@
+SELECT * FROM Q WHERE [F] >= CDATE('01/02/2006') AND Val(C) > 3 AND IIf(B, True, False)

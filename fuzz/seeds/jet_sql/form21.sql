@@ -1,0 +1,1 @@
+PARAMETERS [Desde] DateTime, Hasta DateTime;SELECT * FROM T WHERE F BETWEEN [Desde] AND Hasta

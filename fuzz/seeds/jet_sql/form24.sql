@@ -1,0 +1,1 @@
+SELECT '[P1] #1/1/2006# & "x"', T.P1, P1 AS X FROM T

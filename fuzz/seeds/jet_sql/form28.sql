@@ -1,0 +1,1 @@
+UPDATE T SET A = A --5 WHERE B = 1

@@ -1,0 +1,1 @@
+PARAMETERS P /* the year */ Long; SELECT 2

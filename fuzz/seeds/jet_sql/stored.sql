@@ -1,0 +1,1 @@
+SELECT Q.A FROM Q, [U] WHERE B = [X]
