@@ -209,9 +209,25 @@ void Mdi::MnuRet(int p_intIndice) {
         programa_.MostrarDatosPresentador(idioma_);
         return;
     }
-    // The declarant list releases this workstation's declarant locks before it opens.
-    programa_.goGestorRed->Desbloquear("RETENEDOR", "");
-    NoDisponible();
+    DatosObjetos retenedor;
+    ListaRetenedores(retenedor, false);
+}
+
+void Mdi::ListaRetenedores(DatosObjetos& p_Retenedor, bool p_booSeleccionar) {
+    ui::trapped<bool>("Lista Retenedores", false, [&] {
+        programa_.goGestorRed->Desbloquear("RETENEDOR", "");
+        // The declarant list screen joins here.
+        NoDisponible();
+        return true;
+    });
+}
+
+void Mdi::ListaPerceptores(DatosObjetos& p_Retenedor, DatosObjetos& p_Perceptor, DatosObjetos& p_Declaracion) {
+    ui::trapped<bool>("Lista Perceptores", false, [&] {
+        // The recipient list screen joins here.
+        NoDisponible();
+        return true;
+    });
 }
 
 void Mdi::Consultas() {

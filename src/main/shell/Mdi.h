@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "data/objects/TiposObjeto.h"
 #include "platform/qtui/MdiMainWindow.h"
 
 class ProgramaPrincipal;
@@ -25,6 +26,11 @@ public:
     QAction* accion(const std::string& p_strControl, int p_intIndice = 0) const;
     // Runs the entry's command as a click does.
     void Ejecutar(const std::string& p_strControl, int p_intIndice = 0);
+
+    // The declarant list, positioned on the declarant when p_booSeleccionar, and the
+    // recipient list of a declarant, as child windows; the list screens call them back.
+    void ListaRetenedores(DatosObjetos& p_Retenedor, bool p_booSeleccionar);
+    void ListaPerceptores(DatosObjetos& p_Retenedor, DatosObjetos& p_Perceptor, DatosObjetos& p_Declaracion);
 
 protected:
     void showEvent(QShowEvent* evento) override;

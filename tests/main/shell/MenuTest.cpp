@@ -100,3 +100,4 @@ TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {
 }
 
 }  // namespace
+
