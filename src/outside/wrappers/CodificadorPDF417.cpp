@@ -1,0 +1,118 @@
+#include "outside/wrappers/CodificadorPDF417.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include <zint.h>
+
+#include "platform/vb/Error.h"
+
+namespace wrappers {
+
+namespace {
+
+// Format numbers of the print modules: 58 for the declarations (up to eight symbols a
+// payload), 24 for the certificates (one symbol). The level is the lowest whose codewords
+// reach a tenth of the symbol.
+constexpr std::array<GeometriaPDF417, 2> kGeometrias = {{
+    {58, 58, 15, 6},
+    {24, 24, 15, 5},
+}};
+
+struct BorrarSimbolo {
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+
+int anchoEsperado(int columnas) { return 17 * (columnas + 4) + 1; }
+
+}  // namespace
+
+std::optional<GeometriaPDF417> CodificadorPDF417::geometria(int formato, int porcentajeECC) {
+    for (const GeometriaPDF417& g : kGeometrias) {
+        if (g.formato != formato) continue;
+        const int palabrasECC = 2 << g.nivelECC;
+        if (porcentajeECC < 0 || palabrasECC * 100 < porcentajeECC * g.filas * g.columnas) return std::nullopt;
+        return g;
+    }
+    return std::nullopt;
+}
+
+bool CodificadorPDF417::codificar(std::span<const std::uint8_t> bloque, int indice, int total, QImage* imagen,
+                                  std::string* error) const {
+    std::unique_ptr<zint_symbol, BorrarSimbolo> simbolo(ZBarcode_Create());
+    if (!simbolo) vb::raise(vb::err::OutOfMemory);
+    zint_symbol* s = simbolo.get();
+    s->symbology = BARCODE_PDF417;
+    s->option_1 = geometria_.nivelECC;
+    s->option_2 = geometria_.columnas;
+    s->option_3 = geometria_.filas;
+    s->input_mode = DATA_MODE;
+    s->show_hrt = 0;
+    s->scale = PixelesModulo / 2.0f;
+    s->whitespace_width = ModulosMargen;
+    s->whitespace_height = ModulosMargen;
+    if (total > 1) {
+        s->structapp.index = indice;
+        s->structapp.count = total;
+    }
+    const int resultado = ZBarcode_Encode(s, bloque.data(), static_cast<int>(bloque.size()));
+    if (resultado != 0 || s->rows != geometria_.filas || s->width != anchoEsperado(geometria_.columnas)) {
+        if (error) *error = resultado != 0 && s->errtxt[0] ? s->errtxt : "geometría cambiada";
+        return false;
+    }
+    if (imagen == nullptr) return true;
+    if (ZBarcode_Buffer(s, 0) >= ZINT_ERROR) {
+        if (error) *error = s->errtxt;
+        return false;
+    }
+    QImage rgb(s->bitmap, s->bitmap_width, s->bitmap_height, 3 * s->bitmap_width, QImage::Format_RGB888);
+    *imagen = rgb.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return true;
+}
+
+std::vector<std::vector<std::uint8_t>> CodificadorPDF417::dividir(std::span<const std::uint8_t> datos) const {
+    auto cabe = [&](std::size_t desde, std::size_t longitud, int indice, int total) {
+        return codificar(datos.subspan(desde, longitud), indice, total, nullptr, nullptr);
+    };
+    // The count changes the last symbol's codewords a little; split again until it settles.
+    int total = 1;
+    for (int intento = 0; intento < 8; ++intento) {
+        std::vector<std::vector<std::uint8_t>> bloques;
+        std::size_t desde = 0;
+        do {
+            const int indice = static_cast<int>(bloques.size()) + 1;
+            std::size_t bajo = 0;
+            std::size_t alto = datos.size() - desde;
+            if (!cabe(desde, alto, indice, std::max(total, indice))) {
+                // Longest part that fits: cabe(bajo) holds, cabe(alto) does not.
+                while (alto - bajo > 1) {
+                    const std::size_t medio = bajo + (alto - bajo) / 2;
+                    (cabe(desde, medio, indice, std::max(total, indice)) ? bajo : alto) = medio;
+                }
+                alto = bajo;
+                if (alto == 0) vb::raise(vb::err::InvalidCall, "El bloque no cabe en el código de barras");
+            }
+            bloques.emplace_back(datos.begin() + static_cast<long>(desde),
+                                 datos.begin() + static_cast<long>(desde + alto));
+            desde += alto;
+        } while (desde < datos.size());
+        const int nuevo = static_cast<int>(bloques.size());
+        bool todos = true;
+        for (int i = 0; i < nuevo && todos; ++i) todos = codificar(bloques[i], i + 1, nuevo, nullptr, nullptr);
+        if (todos) return bloques;
+        total = nuevo + 1;
+    }
+    vb::raise(vb::err::InvalidCall, "No se pudo dividir el código de barras en bloques");
+}
+
+QImage CodificadorPDF417::imagen(std::span<const std::uint8_t> bloque, int indice, int total) const {
+    QImage resultado;
+    std::string error;
+    if (!codificar(bloque, indice, total, &resultado, &error)) {
+        vb::raise(vb::err::InvalidCall, "PDF417: " + error);
+    }
+    return resultado;
+}
+
+}  // namespace wrappers

@@ -1,0 +1,16 @@
+#pragma once
+// File-to-file compression in the PKWARE DCL format: text literals, 4096-byte dictionary on
+// compressing; extraction reads mode and dictionary from the stream's own header.
+#include <string>
+
+namespace wrappers {
+
+class clsCompresorPkware {
+public:
+    // False without a message when the source cannot be read, the destination cannot be
+    // written or the source is not a valid stream; an unexpected failure is shown.
+    bool bPKWExtract(const std::string& sSource, const std::string& sDestiny) const;
+    bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
+};
+
+}  // namespace wrappers

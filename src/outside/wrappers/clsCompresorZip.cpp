@@ -1,0 +1,155 @@
+#include "outside/wrappers/clsCompresorZip.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <zip.h>
+
+#include "common/UTL_FIC.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace wrappers {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CerrarZip {
+    void operator()(zip_t* archivo) const { zip_discard(archivo); }
+};
+using Zip = std::unique_ptr<zip_t, CerrarZip>;
+
+struct CerrarEntrada {
+    void operator()(zip_file_t* entrada) const { zip_fclose(entrada); }
+};
+
+// The destination of an entry inside the folder; empty for a name that is absolute, names
+// a drive, or climbs out of the folder.
+fs::path destinoSeguro(const fs::path& carpeta, const std::string& nombre) {
+    const std::string nativo = os::nativePath(nombre);
+    if (nativo.empty() || nativo.front() == '/' || nativo.find(':') != std::string::npos) return {};
+    const fs::path relativo = fs::path(nativo).lexically_normal();
+    if (relativo.empty() || relativo.is_absolute()) return {};
+    for (const auto& parte : relativo) {
+        if (parte == "..") return {};
+    }
+    return carpeta / relativo;
+}
+
+bool extraerEntrada(zip_t* archivo, zip_uint64_t indice, const fs::path& destino) {
+    std::unique_ptr<zip_file_t, CerrarEntrada> entrada(zip_fopen_index(archivo, indice, 0));
+    if (!entrada) return false;
+    std::string contenido;
+    char trozo[65536];
+    for (;;) {
+        const zip_int64_t leidos = zip_fread(entrada.get(), trozo, sizeof trozo);
+        if (leidos < 0) return false;
+        if (leidos == 0) break;
+        contenido.append(trozo, static_cast<std::size_t>(leidos));
+    }
+    fs::create_directories(destino.parent_path());
+    os::writeFileAtomically(destino, contenido, true);  // the user's data: owner only
+    return true;
+}
+
+}  // namespace
+
+void clsCompresorZip::AddFile(const std::string& p_strFile) { colFiles.add(p_strFile); }
+
+bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
+    std::vector<std::string> ficheros;
+    while (!colFiles.empty()) {
+        const std::string ruta = vb::Trim(colFiles.item(1));
+        colFiles.remove(1);
+        if (!ruta.empty()) ficheros.push_back(ruta);
+    }
+    return ui::trappedBool("Comprimir", [&] {
+        const std::string archivoZip = os::nativePath(vb::Trim(p_strFile));
+        UTL_FIC::booBorrarFichero(archivoZip);
+        ui::BusyPointer espera;
+        if (ficheros.empty()) {
+            // An archive without entries: only the end of the central directory.
+            os::writeFileAtomically(archivoZip, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+            return true;
+        }
+        int error = 0;
+        Zip archivo(zip_open(archivoZip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+        if (!archivo) return false;
+        for (const std::string& ruta : ficheros) {
+            const std::string nativa = os::nativePath(ruta);
+            zip_source_t* fuente = zip_source_file(archivo.get(), nativa.c_str(), 0, -1);
+            if (fuente == nullptr) return false;
+            const std::string nombre = fs::path(nativa).filename().string();
+            const zip_int64_t indice = zip_file_add(archivo.get(), nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8);
+            if (indice < 0) {
+                zip_source_free(fuente);
+                return false;
+            }
+            if (!strPassword.empty() &&
+                zip_file_set_encryption(archivo.get(), static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
+                                        strPassword.c_str()) != 0) {
+                return false;
+            }
+        }
+        const bool hecho = zip_close(archivo.get()) == 0;
+        if (hecho) {
+            archivo.release();
+        } else {
+            UTL_FIC::booBorrarFichero(archivoZip);
+        }
+        return hecho;
+    });
+}
+
+bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino) {
+    colFiles.clear();
+    strCarpetaExtraccion_.clear();
+    std::vector<std::string> nombres;
+    const bool hecho = ui::trappedBool("Descomprimir", [&] {
+        int error = 0;
+        Zip archivo(zip_open(os::nativePath(vb::Trim(p_strFileZip)).c_str(), ZIP_RDONLY, &error));
+        if (!archivo) return false;
+        if (!strPassword.empty()) zip_set_default_password(archivo.get(), strPassword.c_str());
+        const zip_int64_t entradas = zip_get_num_entries(archivo.get(), 0);
+        if (entradas < 0) return false;
+        const fs::path carpeta(os::nativePath(vb::Trim(p_strCarpetaDestino)));
+        std::vector<fs::path> destinos;
+        for (zip_int64_t i = 0; i < entradas; ++i) {
+            const char* nombre = zip_get_name(archivo.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            if (nombre == nullptr) return false;
+            const fs::path destino = destinoSeguro(carpeta, nombre);
+            if (destino.empty()) return false;
+            nombres.emplace_back(nombre);
+            destinos.push_back(destino);
+        }
+        if (nombres.empty()) return true;
+        ui::BusyPointer espera;
+        fs::create_directories(carpeta);
+        for (std::size_t i = 0; i < destinos.size(); ++i) {
+            if (nombres[i].back() == '/' || nombres[i].back() == '\\') {
+                fs::create_directories(destinos[i]);
+            } else if (!extraerEntrada(archivo.get(), i, destinos[i])) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!hecho) return false;
+    for (std::string& nombre : nombres) colFiles.add(std::move(nombre));
+    strCarpetaExtraccion_ = p_strCarpetaDestino;
+    return true;
+}
+
+std::string clsCompresorZip::strArchivo(std::int32_t p_lngNumArchivo) const {
+    if (p_lngNumArchivo < 1 || p_lngNumArchivo > colFiles.count()) return {};
+    return ui::trapped<std::string>("Descomprimir Archivo", std::string(), [&] {
+        return UTL_FIC::strComponerRuta(strCarpetaExtraccion_, colFiles.item(p_lngNumArchivo));
+    });
+}
+
+}  // namespace wrappers

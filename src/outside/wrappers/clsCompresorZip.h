@@ -1,0 +1,34 @@
+#pragma once
+// Packs files into a zip archive and unpacks every entry of one into a folder, optionally
+// with a password (AES-256 when packing; unprotected archives still open with one). Entries
+// are stored under the files' own names, case kept; extraction refuses a name that is
+// absolute or leaves the destination folder.
+#include <cstdint>
+#include <string>
+
+#include "platform/vb/Collection.h"
+
+namespace wrappers {
+
+class clsCompresorZip {
+public:
+    std::string strPassword;
+    std::int32_t lngFiles = 0;
+    // Before a zip: the paths to pack (the zip empties it). After an unzip: the entry names.
+    vb::Collection<std::string> colFiles;
+
+    void AddFile(const std::string& p_strFile);
+    // Creates the archive anew from the listed files; False, without a message, when it
+    // could not be made.
+    bool booComprimir(const std::string& p_strFile);
+    // Extracts every entry into the folder (created when missing); False, without a message,
+    // when an entry could not be listed or extracted.
+    bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
+    // Folder and name of the extracted entry number p_lngNumArchivo (from 1); empty otherwise.
+    std::string strArchivo(std::int32_t p_lngNumArchivo) const;
+
+private:
+    std::string strCarpetaExtraccion_;
+};
+
+}  // namespace wrappers

@@ -1,0 +1,139 @@
+#include "outside/wrappers/clsCompresorZip.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "FicherosPrueba.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+
+using wrappers::clsCompresorZip;
+using wrappers_test::escribir;
+using wrappers_test::leer;
+namespace fs = std::filesystem;
+
+namespace {
+
+int ejecutar(const std::string& orden) { return std::system(orden.c_str()); }
+
+// An archive whose one entry has the given name, written by libzip itself.
+void archivoConNombre(const std::string& ruta, const std::string& nombre) {
+    int error = 0;
+    zip_t* archivo = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    static const char datos[] = "dentro";
+    zip_source_t* fuente = zip_source_buffer(archivo, datos, 6, 0);
+    zip_file_add(archivo, nombre.c_str(), fuente, 0);
+    zip_close(archivo);
+}
+
+class ZipTest : public ::testing::Test {
+protected:
+    testing_support::TempDir carpeta;
+    testing_support::ScopedScriptedDialogs dialogos;
+};
+
+}  // namespace
+
+TEST_F(ZipTest, ZipIsReadByPythonWithNamesInTheirCase) {
+    const std::string a = carpeta.file("Cabecera.Txt");
+    const std::string b = carpeta.file("otro.TXT");
+    escribir(a, "linea 1\r\nlinea 2\r\n");
+    escribir(b, std::string(5000, 'x'));
+    const std::string zip = carpeta.file("Salida.zip");
+    escribir(zip, "viejo");
+    clsCompresorZip compresor;
+    compresor.AddFile("  " + a + " ");
+    compresor.AddFile("   ");
+    compresor.AddFile(b);
+    ASSERT_TRUE(compresor.booComprimir(zip));
+    EXPECT_EQ(compresor.colFiles.count(), 0);
+    const std::string listado = carpeta.file("listado.txt");
+    ASSERT_EQ(ejecutar("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+                       "print('|'.join(i.filename for i in z.infolist())); print(z.read('Cabecera.Txt').decode())\" " +
+                       zip + " > " + listado),
+              0);
+    EXPECT_EQ(leer(listado), "Cabecera.Txt|otro.TXT\nlinea 1\r\nlinea 2\r\n\n");
+    // A second zip without new files packs nothing.
+    ASSERT_TRUE(compresor.booComprimir(zip));
+    clsCompresorZip lector;
+    ASSERT_TRUE(lector.booDescomprimir(zip, carpeta.file("vacio")));
+    EXPECT_EQ(lector.colFiles.count(), 0);
+    EXPECT_EQ(lector.strArchivo(1), "");
+}
+
+TEST_F(ZipTest, UnzipListsAndExtractsIntoANewFolder) {
+    escribir(carpeta.file("Uno.txt"), "uno");
+    escribir(carpeta.file("dos.txt"), "dos");
+    const std::string zip = carpeta.file("prueba.zip");
+    ASSERT_EQ(ejecutar("cd " + carpeta.path().string() + " && zip -q prueba.zip Uno.txt dos.txt"), 0);
+    clsCompresorZip compresor;
+    const std::string destino = carpeta.file("no/existe");
+    ASSERT_TRUE(compresor.booDescomprimir(zip, destino));
+    ASSERT_EQ(compresor.colFiles.count(), 2);
+    EXPECT_EQ(compresor.strArchivo(1), destino + "/Uno.txt");
+    EXPECT_EQ(leer(compresor.strArchivo(2)), "dos");
+    EXPECT_EQ(compresor.strArchivo(0), "");
+    EXPECT_EQ(compresor.strArchivo(3), "");
+}
+
+TEST_F(ZipTest, PasswordProtectsOnPackingAndOpensOnUnpacking) {
+    const std::string fichero = carpeta.file("secreto.txt");
+    escribir(fichero, "datos personales");
+    const std::string zip = carpeta.file("cifrado.zip");
+    clsCompresorZip compresor;
+    compresor.strPassword = "clave de prueba";
+    compresor.AddFile(fichero);
+    ASSERT_TRUE(compresor.booComprimir(zip));
+    EXPECT_EQ(leer(zip).find("datos personales"), std::string::npos);
+
+    clsCompresorZip sinClave;
+    EXPECT_FALSE(sinClave.booDescomprimir(zip, carpeta.file("a")));
+    EXPECT_EQ(sinClave.strArchivo(1), "");
+    clsCompresorZip conClave;
+    conClave.strPassword = "clave de prueba";
+    ASSERT_TRUE(conClave.booDescomprimir(zip, carpeta.file("b")));
+    EXPECT_EQ(leer(conClave.strArchivo(1)), "datos personales");
+
+    // The traditional scheme of other zip tools opens too, and an unprotected archive opens
+    // with a password given.
+    ASSERT_EQ(ejecutar("cd " + carpeta.path().string() + " && zip -q -P clave tradicional.zip secreto.txt"), 0);
+    clsCompresorZip tradicional;
+    tradicional.strPassword = "clave";
+    ASSERT_TRUE(tradicional.booDescomprimir(carpeta.file("tradicional.zip"), carpeta.file("c")));
+    EXPECT_EQ(leer(tradicional.strArchivo(1)), "datos personales");
+    clsCompresorZip abierto;
+    abierto.AddFile(fichero);
+    ASSERT_TRUE(abierto.booComprimir(carpeta.file("abierto.zip")));
+    abierto.strPassword = "cualquiera";
+    EXPECT_TRUE(abierto.booDescomprimir(carpeta.file("abierto.zip"), carpeta.file("d")));
+}
+
+TEST_F(ZipTest, ExtractionRefusesNamesOutsideTheFolder) {
+    for (const std::string nombre : {"../fuera.txt", "/tmp/absoluto.txt", "a/../../fuera.txt", "..\\fuera.txt",
+                                     "C:\\fuera.txt"}) {
+        const std::string zip = carpeta.file("malo.zip");
+        archivoConNombre(zip, nombre);
+        clsCompresorZip compresor;
+        EXPECT_FALSE(compresor.booDescomprimir(zip, carpeta.file("destino/dentro"))) << nombre;
+        EXPECT_EQ(compresor.colFiles.count(), 0);
+        EXPECT_FALSE(fs::exists(carpeta.file("destino/fuera.txt")));
+        EXPECT_FALSE(fs::exists(carpeta.file("fuera.txt")));
+    }
+    const std::string zip = carpeta.file("bueno.zip");
+    archivoConNombre(zip, "sub/dentro.txt");
+    clsCompresorZip compresor;
+    ASSERT_TRUE(compresor.booDescomprimir(zip, carpeta.file("destino")));
+    EXPECT_EQ(leer(carpeta.file("destino/sub/dentro.txt")), "dentro");
+}
+
+TEST_F(ZipTest, MissingFilesOrArchivesFailWithoutAMessage) {
+    clsCompresorZip compresor;
+    compresor.AddFile(carpeta.file("no-existe.txt"));
+    EXPECT_FALSE(compresor.booComprimir(carpeta.file("x.zip")));
+    EXPECT_FALSE(compresor.booDescomprimir(carpeta.file("no-existe.zip"), carpeta.file("y")));
+    escribir(carpeta.file("roto.zip"), "esto no es un zip");
+    EXPECT_FALSE(compresor.booDescomprimir(carpeta.file("roto.zip"), carpeta.file("y")));
+}
