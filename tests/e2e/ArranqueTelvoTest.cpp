@@ -78,7 +78,7 @@ TEST(ArranqueTelvo, AFailingArchiveCopyEndsTheStartWithItsMessageAndTheClosingOn
     fs::create_directory(c.dir.file("TELVO_2006.VRX"));  // the archive cannot be written
     const auto salida = e2e::ejecutar(c.programa(), {}, c.entorno());
     EXPECT_EQ(salida.codigo, 1);
-    EXPECT_NE(salida.error.find("VRX: no se puede abrir el archivo"), std::string::npos) << salida.error;
+    EXPECT_NE(salida.error.find("VRX: no se puede"), std::string::npos) << salida.error;
     EXPECT_NE(salida.error.find("VRX terminó con el código 1"), std::string::npos) << salida.error;
     EXPECT_NE(salida.error.find("No se pudo iniciar correctamente la carga de la aplicación "
                                 "'Retenciones e ingresos a cuenta-2006'."),

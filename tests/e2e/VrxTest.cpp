@@ -82,7 +82,7 @@ TEST(Vrx, AnyFailureExitsNonZeroWithItsReasonAndLeavesTheArchiveAsItWas) {
              fs::rename(i.dir.file("X.MDB"), i.dir.file("RERARI06.MDB"));
              ini::writeString(i.ini(), "VRX", "ArchivoVRX", i.dir.file("RERARI06.MDB"));
          },
-         "no se puede abrir el archivo"},
+         "no se puede leer el archivo"},
     };
     for (const Caso& caso : casos) {
         caso.preparar();

@@ -9,7 +9,6 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "main/model/TELVO_MAIN.h"
-#include "main/shell/CaptionsMdi.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/ui/DialogService.h"
@@ -72,6 +71,7 @@ QMenu* Mdi::Submenu(QMenu* padre, const std::string& control, const char* captio
     QMenu* menu = padre ? padre->addMenu(QString::fromUtf8(caption)) : menuBar()->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromStdString(control));
     menu->menuAction()->setObjectName(QString::fromStdString(control));
+    menu->menuAction()->setProperty("controlIndex", 0);
     acciones_[clave(control, 0)] = menu->menuAction();
     return menu;
 }
@@ -130,15 +130,10 @@ void Mdi::strIdioma(const std::string& p_strIdioma) {
 std::string Mdi::Mensaje(int p_lngNumero) { return programa_.strObtenerMensaje("PAN", p_lngNumero, idioma_); }
 
 void Mdi::PonerCaptions() {
-    for (const CaptionMdi& c : captionsMdi(idioma_)) {
-        if (c.control.empty()) {
-            std::string titulo = c.texto;
-            B_Utilidades_Comun::PonerVersionEnTitulo(titulo);
-            setWindowTitle(QString::fromStdString(titulo));
-        } else if (QAction* a = accion(c.control, c.indice)) {
-            a->setText(QString::fromStdString(c.texto));
-        }
-    }
+    programa_.goGestorPantallas->Definiciones.item("MDI").booInicializarPantalla(this, idioma_, false);
+    std::string titulo = windowTitle().toStdString();
+    B_Utilidades_Comun::PonerVersionEnTitulo(titulo);
+    setWindowTitle(QString::fromStdString(titulo));
 }
 
 void Mdi::showEvent(QShowEvent* evento) {
@@ -194,7 +189,10 @@ void Mdi::CambiarIdioma(const std::string& p_strIdioma) {
     accion("mnuIdEus")->setChecked(p_strIdioma == "E");
     if (idioma_ != p_strIdioma) {
         idioma_ = p_strIdioma;
-        PonerCaptions();
+        ui::trapped<bool>("MDI:Idioma", false, [&] {
+            PonerCaptions();
+            return true;
+        });
     }
     B_Utilidades_Comun::EscribirINI(programa_.strCarpetaPrograma(), "TELVO_2006.INI", "Opciones", "Idioma", idioma_);
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <iostream>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -59,10 +58,9 @@ std::string ProgramaPrincipal::strRutaTrabajo(const std::string& p_strFichero) c
     return UTL_FIC::strComponerRuta(gstrCarpetaTrabajo, p_strFichero);
 }
 
-void ProgramaPrincipal::Linea(const std::string& p_strTexto) { lineaInicio_ = p_strTexto; }
-
-void ProgramaPrincipal::PendienteDeGestorPantallas(const std::string& p_strPaso) {
-    std::cerr << "TELVO_2006: " << p_strPaso << ": el gestor de pantallas todavía no forma parte del programa.\n";
+void ProgramaPrincipal::Linea(const std::string& p_strTexto) {
+    lineaInicio_ = p_strTexto;
+    if (inicio_) inicio_->strMensaje(p_strTexto);
 }
 
 bool ProgramaPrincipal::Main() {
@@ -96,8 +94,16 @@ bool ProgramaPrincipal::Main() {
         clsInstalacion copias(carpetaPrograma_);
         return copias.booCompletarInstalacion(carpetaPrograma_, FicheroINI);
     });
-    if (cadena.ok()) PendienteDeGestorPantallas("Pantalla de inicio");  // 5
-    paso([&] {                                                          // 6
+    goGestorPantallas = std::make_unique<clsGestorPantallas>();  // 5
+    paso([&] {
+        goGestorPantallas->ObtenerPantallaInicio(inicio_);
+        if (!inicio_) return false;
+        inicio_->strAplicacion = Aplicacion + "\r\n\r\n" + Modelo + "\r\n";
+        inicio_->strEjercicio = Ejercicio;
+        inicio_->show();
+        return true;
+    });
+    paso([&] {  // 6
         Linea("Abriendo el Interfaz de Red");
         goGestorRed = std::make_unique<clsGestorRed>(carpetaPrograma_);
         std::string usuarios = strRutaTrabajo("_Usuarios");
@@ -128,10 +134,10 @@ bool ProgramaPrincipal::Main() {
         goGestorMensajes = std::make_unique<clsGestorMensajes>();
         return goGestorMensajes->booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
     });
-    if (cadena.ok()) {  // 12
+    paso([&] {  // 12
         Linea("Cargando el gestor de pantallas");
-        PendienteDeGestorPantallas("Definiciones de pantalla");
-    }
+        return goGestorPantallas->booCargarGestorPantallas(*goBDLectura);
+    });
     paso([&] {  // 13
         Linea("Cargando el gestor de objetos");
         goGestorObjetos = std::make_unique<clsgestorObjetos>();
@@ -175,7 +181,11 @@ bool ProgramaPrincipal::Main() {
         return ok190 && ok10T;
     });
     if (cadena.ok() && primeraVez && primerPuesto) copiaFallida = !RecuperarDatosEjercicioAnterior(idioma);  // 20
-    lineaInicio_.clear();                                                                             // 21
+    lineaInicio_.clear();  // 21
+    if (inicio_) {
+        inicio_->Descargar();
+        inicio_.reset();
+    }
     if (copiaFallida) {
         LiberarObjetos();
         return false;
@@ -199,6 +209,7 @@ bool ProgramaPrincipal::Main() {
 }
 
 void ProgramaPrincipal::LiberarObjetos() {
+    goGestorPantallas.reset();
     goGestorObjetos.reset();
     goGestorConexSQL.reset();
     goBDLectura.reset();

@@ -14,6 +14,8 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "main/model/ServiciosModelo.h"
 #include "main/shell/clsGestorRed.h"
+#include "screens/runtime/F_INICIO.h"
+#include "screens/runtime/clsGestorPantallas.h"
 #include "validation/rules190/clsGesVal190.h"
 
 class Mdi;
@@ -56,6 +58,7 @@ public:
     bool booMostrarEscudo = true;
 
     std::string gstrCarpetaTrabajo;
+    std::unique_ptr<clsGestorPantallas> goGestorPantallas;
     std::unique_ptr<clsGestorRed> goGestorRed;
     std::unique_ptr<clsInterfazAlmacDAO36> goBDLectura10T;
     std::unique_ptr<clsInterfazAlmacDAO36> goBDLectura;
@@ -71,9 +74,9 @@ public:
 
 private:
     void Linea(const std::string& p_strTexto);
-    static void PendienteDeGestorPantallas(const std::string& p_strPaso);
 
     std::string carpetaPrograma_;
     std::string lineaInicio_;
+    std::unique_ptr<F_INICIO> inicio_;
     Mdi* ventana_ = nullptr;
 };

@@ -65,7 +65,7 @@ TEST_F(Arranque, FirstRunOfALocalInstallationEndsInTheMainWindow) {
     EXPECT_TRUE(programa.ventana()->isVisible());
     EXPECT_EQ(programa.ventana()->strIdioma(), "C");
     EXPECT_EQ(programa.ventana()->windowTitle().toStdString(),
-              "Retenciones e ingresos a cuenta - Modelo 190 - Ejercicio 2006 (v6.0)");
+              "Resumen anual de retenciones e ingresos a cuenta - Modelo 190 - Ejercicio 2006 (v6.0)");
     EXPECT_EQ(programa.ventana()->accion("MnuRet", 3)->text().toStdString(), "&Salir");
     EXPECT_TRUE(programa.ventana()->accion("mnuIdCas")->isChecked());
     // Closing the window releases the workstation.
@@ -80,7 +80,7 @@ TEST_F(Arranque, TheLanguageOfTheIniCaptionsTheWindowAndALaterSwitchIsStored) {
     ASSERT_TRUE(arrancar());
     Mdi& ventana = *programa.ventana();
     EXPECT_EQ(ventana.strIdioma(), "E");
-    EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "I&rten");
+    EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Irten");
     EXPECT_TRUE(ventana.accion("mnuIdEus")->isChecked());
     ventana.Ejecutar("mnuIdCas");
     EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Salir");
