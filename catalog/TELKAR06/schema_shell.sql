@@ -1,18 +1,8 @@
--- The table of the form-10T record formats that the main program loads at every start; its
--- rows come with the form-10T certificates. IF NOT EXISTS: their own schema may define it first.
-CREATE TABLE IF NOT EXISTS MI_FORMATO_ENTRADA (
-    TIPO_REG TEXT(10) COLLATE NOCASE NOT NULL,
-    ORDEN LONG NOT NULL,
-    CONTADOR TEXT(10) COLLATE NOCASE NOT NULL,
-    NOMBRE TEXT(50) COLLATE NOCASE NOT NULL,
-    TIPO_DATO TEXT(10) COLLATE NOCASE NOT NULL,
-    LONGITUD LONG NOT NULL,
-    VAL_DEF TEXT(50) COLLATE NOCASE,
-    DEFINE_REG TEXT(1) COLLATE NOCASE,
-    DESCRIPCION TEXT(120) COLLATE NOCASE,
-    OBLIGATORIO TEXT(1) COLLATE NOCASE,
-    OBJETO TEXT(30) COLLATE NOCASE,
-    PROPIEDAD TEXT(30) COLLATE NOCASE,
-    TIPO_VISOR TEXT(60) COLLATE NOCASE,
-    PRIMARY KEY (TIPO_REG, ORDEN)
-);
+-- The main program loads the form-10T record formats at every start. Until the form-10T
+-- catalogue brings its table of them, an empty stand-in of the same columns answers; once
+-- that table is there (its schema runs first) this statement does nothing.
+CREATE VIEW IF NOT EXISTS MI_FORMATO_ENTRADA AS
+SELECT '' AS TIPO_REG, 0 AS ORDEN, '' AS CONTADOR, '' AS NOMBRE, '' AS TIPO_DATO, 0 AS LONGITUD,
+       '' AS VAL_DEF, '' AS DEFINE_REG, '' AS DESCRIPCION, '' AS OBLIGATORIO, '' AS OBJETO,
+       '' AS PROPIEDAD, '' AS TIPO_VISOR
+WHERE 0;
