@@ -13,6 +13,7 @@
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "screens/runtime/F_INICIO.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
@@ -81,6 +82,17 @@ TEST(VentanaReal, EmblemScreen) {
         escudo.accept();
     });
     escudo.exec();
+}
+
+TEST(VentanaReal, StartScreenAsTheChainFillsIt) {
+    if (!pantallaReal()) GTEST_SKIP() << "needs an X server";
+    F_INICIO inicio;
+    inicio.strAplicacion = ProgramaPrincipal::Aplicacion + "\r\n\r\n" + ProgramaPrincipal::Modelo + "\r\n";
+    inicio.strEjercicio = ProgramaPrincipal::Ejercicio;
+    inicio.show();
+    inicio.strMensaje("Cargando el gestor de conexiones SQL");
+    activar(inicio);
+    EXPECT_TRUE(testing_support::saveScreenshot(inicio, salida("f_inicio.png")));
 }
 
 }  // namespace
