@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "screens/runtime/clsDefinicionPantalla.h"
 
 namespace {
 
@@ -134,6 +135,16 @@ void F_RD190::Elegir(bool p_booCopiaExacta) {
                ui::style::Information | ui::style::OKOnly, cabecera_->text().toStdString());
     booCopiaFallida = true;
     accept();
+}
+
+void F_RD190::showEvent(QShowEvent* evento) {
+    if (!cargado_) {
+        cargado_ = true;
+        ui::trapped<bool>("Form Load", false, [&] {
+            return Definicion ? Definicion->booInicializarPantalla(this, strIdioma, false) : true;
+        });
+    }
+    QDialog::showEvent(evento);
 }
 
 void F_RD190::done(int resultado) {

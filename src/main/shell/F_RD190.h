@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class clsDefinicionPantalla;
 
 // Copies PERSONAS, PRESENTADOR, RETENEDOR and PERCEPTOR of the previous database into the
 // current one in one transaction, then turns the declarants into unfiled ones of 2006.
@@ -26,12 +27,16 @@ public:
     bool booCopiaFallida = false;
     // The message shown when the copy fails (message 40 of group PAN in the language).
     std::function<std::string(const std::string& idioma)> strMensajeFallo;
+    // The screen definition "F_RD190" that captions it in strIdioma when it is shown.
+    const clsDefinicionPantalla* Definicion = nullptr;
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void done(int resultado) override;
     void reject() override {}  // the three choices are the only ways out
 
 private:
     void Elegir(bool p_booCopiaExacta);
     QLabel* cabecera_;
+    bool cargado_ = false;
 };

@@ -268,6 +268,8 @@ bool ProgramaPrincipal::RecuperarDatosEjercicioAnterior(const std::string& p_str
     recuperacion.strIdioma = p_strIdioma;
     recuperacion.strBaseDatosAnterior = ruta;
     recuperacion.strBaseDestino = strRutaTrabajo("RERARI06.MDB");
+    if (goGestorPantallas->Definiciones.contains("F_RD190"))
+        recuperacion.Definicion = &goGestorPantallas->Definiciones.item("F_RD190");
     recuperacion.strMensajeFallo = [this](const std::string& idioma) { return strObtenerMensaje("PAN", 40, idioma); };
     recuperacion.show();
     while (recuperacion.booActivo) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -155,13 +156,14 @@ TEST(Recuperacion, TheBrowseDialogAcceptsOnlyAnExistingFileOfTheExpectedName) {
 namespace {
 
 // Clicks choice `indice` of the recovery form once the chain shows it.
-void elegirEnRecuperacion(int indice) {
+void elegirEnRecuperacion(int indice, QString* pregunta = nullptr) {
     auto* temporizador = new QTimer;
-    QObject::connect(temporizador, &QTimer::timeout, [temporizador, indice] {
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, indice, pregunta] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* forma = dynamic_cast<F_RD190*>(w); forma && forma->isVisible()) {
                 temporizador->stop();
                 temporizador->deleteLater();
+                if (pregunta) *pregunta = qobject_cast<QLabel*>(qtui::findControl(*forma, "Lbl", 0))->text();
                 qobject_cast<QPushButton*>(qtui::findControl(*forma, "Cmd", indice))->click();
                 return;
             }
@@ -176,12 +178,15 @@ TEST(RecuperacionEnElArranque, TheFirstRunOffersThePreviousYearsDataAndCopiesThe
     testing_support::TempDir previo;
     basePrevia(previo);
     ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
+    carpeta.escribirIni("Opciones", "Idioma", "E");
     auto tipo = testing_support::NextModalWindow::acceptDialog(
         [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
-    elegirEnRecuperacion(0);
+    QString pregunta;
+    elegirEnRecuperacion(0, &pregunta);
     ProgramaPrincipal programa(carpeta.carpeta());
     programa.booMostrarEscudo = false;
     ASSERT_TRUE(programa.Main());
+    EXPECT_EQ(pregunta.toStdString(), "Aurreko ekitaldiko datuak berreskuratu nahi dituzu?");
     auto rst = programa.goBDEscritura->Dtb()->openRecordset("SELECT NOM_CONTACTO FROM RETENEDOR");
     ASSERT_FALSE(rst->eof());
     EXPECT_EQ(rst->field(0).text(), "JON");
