@@ -74,11 +74,11 @@ bool ProgramaPrincipal::Main() {
     std::string idioma = "C";
     bool primeraVez = false, primerPuesto = false, copiaFallida = false;
 
-    paso([&] {  // 1
+    paso([&] {  // language
         idioma = B_Utilidades_Comun::strLeerINI(carpetaPrograma_, FicheroINI, "Opciones", "Idioma", "C");
         return true;
     });
-    paso([&] {  // 2
+    paso([&] {  // installation and work folder
         ClsConfInstalacion instalacion;
         instalacion.AgregarArchivosRed(strRutaPrograma("RERARI06.MDB"));
         instalacion.AgregarArchivosRed(strRutaPrograma("TELVON06.MDB"));
@@ -89,12 +89,12 @@ bool ProgramaPrincipal::Main() {
         gstrCarpetaTrabajo = instalacion.strCarpetaTrabajo();
         return ok;
     });
-    paso([&] { return BooVRX(); });  // 3
-    paso([&] {                       // 4
+    paso([&] { return BooVRX(); });  // archive copy
+    paso([&] {  // installation files
         clsInstalacion copias(carpetaPrograma_);
         return copias.booCompletarInstalacion(carpetaPrograma_, FicheroINI);
     });
-    goGestorPantallas = std::make_unique<clsGestorPantallas>();  // 5
+    goGestorPantallas = std::make_unique<clsGestorPantallas>();  // start screen
     paso([&] {
         goGestorPantallas->ObtenerPantallaInicio(inicio_);
         if (!inicio_) return false;
@@ -103,7 +103,7 @@ bool ProgramaPrincipal::Main() {
         inicio_->show();
         return true;
     });
-    paso([&] {  // 6
+    paso([&] {  // workstation and network database
         Linea("Abriendo el Interfaz de Red");
         goGestorRed = std::make_unique<clsGestorRed>(carpetaPrograma_);
         std::string usuarios = strRutaTrabajo("_Usuarios");
@@ -113,41 +113,41 @@ bool ProgramaPrincipal::Main() {
         ui::msgBox("El programa está bloqueado por otro usuario.", ui::style::Information, Administracion);
         return false;
     });
-    paso([&] {  // 7
+    paso([&] {  // form-10T catalogue
         Linea("Abriendo base de datos de lectura");
         goBDLectura10T = std::make_unique<clsInterfazAlmacDAO36>();
         return goBDLectura10T->booConectar(strRutaPrograma("TELKAR06.MDB"), false, true);
     });
-    paso([&] {  // 8
+    paso([&] {  // form-190 catalogue
         Linea("Abriendo base de datos de lectura");
         goBDLectura = std::make_unique<clsInterfazAlmacDAO36>();
         return goBDLectura->booConectar(strRutaPrograma("DIVIVE06.MDB"), false, true);
     });
-    paso([&] {  // 9
+    paso([&] {  // user database
         Linea("Abriendo base de datos de escritura");
         goBDEscritura = std::make_unique<clsInterfazAlmacDAO36>();
         return goBDEscritura->booConectar(strRutaTrabajo("RERARI06.MDB"), false, false);
     });
-    paso([&] { return clsGestorMarImpTLV().booComprobarBD(*goBDEscritura->Dtb()); });  // 10
-    paso([&] {                                                                          // 11
+    paso([&] { return clsGestorMarImpTLV().booComprobarBD(*goBDEscritura->Dtb()); });  // import marks
+    paso([&] {  // messages
         Linea("Cargando el gestor de mensajes");
         goGestorMensajes = std::make_unique<clsGestorMensajes>();
         return goGestorMensajes->booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
     });
-    paso([&] {  // 12
+    paso([&] {  // screens
         Linea("Cargando el gestor de pantallas");
         return goGestorPantallas->booCargarGestorPantallas(*goBDLectura);
     });
-    paso([&] {  // 13
+    paso([&] {  // objects
         Linea("Cargando el gestor de objetos");
         goGestorObjetos = std::make_unique<clsgestorObjetos>();
         return goGestorObjetos->booCargarGestorObjetos(*goBDLectura->Dtb(), "OBJETOS");
     });
-    paso([&] {  // 14
+    paso([&] {  // code lists
         gcolListas = std::make_unique<colListas>();
         return booCargarListas();
     });
-    paso([&] {  // 15
+    paso([&] {  // errors
         Linea("Cargando el gestor de errores");
         goGestorErrores = std::make_shared<clsGestorErrores>();
         goGestorErrores->strTablaErrores = "LISTA_ERRORES";
@@ -156,23 +156,23 @@ bool ProgramaPrincipal::Main() {
         goGestorErrores->strBDL = strRutaPrograma("DIVIVE06.MDB");
         return goGestorErrores->booInicializar();
     });
-    paso([&] {  // 16
+    paso([&] {  // validations
         Linea("Cargando el gestor de validaciones");
         goGesVal190 = std::make_unique<clsGesVal190>();
         return goGesVal190->booInicializar(*goGestorObjetos, *gcolListas, "PRESENTADOR", "RETENEDOR", "DEC_190",
                                            "PERCEPTOR", "DEC_10T", "OTROS", "Titulo");
     });
-    paso([&] {  // 17
+    paso([&] {  // SQL connections
         Linea("Cargando el gestor de conexiones SQL");
         goGestorConexSQL = std::make_unique<clsGestorConexSQL>();
         return goGestorConexSQL->booCargarConexiones(*goBDLectura);
     });
-    paso([&] {  // 18
+    paso([&] {  // design of the user database
         ListaDiseño diseño;
         goGestorConexSQL->DiseñoBaseDatos(diseño);
         return goBDEscritura->booValidarDiseñoBaseDatos(diseño);
     });
-    paso([&] {  // 19
+    paso([&] {  // record formats
         Linea("Cargando el gestor de ficheros");
         goProcesadorFicheros = std::make_unique<formats::clsProcesadorFicheros>();
         const bool ok190 = goProcesadorFicheros->booFormatos_Cargar(*goBDLectura->Dtb(), "MI_FORMATO_ENTRADA");
@@ -180,8 +180,9 @@ bool ProgramaPrincipal::Main() {
         const bool ok10T = goProcesadorFicheros10T->booFormatos_Cargar(*goBDLectura10T->Dtb(), "MI_FORMATO_ENTRADA");
         return ok190 && ok10T;
     });
-    if (cadena.ok() && primeraVez && primerPuesto) copiaFallida = !RecuperarDatosEjercicioAnterior(idioma);  // 20
-    lineaInicio_.clear();  // 21
+    // The previous year's data, offered on the first run of the first workstation.
+    if (cadena.ok() && primeraVez && primerPuesto) copiaFallida = !RecuperarDatosEjercicioAnterior(idioma);
+    lineaInicio_.clear();
     if (inicio_) {
         inicio_->Descargar();
         inicio_.reset();
@@ -190,13 +191,13 @@ bool ProgramaPrincipal::Main() {
         LiberarObjetos();
         return false;
     }
-    if (!cadena.ok()) {  // 22
+    if (!cadena.ok()) {  // failed start
         ui::msgBox("No se pudo iniciar correctamente la carga de la aplicación '" + Aplicacion + "-" + Ejercicio + "'.",
                    ui::style::Critical, Administracion);
         LiberarObjetos();
         return false;
     }
-    // 23
+    // main window
     if (!B_Utilidades_Comun::EscribirINI(carpetaPrograma_, FicheroINI, "Instalacion", "PrimeraVez", "N")) {
         LiberarObjetos();
         return false;
