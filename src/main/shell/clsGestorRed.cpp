@@ -150,12 +150,12 @@ bool clsGestorRed::booInsertar(const std::string& p_strObjeto, const std::string
 bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string& p_strValor) {
     if (!habilitado_) return true;
     const std::string objeto = normalizar(p_strObjeto);
-    std::string valor = normalizar(p_strValor);
     if (objeto.empty()) {
         ui::msgBox("Debe especificar el Objeto que desea bloquear.", ui::style::Exclamation, "Red");
         return true;
     }
-    if (valor.empty()) valor = "-";
+    const std::string dado = normalizar(p_strValor);
+    const std::string valor = dado.empty() ? std::string("-") : dado;
     const auto recordar = [&] {
         const auto par = std::make_pair(objeto, valor);
         if (std::find(propios_.begin(), propios_.end(), par) == propios_.end()) propios_.push_back(par);
