@@ -9,6 +9,7 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/ui/DialogService.h"
@@ -63,7 +64,15 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("mnuEscrito", 0), noDisponible},
         {clave("mnuRecurso", 0), noDisponible},
         {clave("mnuAyInd", 0), noDisponible},
-        {clave("mnuAyCons", 0), noDisponible},
+        {clave("mnuAyCons", 0),
+         [this] {
+             try {
+                 F_ATTCON consultas(programa_.goGestorPantallas->Definiciones.item("F_ATTCON"), this);
+                 consultas.strIdioma = idioma_;
+                 consultas.exec();
+             } catch (...) {
+             }
+         }},
     };
 }
 

@@ -101,3 +101,48 @@ TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {
 
 }  // namespace
 
+
+#include <QMouseEvent>
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/os/Process.h"
+#include "platform/qtui/FormControls.h"
+#include "support/qt/NextModalWindow.h"
+
+namespace {
+
+void pulsar(QWidget* control) {
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &suelta);
+}
+
+TEST_F(Menu, TheContactScreenShowsOneLineOfHoursAndOpensAMessageForAnAddress) {
+    // The desktop's opener stands in as a script that writes down what it was given.
+    const std::string abierto = carpeta.ruta("abierto.txt"), guion = carpeta.ruta("abrir.sh");
+    std::ofstream(guion) << "#!/bin/sh\nprintf '%s' \"$1\" > " << abierto << "\n";
+    std::filesystem::permissions(guion, std::filesystem::perms::owner_all);
+    os::setOpener(guion);
+    ventana().Ejecutar("mnuIdEus");
+    auto contacto = testing_support::NextModalWindow::act([](QWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Kontsulten arreta");
+        EXPECT_FALSE(qtui::findControl(w, "LblDat", 1)->isVisible());  // the Friday hours
+        EXPECT_TRUE(qtui::findControl(w, "LblDat", 2)->isVisible());
+        QWidget* correo = qtui::findControl(w, "LblDat", 7);
+        EXPECT_EQ(qobject_cast<QLabel*>(correo)->text().toStdString(), "laguntza@narvesko.eus");
+        pulsar(correo);
+        pulsar(qtui::findControl(w, "LblDat", 2));  // a telephone opens nothing
+        w.close();
+    });
+    ventana().Ejecutar("mnuAyCons");
+    EXPECT_TRUE(contacto.done());
+    for (int i = 0; i < 100 && !std::filesystem::exists(abierto); ++i) testing_support::processEvents(20);
+    testing_support::processEvents(100);
+    std::ifstream f(abierto);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mailto:laguntza@narvesko.eus");
+    os::setOpener({});
+}
+
+}  // namespace

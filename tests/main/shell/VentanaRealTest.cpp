@@ -66,6 +66,14 @@ TEST(VentanaReal, MainWindowWithItsMenuInBothLanguages) {
     testing_support::processEvents(100);
     EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_eus.png")));
     ventana.Ejecutar("mnuIdCas");
+    // The contact screen, as the help menu opens it.
+    QTimer::singleShot(400, [] {
+        QWidget* contacto = QApplication::activeModalWidget();
+        ASSERT_NE(contacto, nullptr);
+        EXPECT_TRUE(testing_support::saveScreenshot(*contacto, salida("f_attcon.png")));
+        contacto->close();
+    });
+    ventana.Ejecutar("mnuAyCons");
     ventana.close();
 }
 
