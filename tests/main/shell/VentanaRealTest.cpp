@@ -10,7 +10,11 @@
 #include <filesystem>
 
 #include "CarpetaPrograma.h"
+#include "main/shell/F_BUSCAR_BD.h"
 #include "main/shell/F_ESCUDO.h"
+#include "main/shell/F_RD190.h"
+#include "main/shell/F_RED.h"
+#include "main/shell/F_RUTA_BD.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "screens/runtime/F_INICIO.h"
@@ -90,6 +94,32 @@ TEST(VentanaReal, EmblemScreen) {
         escudo.accept();
     });
     escudo.exec();
+}
+
+// A dialog as it first shows, kept as a picture, then closed.
+void fotografiar(QDialog& d, const std::string& nombre) {
+    QTimer::singleShot(300, &d, [&d, nombre] {
+        EXPECT_TRUE(testing_support::saveScreenshot(d, salida(nombre)));
+        d.done(0);
+    });
+    d.exec();
+}
+
+TEST(VentanaReal, InstallationAndRecoveryDialogs) {
+    if (!pantallaReal()) GTEST_SKIP() << "needs an X server";
+    F_RED red;
+    fotografiar(red, "f_red.png");
+    F_RUTA_BD ruta;
+    fotografiar(ruta, "f_ruta_bd.png");
+    F_BUSCAR_BD buscar;
+    buscar.strAplicacion = "Modelo 190";
+    buscar.strBDE = "C:\\QVD\\MOD_190\\2005\\TELVOW05.MDB";
+    fotografiar(buscar, "f_buscar_bd.png");
+    F_RD190 recuperacion;
+    recuperacion.show();
+    activar(recuperacion);
+    EXPECT_TRUE(testing_support::saveScreenshot(recuperacion, salida("f_rd190.png")));
+    recuperacion.hide();
 }
 
 TEST(VentanaReal, StartScreenAsTheChainFillsIt) {
