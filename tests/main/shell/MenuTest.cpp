@@ -1,16 +1,24 @@
-// Menu commands of the main window that guard on the data or on exclusive access.
+// Menu commands of the main window: guards on the data and on exclusive access, the
+// contact screen, closing and the language.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
 
 #include "CarpetaPrograma.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/db/Database.h"
 #include "platform/os/HeldFile.h"
+#include "platform/os/Process.h"
+#include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
@@ -101,15 +109,6 @@ TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {
 
 }  // namespace
 
-
-#include <QMouseEvent>
-#include <QCoreApplication>
-#include <filesystem>
-#include <fstream>
-
-#include "platform/os/Process.h"
-#include "platform/qtui/FormControls.h"
-#include "support/qt/NextModalWindow.h"
 
 namespace {
 
