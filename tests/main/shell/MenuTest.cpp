@@ -1,0 +1,147 @@
+// Menu commands of the main window: guards on the data and on exclusive access, the
+// contact screen, closing and the language.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
+
+#include "CarpetaPrograma.h"
+#include "main/shell/Mdi.h"
+#include "main/shell/ProgramaPrincipal.h"
+#include "platform/db/Database.h"
+#include "platform/os/HeldFile.h"
+#include "platform/os/Process.h"
+#include "platform/qtui/FormControls.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/qt/NextModalWindow.h"
+#include "support/qt/QtTestApplication.h"
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    Menu() {
+        testing_support::qtApplication();
+        carpeta.yaInstalado();
+        programa.booMostrarEscudo = false;
+        EXPECT_TRUE(programa.Main());
+    }
+    Mdi& ventana() { return *programa.ventana(); }
+    db::Database& datos() { return *programa.goBDEscritura->Dtb(); }
+    void conPresentador() {
+        datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADOR')");
+        datos().execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', '11111111H')");
+    }
+    std::string titulo() { return ventana().windowTitle().toStdString(); }
+
+    shell_test::CarpetaPrograma carpeta;
+    testing_support::ScopedScriptedDialogs cuadros;
+    ProgramaPrincipal programa{carpeta.carpeta()};
+};
+
+TEST_F(Menu, CommandsThatNeedDataSayWhatIsMissing) {
+    cuadros->expectMessage("No hay ningún declarante.").titled(titulo());
+    ventana().Ejecutar("mnuConsultas");
+    EXPECT_EQ(cuadros->last()->icon, ui::Icon::Exclamation);
+    // Without a presenter the declarant list and the import open the presenter instead.
+    cuadros->expectMessage("Debe introducir primero los datos del presentador.").titled("Narvesko Foru Aldundia");
+    cuadros->expectMessage("todavía no está disponible").repeated(2);
+    ventana().Ejecutar("MnuRet", 1);
+    cuadros->expectMessage("Antes de importar datos debe introducir los datos del presentador.");
+    ventana().Ejecutar("MnuImportacion");
+}
+
+TEST_F(Menu, ExclusiveCommandsAreRefusedWhileAnotherWorkstationIsConnected) {
+    conPresentador();
+    auto otro = db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared);
+    for (const char* comando : {"MnuHacerCopia", "MnuRecuperarCopia", "MnuImportacion", "mnuImpresion"}) {
+        cuadros->expectMessage("Hay otros puestos conectados a los datos.").titled(titulo());
+        ventana().Ejecutar(comando);
+        EXPECT_TRUE(programa.goGestorRed->booConectado()) << comando;
+    }
+    otro->close();
+    // With the data to itself the command runs (here: says it is not available yet) and
+    // gives exclusive access back.
+    cuadros->expectMessage("todavía no está disponible").titled(titulo());
+    ventana().Ejecutar("MnuHacerCopia");
+    EXPECT_NO_THROW(db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared));
+}
+
+TEST_F(Menu, ThePresenterLockedElsewhereIsNotOpened) {
+    conPresentador();
+    {
+        auto red = db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared);
+        red->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ('PRESENTADOR', '11111111H', "
+                     "'Usuario_0002.TXT')");
+    }
+    // Its holder's marker is held: the holder runs.
+    os::HeldFile otro(carpeta.ruta("_Usuarios/Usuario_0002.TXT"));
+    cuadros->expectMessage("Los datos del presentador se están utilizando en otro puesto.")
+        .titled("Narvesko Foru Aldundia");
+    ventana().Ejecutar("MnuPresentador");
+}
+
+TEST_F(Menu, TheWindowDoesNotCloseWhileAChildOrALongCommandIsOpen) {
+    auto* hijo = ventana().addChild(new QLabel("lista"));
+    EXPECT_FALSE(ventana().close());
+    hijo->close();
+    ventana().mdiArea().removeSubWindow(hijo);
+    delete hijo;
+    ventana().booProcesando = true;
+    EXPECT_FALSE(ventana().close());
+    EXPECT_NE(programa.goGestorRed, nullptr);
+    ventana().booProcesando = false;
+    EXPECT_TRUE(ventana().close());
+    EXPECT_EQ(programa.goBDEscritura, nullptr);
+}
+
+TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {
+    const QString antes = ventana().accion("MnuRet", 3)->text();
+    ventana().Ejecutar("mnuIdCas");
+    EXPECT_EQ(ventana().accion("MnuRet", 3)->text(), antes);
+    EXPECT_EQ(carpeta.leerIni("Opciones", "Idioma"), "C");
+}
+
+}  // namespace
+
+
+namespace {
+
+void pulsar(QWidget* control) {
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &suelta);
+}
+
+TEST_F(Menu, TheContactScreenShowsOneLineOfHoursAndOpensAMessageForAnAddress) {
+    // The desktop's opener stands in as a script that writes down what it was given.
+    const std::string abierto = carpeta.ruta("abierto.txt"), guion = carpeta.ruta("abrir.sh");
+    std::ofstream(guion) << "#!/bin/sh\nprintf '%s' \"$1\" > " << abierto << "\n";
+    std::filesystem::permissions(guion, std::filesystem::perms::owner_all);
+    os::setOpener(guion);
+    ventana().Ejecutar("mnuIdEus");
+    auto contacto = testing_support::NextModalWindow::act([](QWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Kontsulten arreta");
+        EXPECT_FALSE(qtui::findControl(w, "LblDat", 1)->isVisible());  // the Friday hours
+        EXPECT_TRUE(qtui::findControl(w, "LblDat", 2)->isVisible());
+        QWidget* correo = qtui::findControl(w, "LblDat", 7);
+        EXPECT_EQ(qobject_cast<QLabel*>(correo)->text().toStdString(), "laguntza@narvesko.eus");
+        pulsar(correo);
+        pulsar(qtui::findControl(w, "LblDat", 2));  // a telephone opens nothing
+        w.close();
+    });
+    ventana().Ejecutar("mnuAyCons");
+    EXPECT_TRUE(contacto.done());
+    for (int i = 0; i < 100 && !std::filesystem::exists(abierto); ++i) testing_support::processEvents(20);
+    testing_support::processEvents(100);
+    std::ifstream f(abierto);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mailto:laguntza@narvesko.eus");
+    os::setOpener({});
+}
+
+}  // namespace
