@@ -13,24 +13,6 @@ namespace {
 
 const std::string TituloModulo = "Funciones generales de conversión de formatos:";
 
-// The number a text begins with, after blanks: an optional sign, digits and one ".".
-std::string numeroInicial(std::string_view texto) {
-    const std::string t = vb::Trim(texto);
-    std::size_t i = 0;
-    std::string numero;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) numero += t[i++];
-    bool punto = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) numero += c;
-        else if (c == '.' && !punto) {
-            punto = true;
-            numero += c;
-        } else break;
-    }
-    return numero;
-}
-
 std::string sinCerosIzquierda(std::string digitos) {
     const std::size_t primero = digitos.find_first_not_of('0');
     return primero == std::string::npos ? std::string() : digitos.substr(primero);
@@ -43,13 +25,35 @@ std::string sinCerosDerecha(std::string digitos) {
 
 }  // namespace
 
+std::string strFormalizarValorBaseDatos(std::string_view texto) {
+    std::string t = vb::Trim(texto);
+    if (t.empty()) return "0";
+    std::string signo;
+    if (t[0] == '-' || t[0] == '+') {
+        if (t[0] == '-') signo = "-";
+        t = vb::Trim(t.substr(1));
+        if (t.empty()) return "0";
+    }
+    const auto digitos = [](std::string_view parte) {
+        std::string d;
+        for (char c : parte)
+            if (std::isdigit(static_cast<unsigned char>(c))) d += c;
+        return d;
+    };
+    const std::size_t marca = t.find_last_not_of("0123456789");
+    std::string entero = sinCerosIzquierda(digitos(marca == std::string::npos ? t : t.substr(0, marca)));
+    std::string decimal = marca == std::string::npos ? std::string() : sinCerosDerecha(digitos(t.substr(marca + 1)));
+    if (entero.empty()) entero = "0";
+    if (decimal.empty()) decimal = "0";
+    if (decimal != "0") return signo + entero + "." + decimal;
+    if (entero != "0") return signo + entero;
+    return "0";
+}
+
 vb::Currency curBAS_VAL(std::string_view texto, std::string_view tipo) {
-    const std::string numero = numeroInicial(texto);
-    const bool conDigitos = numero.find_first_of("0123456789") != std::string::npos;
-    const auto valor = conDigitos ? vb::Currency::parse(numero, '.') : std::optional<vb::Currency>(vb::Currency());
+    const auto valor = vb::Currency::parse(strFormalizarValorBaseDatos(texto), '.');
     if (!valor) vb::raise(vb::err::Overflow);
-    const vb::Currency importe = *valor;
-    return importe.rounded(vb::EqualText(vb::Trim(tipo), "E") ? 2 : 0, vb::Rounding::HalfAwayFromZero);
+    return valor->rounded(tipo == "E" ? 2 : 0, vb::Rounding::HalfAwayFromZero);
 }
 
 std::string strCurrencyVAL_BAS(vb::Currency importe, std::string_view tipo) {

@@ -8,8 +8,12 @@
 
 namespace UTL_FOR {
 
-// The stored text as an amount: kind "E" keeps two decimals (half up), any other kind none.
-// A text reads as its leading number (0 when none); one beyond the range raises 6.
+// A number text in the database form: "-", the integer digits, "." and the decimals without
+// trailing zeros when there are any ("0" for zero). The last character that is no digit is
+// the decimal mark, so "1234,5" and "1234.5" read alike.
+std::string strFormalizarValorBaseDatos(std::string_view texto);
+// The stored text as an amount: kind "E" keeps two decimals (half away from zero), any other
+// kind none. One beyond the range raises 6.
 vb::Currency curBAS_VAL(std::string_view texto, std::string_view tipo);
 // The amount as stored text: "-", the integer digits, "." and the decimals without trailing
 // zeros when there are any ("0" for zero); kind as curBAS_VAL.
