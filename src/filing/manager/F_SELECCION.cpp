@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/manager/F_ORDEN.h"
 #include "filing/manager/clsGesPresentacion.h"
@@ -67,6 +69,14 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, int indice, const char* tex
     qtui::applyFont(*lbl, "Small Fonts", 6.75);
     lbl->setWordWrap(true);
     return lbl;
+}
+
+// A caption wider than its button goes on two lines, as a graphical button wraps it.
+void partirTexto(QToolButton& boton) {
+    const QString texto = boton.text();
+    const int espacio = texto.lastIndexOf(' ');
+    if (espacio > 0 && boton.fontMetrics().horizontalAdvance(texto) > boton.width() - 6)
+        boton.setText(texto.left(espacio) + "\n" + texto.mid(espacio + 1));
 }
 
 }  // namespace
@@ -193,6 +203,9 @@ void F_SELECCION::InicializarPantalla() {
         lbl_[2]->setVisible(g.booHabilitarInternet);
     });
     pasos.step([&] {
+        for (QToolButton* boton : {cmdSelAll_, cmdImprimirLista_}) partirTexto(*boton);
+    });
+    pasos.step([&] {
         cmdImprimirLista_->setToolTip(q(g.objGestorMensajes->strMensaje("M_IMPRIMIR_LISTA")));
         cmdSelAll_->setToolTip(q(g.objGestorMensajes->strMensaje("M_SELECCIONAR_TODAS")));
     });
@@ -202,6 +215,17 @@ void F_SELECCION::InicializarPantalla() {
     });
     for (const auto& campo : g.colCampos)
         pasos.step([&] { lista_.booAgregarColumna(campo->strTitulo, -1, campo->lngColAlignment(), campo->booVisible); });
+    // Titles fit their columns until the user's own widths are read back.
+    pasos.step([&] {
+        const QFontMetrics medida = lstPresentacion_->fontMetrics();
+        int c = 0;
+        for (const auto& campo : g.colCampos) {
+            if (!campo->booVisible) continue;
+            const int titulo = medida.horizontalAdvance(q(campo->strTitulo));
+            const int valores = medida.horizontalAdvance('0') * static_cast<int>(std::min<long>(campo->lngLongitud, 24));
+            lstPresentacion_->setColumnWidth(c++, std::max(titulo, valores) + 16);
+        }
+    });
     pasos.step([&] {
         std::string fichero;
         lista_.CargarConfiguracion(fichero);
@@ -381,20 +405,20 @@ void F_SELECCION::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    silencioso([&] {
-        std::string fichero;
-        lista_.GuardarConfiguracion(fichero);
-    });
-    booActivo = false;
     QDialog::closeEvent(evento);
 }
 
 void F_SELECCION::reject() {
-    if (!booPresentando_) close();
+    if (!booPresentando_) QDialog::reject();
 }
 
 void F_SELECCION::done(int resultado) {
+    // Closing is refused while the host is filing.
     if (booPresentando_) return;
+    silencioso([&] {
+        std::string fichero;
+        lista_.GuardarConfiguracion(fichero);
+    });
     booActivo = false;
     QDialog::done(resultado);
 }
