@@ -20,11 +20,11 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     qtui::setControlName(*this, "F_AVISOFORMAPAGO");
-    const double lugares[4][4] = {{120, 120, 5580, 255}, {840, 600, 1800, 255}, {2700, 600, 3000, 255}, {840, 960, 4860, 735}};
+    const double lugares[4][4] = {{120, 120, 5580, 255}, {780, 600, 2160, 255}, {2980, 600, 2800, 255}, {840, 960, 4860, 735}};
     for (int i = 0; i < 4; ++i) {
         lbl_[i] = new QLabel(this);
         qtui::setControlName(*lbl_[i], "Lbl", i);
-        lbl_[i]->setWordWrap(true);
+        lbl_[i]->setWordWrap(i == 3);
         qtui::placeTwips(*lbl_[i], lugares[i][0], lugares[i][1], lugares[i][2], lugares[i][3]);
     }
     for (int i : {1, 2}) {
@@ -39,7 +39,8 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         cmd_[i] = new QPushButton(this);
         qtui::setControlName(*cmd_[i], "Cmd", i);
-        qtui::placeTwips(*cmd_[i], 120 + i * 1920, 1920, 1740, 435);
+        const double izquierdas[3] = {60, 1720, 4000}, anchos[3] = {1600, 2220, 1600};
+        qtui::placeTwips(*cmd_[i], izquierdas[i], 1920, anchos[i], 435);
         QObject::connect(cmd_[i], &QPushButton::clicked, this, [this, i] { Pulsar(i); });
     }
     qtui::placeTwips(*this, 0, 0, 5820, 2550);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "ServidorNarvesnet.h"
 #include "common/UTL_FIC.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
@@ -19,9 +20,6 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 
-#ifndef TELVO_NARVESNET_HOST
-#define TELVO_NARVESNET_HOST "narvesnet.invalid"
-#endif
 
 namespace {
 
@@ -60,11 +58,15 @@ QPixmap imagenInternet() {
 }  // namespace
 
 std::string F_NARVESNET::strPaginaDefectoCas() {
-    return std::string("https://") + TELVO_NARVESNET_HOST + "/narvesnet/castellano/seguridad/caLogin.asp";
+    std::string pagina = "https://";
+    pagina.append(ServidorNarvesnet).append("/narvesnet/castellano/seguridad/caLogin.asp");
+    return pagina;
 }
 
 std::string F_NARVESNET::strPaginaDefectoEus() {
-    return std::string("https://") + TELVO_NARVESNET_HOST + "/narvesnet/euskara/seguridad/euLogin.asp";
+    std::string pagina = "https://";
+    pagina.append(ServidorNarvesnet).append("/narvesnet/euskara/seguridad/euLogin.asp");
+    return pagina;
 }
 
 F_NARVESNET::F_NARVESNET(QWidget* parent)
@@ -86,7 +88,8 @@ F_NARVESNET::F_NARVESNET(QWidget* parent)
     lblAviso_ = new QLabel(this);
     qtui::setControlName(*lblAviso_, "lblAviso");
     lblAviso_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    qtui::placeTwips(*lblAviso_, 810, 1260, 5625, 225);
+    lblAviso_->setWordWrap(true);
+    qtui::placeTwips(*lblAviso_, 810, 1140, 5625, 450);
     for (int i = 0; i < 2; ++i) {
         cmd_[i] = new QPushButton(this);
         qtui::setControlName(*cmd_[i], "cmd", i);
@@ -112,7 +115,8 @@ bool F_NARVESNET::booConectarNarvesnet(const std::string& p_strIdioma, const std
     strFichero_ = p_strFicheroConfiguracion.empty()
                       ? UTL_FIC::strComponerRuta(os::programFolder().string(), "NARVESNET.INI")
                       : p_strFicheroConfiguracion;
-    strIdioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
+    const bool euskera = vb::UCase(vb::Trim(p_strIdioma)) == "E";
+    strIdioma_.assign(1, euskera ? 'E' : 'C');
     if (!p_strMensajePregunta.empty()) strPregunta_ = p_strMensajePregunta;
     if (!p_strMensajeCheck.empty()) strCheck_ = p_strMensajeCheck;
     if (!p_strMensajeAviso.empty()) strAviso_ = p_strMensajeAviso;

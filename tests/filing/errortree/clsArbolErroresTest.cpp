@@ -9,6 +9,7 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_F(ArbolErrores, TheWindowShowsGroupsLinesAndPictures) {
         plegado = !f.arbol()->topLevelItem(0)->child(1)->isExpanded();
         titulo = w.windowTitle().toStdString();
         salir = w.findChild<QWidget*>("cmdSalir")->property("text").toString().toStdString();
+        testing_support::saveScreenshot(w, "/tmp/filing24_arbol.png");
         f.accept();
     });
     arbol.MostrarVentana(mensajes, false);

@@ -116,6 +116,7 @@ TEST_F(Seleccion, AFilterChoiceReloadsTheListAndTheSortDialogReordersIt) {
         auto orden = NextModalWindow::act([](QWidget& w) {
             auto& dialogo = static_cast<F_ORDEN&>(w);
             EXPECT_EQ(dialogo.lista(1)->count(), 1);
+            testing_support::saveScreenshot(w, "/tmp/filing24_orden.png");
             dialogo.Mover(3);  // "<<"
             dialogo.lista(0)->setCurrentRow(0);  // NIF
             dialogo.Mover(0);
