@@ -3,6 +3,7 @@
 // a few declarants, with its settings files in a test folder, and a stand-in host.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ public:
         testing_support::qtApplication();
         setenv("TELVO_WINDIR", carpeta.path().c_str(), 1);
         base = carpeta.file("RERARI06.MDB");
-        std::filesystem::copy_file(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", base);
+        std::ifstream plantilla(datos("RERARI06.MDB"), std::ios::binary);
+        std::ofstream(base, std::ios::binary) << plantilla.rdbuf();
         ini = carpeta.file("TELVO_2006.INI");
     }
 
@@ -77,7 +79,12 @@ public:
         g->objPresentacion = host;
         return g;
     }
-    static std::string catalogo() { return std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB"; }
+    static std::string catalogo() { return datos("DIVIVE06.MDB"); }
+    static std::string datos(const char* fichero) {
+        std::string ruta = TELVO_DATA_DIR;
+        ruta.append("/").append(fichero);
+        return ruta;
+    }
 
     testing_support::TempDir carpeta;
     std::string base, ini;
