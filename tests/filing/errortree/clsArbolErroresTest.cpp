@@ -139,6 +139,19 @@ TEST_F(ArbolErrores, TheWindowShowsGroupsLinesAndPictures) {
     EXPECT_EQ(arbol.colErrores.count(), 3);  // the window changes nothing
 }
 
+TEST_F(ArbolErrores, TheWindowShowsAtMostAThousandGroups) {
+    testing_support::qtApplication();
+    clsGesMSG mensajes = mensajesPrueba();
+    for (int i = 1; i <= 1200; ++i) arbol.AgregarGrupo("G" + std::to_string(i), "K_" + std::to_string(i), "", true, "ERROR");
+    std::size_t nodos = 0;
+    auto ventana = NextModalWindow::act([&](QWidget& w) {
+        nodos = static_cast<F_ARBOL_ERRORES&>(w).entradas().size();
+        static_cast<QDialog&>(w).accept();
+    });
+    arbol.MostrarVentana(mensajes, false);
+    EXPECT_EQ(nodos, 1000u);
+}
+
 TEST_F(ArbolErrores, AWindowIsShownOnlyForATreeWithGroups) {
     testing_support::qtApplication();
     clsGesMSG mensajes = mensajesPrueba();

@@ -14,6 +14,7 @@
 #include "filing/manager/F_ORDEN.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/FormControls.h"
 #include "support/PdfInspection.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/Screenshot.h"
@@ -31,13 +32,15 @@ protected:
         ini::writeString(entorno.ini, "Narvesnet", "Mostrar", "N");
     }
     // Shows the screen and runs `prueba` on it once it is up; the test closes it.
-    void conPantalla(const std::function<void(F_SELECCION&)>& prueba) {
+    void conPantalla(const std::function<void(F_SELECCION&)>& prueba,
+                     const std::function<void(clsGesPresentacion&)>& preparar = {}) {
         gestor = entorno.gestor();
+        if (preparar) preparar(*gestor);
         ASSERT_TRUE(gestor->booCargarConfiguracion(EntornoPresentacion::catalogo()));
         QTimer::singleShot(0, [&] {
             ASSERT_NE(gestor->frmSeleccion, nullptr);
             prueba(*gestor->frmSeleccion);
-            gestor->frmSeleccion->close();
+            if (gestor->frmSeleccion) gestor->frmSeleccion->close();
         });
         EXPECT_TRUE(gestor->booMostrarPantallaSeleccion());
         EXPECT_EQ(gestor->frmSeleccion, nullptr);
@@ -64,7 +67,6 @@ TEST_F(Seleccion, FilesTheSelectedRowsForPrintAndForInternet) {
         EXPECT_EQ(p.lista()->columnCount(), 8);  // the hidden column has none
         EXPECT_EQ(textos(p, 0), (std::vector<std::string>{"22222222J", "33333333P", "11111111H"}));
         EXPECT_EQ(textos(p, 4)[2], "1.234,50");
-        EXPECT_EQ(p.findChild<QLabel*>("lbl")->objectName(), "lbl");
         seleccionar(p, {3, 1});
         p.Comando(1);
         seleccionar(p, {2});
@@ -125,7 +127,7 @@ TEST_F(Seleccion, AFilterChoiceReloadsTheListAndTheSortDialogReordersIt) {
         });
         p.Comando(0);
         EXPECT_EQ(textos(p, 0), (std::vector<std::string>{"11111111H", "22222222J"}));
-        EXPECT_EQ(p.findChild<QLabel*>("lbl")->parentWidget()->findChildren<QLabel*>().size() > 0, true);
+        EXPECT_EQ(static_cast<QLabel*>(qtui::findControl(p, "lbl", 0))->text().toStdString(), "NIF del declarante");
     });
     EXPECT_EQ(gestor->strListaOrdenacion(), "NIF del declarante");
     gestor->Cerrar();
@@ -158,6 +160,20 @@ TEST_F(Seleccion, TheScreenStaysWhileTheHostFilesAndRefreshesAfterward) {
         EXPECT_TRUE(p.lista()->selectedItems().isEmpty());
     });
     EXPECT_TRUE(seguiaAbierta);
+}
+
+TEST_F(Seleccion, WithoutInternetFilingItsButtonStaysHidden) {
+    dialogos->expectMessage("").titled("Presentación de declaraciones");
+    conPantalla([&](F_SELECCION& p) {
+        EXPECT_FALSE(qtui::findControl(p, "cmd", 2)->isVisible());
+        EXPECT_FALSE(qtui::findControl(p, "cmd", 3)->isVisible());  // payment method: never on here
+        EXPECT_TRUE(qtui::findControl(p, "cmd", 1)->isEnabled());
+        gestor->objPresentacion.reset();
+        seleccionar(p, {1});
+        p.Comando(1);  // no host: refused under the caption
+        p.Comando(4);
+        EXPECT_FALSE(p.isVisible());
+    }, [](clsGesPresentacion& g) { g.booHabilitarInternet = false; });
 }
 
 TEST_F(Seleccion, TheListPrintoutHoldsEveryRowAndTheCount) {
