@@ -367,8 +367,8 @@ std::optional<int> clsGesPresentacion::booLlamarModuloImpresion(const std::strin
     const std::string programa = vb::Trim(p_strPrograma);
     if (programa.empty()) return 0;
     try {
-        const int proceso = os::startProcess(os::nativePath(programa), p_colArgumentos);
-        const os::ProcessResult resultado = os::waitProcess(proceso);
+        const os::ProcessResult resultado = os::runProcess(os::nativePath(programa), p_colArgumentos);
+        if (!resultado.started) vb::raise(vb::err::FileNotFound);
         return resultado.signalled ? -1 : resultado.exitCode;
     } catch (...) {
         ui::showFailure("booLanzarProceso", ui::describeCurrentException());

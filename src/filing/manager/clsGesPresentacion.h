@@ -91,9 +91,9 @@ public:
     void MostrarMensajeDomiciliacionCartaPago(short p_intDomi, short p_intCP, bool& p_booCancelado,
                                               QWidget* p_Formulario);
     void MostrarMensajeSinOpcionCambioFP(const std::string& p_strMensaje);
-    // Starts a print module with its arguments and waits for it, blocking. Its exit status;
-    // none when it could not be started (shown, titled "booLanzarProceso"). An empty program
-    // starts nothing and gives 0.
+    // Starts a print module with its arguments (no shell) and waits for it, blocking. Its exit
+    // status (-1 when a signal ended it); none when it could not be started (shown, titled
+    // "booLanzarProceso"). An empty program starts nothing and gives 0.
     std::optional<int> booLlamarModuloImpresion(const std::string& p_strPrograma,
                                                 const std::vector<std::string>& p_colArgumentos);
     // Shows a text file in the library's viewer, modally.
