@@ -9,7 +9,6 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
-#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -127,7 +126,6 @@ TEST_F(ArbolErrores, TheWindowShowsGroupsLinesAndPictures) {
         plegado = !f.arbol()->topLevelItem(0)->child(1)->isExpanded();
         titulo = w.windowTitle().toStdString();
         salir = w.findChild<QWidget*>("cmdSalir")->property("text").toString().toStdString();
-        testing_support::saveScreenshot(w, "/tmp/filing24_arbol.png");
         f.accept();
     });
     arbol.MostrarVentana(mensajes, false);

@@ -18,7 +18,6 @@
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
-#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -69,7 +68,6 @@ TEST_F(Impresora, PrintOptionsComeFromTheSharedIniAndAreRememberedNormalised) {
         EXPECT_EQ(caja(w, 2)->text().toStdString(), "3");
         EXPECT_EQ(caja(w, 3)->text().toStdString(), vb::Now().format("DD/MM/YYYY"));
         EXPECT_TRUE(qtui::findControl(w, "ChkPreVi", 0)->isVisibleTo(&w));
-        testing_support::saveScreenshot(w, "/tmp/filing24_impresora.png");
         caja(w, 0)->setText("  gasteiz ");
         caja(w, 1)->setText("07");
         caja(w, 3)->setText("1-2-06");

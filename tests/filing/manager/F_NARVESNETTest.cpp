@@ -18,7 +18,6 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
-#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -83,7 +82,6 @@ TEST_F(Narvesnet, YesOpensTheLoginPageOfTheLanguage) {
     EXPECT_TRUE(preguntar(" e ", [&](F_NARVESNET& p) {
         si = static_cast<QPushButton*>(qtui::findControl(p, "cmd", 0))->text().toStdString();
         no = static_cast<QPushButton*>(qtui::findControl(p, "cmd", 1))->text().toStdString();
-        testing_support::saveScreenshot(p, "/tmp/filing24_narvesnet.png");
         pulsar(p, 0);
     }));
     EXPECT_EQ(si, "&Bai");

@@ -73,8 +73,6 @@ TEST_F(Seleccion, FilesTheSelectedRowsForPrintAndForInternet) {
         p.Comando(2);
         EXPECT_TRUE(p.findChild<QPushButton*>("cmd")->isEnabled());  // states given back
         ASSERT_TRUE(testing_support::saveScreenshot(p, entorno.carpeta.file("seleccion.png")));
-        std::filesystem::copy_file(entorno.carpeta.file("seleccion.png"), "/tmp/filing24_seleccion.png",
-                                   std::filesystem::copy_options::overwrite_existing);
     });
     ASSERT_EQ(entorno.host->presentaciones.size(), 2u);
     EXPECT_EQ(entorno.host->presentaciones[0].tipo, "P");
@@ -118,7 +116,6 @@ TEST_F(Seleccion, AFilterChoiceReloadsTheListAndTheSortDialogReordersIt) {
         auto orden = NextModalWindow::act([](QWidget& w) {
             auto& dialogo = static_cast<F_ORDEN&>(w);
             EXPECT_EQ(dialogo.lista(1)->count(), 1);
-            testing_support::saveScreenshot(w, "/tmp/filing24_orden.png");
             dialogo.Mover(3);  // "<<"
             dialogo.lista(0)->setCurrentRow(0);  // NIF
             dialogo.Mover(0);

@@ -15,7 +15,6 @@
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "support/qt/NextModalWindow.h"
-#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -120,7 +119,6 @@ TEST_F(FormaPago, TheNoticeShowsTheNewMethodAtOnceAndStaysOpen) {
         });
         a.Pulsar(1);
         metodo = static_cast<QLabel*>(qtui::findControl(w, "Lbl", 1))->text().toStdString();
-        testing_support::saveScreenshot(w, "/tmp/filing24_aviso.png");
         a.Pulsar(2);
     });
     aviso.exec();
