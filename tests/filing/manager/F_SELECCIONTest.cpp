@@ -173,6 +173,29 @@ TEST_F(Seleccion, WithoutInternetFilingItsButtonStaysHidden) {
     }, [](clsGesPresentacion& g) { g.booHabilitarInternet = false; });
 }
 
+TEST_F(Seleccion, ThePaymentMethodOfOneDeclarationGoesToTheHostWhereItIsSwitchedOn) {
+    struct HostFormaPago : HostPrueba {
+        std::vector<std::string> cambiadas;
+        bool booModificarFormaPago(clsGesPresentacion&, const FilaConsulta& fila) override {
+            cambiadas.push_back(fila.item("NIF"));
+            return true;
+        }
+    };
+    auto host = std::make_shared<HostFormaPago>();
+    entorno.host = host;
+    dialogos->expectMessage("Seleccione una sola declaración").titled("Cambiar Forma de Pago");
+    conPantalla([&](F_SELECCION& p) {
+        EXPECT_TRUE(qtui::findControl(p, "cmd", 3)->isVisible());
+        seleccionar(p, {1, 2});
+        p.Comando(3);
+        seleccionar(p, {2});
+        p.Comando(3);
+        ASSERT_EQ(p.lista()->selectedItems().size(), 1);
+        EXPECT_EQ(p.lista()->indexOfTopLevelItem(p.lista()->selectedItems().front()), 1);
+    }, [](clsGesPresentacion& g) { g.booHabilitarFormaPago = true; });
+    EXPECT_EQ(host->cambiadas, (std::vector<std::string>{"33333333P"}));
+}
+
 TEST_F(Seleccion, TheListPrintoutHoldsEveryRowAndTheCount) {
     const std::string pdf = entorno.carpeta.file("lista.pdf");
     print::printer().setPdfFile(pdf);
