@@ -41,4 +41,17 @@ std::string insertarseparadordecimales(std::string_view texto, std::string_view 
 // An amount of an official record: with "E" its digits count hundredths.
 vb::Currency curFic_VAL(std::string_view texto, std::string_view formato);
 
+// The amount as stored text: "-", the integer digits, "." and the decimals without trailing
+// zeros when there are any ("0" for zero); kind as curBAS_VAL.
+std::string strCurrencyVAL_BAS(vb::Currency importe, std::string_view tipo);
+// The amount as screen text: kind "P" without decimals, any other kind with two; zero gives
+// the empty text.
+std::string strCurrencyVAL_PAN(vb::Currency importe, std::string_view tipo);
+// Sign ("-" kept, anything else dropped), integer and decimal digits as screen text; decimals
+// are cut (not rounded) or completed to `p_intDecimales`.
+std::string StrValorPantalla(std::string_view p_strSigno, std::string_view p_strEntero, std::string_view p_strDecimal,
+                             int p_intDecimales, bool p_booSeparadorMiles);
+std::string strCeroSiVacio(std::string_view texto);
+std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador);
+
 }  // namespace UTL_FOR

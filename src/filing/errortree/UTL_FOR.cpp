@@ -1,6 +1,6 @@
 #include "filing/errortree/UTL_FOR.h"
 
-#include "common/ui/UTL_FOR.h"
+#include "common/UTL_FOR.h"
 #include "platform/ui/Trap.h"
 
 namespace UTL_FOR {

@@ -1,4 +1,4 @@
-#include "common/ui/UTL_FOR.h"
+#include "common/UTL_FOR.h"
 
 #include <gtest/gtest.h>
 
