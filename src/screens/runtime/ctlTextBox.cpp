@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/UTL_FOR.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/Strings.h"
@@ -25,17 +26,9 @@ struct PartesNumero {
 
 PartesNumero trocear(const std::string& texto, bool numero) {
     PartesNumero p;
-    char separador = ',';
-    if (!numero && texto.find(',') == std::string::npos && std::count(texto.begin(), texto.end(), '.') == 1)
-        separador = '.';
-    if (!texto.empty() && (texto[0] == '+' || texto[0] == '-')) p.signo = texto.substr(0, 1);
-    bool enDecimales = false;
-    for (char c : texto) {
-        if (c >= '0' && c <= '9')
-            (enDecimales ? p.decimales : p.entero) += c;
-        else if (c == separador)
-            enDecimales = true;
-    }
+    std::string sinPuntos = texto;
+    if (numero) sinPuntos.erase(std::remove(sinPuntos.begin(), sinPuntos.end(), '.'), sinPuntos.end());
+    UTL_FOR::TrocearNumero(sinPuntos, p.signo, p.entero, p.decimales);
     return p;
 }
 
