@@ -57,15 +57,15 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(ServiciosModelo& p_Servicios, const c
         Opt[i] = new QRadioButton(QString::fromUtf8(opciones[i][0]), this);
         qtui::setControlName(*Opt[i], "Opt", i);
         qtui::setTag(*Opt[i], opciones[i][1]);
-        qtui::placeTwips(*Opt[i], 120, 3810 + i * 285, 2400, 255);
+        qtui::placeTwips(*Opt[i], 120, 3810 + i * 285, 2100, 255);
         // Clicking the option already chosen reloads in the same order.
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {
             if (Opt[i]->isChecked()) CargarLista(qtui::tag(*Opt[i]));
         });
     }
     const char* comandos[3] = {"#&Aceptar", "#&Cancelar", "#&Seleccionar Todos"};
-    const int izquierdas[3] = {3960, 5160, 1860};
-    const int anchos[3] = {1095, 1050, 1695};
+    const int izquierdas[3] = {3960, 5160, 2280};
+    const int anchos[3] = {1095, 1050, 1620};
     for (int i = 0; i < 3; ++i) {
         Cmd[i] = new QPushButton(QString::fromUtf8(comandos[i]), this);
         qtui::setControlName(*Cmd[i], "Cmd", i);
