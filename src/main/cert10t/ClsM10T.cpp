@@ -27,6 +27,7 @@ constexpr std::int32_t EjercicioPrograma = 2006;
 constexpr const char* OBJ_RET = "RETENEDOR";
 constexpr const char* OBJ_PER = "PERCEPTOR";
 constexpr const char* OBJ_OTROS = "OTROS";
+constexpr const char* CON_PERCEPTOR = "DATOS_PERCEPTOR";
 
 }  // namespace
 
@@ -166,27 +167,56 @@ bool ClsM10T::booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const
     });
 }
 
+bool ClsM10T::booFilasRegistros(const DatosObjetos& p_Datos, const std::string& p_strNifRetenedor,
+                                const std::string& p_strNifPerceptor, const std::string& p_strCodRep,
+                                ResultadoConsulta& p_Filas) {
+    if (strSelectRegistros.empty()) {
+        // The columns of the recipient connection, in its order, for every row of one recipient.
+        vb::Collection<std::string> sql;
+        if (!s.GestorConexSQL.booGenerarSELECT(CON_PERCEPTOR, p_Datos, s.GestorObjetos, sql) || sql.empty()) return false;
+        const std::size_t donde = sql.item(1).find(" WHERE ");
+        if (donde == std::string::npos) return false;
+        strSelectRegistros = sql.item(1).substr(0, donde) +
+                             " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
+    }
+    return s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
+                                              {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
+                                               {"P_NIF", vb::Variant(p_strNifPerceptor)},
+                                               {"P_COD_REP", vb::Variant(p_strCodRep)}},
+                                              p_Filas);
+}
+
 bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
     return ui::trappedBool("Funciones generales de colecciones booRecuperardatos10T", [&] {
-        const ValoresObjeto& retenedor = p_Datos.item(OBJ_RET);
-        const std::string nifRet = strValor(s, OBJ_RET, "NIF", retenedor);
+        ValoresObjeto declarante = p_Datos.item(OBJ_RET);
+        const std::string nifRet = strValor(s, OBJ_RET, "NIF", declarante);
         const std::string nif = strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER));
         const std::string codRep = strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER));
+        // The recipient's rows are read once, with the columns its connection maps, and each
+        // becomes a PERCEPTOR instance as the recipient entity loads it.
         ResultadoConsulta filas;
-        if (!booFilasPerceptor("NIF_RET, NIF, COD_REP, COD_PER", nifRet, nif, codRep, false, filas)) return false;
-        vb::Collection<std::int32_t> ejercicios;
-        if (!booObtenerEjerciciosII(nifRet, nif, codRep, ejercicios)) return false;
-        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+        if (!booFilasRegistros(p_Datos, nifRet, nif, codRep, filas)) return false;
         bool ok = true;
-        ValoresObjeto declarante = retenedor;
-        clsPerceptor perceptor(s);
+        std::vector<ValoresObjeto> registros;
+        registros.reserve(static_cast<std::size_t>(filas.count()));
+        vb::Collection<std::int32_t> ejercicios;
+        AgregarEjercicio(EjercicioPrograma, ejercicios);
         for (const FilaConsulta& fila : filas) {
-            DatosObjetos entrega;
             ValoresObjeto fila190;
-            if (!perceptor.booBAS_MEM(fila190, declarante, fila.item(2), fila.item(3), lngBAS_MEM(fila.item(4), 0)))
-                ok = false;
+            VaciarYCrear(s, OBJ_PER, fila190);
+            {
+                DatosPrestados prestados;
+                prestados.prestar(OBJ_PER, fila190).prestar(OBJ_RET, declarante);
+                if (!s.GestorConexSQL.booBAS_MEM(CON_PERCEPTOR, fila, prestados.datos(), s.GestorObjetos)) ok = false;
+            }
+            // The certificate years: every accrual year with social-security expenses.
+            if (curValor(s, OBJ_PER, "GAS_SEG_SOC", fila190) != vb::Currency())
+                AgregarEjercicio(lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190), ejercicios);
+            registros.push_back(std::move(fila190));
+        }
+        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+        for (ValoresObjeto& fila190 : registros) {
             std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
-            entrega.add(std::move(fila190), OBJ_PER);
             if (devengo == 0) devengo = EjercicioPrograma;
             // The program year's certificate also gathers the rows of every year without one of its own.
             const bool pertenece =
@@ -194,6 +224,8 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
                     ? devengo == EjercicioPrograma || !ejercicios.find("K_" + std::to_string(devengo))
                     : devengo == ejercicio;
             if (!pertenece) continue;
+            DatosObjetos entrega;
+            entrega.add(std::move(fila190), OBJ_PER);
             for (const auto& acumulador : colAcumuladores)
                 if (!acumulador->booAñadirRegistro(entrega, ejercicio)) ok = false;
         }

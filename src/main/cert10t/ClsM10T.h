@@ -65,9 +65,14 @@ private:
     bool booFilasPerceptor(const std::string& p_strColumnas, const std::string& p_strNifRetenedor,
                            const std::string& p_strNifPerceptor, const std::string& p_strCodRep, bool p_booDistintos,
                            ResultadoConsulta& p_Filas);
+    // Every row of the recipient, with the columns of the recipient connection, by COD_PER.
+    bool booFilasRegistros(const DatosObjetos& p_Datos, const std::string& p_strNifRetenedor,
+                           const std::string& p_strNifPerceptor, const std::string& p_strCodRep,
+                           ResultadoConsulta& p_Filas);
     void VaciarAcumuladores();
 
     ServiciosModelo& s;
     const formats::clsProcesadorFicheros& Procesador10T;
     vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
+    std::string strSelectRegistros;  // built once from the recipient connection
 };
