@@ -347,8 +347,18 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
                                    std::vector<std::string>& p_Lineas) {
     return ui::trappedBool("Recuperar partidas", [&] {
         const ValoresObjeto& instancia = p_Datos.item(p_strObjeto);
-        ListaNombres propiedades;
-        s.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        auto cajas = Partidas.find(p_strObjeto);
+        if (cajas == Partidas.end()) {
+            // The catalogue does not change while the program runs: its boxes are read once.
+            ListaNombres propiedades;
+            s.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+            std::vector<Partida> lista;
+            for (const std::string& propiedad : propiedades) {
+                const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
+                if (partida > 0) lista.push_back({propiedad, partida, s.GestorObjetos.strTipoDato(p_strObjeto, propiedad)});
+            }
+            cajas = Partidas.emplace(p_strObjeto, std::move(lista)).first;
+        }
         bool ok = true;
         const auto agregar = [&](const std::string& tipo, std::int32_t partida, std::initializer_list<vb::Variant> valor) {
             formats::Valores lista;
@@ -359,10 +369,7 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
             if (registro.empty()) ok = false;  // a record that cannot be built is never written short
             else p_Lineas.push_back(std::move(registro));
         };
-        for (const std::string& propiedad : propiedades) {
-            const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
-            const std::string tipo = s.GestorObjetos.strTipoDato(p_strObjeto, propiedad);
-            if (partida <= 0) continue;
+        for (const auto& [propiedad, partida, tipo] : cajas->second) {
             if (tipo.find("IMPORTE") != std::string::npos) {
                 const vb::Currency importe = curValor(s, p_strObjeto, propiedad, instancia);
                 if (importe != vb::Currency()) {

@@ -5,6 +5,7 @@
 // payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
 // and a certificate for printing is appended to the form-10T data file.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -96,6 +97,13 @@ private:
     const formats::clsProcesadorFicheros& Procesador10T;
     vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
     std::string strSelectRegistros;  // built once from the recipient connection
+    // The boxed properties of an object, in definition order.
+    struct Partida {
+        std::string propiedad;
+        std::int32_t partida;
+        std::string tipo;
+    };
+    std::map<std::string, std::vector<Partida>> Partidas;
 
     // What an open run keeps.
     struct DatosLote {
