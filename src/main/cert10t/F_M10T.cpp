@@ -82,9 +82,9 @@ const Etiqueta kMarcos[F_M10T::NumeroMarcos] = {
 };
 
 const Etiqueta kComandos[3] = {
-    {"&Aceptar_", {4800, 6360, 1320, 390}},
-    {"&Cancelar_", {6180, 6360, 1320, 390}},
-    {"&Imprimir certificado_", {7560, 6360, 1710, 390}},
+    {"&Aceptar_", {4800, 6360, 1080, 390}},
+    {"&Cancelar_", {5940, 6360, 1080, 390}},
+    {"&Imprimir certificado_", {7080, 6360, 2190, 390}},
 };
 
 // The places of the text boxes, by index.
