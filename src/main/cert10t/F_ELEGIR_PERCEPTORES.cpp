@@ -36,6 +36,8 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(ServiciosModelo& p_Servicios, const c
     qtui::applyFont(*this, "MS Sans Serif", 8.25);
     qtui::placeTwips(*this, 0, 0, 6450, 4830);
     setFixedSize(size());
+    // Only the size is set: the dialog is centred when it is first shown.
+    setAttribute(Qt::WA_Moved, false);
 
     Fra[1] = new QGroupBox(QString::fromUtf8("#Retenedor"), this);
     qtui::setControlName(*Fra[1], "Fra", 1);

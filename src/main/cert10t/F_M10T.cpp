@@ -151,6 +151,8 @@ void F_M10T::Crear() {
     qtui::applyFont(*this, "MS Sans Serif", 8.25);
     qtui::placeTwips(*this, 0, 0, 9495, 7260);
     setFixedSize(size());
+    // Only the size is set: the dialog is centred when it is first shown.
+    setAttribute(Qt::WA_Moved, false);
     // Frames first, so that what lies in them is drawn over them.
     for (int i = 0; i < NumeroMarcos; ++i) {
         fra[i] = new QGroupBox(QString::fromUtf8(kMarcos[i].caption), this);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <filesystem>
@@ -75,6 +76,8 @@ TEST_F(PantallaCertificado, IdentificationAndProtectedAmountsAreShownButLocked) 
     }
     EXPECT_EQ(f->windowTitle().toStdString(), "Modelo 10T - Certificado de retenciones e ingresos a cuenta");
     for (QPushButton* b : f->cmd) EXPECT_FALSE(b->isDefault() || b->autoDefault());
+    const QPoint centro = f->screen()->geometry().center() - f->frameGeometry().center();
+    EXPECT_LE(centro.manhattanLength(), 4) << "the dialog is centred on the screen";
     testing_support::saveScreenshot(*f, (std::filesystem::temp_directory_path() / "F_M10T.png").string());
 }
 
