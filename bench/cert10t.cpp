@@ -83,6 +83,7 @@ public:
     // The collective run's derivation; the number of certificates written.
     long certificados(ClsM10T& m10t, const std::string& fichero) {
         fs::remove(fichero);
+        ClsM10T::Lote lote(m10t);
         long escritos = 0;
         for (const std::string& nif : nifs) {
             std::int32_t codPer = 0;

@@ -101,6 +101,19 @@ TEST_F(Conexiones, EveryMappedFieldExistsWithATypeAndRoomForItsProperty) {
     }
 }
 
+TEST_F(Conexiones, ASavedCertificateKeepsEveryCertificatePropertyInItsOwnColumn) {
+    std::set<std::string> mapeadas, campos, columnasM10T;
+    for (auto f : conexiones["DATOS_M10T"]) {
+        if (mayusculas(f["OBJETO"]) == "DEC_10T") mapeadas.insert(mayusculas(f["PROPIEDAD"]));
+        EXPECT_TRUE(campos.insert(mayusculas(f["CAMPO"])).second) << f["CAMPO"] << " mapped twice";
+    }
+    std::set<std::string> propiedadesM10T;
+    for (const auto& [propiedad, fila] : objetos["DEC_10T"]) propiedadesM10T.insert(propiedad);
+    EXPECT_EQ(mapeadas, propiedadesM10T);
+    for (const auto& c : columnas(*datos, "M10T")) columnasM10T.insert(mayusculas(c));
+    EXPECT_EQ(campos, columnasM10T);
+}
+
 TEST_F(Conexiones, UserDatabaseHoldsExactlyItsEightTablesAndTheStoredQueries) {
     std::set<std::string> tablas;
     for (const auto& t : datos->tableNames()) tablas.insert(mayusculas(t));

@@ -159,7 +159,8 @@ TEST_F(Objetos, CertificateBoxesAreTypedForTheirBoxRecords) {
         EXPECT_EQ(cajas[caja].second["TIPO_DATO"], "ENTERO") << caja;
     }
     for (long caja = 1; caja <= 45; ++caja) {
-        if (!cajas.count(caja) || caja == 28 || caja == 31) continue;
+        ASSERT_TRUE(cajas.count(caja)) << "box " << caja << " has no property";
+        if (caja == 28 || caja == 31) continue;
         EXPECT_EQ(cajas[caja].second["TIPO"], "CUR") << caja;
         EXPECT_EQ(cajas[caja].second["TIPO_DATO"], "IMPORTE+") << caja;
         EXPECT_NE(mayusculas(cajas[caja].second["ADMITE_NEG"]), "S") << caja;
@@ -179,6 +180,7 @@ TEST_F(Objetos, CertificateBoxesAreTypedForTheirBoxRecords) {
     EXPECT_EQ(cajas[13].first, "M10T_VAL_1");
     EXPECT_EQ(cajas[22].first, "M10T_VAL_4");
     EXPECT_EQ(cajas[28].first, "M10T_AAD_1");
+    EXPECT_EQ(cajas[35].first, "M10T_COOP");
     EXPECT_EQ(cajas[36].first, "M10T_PROF_IMP");
     EXPECT_EQ(cajas[45].first, "M10T_PR_ESP_RET");
 }

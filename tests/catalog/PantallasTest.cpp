@@ -152,3 +152,29 @@ TEST(PantallaPrincipal, CaptionsTheMainWindowAndItsMenusInBothLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pantallas, TheCertificateScreenBindsEachOfItsFieldsOnce) {
+    std::set<long> indices;
+    for (auto f : filas(*catalogo, "SELECT * FROM INTERFACES_PAN WHERE PANTALLA = 'F_M10T'")) {
+        EXPECT_EQ(mayusculas(f["CONTROL"]), "TXT");
+        EXPECT_EQ(f["TIPOCONTROL"], "CUSTOM_TEXTBOX");
+        EXPECT_TRUE(indices.insert(std::stol(f["INDICE"])).second) << "txt " << f["INDICE"] << " bound twice";
+    }
+    EXPECT_EQ(indices.size(), 59u);
+    EXPECT_EQ(*indices.begin(), 0);
+    EXPECT_EQ(*indices.rbegin(), 58);
+    // Every certificate property is on the screen.
+    std::set<std::string> mostradas;
+    for (auto f : filas(*catalogo, "SELECT PROPIEDAD FROM INTERFACES_PAN WHERE PANTALLA = 'F_M10T' AND OBJETO = 'DEC_10T'"))
+        mostradas.insert(mayusculas(f["PROPIEDAD"]));
+    EXPECT_EQ(mostradas.size(), objetos.at("DEC_10T").size());
+    for (const char* pantalla : {"F_M10T", "F_ELEGIR_PERCEPTORES"})
+        EXPECT_FALSE(filas(*catalogo, std::string("SELECT * FROM DEFINICIONES_PAN WHERE PANTALLA = '") + pantalla +
+                                          "' AND TIPOCONTROL = 'FORM'")
+                         .empty())
+            << pantalla;
+}
+
+}  // namespace

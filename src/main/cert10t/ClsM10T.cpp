@@ -1,6 +1,7 @@
 #include "main/cert10t/ClsM10T.h"
 
 #include <fstream>
+#include <set>
 
 #include "data/db/FuncConversionYColecciones.h"
 #include "main/cert10t/ClsActividadesEc.h"
@@ -27,6 +28,7 @@ constexpr std::int32_t EjercicioPrograma = 2006;
 constexpr const char* OBJ_RET = "RETENEDOR";
 constexpr const char* OBJ_PER = "PERCEPTOR";
 constexpr const char* OBJ_OTROS = "OTROS";
+constexpr const char* CON_PERCEPTOR = "DATOS_PERCEPTOR";
 
 }  // namespace
 
@@ -44,9 +46,20 @@ ClsM10T::~ClsM10T() = default;
 
 bool ClsM10T::booNUEVO(ValoresObjeto& p_Datos) {
     return ui::trappedBool("NUEVO Modelo 10T", [&] {
-        VaciarYCrear(s, OBJ_M10T, p_Datos);
+        NuevaInstancia(OBJ_M10T, p_Datos);
         return true;
     });
+}
+
+void ClsM10T::NuevaInstancia(const std::string& p_strObjeto, ValoresObjeto& p_Datos) {
+    // A run creates each object once and copies it: the catalogue does not change meanwhile.
+    if (lote_)
+        if (const ValoresObjeto* nueva = lote_->Nuevas.find(p_strObjeto)) {
+            p_Datos = *nueva;
+            return;
+        }
+    VaciarYCrear(s, p_strObjeto, p_Datos);
+    if (lote_) lote_->Nuevas.add(p_Datos, p_strObjeto);
 }
 
 void ClsM10T::VaciarAcumuladores() {
@@ -75,8 +88,9 @@ bool ClsM10T::booBAS_MEM(ValoresObjeto& p_M10T, const ValoresObjeto& p_Retenedor
             while (acumulador->Registros.count() > 0) acumulador->Registros.remove(1);
         }
         // The saved certificate, when there is one, replaces what was derived.
-        if (ok && !TELVO_MAIN::booRecuperarDatosConexion("DATOS_M10T", datos, s.GestorConexSQL, s.GestorObjetos,
-                                                          s.BDEscritura))
+        if (ok && !(booPuedeEstarGuardado(datos) &&
+                    TELVO_MAIN::booRecuperarDatosConexion("DATOS_M10T", datos, s.GestorConexSQL, s.GestorObjetos,
+                                                          s.BDEscritura)))
             ok = false;
     });
     if (!pasos.ok()) VaciarAcumuladores();
@@ -117,20 +131,6 @@ void ClsM10T::Calcular(DatosObjetos& p_M10T) {
     });
 }
 
-bool ClsM10T::booFilasPerceptor(const std::string& p_strColumnas, const std::string& p_strNifRetenedor,
-                                const std::string& p_strNifPerceptor, const std::string& p_strCodRep,
-                                bool p_booDistintos, ResultadoConsulta& p_Filas) {
-    // Ordered by row number, so that the rows reach the aggregators in the order they were entered.
-    const std::string sql = std::string("SELECT ") + (p_booDistintos ? "DISTINCT " : "") + p_strColumnas +
-                            " FROM PERCEPTOR WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP]"
-                            " ORDER BY COD_PER";
-    return s.BDEscritura.booRecuperarDatosSQL(sql,
-                                              {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
-                                               {"P_NIF", vb::Variant(p_strNifPerceptor)},
-                                               {"P_COD_REP", vb::Variant(p_strCodRep)}},
-                                              p_Filas);
-}
-
 bool ClsM10T::booCodPer(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
                         const std::string& p_strCodRep, std::int32_t& p_lngCodPer) {
     return ui::trappedBool("Funciones generales de colecciones:booCodPer", [&] {
@@ -139,8 +139,9 @@ bool ClsM10T::booCodPer(const std::string& p_strNifRetenedor, const std::string&
                           codRep = vb::Trim(p_strCodRep);
         if (nifRet.empty() || nif.empty() || codRep.empty()) return true;
         ResultadoConsulta filas;
-        if (!booFilasPerceptor("COD_PER", nifRet, nif, codRep, true, filas) || filas.empty()) return false;
-        p_lngCodPer = lngBAS_MEM(filas.item(1).item(1), 0);
+        if (!booFilasRegistros(nifRet, nif, codRep, filas) || filas.empty()) return false;
+        // The rows come by row number: the first is the lowest.
+        p_lngCodPer = lngBAS_MEM(filas.item(1).item("COD_PER"), 0);
         return true;
     });
 }
@@ -156,37 +157,114 @@ bool ClsM10T::booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const
     return ui::trappedBool("booObtenerEjerDevengo", [&] {
         AgregarEjercicio(EjercicioPrograma, p_colEjercicios);
         ResultadoConsulta filas;
-        if (!booFilasPerceptor("EJ_DEVENGO, GAS_SEG_SOC, COD_PER", p_strNifRetenedor, p_strNifPerceptor, p_strCodRep,
-                               false, filas))
-            return false;
+        if (!booFilasRegistros(p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, filas)) return false;
         for (const FilaConsulta& fila : filas)
-            if (curBAS_MEM(fila.item(2), 4) != vb::Currency())
-                AgregarEjercicio(lngBAS_MEM(fila.item(1), 0), p_colEjercicios);
+            if (curBAS_MEM(fila.item("GAS_SEG_SOC"), 4) != vb::Currency())
+                AgregarEjercicio(lngBAS_MEM(fila.item("EJ_DEVENGO"), 0), p_colEjercicios);
         return true;
     });
 }
 
+bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                                const std::string& p_strCodRep, ResultadoConsulta& p_Filas) {
+    const std::string clave = p_strNifRetenedor + '\n' + p_strNifPerceptor + '\n' + p_strCodRep;
+    if (lote_ && lote_->booFilas && lote_->strClaveFilas == clave) {
+        p_Filas = lote_->Filas;
+        return true;
+    }
+    if (strSelectRegistros.empty()) {
+        // The columns of the recipient connection, in its order, for every row of one recipient.
+        DatosObjetos claves;
+        claves.add(ValoresObjeto(), OBJ_RET);
+        claves.add(ValoresObjeto(), OBJ_PER);
+        VaciarYCrear(s, OBJ_RET, claves.item(OBJ_RET));
+        VaciarYCrear(s, OBJ_PER, claves.item(OBJ_PER));
+        vb::Collection<std::string> sql;
+        if (!s.GestorConexSQL.booGenerarSELECT(CON_PERCEPTOR, claves, s.GestorObjetos, sql) || sql.empty()) return false;
+        const std::size_t donde = sql.item(1).find(" WHERE ");
+        if (donde == std::string::npos) return false;
+        strSelectRegistros = sql.item(1).substr(0, donde) +
+                             " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
+    }
+    p_Filas.clear();
+    if (lote_) lote_->booFilas = false;
+    if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
+                                            {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
+                                             {"P_NIF", vb::Variant(p_strNifPerceptor)},
+                                             {"P_COD_REP", vb::Variant(p_strCodRep)}},
+                                            p_Filas))
+        return false;
+    if (lote_) {
+        lote_->strClaveFilas = clave;
+        lote_->Filas = p_Filas;
+        lote_->booFilas = true;
+    }
+    return true;
+}
+
+bool ClsM10T::booPuedeEstarGuardado(const DatosObjetos& p_Datos) {
+    if (!lote_) return true;
+    const std::string nifRet = vb::Trim(strValor(s, OBJ_RET, "NIF", p_Datos.item(OBJ_RET)));
+    if (!lote_->booGuardados || lote_->strNifGuardados != nifRet) {
+        lote_->Guardados.clear();
+        lote_->booGuardados = false;
+        ResultadoConsulta filas;
+        // Without the list every certificate is looked up.
+        if (!s.BDEscritura.booRecuperarDatosSQL(
+                "SELECT M10T_PER_NIF, M10T_COD_REP, EJERCICIO FROM M10T WHERE M10T_RET_NIF = [P_NIF_RET]",
+                {{"P_NIF_RET", vb::Variant(nifRet)}}, filas))
+            return true;
+        for (const FilaConsulta& fila : filas)
+            lote_->Guardados.insert(strClaveGuardado(fila.item(1), fila.item(2), lngBAS_MEM(fila.item(3), 0)));
+        lote_->strNifGuardados = nifRet;
+        lote_->booGuardados = true;
+    }
+    return lote_->Guardados.count(strClaveGuardado(strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER)),
+                                                   strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER)),
+                                                   lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T)))) > 0;
+}
+
+std::string ClsM10T::strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
+                                      std::int32_t p_lngEjercicio) {
+    // Keys compare as the database does: without regard to case.
+    return vb::UCase(vb::Trim(p_strNif)) + '\n' + vb::UCase(vb::Trim(p_strCodRep)) + '\n' + std::to_string(p_lngEjercicio);
+}
+
+ClsM10T::Lote::Lote(ClsM10T& p_M10T) : m10t_(p_M10T) { m10t_.lote_ = std::make_unique<DatosLote>(); }
+
+ClsM10T::Lote::~Lote() { m10t_.lote_.reset(); }
+
 bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
     return ui::trappedBool("Funciones generales de colecciones booRecuperardatos10T", [&] {
-        const ValoresObjeto& retenedor = p_Datos.item(OBJ_RET);
-        const std::string nifRet = strValor(s, OBJ_RET, "NIF", retenedor);
+        ValoresObjeto declarante = p_Datos.item(OBJ_RET);
+        const std::string nifRet = strValor(s, OBJ_RET, "NIF", declarante);
         const std::string nif = strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER));
         const std::string codRep = strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER));
+        // The recipient's rows are read once, with the columns its connection maps, and each
+        // becomes a PERCEPTOR instance as the recipient entity loads it.
         ResultadoConsulta filas;
-        if (!booFilasPerceptor("NIF_RET, NIF, COD_REP, COD_PER", nifRet, nif, codRep, false, filas)) return false;
-        vb::Collection<std::int32_t> ejercicios;
-        if (!booObtenerEjerciciosII(nifRet, nif, codRep, ejercicios)) return false;
-        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+        if (!booFilasRegistros(nifRet, nif, codRep, filas)) return false;
         bool ok = true;
-        ValoresObjeto declarante = retenedor;
-        clsPerceptor perceptor(s);
+        std::vector<ValoresObjeto> registros;
+        registros.reserve(static_cast<std::size_t>(filas.count()));
+        vb::Collection<std::int32_t> ejercicios;
+        AgregarEjercicio(EjercicioPrograma, ejercicios);
         for (const FilaConsulta& fila : filas) {
-            DatosObjetos entrega;
             ValoresObjeto fila190;
-            if (!perceptor.booBAS_MEM(fila190, declarante, fila.item(2), fila.item(3), lngBAS_MEM(fila.item(4), 0)))
-                ok = false;
+            NuevaInstancia(OBJ_PER, fila190);
+            {
+                DatosPrestados prestados;
+                prestados.prestar(OBJ_PER, fila190).prestar(OBJ_RET, declarante);
+                if (!s.GestorConexSQL.booBAS_MEM(CON_PERCEPTOR, fila, prestados.datos(), s.GestorObjetos)) ok = false;
+            }
+            // The certificate years: every accrual year with social-security expenses.
+            if (curValor(s, OBJ_PER, "GAS_SEG_SOC", fila190) != vb::Currency())
+                AgregarEjercicio(lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190), ejercicios);
+            registros.push_back(std::move(fila190));
+        }
+        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+        for (ValoresObjeto& fila190 : registros) {
             std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
-            entrega.add(std::move(fila190), OBJ_PER);
             if (devengo == 0) devengo = EjercicioPrograma;
             // The program year's certificate also gathers the rows of every year without one of its own.
             const bool pertenece =
@@ -194,11 +272,46 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
                     ? devengo == EjercicioPrograma || !ejercicios.find("K_" + std::to_string(devengo))
                     : devengo == ejercicio;
             if (!pertenece) continue;
+            DatosObjetos entrega;
+            entrega.add(std::move(fila190), OBJ_PER);
             for (const auto& acumulador : colAcumuladores)
                 if (!acumulador->booAñadirRegistro(entrega, ejercicio)) ok = false;
         }
         return ok;
     });
+}
+
+bool ClsM10T::booCargarDeclarante(const std::string& p_strNif, ValoresObjeto& p_Retenedor) {
+    if (lote_ && lote_->booDeclarante && lote_->strNifDeclarante == p_strNif) {
+        p_Retenedor = lote_->Declarante;
+        return true;
+    }
+    if (!clsRetenedor(s).booBAS_MEM(p_Retenedor, p_strNif)) return false;
+    if (lote_) {
+        lote_->strNifDeclarante = p_strNif;
+        lote_->Declarante = p_Retenedor;
+        lote_->booDeclarante = true;
+    }
+    return true;
+}
+
+bool ClsM10T::booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& p_strNifRetenedor,
+                                 const std::string& p_strNif, const std::string& p_strCodRep, std::int32_t p_lngCodPer,
+                                 ValoresObjeto& p_Perceptor) {
+    const std::string clave =
+        p_strNifRetenedor + '\n' + p_strNif + '\n' + p_strCodRep + '\n' + std::to_string(p_lngCodPer);
+    if (lote_ && lote_->booPerceptor && lote_->strClavePerceptor == clave) {
+        p_Perceptor = lote_->Perceptor;
+        return lote_->booPerceptorCargado;
+    }
+    const bool ok = clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer);
+    if (lote_) {
+        lote_->strClavePerceptor = clave;
+        lote_->Perceptor = p_Perceptor;
+        lote_->booPerceptorCargado = ok;
+        lote_->booPerceptor = true;
+    }
+    return ok;
 }
 
 bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
@@ -207,8 +320,8 @@ bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, 
     return ui::trappedBool("Funciones generales de colecciones:booCalcular10T", [&] {
         p_Declaraciones.clear();
         ValoresObjeto retenedor, perceptor, m10t;
-        if (!clsRetenedor(s).booBAS_MEM(retenedor, p_strNifRetenedor)) return false;
-        bool ok = clsPerceptor(s).booBAS_MEM(perceptor, retenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer);
+        if (!booCargarDeclarante(p_strNifRetenedor, retenedor)) return false;
+        bool ok = booCargarPerceptor(retenedor, p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer, perceptor);
         booBAS_MEM(m10t, retenedor, perceptor, p_lngEjercicio);
         if (p_strCodRep > "0")
             Asignar(s, OBJ_PER, "NOMBRE", vb::Variant(strValor(s, OBJ_PER, "NOMBRE_REP", perceptor)), perceptor);
@@ -234,8 +347,18 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
                                    std::vector<std::string>& p_Lineas) {
     return ui::trappedBool("Recuperar partidas", [&] {
         const ValoresObjeto& instancia = p_Datos.item(p_strObjeto);
-        ListaNombres propiedades;
-        s.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        auto cajas = Partidas.find(p_strObjeto);
+        if (cajas == Partidas.end()) {
+            // The catalogue does not change while the program runs: its boxes are read once.
+            ListaNombres propiedades;
+            s.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+            std::vector<Partida> lista;
+            for (const std::string& propiedad : propiedades) {
+                const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
+                if (partida > 0) lista.push_back({propiedad, partida, s.GestorObjetos.strTipoDato(p_strObjeto, propiedad)});
+            }
+            cajas = Partidas.emplace(p_strObjeto, std::move(lista)).first;
+        }
         bool ok = true;
         const auto agregar = [&](const std::string& tipo, std::int32_t partida, std::initializer_list<vb::Variant> valor) {
             formats::Valores lista;
@@ -246,10 +369,7 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
             if (registro.empty()) ok = false;  // a record that cannot be built is never written short
             else p_Lineas.push_back(std::move(registro));
         };
-        for (const std::string& propiedad : propiedades) {
-            const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
-            const std::string tipo = s.GestorObjetos.strTipoDato(p_strObjeto, propiedad);
-            if (partida <= 0) continue;
+        for (const auto& [propiedad, partida, tipo] : cajas->second) {
             if (tipo.find("IMPORTE") != std::string::npos) {
                 const vb::Currency importe = curValor(s, p_strObjeto, propiedad, instancia);
                 if (importe != vb::Currency()) {

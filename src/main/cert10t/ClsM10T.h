@@ -5,7 +5,9 @@
 // payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
 // and a certificate for printing is appended to the form-10T data file.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,20 @@ public:
     bool booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
                                 const std::string& p_strCodRep, vb::Collection<std::int32_t>& p_colEjercicios);
 
+    // A collective run. While it is open nothing else writes to the user database, so the
+    // declarant, the last recipient's rows and identity and the keys of the declarant's saved
+    // certificates are read once and reused; the results are those of a run without it.
+    class Lote {
+    public:
+        explicit Lote(ClsM10T& p_M10T);
+        ~Lote();
+        Lote(const Lote&) = delete;
+        Lote& operator=(const Lote&) = delete;
+
+    private:
+        ClsM10T& m10t_;
+    };
+
     // The aggregators in their fixed order (tests read their rows).
     const vb::Collection<std::shared_ptr<AcumuladorM10T>>& Acumuladores() const { return colAcumuladores; }
 
@@ -61,13 +77,49 @@ private:
     bool booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
                               std::vector<std::string>& p_Lineas);
     static bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
-    // The recipient's rows of PERCEPTOR, columns as asked, ordered by COD_PER.
-    bool booFilasPerceptor(const std::string& p_strColumnas, const std::string& p_strNifRetenedor,
-                           const std::string& p_strNifPerceptor, const std::string& p_strCodRep, bool p_booDistintos,
-                           ResultadoConsulta& p_Filas);
+    // Every row of the recipient, with the columns of the recipient connection, by COD_PER
+    // (bound values: a NIF never becomes SQL text).
+    bool booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
+                           const std::string& p_strCodRep, ResultadoConsulta& p_Filas);
+    // False only when a run knows that M10T holds no such certificate.
+    bool booPuedeEstarGuardado(const DatosObjetos& p_Datos);
+    static std::string strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
+                                        std::int32_t p_lngEjercicio);
+    bool booCargarDeclarante(const std::string& p_strNif, ValoresObjeto& p_Retenedor);
+    bool booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& p_strNifRetenedor,
+                            const std::string& p_strNif, const std::string& p_strCodRep, std::int32_t p_lngCodPer,
+                            ValoresObjeto& p_Perceptor);
     void VaciarAcumuladores();
+    // A fresh instance of the object with the catalogue defaults.
+    void NuevaInstancia(const std::string& p_strObjeto, ValoresObjeto& p_Datos);
 
     ServiciosModelo& s;
     const formats::clsProcesadorFicheros& Procesador10T;
     vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
+    std::string strSelectRegistros;  // built once from the recipient connection
+    // The boxed properties of an object, in definition order.
+    struct Partida {
+        std::string propiedad;
+        std::int32_t partida;
+        std::string tipo;
+    };
+    std::map<std::string, std::vector<Partida>> Partidas;
+
+    // What an open run keeps.
+    struct DatosLote {
+        bool booFilas = false;
+        std::string strClaveFilas;
+        ResultadoConsulta Filas;
+        bool booDeclarante = false;
+        std::string strNifDeclarante;
+        ValoresObjeto Declarante;
+        bool booPerceptor = false, booPerceptorCargado = false;
+        std::string strClavePerceptor;
+        ValoresObjeto Perceptor;
+        bool booGuardados = false;
+        std::string strNifGuardados;
+        std::set<std::string> Guardados;
+        DatosObjetos Nuevas;  // fresh instances by object
+    };
+    std::unique_ptr<DatosLote> lote_;
 };

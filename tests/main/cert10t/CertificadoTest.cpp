@@ -117,3 +117,63 @@ TEST_F(Certificado, TheSubjectAmountIsTheIntegralLessTheNonIntegrableNeverBelowZ
 }
 
 }  // namespace
+
+namespace {
+
+using cert10t_test::Certificado;
+using cert10t_test::Fila;
+
+// A collective run reads the declarant, each recipient's rows and the saved certificates once;
+// what it derives and writes is what the certificate calls give one by one.
+TEST_F(Certificado, ARunGivesTheCertificatesOfTheCallsOneByOne) {
+    filas("87654321X", "0",
+          {{"A", 0, 0, {{"IMP_PERC_INT", "1000"}, {"GAS_SEG_SOC", "60"}}},
+           {"A", 0, 2005, {{"IMP_PERC_INT", "10"}, {"GAS_SEG_SOC", "5"}}},
+           {"A", 0, 2004, {{"IMP_PERC_INT", "7"}}}});
+    filas("87654321X", "1", {{"K", 0, 0, {{"IMP_PERC_INT", "30"}, {"RETEN_PRACT", "6"}}}});
+    filas("11111111H", "0", {{"G", 0, 0, {{"IMP_PERC_INT", "500"}, {"RETEN_PRACT", "75"}}}});
+    // A saved certificate replaces the derived one in the run too.
+    DatosObjetos guardado;
+    ASSERT_TRUE(m10t->booCalcularDeclaraciones10T(NifRet, "11111111H", "0", 5, 2006, guardado));
+    e.poner("DEC_10T", guardado.item("DEC_10T"), "M10T_PROF_RET", vb::Variant(vb::Currency::fromInteger(70)));
+    ASSERT_TRUE(m10t->booMEM_BAS(guardado, true, "C"));
+
+    const auto derivar = [&] {
+        std::vector<std::string> resultado;
+        for (const auto& [nif, codRep] : std::vector<std::pair<std::string, std::string>>{
+                 {"87654321X", "0"}, {"87654321X", "1"}, {"11111111H", "0"}, {"22222222J", "0"}}) {
+            std::int32_t codPer = 0;
+            resultado.push_back(std::to_string(m10t->booCodPer(NifRet, nif, codRep, codPer)) + " " +
+                                std::to_string(codPer));
+            vb::Collection<std::int32_t> anos;
+            m10t->booObtenerEjerciciosII(NifRet, nif, codRep, anos);
+            for (std::int32_t ano : anos) {
+                DatosObjetos c;
+                resultado.push_back(std::to_string(m10t->booCalcularDeclaraciones10T(NifRet, nif, codRep, codPer, ano, c)));
+                if (c.empty()) continue;
+                m10t->Calcular(c);
+                for (const auto& [propiedad, valor] : noNulos(c.item("DEC_10T")))
+                    resultado.push_back(std::to_string(ano) + " " + propiedad + "=" + valor);
+                resultado.push_back("PERCEPTOR " + c.item("PERCEPTOR").item("NOMBRE").toString() + " " +
+                                    c.item("RETENEDOR").item("NOMBRE").toString());
+            }
+        }
+        return resultado;
+    };
+    const std::vector<std::string> unoAUno = derivar();
+    std::vector<std::string> enLote;
+    {
+        ClsM10T::Lote lote(*m10t);
+        enLote = derivar();
+    }
+    EXPECT_EQ(enLote, unoAUno);
+    EXPECT_NE(std::find(unoAUno.begin(), unoAUno.end(), "2006 M10T_PROF_RET=70"), unoAUno.end());
+    EXPECT_NE(std::find(unoAUno.begin(), unoAUno.end(), "2005 M10T_RI_1=10"), unoAUno.end());
+    // After the run, a change in the rows shows at once.
+    e.base().execute("UPDATE PERCEPTOR SET IMP_PERC_INT = 2000 WHERE NIF = '87654321X' AND COD_REP = '1'");
+    DatosObjetos c;
+    ASSERT_TRUE(m10t->booCalcularDeclaraciones10T(NifRet, "87654321X", "1", 4, 2006, c));
+    EXPECT_EQ(c.item("DEC_10T").item("M10T_PR_DIN_IMP").toString(), "2000");
+}
+
+}  // namespace

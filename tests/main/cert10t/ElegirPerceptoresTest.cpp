@@ -1,0 +1,107 @@
+// The recipient chooser offscreen: ticks and the current line survive a change of order,
+// the ticked rows come back in the order of the list, and an empty choice is refused.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "CertificadoFixture.h"
+#include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
+#include "screens/runtime/clsGestorPantallas.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+
+namespace {
+
+using cert10t_test::Certificado;
+
+class ElegirPerceptores : public Certificado {
+protected:
+    ElegirPerceptores() {
+        testing_support::qtApplication();
+        EXPECT_TRUE(pantallas.booCargarGestorPantallas(e.catalogo));
+        filas("87654321X", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "1"}}}, {"A", 0, 0, {{"IMP_PERC_INT", "2"}}}});
+        filas("11111111H", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "1"}}}});
+        filas("87654321X", "1", {{"A", 0, 0, {{"IMP_PERC_INT", "1"}}}});
+    }
+
+    std::unique_ptr<F_ELEGIR_PERCEPTORES> abrir(const std::string& nif = NifRet) {
+        auto f = std::make_unique<F_ELEGIR_PERCEPTORES>(*e.s, pantallas);
+        f->strNifRetenedor = nif;
+        f->strNombreRetenedor = "EMPRESA DECLARANTE SA";
+        f->show();
+        testing_support::processEvents();
+        return f;
+    }
+    static std::vector<std::string> lineas(F_ELEGIR_PERCEPTORES& f, bool soloMarcadas = false) {
+        std::vector<std::string> l;
+        for (int i = 0; i < f.LstElegir->count(); ++i)
+            if (!soloMarcadas || f.LstElegir->item(i)->checkState() == Qt::Checked)
+                l.push_back(f.LstElegir->item(i)->text().toStdString());
+        return l;
+    }
+    static std::vector<std::string> elegidos(const F_ELEGIR_PERCEPTORES& f) {
+        std::vector<std::string> l;
+        for (const FilaConsulta& fila : f.colNifsSeleccionados) l.push_back(fila.item(1) + "/" + fila.item(2) + "/" + fila.item(3));
+        return l;
+    }
+
+    clsGestorPantallas pantallas;
+    const std::string garcia = "87654321X GARCIA LOPEZ ANE", oneill = "11111111H O'NEILL MIKEL",
+                      representado = "87654321X REPRESENTADO 1";
+};
+
+TEST_F(ElegirPerceptores, TicksAndTheCurrentLineSurviveAChangeOfOrder) {
+    auto f = abrir();
+    EXPECT_EQ(f->windowTitle().toStdString(), "Selección de perceptores");
+    EXPECT_EQ(f->Lbl[0]->text().toStdString(), "Declarante  12345678Z - EMPRESA DECLARANTE SA");
+    ASSERT_EQ(lineas(*f), (std::vector<std::string>{garcia, oneill, representado}));
+    // One NIF with two representative codes: two lines, ticked apart.
+    f->LstElegir->item(0)->setCheckState(Qt::Checked);
+    f->LstElegir->item(2)->setCheckState(Qt::Checked);
+    f->LstElegir->setCurrentRow(2);
+    testing_support::saveScreenshot(*f, (std::filesystem::temp_directory_path() / "F_ELEGIR_PERCEPTORES.png").string());
+
+    f->Opt[1]->click();
+    EXPECT_EQ(lineas(*f), (std::vector<std::string>{oneill, garcia, representado}));
+    EXPECT_EQ(lineas(*f, true), (std::vector<std::string>{garcia, representado}));
+    EXPECT_EQ(f->LstElegir->currentRow(), 2);
+    f->LstElegir->setCurrentRow(1);
+    f->Opt[0]->click();
+    EXPECT_EQ(lineas(*f, true), (std::vector<std::string>{garcia, representado}));
+    EXPECT_EQ(f->LstElegir->currentRow(), 0);
+
+    f->Cmd[0]->click();
+    EXPECT_TRUE(f->booAceptado);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(elegidos(*f), (std::vector<std::string>{"87654321X/0/GARCIA LOPEZ ANE", "87654321X/1/REPRESENTADO 1"}));
+}
+
+TEST_F(ElegirPerceptores, SelectAllHandsOverEveryRecipientInTheOrderShown) {
+    auto f = abrir();
+    f->Opt[1]->click();
+    f->Cmd[2]->click();
+    EXPECT_TRUE(f->isVisible());
+    f->Cmd[0]->click();
+    EXPECT_EQ(elegidos(*f), (std::vector<std::string>{"11111111H/0/O'NEILL MIKEL", "87654321X/0/GARCIA LOPEZ ANE",
+                                                      "87654321X/1/REPRESENTADO 1"}));
+}
+
+TEST_F(ElegirPerceptores, AnEmptyChoiceIsRefusedUntilCancel) {
+    auto f = abrir("99999999R");
+    EXPECT_EQ(f->LstElegir->count(), 0);
+    dialogos->expectMessage("No ha seleccionado ningún perceptor").titled("Selección de perceptores");
+    f->Cmd[0]->click();
+    EXPECT_FALSE(f->booAceptado);
+    EXPECT_TRUE(f->isVisible());
+    f->Cmd[1]->click();
+    EXPECT_FALSE(f->booAceptado);
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_TRUE(f->colNifsSeleccionados.empty());
+}
+
+}  // namespace
