@@ -15,4 +15,12 @@ std::string strLeerValorINI(const std::string& fichero, std::string_view seccion
 bool GuardarValorINI(const std::string& fichero, std::string_view seccion, std::string_view clave,
                      std::string_view valor);
 
+// The data folder of another help program: the folder of its entry in QVD.INI (section
+// "PROGRAMAS DE AYUDA", key the program code) of the machine-wide settings folder, or the
+// "CarpetaRed" of its INI there when that installation is a network one; "" when unlisted.
+std::string strObtenerCarpetaDatos(const std::string& p_strCodigo, const std::string& p_strFicheroINI);
+// Copies [Opciones] TIPO_ORIGEN of Instal.ini in the program folder ("I" when absent) into
+// [Parametros] TIPO_ORIGEN of the given file.
+void GrabarMarcaOrigenPrograma(const std::string& p_strFicheroDestino);
+
 }  // namespace UTL_FINI

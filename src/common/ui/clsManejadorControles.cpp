@@ -5,6 +5,7 @@
 
 #include "common/ui/ControlesVentana.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -89,6 +90,12 @@ clsManejadorControles::clsManejadorControles(clsMiniGesObj::Variante variante) :
              {"strSECCION", STR, true, "", "Nombre de la sección donde se guarda."},
              {"strVARIABLE", STR, true, "", "Nombre de la variable donde se guarda."},
              {"strVDEFECTO", STR, true, "", "Valor por defecto para el control."}});
+}
+
+clsManejadorControles clsManejadorControles::deBibliotecaPantallas() {
+    clsManejadorControles manejador;
+    manejador.strFicheroConfiguracion = (os::programFolder() / "KQ06_GESPAN.INI").string();
+    return manejador;
 }
 
 void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form) {

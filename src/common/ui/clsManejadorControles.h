@@ -16,6 +16,12 @@ class clsManejadorControles {
 public:
     // The main program's build keeps its records in the main program's build of the store.
     explicit clsManejadorControles(clsMiniGesObj::Variante variante = clsMiniGesObj::Variante::Biblioteca);
+    // The screen library's build: the remembered values live in its own INI file,
+    // KQ06_GESPAN.INI in the program folder, named by strFicheroConfiguracion.
+    static clsManejadorControles deBibliotecaPantallas();
+
+    // INI file of the remembered values of the one-argument loads and saves.
+    std::string strFicheroConfiguracion;
 
     void InicializarFormularioNormal(QWidget* p_Form);
     void InicializarFormularioMdiChild(QWidget* p_Form, std::int32_t p_lngWidth, std::int32_t p_lngHeight);
@@ -26,6 +32,8 @@ public:
                                   const std::string& p_strVariable, const std::string& p_strVDefecto);
     void CargarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion);
     void GuardarControlesConMemoria(QWidget* p_Form, const std::string& p_strFicheroConfiguracion);
+    void CargarControlesConMemoria(QWidget* p_Form) { CargarControlesConMemoria(p_Form, strFicheroConfiguracion); }
+    void GuardarControlesConMemoria(QWidget* p_Form) { GuardarControlesConMemoria(p_Form, strFicheroConfiguracion); }
     void Resize(QWidget* p_Form);
     void GuardarEstadoControles(QWidget* p_frmForm);
     void RecuperarEstadoControles(QWidget* p_frmForm);

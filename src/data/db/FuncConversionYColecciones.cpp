@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/db/FuncionesEspecialesObjetos.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
@@ -174,7 +175,12 @@ vb::Currency curRedondear(vb::Currency valor, std::int16_t decimales) {
 
 std::string strPonerSeparadoresMiles(std::string_view digitos) {
     try {
-        const std::string text = vb::Trim(digitos);
+        std::string text = vb::Trim(digitos);
+        bool negativo = false;
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+            negativo = text[0] == '-';
+            text.erase(0, 1);
+        }
         const std::string mark = strSeparadorMiles();
         std::string result;
         int digitsSeen = 0;
@@ -186,6 +192,7 @@ std::string strPonerSeparadoresMiles(std::string_view digitos) {
             }
             result.insert(result.begin(), c);
         }
+        if (negativo) result += "-";
         return result;
     } catch (...) {
         ui::showFailure("Poner Separadores Miles", ui::describeCurrentException());
@@ -251,19 +258,18 @@ vb::Currency curPAN_MEM(std::string_view texto, std::int32_t decimales) {
 }
 
 std::string strLongMEM_PAN(std::int32_t valor, std::int32_t longitud, bool mostrarCero, bool separadorMiles,
-                           bool rellenoCeros) {
+                           bool codigo, bool cerosDerecha, bool cerosIzquierda) {
     std::string result;
     try {
         if (longitud < 0) longitud = 0;
         if (valor == 0 && !mostrarCero) return result;
         result = std::to_string(valor);
-        if (rellenoCeros && longitud > 0) {
+        if (codigo && longitud > 0) {
             std::string digits = std::to_string(valor < 0 ? -static_cast<std::int64_t>(valor) : valor);
             const auto width = static_cast<std::size_t>(longitud);
-            if (digits.size() > width)
-                digits.resize(width);
-            else
-                digits.insert(0, width - digits.size(), '0');
+            if (digits.size() > width) digits.resize(width);
+            if (cerosIzquierda && digits.size() < width) digits.insert(0, width - digits.size(), '0');
+            if (cerosDerecha && digits.size() < width) digits.append(width - digits.size(), '0');
             result = digits;
         }
         if (separadorMiles) result = strPonerSeparadoresMiles(result);
@@ -271,6 +277,48 @@ std::string strLongMEM_PAN(std::int32_t valor, std::int32_t longitud, bool mostr
         ui::showFailure("LNG->PAN (long)", ui::describeCurrentException());
     }
     return result;
+}
+
+std::int32_t lngPAN_MEM(std::string_view texto) {
+    try {
+        const double value = std::nearbyint(vb::Val(texto));
+        if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+            vb::raise(vb::err::Overflow);
+        return static_cast<std::int32_t>(value);
+    } catch (...) {
+        ui::showFailure("PAN->MEM (long)", ui::describeCurrentException());
+        return 0;
+    }
+}
+
+bool booPAN_MEM(std::string_view texto) {
+    try {
+        return vb::UCase(vb::Trim(texto)) == "S";
+    } catch (...) {
+        // A failure is no "yes".
+        ui::showFailure("PAN->MEM (boolean)", ui::describeCurrentException());
+        return false;
+    }
+}
+
+std::string strNormalizarHora(std::string_view texto) {
+    try {
+        const std::string text = vb::Trim(texto);
+        if (text.empty()) return {};
+        std::string parts[3];
+        int part = 0;
+        for (char c : text) {
+            if (isDigit(c))
+                parts[part] += c;
+            else if (c == ':' && part < 2)
+                ++part;
+        }
+        const int horas = numeroParte(parts[0]), minutos = numeroParte(parts[1]), segundos = numeroParte(parts[2]);
+        if (horas > 23 || minutos > 59 || segundos > 59) return {};
+        return dosDigitos(horas) + ":" + dosDigitos(minutos) + ":" + dosDigitos(segundos);
+    } catch (...) {
+        return {};
+    }
 }
 
 std::string strNormalizarFecha(std::string_view texto) {
@@ -366,11 +414,24 @@ std::string strMEM_BAS(const vb::Variant& valor, std::int32_t longitud) {
     return result;
 }
 
-std::string strStringMEM_PAN(std::string_view texto, std::int32_t longitud, std::string_view tipo) {
+std::string strStringMEM_PAN(std::string_view texto, std::int32_t longitud, std::string_view tipo, bool codigo,
+                             bool cerosDerecha, bool cerosIzquierda) {
     std::string result;
     try {
         result = vb::Trim(texto);
-        if (longitud > 0 && longitud < vb::Len(result)) result = vb::Trim(vb::Left(result, longitud));
+        if (longitud <= 0) return result;
+        const std::string generico = vb::UCase(vb::Trim(tipo));
+        if (generico == "FECHA") return strNormalizarFecha(texto);
+        if (generico == "HORA") return strNormalizarHora(texto);
+        const std::int32_t largo = vb::Len(result);
+        if (largo > longitud) {
+            result = vb::Trim(vb::Left(result, longitud));
+        } else if (largo < longitud && codigo && !result.empty() && FuncionesEspecialesObjetos::booSoloDigitos(result)) {
+            // One run of the missing zeros; with both flags it goes to both ends.
+            const std::string ceros(static_cast<std::size_t>(longitud - largo), '0');
+            if (cerosIzquierda) result = ceros + result;
+            if (cerosDerecha) result += ceros;
+        }
     } catch (...) {
         ui::showFailure("MEM->PAN (string)", ui::describeCurrentException());
     }

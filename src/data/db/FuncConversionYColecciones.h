@@ -31,6 +31,7 @@ vb::Currency curFormarCurrency(std::string_view signo, std::string_view entero, 
 vb::Currency curRedondear(vb::Currency valor, std::int16_t decimales);
 
 // Puts "." in front of every complete group of three digits that has digits to its left.
+// A leading "+" is dropped and a leading "-" moves behind the digits (1.234-).
 std::string strPonerSeparadoresMiles(std::string_view digitos);
 
 // Screen text of an amount: "-", digits (grouped when asked), "," and the decimals (0..4).
@@ -44,9 +45,17 @@ std::string strCurrencyMEM_FIC(vb::Currency valor, std::int32_t decimales);
 // Screen text of an amount to currency, rounded to `decimales` (0..4).
 vb::Currency curPAN_MEM(std::string_view texto, std::int32_t decimales);
 
-// Screen text of a whole number.
+// Screen text of a whole number. A code of a length above 0 is the digits of the absolute
+// value cut to their first `longitud`, or filled with zeros on the left, then on the right.
 std::string strLongMEM_PAN(std::int32_t valor, std::int32_t longitud, bool mostrarCero, bool separadorMiles,
-                           bool rellenoCeros);
+                           bool codigo, bool cerosDerecha = false, bool cerosIzquierda = true);
+// The leading number of a screen text ("." decimal point) to the nearest whole number,
+// halves to even; 0 when there is none or it is beyond 32 bits ("PAN->MEM (long)").
+std::int32_t lngPAN_MEM(std::string_view texto);
+// True exactly for "S" in any case, blanks around allowed; false after a failure.
+bool booPAN_MEM(std::string_view texto);
+// "hh:mm:ss" of a time text (hours, minutes and seconds separated by ":"), or the empty text.
+std::string strNormalizarHora(std::string_view texto);
 // "DD-MM-YYYY" of a date text (DDMMYY, DDMMYYYY, or day, month and year separated by
 // "-", "/" or "."), or the empty text.
 std::string strNormalizarFecha(std::string_view texto);
@@ -60,8 +69,11 @@ std::string strBooleanMEM_PAN(bool valor);
 
 // A tagged value (32-bit integer, currency, text or boolean) to database text.
 std::string strMEM_BAS(const vb::Variant& valor, std::int32_t longitud);
-// A text trimmed and cut to `longitud` characters when 0 < longitud < its length.
-std::string strStringMEM_PAN(std::string_view texto, std::int32_t longitud, std::string_view tipo);
+// A text trimmed and, with a length above 0: a "FECHA" or "HORA" one normalised, another
+// cut to `longitud` characters; a shorter code of digits alone gets a run of the missing
+// zeros on the left and/or on the right.
+std::string strStringMEM_PAN(std::string_view texto, std::int32_t longitud, std::string_view tipo,
+                             bool codigo = false, bool cerosDerecha = false, bool cerosIzquierda = false);
 // A date text to YYYY-MM-DD, or the empty text.
 std::string strFechaMEM_BAS(std::string_view texto);
 // "S" in any case, blanks around allowed, is true.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -126,5 +127,104 @@ void MostrarError(const clsListaErrores& p_objListaErrores, const clsGestorError
         return true;
     });
 }
+
+std::int32_t lngNumeroRetenedores(db::Database& p_BD) {
+    return ui::trapped<std::int32_t>("Existe Retenedor", 0, [&] {
+        auto rst = p_BD.openRecordset("SELECT COUNT(NIF) FROM RETENEDOR");
+        return rst->eof() ? 0 : rst->field(0).value().toLong();
+    });
+}
+
+namespace {
+
+bool hayFilas(db::Database& p_BD, const std::string& p_strSQL, const std::string& p_strValor) {
+    auto rst = p_BD.openRecordset(p_strSQL, {{"VALOR", vb::Variant(p_strValor)}});
+    return !rst->eof();
+}
+
+}  // namespace
+
+bool booExisteRetenedorNif(db::Database& p_BD, const std::string& p_strNif) {
+    return ui::trappedBool("Existe Retenedor",
+                           [&] { return hayFilas(p_BD, "SELECT NIF FROM RETENEDOR WHERE NIF = [VALOR]", p_strNif); });
+}
+
+bool booExistePerceptor(db::Database& p_BD, const std::string& p_strNifRetenedor) {
+    return ui::trappedBool("Existe Perceptor", [&] {
+        return hayFilas(p_BD, "SELECT NIF FROM PERCEPTOR WHERE NIF_RET = [VALOR]", p_strNifRetenedor);
+    });
+}
+
+bool booExistePresentador(db::Database& p_BD) {
+    return ui::trappedBool("Existe Presentador", [&] {
+        auto rst = p_BD.openRecordset("SELECT NIF FROM PRESENTADOR");
+        return !rst->eof() && !rst->field(0).text().empty();
+    });
+}
+
+void BuscarCampo(const colListas& p_Listas, std::string& p_strDescripcion, const std::string& p_strLista,
+                 const std::string& p_strIdioma, std::int32_t& p_lngCodigo, bool p_booPorCodigo) {
+    ui::trapped<bool>("BuscarCampo", false, [&] {
+        const bool castellano = p_strIdioma == "C";
+        std::string buscado = vb::UCase(vb::Trim(p_strDescripcion));
+        p_strDescripcion.clear();
+        if (p_booPorCodigo) buscado = p_lngCodigo == 0 ? std::string() : std::to_string(p_lngCodigo);
+        p_lngCodigo = 0;
+        if (buscado.empty()) return true;
+        const long largo = vb::Len(buscado);
+        for (const EntradaLista& entrada : p_Listas.item(p_strLista)) {
+            const std::string valor = vb::Trim(p_booPorCodigo ? entrada.CODIGO
+                                                              : (castellano ? entrada.DES_CAS : entrada.DES_EUS));
+            // Codes match whole: code 2 is not the first code that begins with 2.
+            const bool coincide = p_booPorCodigo ? valor == buscado : vb::UCase(vb::Left(valor, largo)) == buscado;
+            if (!coincide) continue;
+            p_strDescripcion = vb::UCase(vb::Trim(castellano ? entrada.DES_CAS : entrada.DES_EUS));
+            p_lngCodigo = static_cast<std::int32_t>(vb::Val(entrada.CODIGO));
+            break;
+        }
+        return true;
+    });
+}
+
+bool booObtenerColeccion(clsListaErrores& p_objListaErrores, const clsGestorErrores& p_GestorErrores,
+                         const std::string& p_strIdioma, vb::Collection<TextosError>& p_colMensajes) {
+    return ui::trappedBool("booObtenerColeccion", [&] {
+        const long total = p_objListaErrores.colErrores.count();
+        for (long vuelta = 0; vuelta < total; ++vuelta) {
+            auto error = p_objListaErrores.objPrimerError();
+            if (!error) vb::raise(vb::err::ObjectVariableNotSet);
+            const bool euskera = p_strIdioma == "E";
+            TextosError textos;
+            if (const clsDefError* def = p_GestorErrores.objDefError(error->lngCodigo)) {
+                const std::string texto = euskera ? def->strDesEus : def->strDesCas;
+                if (!texto.empty()) textos.add(texto);
+            }
+            if (const clsDefCampo* campo = p_GestorErrores.objDefCampo(error->strObjeto, error->objCampo.strNombre)) {
+                const std::string texto = euskera ? campo->strDesEus : campo->strDesCas;
+                if (!texto.empty()) textos.add(texto);
+            }
+            if (!error->objCampo.strValor.empty()) textos.add(error->objCampo.strValor);
+            p_colMensajes.add(std::move(textos));
+            p_objListaErrores.colErrores.remove(
+                lngPosicionError(p_objListaErrores, error->strObjeto, error->objCampo.strNombre, error->lngCodigo));
+        }
+        return true;
+    });
+}
+
+std::int16_t lngPosicionError(const clsListaErrores& p_objListaErrores, const std::string& p_strObjeto,
+                              const std::string& p_strCampo, std::int32_t p_lngCodigo) {
+    return ui::trapped<std::int16_t>("Clave Error", -1, [&] {
+        for (long i = 1; i <= p_objListaErrores.colErrores.count(); ++i) {
+            const auto& error = p_objListaErrores.colErrores.item(i);
+            if (error->strObjeto == p_strObjeto && error->objCampo.strNombre == p_strCampo &&
+                error->lngCodigo == p_lngCodigo)
+                return static_cast<std::int16_t>(i);
+        }
+        return static_cast<std::int16_t>(-1);
+    });
+}
+
+bool booComprobarBDAnterior(const std::string&) { return true; }
 
 }  // namespace TELVO_MAIN

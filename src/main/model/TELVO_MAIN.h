@@ -39,4 +39,29 @@ std::string strFormatearNombre(const std::string& p_strNombre, const std::string
 void MostrarError(const clsListaErrores& p_objListaErrores, const clsGestorErrores& p_GestorErrores,
                   const std::string& p_strIdioma, const std::string& p_strTitulo, std::string& p_strCampo);
 
+// Existence tests on the user database (the NIF travels as a bound value).
+std::int32_t lngNumeroRetenedores(db::Database& p_BD);
+bool booExisteRetenedorNif(db::Database& p_BD, const std::string& p_strNif);
+bool booExistePerceptor(db::Database& p_BD, const std::string& p_strNifRetenedor);
+bool booExistePresentador(db::Database& p_BD);
+
+// Looks an entry of the named code list up: by code, the entry whose code equals it; by
+// description, the first whose description in the language begins with the text. The text
+// receives the description found (trimmed, upper case) and the code the entry's code; empty
+// and 0 when nothing is found.
+void BuscarCampo(const colListas& p_Listas, std::string& p_strDescripcion, const std::string& p_strLista,
+                 const std::string& p_strIdioma, std::int32_t& p_lngCodigo, bool p_booPorCodigo);
+
+// Turns the list's errors, first error first, into collections of texts (error, field,
+// value; each only when not empty), emptying the list.
+using TextosError = vb::Collection<std::string>;
+bool booObtenerColeccion(clsListaErrores& p_objListaErrores, const clsGestorErrores& p_GestorErrores,
+                         const std::string& p_strIdioma, vb::Collection<TextosError>& p_colMensajes);
+// Position of the first entry of that object, field and code; -1 when none.
+std::int16_t lngPosicionError(const clsListaErrores& p_objListaErrores, const std::string& p_strObjeto,
+                              const std::string& p_strCampo, std::int32_t p_lngCodigo);
+
+// Whether a candidate file is the previous year's user database (every file is).
+bool booComprobarBDAnterior(const std::string& p_strRuta);
+
 }  // namespace TELVO_MAIN

@@ -1,6 +1,13 @@
 #include "platform/qtui/FormControls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +40,23 @@ void setTag(QObject& control, std::string_view tag) {
 }
 
 std::string tag(const QObject& control) { return control.property(TagProperty).toString().toStdString(); }
+
+std::string controlClassName(const QObject& control) {
+    const QVariant own = control.property(ClassNameProperty);
+    if (own.isValid()) return own.toString().toStdString();
+    if (qobject_cast<const QLineEdit*>(&control)) return "TextBox";
+    if (qobject_cast<const QLabel*>(&control)) return "Label";
+    if (qobject_cast<const QCheckBox*>(&control)) return "CheckBox";
+    if (qobject_cast<const QRadioButton*>(&control)) return "OptionButton";
+    if (qobject_cast<const QComboBox*>(&control)) return "ComboBox";
+    if (qobject_cast<const QPushButton*>(&control)) return "CommandButton";
+    if (qobject_cast<const QGroupBox*>(&control)) return "Frame";
+    return control.metaObject()->className();
+}
+
+void setControlClassName(QObject& control, std::string_view className) {
+    control.setProperty(ClassNameProperty, QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())));
+}
 
 bool isNamedControl(const QObject& object) {
     const QString name = object.objectName();

@@ -13,6 +13,7 @@ namespace qtui {
 
 inline constexpr const char* IndexProperty = "controlIndex";
 inline constexpr const char* TagProperty = "tag";
+inline constexpr const char* ClassNameProperty = "controlClassName";
 
 // Names the control; an index of 0 or more makes it element `index` of the array `name`.
 void setControlName(QWidget& control, std::string_view name, int index = -1);
@@ -20,6 +21,11 @@ std::string controlName(const QObject& control);
 // -1 for a control that is no element of a control array.
 int controlIndex(const QObject& control);
 void setTag(QObject& control, std::string_view tag);
+// The control's run-time class name as the forms know it ("TextBox", "Label", "CheckBox",
+// "OptionButton", "ComboBox", "CommandButton", "Frame"); a control class of our own names
+// itself with setControlClassName.
+std::string controlClassName(const QObject& control);
+void setControlClassName(QObject& control, std::string_view className);
 std::string tag(const QObject& control);
 
 // True for an object the form named: Qt's own inner objects, unnamed or named "qt_...", are none.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -223,6 +224,25 @@ TEST_F(Formulario, ReachesControlsByTag) {
     scoped->expectMessage("No se pudo encontrar ningún control con el TAG: ''");
     EXPECT_EQ(manejador.strValorControl("  "), "");
     manejador.strValorControl("", "x");  // nothing, no box
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Formulario, TheScreenLibrarysBuildRemembersValuesInItsOwnIniFile) {
+    clsManejadorControles pantallas = clsManejadorControles::deBibliotecaPantallas();
+    EXPECT_EQ(std::filesystem::path(pantallas.strFicheroConfiguracion),
+              os::programFolder() / "KQ06_GESPAN.INI");
+    TempDir dir;
+    pantallas.strFicheroConfiguracion = dir.file("KQ06_GESPAN.INI");
+    pantallas.InicializarFormularioNormal(&form);
+    pantallas.AsignarControlConMemoria(texto, "Lista", "Nombre", "def");
+    pantallas.CargarControlesConMemoria(&form);
+    EXPECT_EQ(texto->text(), "def");
+    texto->setText("Ana");
+    pantallas.GuardarControlesConMemoria(&form);
+    EXPECT_EQ(ini::readString(pantallas.strFicheroConfiguracion, "Lista", "Nombre"), "Ana");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/db/FuncConversionYColecciones.h"
+#include "data/db/FuncionesEspecialesObjetos.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,63 @@ TEST_F(Conversiones, WholeNumberScreenText) {
     EXPECT_EQ(fc::strLongMEM_PAN(0, 0, true, false, false), "0");
     EXPECT_EQ(fc::strLongMEM_PAN(-42, 5, false, false, true), "00042");
     EXPECT_EQ(fc::strLongMEM_PAN(123456, 3, false, false, true), "123");
-    EXPECT_EQ(fc::strLongMEM_PAN(-1234567, -2, false, true, false), "-1.234.567");
+    EXPECT_EQ(fc::strLongMEM_PAN(-1234567, -2, false, true, false), "1.234.567-");
+    EXPECT_EQ(fc::strLongMEM_PAN(1234, 0, false, true, false), "1.234");
+}
+
+TEST_F(Conversiones, WholeNumberAsCode) {
+    struct Case {
+        std::int32_t value;
+        std::int32_t length;
+        bool right, left;
+        const char* text;
+    } cases[] = {
+        {42, 5, false, true, "00042"}, {42, 5, true, false, "42000"}, {42, 5, true, true, "00042"},
+        {42, 5, false, false, "42"},   {123456, 4, false, true, "1234"}, {-42, 4, true, false, "4200"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fc::strLongMEM_PAN(c.value, c.length, false, false, true, c.right, c.left), c.text) << c.value;
+}
+
+TEST_F(Conversiones, TextAsScreenText) {
+    EXPECT_EQ(fc::strStringMEM_PAN("  abcdef ", 3, ""), "abc");
+    EXPECT_EQ(fc::strStringMEM_PAN("7", 3, "CODIGO", true, false, true), "007");
+    EXPECT_EQ(fc::strStringMEM_PAN("7", 3, "CODIGO", true, true, false), "700");
+    EXPECT_EQ(fc::strStringMEM_PAN("7", 3, "CODIGO", true, true, true), "00700");
+    EXPECT_EQ(fc::strStringMEM_PAN("A7", 3, "CODIGO", true, false, true), "A7");
+    EXPECT_EQ(fc::strStringMEM_PAN("7", 3, "CODIGO", false, false, true), "7");
+    EXPECT_EQ(fc::strStringMEM_PAN("1/2/06", 10, " fecha "), "01-02-2006");
+    EXPECT_EQ(fc::strStringMEM_PAN("31/02/2006", 10, "FECHA"), "");
+    EXPECT_EQ(fc::strStringMEM_PAN(" 1/2/06 ", 0, "FECHA"), "1/2/06");
+    EXPECT_EQ(fc::strStringMEM_PAN("9:5", 8, "HORA"), "09:05:00");
+}
+
+TEST_F(Conversiones, ScreenTextToWholeNumberFlagAndTime) {
+    EXPECT_EQ(fc::lngPAN_MEM(" 12 "), 12);
+    EXPECT_EQ(fc::lngPAN_MEM("2.5"), 2);
+    EXPECT_EQ(fc::lngPAN_MEM("3.5"), 4);
+    EXPECT_EQ(fc::lngPAN_MEM("-7abc"), -7);
+    EXPECT_EQ(fc::lngPAN_MEM(""), 0);
+    EXPECT_EQ(fc::lngPAN_MEM("x1"), 0);
+    dialogs->expectMessage("").titled("PAN->MEM (long)");
+    EXPECT_EQ(fc::lngPAN_MEM("99999999999"), 0);
+
+    EXPECT_TRUE(fc::booPAN_MEM(" s "));
+    for (const char* no : {"SI", "X", "", "N"}) EXPECT_FALSE(fc::booPAN_MEM(no)) << no;
+
+    EXPECT_EQ(fc::strNormalizarHora("9:5:7"), "09:05:07");
+    EXPECT_EQ(fc::strNormalizarHora("23:59:59"), "23:59:59");
+    EXPECT_EQ(fc::strNormalizarHora("12"), "12:00:00");
+    EXPECT_EQ(fc::strNormalizarHora("24:00:00"), "");
+    EXPECT_EQ(fc::strNormalizarHora("10:60"), "");
+    EXPECT_EQ(fc::strNormalizarHora("  "), "");
+}
+
+TEST(SoloDigitos, EveryCharacterADigit) {
+    EXPECT_TRUE(FuncionesEspecialesObjetos::booSoloDigitos("0123456789"));
+    EXPECT_TRUE(FuncionesEspecialesObjetos::booSoloDigitos(""));
+    for (const char* texto : {"12 ", "1.2", "-1", "A1", "١"})
+        EXPECT_FALSE(FuncionesEspecialesObjetos::booSoloDigitos(texto)) << texto;
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The main program: runs the start-up chain and then the main window's events.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+#include "main/shell/ProgramaPrincipal.h"
+#include "platform/os/Paths.h"
+#include "platform/qtui/QtDialogs.h"
+#include "platform/ui/BatchDialogs.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TELVO_2006");
+    // Qt's own dialogs in Castilian; Qt has no Basque translation.
+    QTranslator qtBase;
+    if (qtBase.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtBase);
+    // Without a display nobody can answer a box: each goes to standard error with its default.
+    if (QGuiApplication::platformName() == "offscreen")
+        ui::installDialogs(std::make_shared<ui::BatchDialogs>());
+    else
+        ui::installDialogs(std::make_shared<qtui::QtDialogs>());
+    ui::dialogs().setDefaultTitle("TELVO_2006");
+
+    ProgramaPrincipal programa(os::programFolder().string());
+    if (!programa.Main()) return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,35 @@
+// Archives a compressed copy of the user database at every start of the main program. Its
+// only argument is the program INI, which names the archive ([VRX] ArchivoVRX) and the
+// database ([VRX_AGREGAR] Archivo). Exits 0 when the copy is in the archive; any failure
+// exits 1 with the reason on standard error.
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "ArchivoVRX.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
+
+int main(int argc, char** argv) {
+    try {
+        if (argc != 2) {
+            std::cerr << "VRX: uso: VRX <fichero INI>\n";
+            return 1;
+        }
+        const std::string ini = argv[1];
+        const std::string archivo = os::nativePath(ini::readString(ini, "VRX", "ArchivoVRX", "", 1023));
+        const std::string base = os::nativePath(ini::readString(ini, "VRX_AGREGAR", "Archivo", "", 1023));
+        if (archivo.empty() || base.empty()) {
+            std::cerr << "VRX: " << ini << " no indica el archivo ([VRX] ArchivoVRX) o la base de datos "
+                      << "([VRX_AGREGAR] Archivo)\n";
+            return 1;
+        }
+        agregarCopia(archivo, base);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "VRX: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "VRX: error inesperado\n";
+    }
+    return 1;
+}

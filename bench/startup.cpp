@@ -1,0 +1,115 @@
+// Cold start of the main program to its shown main window, with every catalogue loaded (the
+// whole start-up chain, VRX's archive copy included), against the cold start of a bare Qt
+// main window, each a new process of this program (as the main program's main() does it,
+// then exiting once the window is shown). Offscreen; the program folder is a fresh copy of
+// bin/ that has had its first run. The in-process chain alone is measured as well.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdlib>
+#include <filesystem>
+
+#include "main/shell/Mdi.h"
+#include "main/shell/ProgramaPrincipal.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CarpetaPrograma {
+public:
+    CarpetaPrograma() {
+        char patron[] = "/tmp/bench_startupXXXXXX";
+        carpeta_ = mkdtemp(patron);
+        for (const char* f : {"DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB", "VRX"})
+            fs::copy_file(fs::path(TELVO_DATA_DIR) / f, fs::path(carpeta_) / f);
+        fs::create_directory(carpeta_ + "/windows");
+        setenv("TELVO_WINDIR", (carpeta_ + "/windows").c_str(), 1);
+        ini::writeString(carpeta_ + "/TELVO_2006.INI", "Instalacion", "PrimeraVez", "N");
+    }
+    ~CarpetaPrograma() { fs::remove_all(carpeta_); }
+    const std::string& ruta() const { return carpeta_; }
+
+private:
+    std::string carpeta_;
+};
+
+void mostrada(QWidget& ventana) {
+    while (!ventana.isVisible()) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+CarpetaPrograma& carpetaComun() {
+    static CarpetaPrograma carpeta;
+    return carpeta;
+}
+
+void proceso(benchmark::State& state, const std::vector<std::string>& argumentos) {
+    for (auto _ : state) {
+        const auto fin = os::runProcess("/proc/self/exe", argumentos);
+        if (!fin.started || fin.exitCode != 0) {
+            state.SkipWithError("the process failed");
+            break;
+        }
+    }
+}
+
+void BM_ProcesoVentanaQtVacia(benchmark::State& state) { proceso(state, {"--solo-ventana"}); }
+BENCHMARK(BM_ProcesoVentanaQtVacia)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcesoTelvo(benchmark::State& state) { proceso(state, {"--telvo", carpetaComun().ruta()}); }
+BENCHMARK(BM_ProcesoTelvo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VentanaQtVacia(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow ventana;
+        ventana.showMaximized();
+        mostrada(ventana);
+    }
+}
+BENCHMARK(BM_VentanaQtVacia)->Unit(benchmark::kMillisecond);
+
+void BM_ArranqueTelvo(benchmark::State& state) {
+    for (auto _ : state) {
+        ProgramaPrincipal programa(carpetaComun().ruta());
+        programa.booMostrarEscudo = false;
+        if (!programa.Main()) {
+            state.SkipWithError("the start-up chain failed");
+            break;
+        }
+        mostrada(*programa.ventana());
+        programa.ventana()->close();
+    }
+}
+BENCHMARK(BM_ArranqueTelvo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string modo = argc > 1 ? argv[1] : "";
+    if (modo == "--solo-ventana") {
+        QApplication app(argc, argv);
+        QMainWindow ventana;
+        ventana.showMaximized();
+        mostrada(ventana);
+        return 0;
+    }
+    if (modo == "--telvo" && argc > 2) {
+        QApplication app(argc, argv);
+        ProgramaPrincipal programa(argv[2]);
+        programa.booMostrarEscudo = false;
+        if (!programa.Main()) return 1;
+        mostrada(*programa.ventana());
+        return 0;
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,115 @@
+#include "common/B_Utilidades_Comun.h"
+
+#include <filesystem>
+
+#include "common/UTL_FIC.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Process.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace B_Utilidades_Comun {
+
+namespace {
+
+constexpr long LimiteLectura = 1023;
+
+struct Version {
+    long mayor = 0, menor = 0, revision = 0;
+};
+
+Version leerVersion(const std::string& texto) {
+    Version v;
+    long* partes[] = {&v.mayor, &v.menor, &v.revision};
+    std::size_t inicio = 0;
+    for (long* parte : partes) {
+        if (inicio > texto.size()) break;
+        const std::size_t punto = texto.find('.', inicio);
+        try {
+            *parte = std::stol(texto.substr(inicio, punto - inicio));
+        } catch (...) {
+            *parte = 0;
+        }
+        if (punto == std::string::npos) break;
+        inicio = punto + 1;
+    }
+    return v;
+}
+
+bool escribir(const std::string& ruta, const std::string& seccion, const std::string& clave,
+              const std::string& valor) {
+    return ui::trappedBool("Leer INI", [&] {
+        if (!ini::writeString(ruta, seccion, clave, valor))
+            throw vb::Error(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + ruta);
+        return true;
+    });
+}
+
+}  // namespace
+
+std::string strCarpetaWindows() {
+    try {
+        return os::windowsFolder().string();
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string strRutaFicheroINI(const std::string& p_strCarpeta, const std::string& p_strFichero) {
+    try {
+        std::string carpeta = p_strCarpeta;
+        if (vb::UCase(vb::Trim(carpeta)) == "($WINDIR)") carpeta = strCarpetaWindows();
+        if (vb::Trim(carpeta).empty()) carpeta = std::filesystem::current_path().string();
+        return UTL_FIC::strComponerRuta(carpeta, p_strFichero);
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string strLeerINI(const std::string& p_strCarpeta, const std::string& p_strFichero,
+                       const std::string& p_strSeccion, const std::string& p_strClave,
+                       const std::string& p_strDefecto) {
+    return ui::trapped<std::string>("Leer INI", {}, [&] {
+        return ini::readString(strRutaFicheroINI(p_strCarpeta, p_strFichero), p_strSeccion, p_strClave, p_strDefecto,
+                               LimiteLectura);
+    });
+}
+
+bool EscribirINI(const std::string& p_strCarpeta, const std::string& p_strFichero, const std::string& p_strSeccion,
+                 const std::string& p_strClave, const std::string& p_strValor) {
+    return escribir(strRutaFicheroINI(p_strCarpeta, p_strFichero), p_strSeccion, p_strClave, p_strValor);
+}
+
+bool EscribirINIRuta(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
+                     const std::string& p_strValor) {
+    return escribir(p_strRuta, p_strSeccion, p_strClave, p_strValor);
+}
+
+bool booLanzarProceso(const std::string& p_strPrograma, const std::vector<std::string>& p_Argumentos,
+                      bool p_booEsperar, int* p_intEstado) {
+    return ui::trappedBool("booLanzarProceso", [&] {
+        const std::string programa = vb::Trim(p_strPrograma);
+        if (programa.empty()) return true;
+        const int pid = os::startProcess(os::nativePath(programa), p_Argumentos);
+        if (p_booEsperar) {
+            const os::ProcessResult fin = os::waitProcess(pid);
+            if (p_intEstado) *p_intEstado = fin.signalled ? -1 : fin.exitCode;
+        }
+        return true;
+    });
+}
+
+std::string strTituloConVersion(const std::string& p_strTitulo, const std::string& p_strVersion) {
+    const Version v = leerVersion(p_strVersion);
+    if (v.revision == 0) return p_strTitulo + " (v" + std::to_string(v.mayor) + "." + std::to_string(v.menor) + ")";
+    return p_strTitulo + " (Test v" + std::to_string(v.mayor) + "." + std::to_string(v.menor) + "." +
+           std::to_string(v.revision) + ")";
+}
+
+void PonerVersionEnTitulo(std::string& p_strTitulo) { p_strTitulo = strTituloConVersion(p_strTitulo, TELVO_VERSION); }
+
+bool booVersionPrueba() { return leerVersion(TELVO_VERSION).revision > 0; }
+
+}  // namespace B_Utilidades_Comun

@@ -1,0 +1,202 @@
+#include "common/UTL_FOR.h"
+
+#include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace UTL_FOR {
+
+namespace {
+
+const std::string Modulo = "Funciones generales de conversión de formatos:";
+
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
+
+template <class R, class F>
+R atrapado(const char* rutina, R fallo, F&& cuerpo) {
+    return ui::trapped<R>(Modulo + rutina, std::move(fallo), std::forward<F>(cuerpo));
+}
+
+std::string soloDigitos(std::string_view texto) {
+    std::string out;
+    for (char c : texto)
+        if (esDigito(c)) out += c;
+    return out;
+}
+
+// Integer digits without leading zeros, decimals without trailing ones, "0" when empty.
+std::string reducirEntero(std::string_view texto) {
+    return strEliminarCerosIzquierda(strEliminarCaracteresNoNumericos(texto));
+}
+std::string reducirDecimales(std::string_view texto) {
+    return strEliminarCerosDerecha(strEliminarCaracteresNoNumericos(texto));
+}
+
+}  // namespace
+
+std::string strEliminarCaracteresNoNumericos(std::string_view texto) {
+    return atrapado<std::string>("strEliminarCaracteresNoNumericos", {}, [&] {
+        const std::string digitos = soloDigitos(texto);
+        return digitos.empty() ? std::string("0") : digitos;
+    });
+}
+
+std::string strEliminarCerosIzquierda(std::string_view texto) {
+    std::string t(texto);
+    while (t.size() > 1 && t.front() == '0') t.erase(0, 1);
+    return t;
+}
+
+std::string strEliminarCerosDerecha(std::string_view texto) {
+    std::string t(texto);
+    while (t.size() > 1 && t.back() == '0') t.pop_back();
+    return t;
+}
+
+double lngPotencia(std::int32_t base, std::int16_t exponente) {
+    if (exponente < 0) return 0;
+    double r = 1;
+    for (int i = 0; i < exponente; ++i) r *= base;
+    return r;
+}
+
+std::string strRedondearDecimales(std::string_view digitos, std::int16_t posiciones) {
+    return atrapado<std::string>("strRedondearDecimales", {}, [&] {
+        std::string d = soloDigitos(digitos);
+        const long p = posiciones < 0 ? 0 : posiciones;
+        if (p > 9) vb::raise(vb::err::Overflow);
+        bool subir = false;
+        if (static_cast<long>(d.size()) > p) {
+            subir = d[p] >= '5';  // the dropped digits reach half a unit of the last kept place
+            d.resize(p);
+        }
+        d.append(p - d.size(), '0');
+        long long i = d.empty() ? 0 : std::stoll(d);
+        if (subir) ++i;
+        long long unidad = 1;
+        for (long k = 0; k < p; ++k) unidad *= 10;
+        std::string texto = std::to_string(i / unidad);
+        if (p > 0) {
+            std::string fraccion = std::to_string(i % unidad);
+            fraccion.insert(0, p - fraccion.size(), '0');
+            while (!fraccion.empty() && fraccion.back() == '0') fraccion.pop_back();
+            if (!fraccion.empty()) texto += "." + fraccion;
+        }
+        return texto;
+    });
+}
+
+void voidTrocearNumero(std::string_view texto, std::string& signo, std::string& entero, std::string& decimales,
+                       std::string_view separador) {
+    signo = "+";
+    entero = "0";
+    decimales = "0";
+    atrapado<bool>("voidTrocearNumero", false, [&] {
+        std::string t = vb::Trim(texto);
+        if (t.empty()) return true;
+        if (t.front() == '+' || t.front() == '-') {
+            signo = std::string(1, t.front());
+            t = vb::Trim(t.substr(1));
+        }
+        const std::size_t marca = separador.empty() ? std::string::npos : t.rfind(separador);
+        if (marca != std::string::npos) {
+            entero = reducirEntero(t.substr(0, marca));
+            decimales = reducirDecimales(t.substr(marca + separador.size()));
+        } else {
+            entero = reducirEntero(t);
+            decimales = "0";
+        }
+        return true;
+    });
+}
+
+void TrocearNumero(std::string_view texto, std::string& signo, std::string& entero, std::string& decimales) {
+    signo.clear();
+    entero.clear();
+    decimales.clear();
+    atrapado<bool>("TrocearNumero", false, [&] {
+        const std::string t = vb::Trim(texto);
+        if (t.empty()) return true;
+        long puntos = 0;
+        for (char c : t) puntos += c == '.';
+        const char marca = t.find(',') != std::string::npos ? ',' : (puntos == 1 ? '.' : ',');
+        if (t.front() == '+' || t.front() == '-') signo = std::string(1, t.front());
+        bool enDecimales = false;
+        for (char c : t) {
+            if (esDigito(c))
+                (enDecimales ? decimales : entero) += c;
+            else if (c == marca)
+                enDecimales = true;
+        }
+        return true;
+    });
+}
+
+std::string strFormalizarValorBaseDatos(std::string_view texto) {
+    return atrapado<std::string>("strFormalizarValorBaseDatos", "0", [&] {
+        std::string t = vb::Trim(texto);
+        if (t.empty()) return std::string("0");
+        std::string signo;
+        if (t.front() == '-' || t.front() == '+') {
+            if (t.front() == '-') signo = "-";
+            t = vb::Trim(t.substr(1));
+            if (t.empty()) return std::string("0");
+        }
+        std::size_t marca = std::string::npos;
+        for (std::size_t k = t.size(); k > 0; --k)
+            if (!esDigito(t[k - 1])) {
+                marca = k - 1;
+                break;
+            }
+        const std::string entero = reducirEntero(marca == std::string::npos ? t : t.substr(0, marca));
+        const std::string decimales = marca == std::string::npos ? "0" : reducirDecimales(t.substr(marca + 1));
+        if (decimales != "0") return signo + entero + "." + decimales;
+        if (entero != "0") return signo + entero;
+        return std::string("0");
+    });
+}
+
+vb::Currency curCrearCurrency(std::string_view signo, std::string_view entero, std::string_view decimales,
+                              std::string_view formato) {
+    return atrapado<vb::Currency>("curCrearCurrency", {}, [&] {
+        const int posiciones = formato == "E" ? 2 : 0;
+        vb::Currency valor;
+        const std::string e = vb::Trim(entero);
+        if (!e.empty()) {
+            const auto leido = vb::Currency::parse(e);
+            if (!leido) vb::raise(vb::err::Overflow);  // refused, never cut to its fraction
+            valor = *leido;
+        }
+        const auto fraccion = vb::Currency::parse(strRedondearDecimales(decimales, static_cast<std::int16_t>(posiciones)));
+        if (!fraccion) vb::raise(vb::err::Overflow);
+        valor += *fraccion;
+        return vb::Trim(signo) == "-" ? -valor : valor;
+    });
+}
+
+vb::Currency curBAS_VAL(std::string_view texto, std::string_view formato) {
+    return atrapado<vb::Currency>("curBAS_VAL", {}, [&] {
+        std::string signo, entero, decimales;
+        voidTrocearNumero(strFormalizarValorBaseDatos(texto), signo, entero, decimales, ".");
+        return curCrearCurrency(signo, entero, decimales, formato);
+    });
+}
+
+std::string insertarseparadordecimales(std::string_view texto, std::string_view separador, std::int16_t posiciones) {
+    return atrapado<std::string>("insertarseparadordecimales", {}, [&] {
+        const std::string t = vb::Trim(texto);
+        if (posiciones <= 0) return t;
+        const long largo = vb::Len(t);
+        if (largo < posiciones) return "0" + std::string(separador) + std::string(posiciones - largo, '0') + t;
+        return vb::Left(t, largo - posiciones) + std::string(separador) + vb::Right(t, posiciones);
+    });
+}
+
+vb::Currency curFic_VAL(std::string_view texto, std::string_view formato) {
+    return atrapado<vb::Currency>("curFic_VAL", {}, [&] {
+        const std::string t = formato == "E" ? insertarseparadordecimales(texto, ".", 2) : vb::Trim(texto);
+        return curBAS_VAL(t, formato);
+    });
+}
+
+}  // namespace UTL_FOR

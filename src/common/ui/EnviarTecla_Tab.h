@@ -1,0 +1,10 @@
+#pragma once
+// Enter as Tab on the entry screens: the focus moves to the next control and the key that
+// triggered it is swallowed. (Part of B_Utilidades_Comun; here because it needs the windows.)
+#include <cstdint>
+
+namespace B_Utilidades_Comun {
+
+void EnviarTecla_Tab(std::int16_t& p_intKeyCode);
+
+}  // namespace B_Utilidades_Comun

@@ -1,0 +1,80 @@
+#include "main/shell/F_RUTA_BD.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/UTL_FIC.h"
+#include "platform/qtui/FormControls.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+
+F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Instalación en Red");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* capa = new QVBoxLayout(this);
+    auto* cabecera = new QLabel("Instalación en Red");
+    cabecera->setStyleSheet("background:#00005a; color:white; font-weight:bold; padding:8px;");
+    capa->addWidget(cabecera);
+    auto* marco = new QGroupBox;
+    auto* dentro = new QVBoxLayout(marco);
+    dentro->addWidget(new QLabel("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"));
+    auto* fila = new QHBoxLayout;
+    txt_ = new QLineEdit;
+    txt_->setMinimumWidth(320);
+    qtui::setControlName(*txt_, "Txt");
+    auto* examinar = new QPushButton("Examinar");
+    qtui::setControlName(*examinar, "Cmd", 0);
+    fila->addWidget(txt_);
+    fila->addWidget(examinar);
+    dentro->addLayout(fila);
+    capa->addWidget(marco);
+    auto* botones = new QHBoxLayout;
+    auto* aceptar = new QPushButton("&Aceptar");
+    auto* cancelar = new QPushButton("&Cancelar");
+    qtui::setControlName(*aceptar, "Cmd", 1);
+    qtui::setControlName(*cancelar, "Cmd", 2);
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    capa->addLayout(botones);
+
+    connect(examinar, &QPushButton::clicked, this, [this] {
+        booAceptado = false;
+        ui::trapped<bool>("Buscar Base de Datos", false, [&] {
+            const auto carpeta = ui::dialogs().chooseFolder("Seleccionar directorio", txt_->text().toStdString());
+            if (carpeta) txt_->setText(QString::fromStdString(vb::Trim(*carpeta)));
+            return true;
+        });
+    });
+    connect(aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] {
+        booAceptado = false;
+        reject();
+    });
+}
+
+void F_RUTA_BD::Aceptar() {
+    booAceptado = false;
+    ui::trapped<bool>("Buscar Base de Datos", false, [&] {
+        std::string ruta = vb::Trim(txt_->text().toStdString());
+        if (ruta.empty()) {
+            ui::msgBox("Debe especificar la ruta.", ui::style::Information, "");
+            txt_->setFocus();
+            return false;
+        }
+        if (ruta.size() > 1 && (ruta.back() == '\\' || ruta.back() == '/')) ruta.pop_back();
+        if (!UTL_FIC::booCrearRuta(ruta)) {
+            ui::msgBox("No se ha podido crear la carpeta " + ruta, ui::style::Information, "Buscar Base de Datos");
+            return false;
+        }
+        booAceptado = true;
+        strRuta = ruta;
+        accept();
+        return true;
+    });
+}

@@ -1,0 +1,257 @@
+#include "main/shell/Mdi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "common/B_Utilidades_Comun.h"
+#include "main/model/TELVO_MAIN.h"
+#include "main/shell/CaptionsMdi.h"
+#include "main/shell/F_ESCUDO.h"
+#include "main/shell/ProgramaPrincipal.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+std::string clave(const std::string& control, int indice) { return control + "(" + std::to_string(indice) + ")"; }
+
+// The number of the message that says a function is not in this version yet.
+constexpr int MensajeNoDisponible = 90;
+
+}  // namespace
+
+Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
+    setObjectName("Mdi");
+    ConstruirMenu();
+    const auto noDisponible = [this] { NoDisponible(); };
+    comandos_ = {
+        {clave("MnuRet", 1), [this] { MnuRet(1); }},
+        {clave("MnuRet", 3), [this] { MnuRet(3); }},
+        {clave("mnuConsultas", 0), [this] { Consultas(); }},
+        {clave("MnuHacerCopia", 0), [this] { ComandoExclusivo([this] { NoDisponible(); }); }},
+        {clave("MnuRecuperarCopia", 0), [this] { ComandoExclusivo([this] { NoDisponible(); }); }},
+        {clave("MnuImportacion", 0),
+         [this] {
+             if (!TELVO_MAIN::booExistePresentador(*programa_.goBDEscritura->Dtb())) {
+                 ui::msgBox(Mensaje(26), ui::style::Information, ProgramaPrincipal::Administracion);
+                 programa_.MostrarDatosPresentador(idioma_);
+                 return;
+             }
+             ComandoExclusivo([this] { NoDisponible(); });
+         }},
+        {clave("mnuImpresion", 0),
+         [this] {
+             ComandoExclusivo([this] {
+                 if (!TELVO_MAIN::booExistePresentador(*programa_.goBDEscritura->Dtb())) {
+                     ui::msgBox(Mensaje(22), ui::style::Information, ProgramaPrincipal::Administracion);
+                     programa_.MostrarDatosPresentador(idioma_);
+                     return;
+                 }
+                 NoDisponible();
+             });
+         }},
+        {clave("mnuIdCas", 0), [this] { CambiarIdioma("C"); }},
+        {clave("mnuIdEus", 0), [this] { CambiarIdioma("E"); }},
+        {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
+        // Functions of subsystems that are not in this version yet.
+        {clave("MnuVisor", 0), noDisponible},
+        {clave("mnuContestacion", 0), noDisponible},
+        {clave("mnuEscrito", 0), noDisponible},
+        {clave("mnuRecurso", 0), noDisponible},
+        {clave("mnuAyInd", 0), noDisponible},
+        {clave("mnuAyCons", 0), noDisponible},
+    };
+}
+
+QMenu* Mdi::Submenu(QMenu* padre, const std::string& control, const char* caption) {
+    QMenu* menu = padre ? padre->addMenu(QString::fromUtf8(caption)) : menuBar()->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromStdString(control));
+    menu->menuAction()->setObjectName(QString::fromStdString(control));
+    acciones_[clave(control, 0)] = menu->menuAction();
+    return menu;
+}
+
+QAction* Mdi::Entrada(QMenu* padre, const std::string& control, int indice, const char* caption) {
+    QAction* a = padre ? padre->addAction(QString::fromUtf8(caption)) : menuBar()->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromStdString(control));
+    a->setProperty("controlIndex", indice);
+    acciones_[clave(control, indice)] = a;
+    connect(a, &QAction::triggered, this, [this, control, indice] { Ejecutar(control, indice); });
+    return a;
+}
+
+void Mdi::ConstruirMenu() {
+    QMenu* retenedor = Submenu(nullptr, "MnuRetenedor", "&Declarante_");
+    Entrada(retenedor, "MnuRet", 1, "&Abrir_");
+    retenedor->addSeparator()->setObjectName("MnuRet");
+    Entrada(retenedor, "MnuRet", 3, "&Salir_");
+    Entrada(nullptr, "mnuConsultas", 0, "&Consultas");
+    QMenu* util = Submenu(nullptr, "mnuUtil", "&Utilidades_");
+    Entrada(util, "MnuHacerCopia", 0, "Hacer Copias de Seguridad_");
+    Entrada(util, "MnuRecuperarCopia", 0, "Recuperar Copia de Seguridad_");
+    Entrada(util, "MnuImportacion", 0, "Importar Datos_");
+    QMenu* idioma = Submenu(util, "mnuIdioma", "Idioma_");
+    Entrada(idioma, "mnuIdCas", 0, "Castellano_")->setCheckable(true);
+    Entrada(idioma, "mnuIdEus", 0, "Euskera_")->setCheckable(true);
+    util->addSeparator()->setObjectName("mnuGuion");
+    Entrada(util, "MnuVisor", 0, "Examinar el contenido del fichero de Internet ó disquete para presentar_");
+    Entrada(nullptr, "mnuImpresion", 0, "D&isquetes-Impresos/Internet_");
+    Entrada(nullptr, "MnuPresentador", 0, "&Presentador_");
+    QMenu* otras = Submenu(nullptr, "mnuOtrasOpciones", "&Otras Opciones_");
+    Entrada(otras, "mnuEscrito", 0, "&Escrito Rectificacion_")->setVisible(false);
+    Entrada(otras, "mnuContestacion", 0, "&Contestación a Requerimineto_");
+    Entrada(otras, "mnuRecurso", 0, "&Recurso de Reposición_");
+    QMenu* ayuda = Submenu(nullptr, "mnuAyuda", "&Ayuda_");
+    Entrada(ayuda, "mnuAyInd", 0, "Instrucciones_");
+    Entrada(ayuda, "mnuAyCons", 0, "Atención a consultas_");
+    acciones_.at(clave("mnuIdCas", 0))->setChecked(true);
+}
+
+QAction* Mdi::accion(const std::string& p_strControl, int p_intIndice) const {
+    const auto it = acciones_.find(clave(p_strControl, p_intIndice));
+    return it == acciones_.end() ? nullptr : it->second;
+}
+
+void Mdi::Ejecutar(const std::string& p_strControl, int p_intIndice) {
+    if (!isEnabled()) return;
+    const auto it = comandos_.find(clave(p_strControl, p_intIndice));
+    if (it != comandos_.end()) it->second();
+}
+
+void Mdi::strIdioma(const std::string& p_strIdioma) {
+    idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
+}
+
+std::string Mdi::Mensaje(int p_lngNumero) { return programa_.strObtenerMensaje("PAN", p_lngNumero, idioma_); }
+
+void Mdi::PonerCaptions() {
+    for (const CaptionMdi& c : captionsMdi(idioma_)) {
+        if (c.control.empty()) {
+            std::string titulo = c.texto;
+            B_Utilidades_Comun::PonerVersionEnTitulo(titulo);
+            setWindowTitle(QString::fromStdString(titulo));
+        } else if (QAction* a = accion(c.control, c.indice)) {
+            a->setText(QString::fromStdString(c.texto));
+        }
+    }
+}
+
+void Mdi::showEvent(QShowEvent* evento) {
+    if (!cargado_) {
+        cargado_ = true;
+        Cargar();
+    }
+    qtui::MdiMainWindow::showEvent(evento);
+}
+
+void Mdi::Cargar() {
+    booActivado_ = false;
+    ui::trapped<bool>("MDI:Load", false, [&] {
+        PonerCaptions();
+        return true;
+    });
+    accion("mnuIdCas")->setChecked(idioma_ == "C");
+    accion("mnuIdEus")->setChecked(idioma_ != "C");
+}
+
+void Mdi::changeEvent(QEvent* evento) {
+    qtui::MdiMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) Activar();
+}
+
+void Mdi::Activar() {
+    if (booActivado_) return;
+    booActivado_ = true;
+    if (!programa_.booMostrarEscudo) return;
+    F_ESCUDO escudo(this);
+    escudo.strMsgCas1 = "Este programa ha sido elaborado con la finalidad"
+                        " de facilitarle la confección de su declaración de "
+                        "Retenciones e ingresos a Cuenta";
+    escudo.strMsgEus1 = "Programa hau, atxikipenen eta konturako sarreren"
+                        " aitorpena egiten laguntzeko prestatu dugu.";
+    escudo.strTituloCas = "RETENCIONES E INGRESOS A CUENTA";
+    escudo.strTituloEus = "ATXIKIPENAK ETA KONTURAKO SARRERAK";
+    escudo.exec();
+    QCoreApplication::processEvents();
+}
+
+void Mdi::closeEvent(QCloseEvent* evento) {
+    if (!mdiArea().subWindowList().isEmpty() || booProcesando) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    programa_.LiberarObjetos();
+}
+
+void Mdi::CambiarIdioma(const std::string& p_strIdioma) {
+    accion("mnuIdCas")->setChecked(p_strIdioma == "C");
+    accion("mnuIdEus")->setChecked(p_strIdioma == "E");
+    if (idioma_ != p_strIdioma) {
+        idioma_ = p_strIdioma;
+        PonerCaptions();
+    }
+    B_Utilidades_Comun::EscribirINI(programa_.strCarpetaPrograma(), "TELVO_2006.INI", "Opciones", "Idioma", idioma_);
+}
+
+void Mdi::MnuRet(int p_intIndice) {
+    if (p_intIndice == 3) {
+        close();
+        return;
+    }
+    if (!TELVO_MAIN::booExistePresentador(*programa_.goBDEscritura->Dtb())) {
+        ui::msgBox(Mensaje(22), ui::style::Information, ProgramaPrincipal::Administracion);
+        programa_.MostrarDatosPresentador(idioma_);
+        return;
+    }
+    DatosObjetos retenedor;
+    ListaRetenedores(retenedor, false);
+}
+
+void Mdi::ListaRetenedores(DatosObjetos& p_Retenedor, bool p_booSeleccionar) {
+    ui::trapped<bool>("Lista Retenedores", false, [&] {
+        programa_.goGestorRed->Desbloquear("RETENEDOR", "");
+        // The declarant list screen joins here.
+        NoDisponible();
+        return true;
+    });
+}
+
+void Mdi::ListaPerceptores(DatosObjetos& p_Retenedor, DatosObjetos& p_Perceptor, DatosObjetos& p_Declaracion) {
+    ui::trapped<bool>("Lista Perceptores", false, [&] {
+        // The recipient list screen joins here.
+        NoDisponible();
+        return true;
+    });
+}
+
+void Mdi::Consultas() {
+    ui::trapped<bool>("Consultas", false, [&] {
+        if (TELVO_MAIN::lngNumeroRetenedores(*programa_.goBDEscritura->Dtb()) <= 0) {
+            ui::msgBox(Mensaje(47), ui::style::Exclamation, windowTitle().toStdString());
+            return false;
+        }
+        NoDisponible();
+        return true;
+    });
+}
+
+void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {
+    if (!programa_.goGestorRed->booConectarAccesoExclusivo()) {
+        ui::msgBox(Mensaje(19), ui::style::Information, windowTitle().toStdString());
+        return;
+    }
+    booProcesando = true;
+    p_Trabajo();
+    booProcesando = false;
+    programa_.goGestorRed->booConectarAccesoCompartido();
+}
+
+void Mdi::NoDisponible() {
+    ui::msgBox(Mensaje(MensajeNoDisponible), ui::style::Information, windowTitle().toStdString());
+}

@@ -1,0 +1,301 @@
+#include "main/shell/ProgramaPrincipal.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <iostream>
+
+#include "common/B_Utilidades_Comun.h"
+#include "common/UTL_FIC.h"
+#include "main/model/TELVO_MAIN.h"
+#include "main/shell/ClsConfInstalacion.h"
+#include "main/shell/F_RD190.h"
+#include "main/shell/Mdi.h"
+#include "main/shell/clsInstalacion.h"
+#include "main/shell/clsObtenerBdAnterior.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "tools/import/clsGestorMarImpTLV.h"
+
+namespace {
+
+const std::string FicheroINI = "TELVO_2006.INI";
+
+struct ListaDelPrograma {
+    const char* nombre;
+    const char* tabla;
+    bool numerico;
+};
+constexpr ListaDelPrograma Listas[] = {
+    {"SIGLAS", "LISTA_SIGLAS", false},
+    {"MESES", "LISTA_MESES", false},
+    {"PROVINCIAS", "LISTA_PROVINCIAS", true},
+    {"ERRORES", "LISTA_ERRORES", false},
+    {"DISCAPACIDAD", "LISTA_DISCAPACIDAD", false},
+    {"CLAVEPERCEPCION", "LISTA_CLAVEPERCEPCION", false},
+    {"SUBCLAVE_B", "LISTA_SUBCLAVE_B", false},
+    {"SUBCLAVE_F", "LISTA_SUBCLAVE_F", false},
+    {"SUBCLAVE_G", "LISTA_SUBCLAVE_G", false},
+    {"SUBCLAVE_H", "LISTA_SUBCLAVE_H", false},
+    {"SUBCLAVE_I", "LISTA_SUBCLAVE_I", false},
+    {"SUBCLAVE_L", "LISTA_SUBCLAVE_L", false},
+};
+
+}  // namespace
+
+ProgramaPrincipal::ProgramaPrincipal(std::string p_strCarpetaPrograma)
+    : carpetaPrograma_(std::move(p_strCarpetaPrograma)) {}
+
+ProgramaPrincipal::~ProgramaPrincipal() {
+    delete ventana_;
+    LiberarObjetos();
+}
+
+std::string ProgramaPrincipal::strRutaPrograma(const std::string& p_strFichero) const {
+    return UTL_FIC::strComponerRuta(carpetaPrograma_, p_strFichero);
+}
+
+std::string ProgramaPrincipal::strRutaTrabajo(const std::string& p_strFichero) const {
+    return UTL_FIC::strComponerRuta(gstrCarpetaTrabajo, p_strFichero);
+}
+
+void ProgramaPrincipal::Linea(const std::string& p_strTexto) { lineaInicio_ = p_strTexto; }
+
+void ProgramaPrincipal::PendienteDeGestorPantallas(const std::string& p_strPaso) {
+    std::cerr << "TELVO_2006: " << p_strPaso << ": el gestor de pantallas todavía no forma parte del programa.\n";
+}
+
+bool ProgramaPrincipal::Main() {
+    ui::StepRunner cadena("Main");
+    const auto paso = [&](const std::function<bool()>& cuerpo) {
+        if (!cadena.ok()) return;
+        cadena.step([&] {
+            if (!cuerpo()) cadena.fail();
+        });
+    };
+    std::string idioma = "C";
+    bool primeraVez = false, primerPuesto = false, copiaFallida = false;
+
+    paso([&] {  // 1
+        idioma = B_Utilidades_Comun::strLeerINI(carpetaPrograma_, FicheroINI, "Opciones", "Idioma", "C");
+        return true;
+    });
+    paso([&] {  // 2
+        ClsConfInstalacion instalacion;
+        instalacion.AgregarArchivosRed(strRutaPrograma("RERARI06.MDB"));
+        instalacion.AgregarArchivosRed(strRutaPrograma("TELVON06.MDB"));
+        instalacion.StrFicheroINI = strRutaPrograma(FicheroINI);
+        const bool ok = instalacion.booCompletarInstalacion();
+        primeraVez = instalacion.booPrimeraVez();
+        primerPuesto = instalacion.booPrimerPuesto();
+        gstrCarpetaTrabajo = instalacion.strCarpetaTrabajo();
+        return ok;
+    });
+    paso([&] { return BooVRX(); });  // 3
+    paso([&] {                       // 4
+        clsInstalacion copias(carpetaPrograma_);
+        return copias.booCompletarInstalacion(carpetaPrograma_, FicheroINI);
+    });
+    if (cadena.ok()) PendienteDeGestorPantallas("Pantalla de inicio");  // 5
+    paso([&] {                                                          // 6
+        Linea("Abriendo el Interfaz de Red");
+        goGestorRed = std::make_unique<clsGestorRed>(carpetaPrograma_);
+        std::string usuarios = strRutaTrabajo("_Usuarios");
+        if (!goGestorRed->booInicializar(usuarios)) return false;
+        goGestorRed->strBD_RED = strRutaTrabajo("TELVON06.MDB");
+        if (goGestorRed->booConectarAccesoCompartido()) return true;
+        ui::msgBox("El programa está bloqueado por otro usuario.", ui::style::Information, Administracion);
+        return false;
+    });
+    paso([&] {  // 7
+        Linea("Abriendo base de datos de lectura");
+        goBDLectura10T = std::make_unique<clsInterfazAlmacDAO36>();
+        return goBDLectura10T->booConectar(strRutaPrograma("TELKAR06.MDB"), false, true);
+    });
+    paso([&] {  // 8
+        Linea("Abriendo base de datos de lectura");
+        goBDLectura = std::make_unique<clsInterfazAlmacDAO36>();
+        return goBDLectura->booConectar(strRutaPrograma("DIVIVE06.MDB"), false, true);
+    });
+    paso([&] {  // 9
+        Linea("Abriendo base de datos de escritura");
+        goBDEscritura = std::make_unique<clsInterfazAlmacDAO36>();
+        return goBDEscritura->booConectar(strRutaTrabajo("RERARI06.MDB"), false, false);
+    });
+    paso([&] { return clsGestorMarImpTLV().booComprobarBD(*goBDEscritura->Dtb()); });  // 10
+    paso([&] {                                                                          // 11
+        Linea("Cargando el gestor de mensajes");
+        goGestorMensajes = std::make_unique<clsGestorMensajes>();
+        return goGestorMensajes->booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
+    });
+    if (cadena.ok()) {  // 12
+        Linea("Cargando el gestor de pantallas");
+        PendienteDeGestorPantallas("Definiciones de pantalla");
+    }
+    paso([&] {  // 13
+        Linea("Cargando el gestor de objetos");
+        goGestorObjetos = std::make_unique<clsgestorObjetos>();
+        return goGestorObjetos->booCargarGestorObjetos(*goBDLectura->Dtb(), "OBJETOS");
+    });
+    paso([&] {  // 14
+        gcolListas = std::make_unique<colListas>();
+        return booCargarListas();
+    });
+    paso([&] {  // 15
+        Linea("Cargando el gestor de errores");
+        goGestorErrores = std::make_shared<clsGestorErrores>();
+        goGestorErrores->strTablaErrores = "LISTA_ERRORES";
+        goGestorErrores->strTablaMaestroObjetos = "MAESTRO_OBJETOS";
+        goGestorErrores->strTablaObjetos = "OBJETOS";
+        goGestorErrores->strBDL = strRutaPrograma("DIVIVE06.MDB");
+        return goGestorErrores->booInicializar();
+    });
+    paso([&] {  // 16
+        Linea("Cargando el gestor de validaciones");
+        goGesVal190 = std::make_unique<clsGesVal190>();
+        return goGesVal190->booInicializar(*goGestorObjetos, *gcolListas, "PRESENTADOR", "RETENEDOR", "DEC_190",
+                                           "PERCEPTOR", "DEC_10T", "OTROS", "Titulo");
+    });
+    paso([&] {  // 17
+        Linea("Cargando el gestor de conexiones SQL");
+        goGestorConexSQL = std::make_unique<clsGestorConexSQL>();
+        return goGestorConexSQL->booCargarConexiones(*goBDLectura);
+    });
+    paso([&] {  // 18
+        ListaDiseño diseño;
+        goGestorConexSQL->DiseñoBaseDatos(diseño);
+        return goBDEscritura->booValidarDiseñoBaseDatos(diseño);
+    });
+    paso([&] {  // 19
+        Linea("Cargando el gestor de ficheros");
+        goProcesadorFicheros = std::make_unique<formats::clsProcesadorFicheros>();
+        const bool ok190 = goProcesadorFicheros->booFormatos_Cargar(*goBDLectura->Dtb(), "MI_FORMATO_ENTRADA");
+        goProcesadorFicheros10T = std::make_unique<formats::clsProcesadorFicheros>();
+        const bool ok10T = goProcesadorFicheros10T->booFormatos_Cargar(*goBDLectura10T->Dtb(), "MI_FORMATO_ENTRADA");
+        return ok190 && ok10T;
+    });
+    if (cadena.ok() && primeraVez && primerPuesto) copiaFallida = !RecuperarDatosEjercicioAnterior(idioma);  // 20
+    lineaInicio_.clear();                                                                             // 21
+    if (copiaFallida) {
+        LiberarObjetos();
+        return false;
+    }
+    if (!cadena.ok()) {  // 22
+        ui::msgBox("No se pudo iniciar correctamente la carga de la aplicación '" + Aplicacion + "-" + Ejercicio + "'.",
+                   ui::style::Critical, Administracion);
+        LiberarObjetos();
+        return false;
+    }
+    // 23
+    if (!B_Utilidades_Comun::EscribirINI(carpetaPrograma_, FicheroINI, "Instalacion", "PrimeraVez", "N")) {
+        LiberarObjetos();
+        return false;
+    }
+    ventana_ = new Mdi(*this);
+    ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana_->strIdioma(idioma);
+    ventana_->showMaximized();
+    return true;
+}
+
+void ProgramaPrincipal::LiberarObjetos() {
+    goGestorObjetos.reset();
+    goGestorConexSQL.reset();
+    goBDLectura.reset();
+    goBDLectura10T.reset();
+    goBDEscritura.reset();
+    gcolListas.reset();
+    goGesVal190.reset();
+    goGestorMensajes.reset();
+    goProcesadorFicheros.reset();
+    goProcesadorFicheros10T.reset();
+    goGestorRed.reset();
+    goGestorErrores.reset();
+}
+
+bool ProgramaPrincipal::BooVRX() {
+    return ui::trappedBool("BooVRX", [&] {
+        const std::string ini = strRutaPrograma(FicheroINI);
+        bool ok = B_Utilidades_Comun::EscribirINIRuta(ini, "VRX", "ArchivoVRX", strRutaTrabajo("TELVO_2006.VRX"));
+        ok = ok && B_Utilidades_Comun::EscribirINIRuta(ini, "VRX_AGREGAR", "Archivo", strRutaTrabajo("RERARI06.MDB"));
+        if (!ok) return false;
+        int estado = -1;
+        if (!B_Utilidades_Comun::booLanzarProceso(strRutaPrograma("VRX"), {ini}, true, &estado)) return false;
+        if (estado == 0) return true;
+        // A failed archive copy must not pass unseen.
+        ui::msgBox("La copia de los datos en el archivo " + strRutaTrabajo("TELVO_2006.VRX") +
+                       " no se ha podido hacer (VRX terminó con el código " + std::to_string(estado) + ").",
+                   ui::style::Information, "BooVRX");
+        return false;
+    });
+}
+
+bool ProgramaPrincipal::booCargarListas() {
+    for (const ListaDelPrograma& lista : Listas) {
+        bool ok = false;
+        try {
+            ok = goBDLectura->booAgregarLista(lista.nombre, "CODIGO", lista.numerico, "TXT_CAS", "TXT_EUS", "CODIGO",
+                                              lista.tabla, *gcolListas, false);
+        } catch (...) {
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool ProgramaPrincipal::RecuperarDatosEjercicioAnterior(const std::string& p_strIdioma) {
+    const std::string titulo = "Recuperar Datos Ejercicio Anterior";
+    clsObtenerBdAnterior buscador;
+    buscador.strBaseDatosEscritura = "TELVOW05.MDB";
+    buscador.StrFicheroINI = "TELVO_2005.INI";
+    buscador.strRutaInstalacionDefecto = "C:\\QVD\\MOD_190\\2005";
+    buscador.strTituloAplicacion = Modelo;
+    buscador.colCodigos.add("KQ05");
+    std::string ruta;
+    if (!ui::trapped<bool>(titulo, false, [&] { return buscador.booObtenerBdEjAnterior(ruta); })) return true;
+    F_RD190 recuperacion;
+    recuperacion.strIdioma = p_strIdioma;
+    recuperacion.strBaseDatosAnterior = ruta;
+    recuperacion.strBaseDestino = strRutaTrabajo("RERARI06.MDB");
+    recuperacion.strMensajeFallo = [this](const std::string& idioma) { return strObtenerMensaje("PAN", 40, idioma); };
+    recuperacion.show();
+    while (recuperacion.booActivo) {
+        QThread::msleep(100);
+        QCoreApplication::processEvents();
+    }
+    return !recuperacion.booCopiaFallida;
+}
+
+std::string ProgramaPrincipal::strObtenerMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero,
+                                                 const std::string& p_strIdioma) {
+    if (!goGestorMensajes) return {};
+    return TELVO_MAIN::strObtenerMensaje(*goGestorMensajes, p_strGrupo, p_lngNumero, p_strIdioma);
+}
+
+void ProgramaPrincipal::MostrarDatosPresentador(const std::string& p_strIdioma) {
+    ui::trapped<bool>("Datos Presentador", false, [&] {
+        std::string nif;
+        {
+            auto rst = goBDEscritura->Dtb()->openRecordset("SELECT NIF FROM PRESENTADOR");
+            if (!rst->eof()) nif = vb::Trim(rst->field(0).text());
+        }
+        // The first presenter is created under a lock too, so two workstations cannot both create it.
+        if (!goGestorRed->booBloquear("PRESENTADOR", nif)) {
+            ui::msgBox(strObtenerMensaje("PAN", 9, p_strIdioma), ui::style::Information, Administracion);
+            return false;
+        }
+        ui::msgBox(strObtenerMensaje("PAN", 90, p_strIdioma), ui::style::Information, Administracion);
+        QCoreApplication::processEvents();
+        goGestorRed->Desbloquear("PRESENTADOR", "");
+        return true;
+    });
+}
+
+ServiciosModelo ProgramaPrincipal::servicios() {
+    ServiciosModelo s{*goGestorObjetos, *goGestorConexSQL, *goBDEscritura, *goGesVal190, goGestorErrores,
+                      *goGestorMensajes, *goProcesadorFicheros, *gcolListas, {}, Administracion, gstrCarpetaTrabajo};
+    s.booDesMarcar = [](const std::string& id, db::Database& base, bool prefijo) {
+        return clsGestorMarImpTLV().booDesMarcar(id, base, prefijo);
+    };
+    return s;
+}

@@ -1,0 +1,231 @@
+#include "main/shell/clsGestorRed.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/UTL_FIC.h"
+#include "common/UTL_FINI.h"
+#include "platform/db/Database.h"
+#include "platform/os/HeldFile.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+const std::string Administracion = "Narvesko Foru Aldundia";
+constexpr int MaximoPuestos = 9999;
+
+std::string normalizar(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
+
+std::string nombreMarcador(int numero) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "Usuario_%04d.TXT", numero);
+    return nombre;
+}
+
+// Statements whose failure the manager ignores.
+void ejecutarSinFallo(db::Database* base, const std::string& sql, const std::vector<db::Parameter>& parametros) {
+    if (!base) return;
+    try {
+        base->execute(sql, parametros);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+clsGestorRed::clsGestorRed(const std::string& p_strCarpetaPrograma) {
+    carpetaUsuarios_ = UTL_FIC::strComponerRuta(p_strCarpetaPrograma, "_Usuarios");
+    try {
+        for (const auto& fichero : os::listFiles(p_strCarpetaPrograma, "*.INI")) {
+            if (!std::filesystem::is_regular_file(fichero)) continue;
+            const std::string ruta = fichero.string();
+            const std::string habilitado =
+                normalizar(UTL_FINI::strLeerValorINI(ruta, "Configuracion Red", "Habilitado", ""));
+            if (habilitado != "SI" && habilitado != "NO") continue;
+            habilitado_ = habilitado == "SI";
+            const std::string carpeta = UTL_FINI::strLeerValorINI(ruta, "Configuracion Red", "Carpeta Usuarios", "");
+            if (!carpeta.empty()) carpetaUsuarios_ = carpeta;
+            ficheroConfiguracion_ = ruta;
+            break;
+        }
+    } catch (...) {
+    }
+}
+
+clsGestorRed::~clsGestorRed() {
+    Desconectar();
+    LiberarPuesto();
+}
+
+bool clsGestorRed::booConectado() const { return !habilitado_ || base_ != nullptr; }
+bool clsGestorRed::booActivo() const { return !habilitado_ || marcador_ != nullptr; }
+
+bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
+    p_strCarpetaUsuarios = vb::Trim(p_strCarpetaUsuarios);
+    if (!p_strCarpetaUsuarios.empty()) carpetaUsuarios_ = p_strCarpetaUsuarios;
+    UTL_FIC::CrearCarpeta(carpetaUsuarios_);
+    if (!booRegistrar()) return false;
+    return booActivo();
+}
+
+bool clsGestorRed::booRegistrar() {
+    if (!habilitado_) {
+        ui::msgBox("La Aplicación se ejecutará sin gestión de usuarios en Red.\n\nComprobar configuración en: '" +
+                       ficheroConfiguracion_ + "'.",
+                   ui::style::Exclamation | ui::style::OKOnly, Administracion);
+        return true;
+    }
+    return ui::trappedBool("Crear Usuario", [&] {
+        if (!UTL_FIC::booExisteCarpeta(carpetaUsuarios_)) return false;
+        for (int numero = 1; numero <= MaximoPuestos; ++numero) {
+            const std::string nombre = nombreMarcador(numero);
+            try {
+                marcador_ = std::make_unique<os::HeldFile>(UTL_FIC::strComponerRuta(carpetaUsuarios_, nombre));
+            } catch (const vb::Error&) {
+                continue;  // held by a running workstation
+            }
+            usuario_ = nombre;
+            return true;
+        }
+        return false;
+    });
+}
+
+bool clsGestorRed::booConectarAccesoCompartido() { return booConectar(false); }
+
+bool clsGestorRed::booConectarAccesoExclusivo() {
+    if (booConectar(true)) return true;
+    booConectar(false);
+    return false;
+}
+
+bool clsGestorRed::booConectar(bool p_booExclusivo) {
+    if (!habilitado_) return true;
+    return ui::trappedBool("Conectar", [&] {
+        if (!booActivo()) {
+            ui::msgBox("No se puede conectar si el usuario no está dado de alta.", ui::style::Information);
+            return false;
+        }
+        Desconectar();
+        if (vb::Trim(strBD_RED).empty()) {
+            ui::msgBox("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar",
+                       ui::style::OKOnly);
+            return false;
+        }
+        try {
+            base_ = db::Database::open(strBD_RED, p_booExclusivo ? db::OpenMode::Exclusive : db::OpenMode::Shared);
+        } catch (const vb::Error&) {
+            base_.reset();
+            return false;
+        }
+        BorrarBloqueosUsuario(p_booExclusivo ? std::string() : usuario_);
+        RetomarBloqueosPropios();
+        return true;
+    });
+}
+
+void clsGestorRed::RetomarBloqueosPropios() {
+    auto pendientes = std::move(propios_);
+    propios_.clear();
+    for (const auto& [objeto, valor] : pendientes)
+        if (booInsertar(objeto, valor)) propios_.emplace_back(objeto, valor);
+}
+
+bool clsGestorRed::booInsertar(const std::string& p_strObjeto, const std::string& p_strValor) {
+    if (!base_) return false;
+    try {
+        base_->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ([OBJ], [VAL], [USU])",
+                       {{"OBJ", vb::Variant(p_strObjeto)}, {"VAL", vb::Variant(p_strValor)},
+                        {"USU", vb::Variant(usuario_)}});
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string& p_strValor) {
+    if (!habilitado_) return true;
+    const std::string objeto = normalizar(p_strObjeto);
+    std::string valor = normalizar(p_strValor);
+    if (objeto.empty()) {
+        ui::msgBox("Debe especificar el Objeto que desea bloquear.", ui::style::Exclamation, "Red");
+        return true;
+    }
+    if (valor.empty()) valor = "-";
+    const auto recordar = [&] {
+        const auto par = std::make_pair(objeto, valor);
+        if (std::find(propios_.begin(), propios_.end(), par) == propios_.end()) propios_.push_back(par);
+        return true;
+    };
+    try {
+        if (booInsertar(objeto, valor)) return recordar();
+        if (!base_) return false;
+        std::string titular;
+        {
+            auto rst = base_->openRecordset("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = [OBJ] AND VALOR = [VAL]",
+                                            {{"OBJ", vb::Variant(objeto)}, {"VAL", vb::Variant(valor)}});
+            if (!rst->eof()) titular = rst->field(0).text();
+            rst->close();
+        }
+        if (normalizar(titular) == normalizar(usuario_)) return recordar();
+        if (titular.empty() || booEnEjecucion(titular)) return false;
+        return booInsertar(objeto, valor) && recordar();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsGestorRed::booEnEjecucion(const std::string& p_strUsuario) {
+    // A held marker cannot be removed: its workstation is running.
+    if (!os::removeIfNotHeld(os::nativePath(UTL_FIC::strComponerRuta(carpetaUsuarios_, p_strUsuario)))) return true;
+    BorrarBloqueosUsuario(p_strUsuario);
+    return false;
+}
+
+void clsGestorRed::BorrarBloqueosUsuario(const std::string& p_strUsuario) {
+    if (p_strUsuario.empty())
+        ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS", {});
+    else
+        ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS WHERE USUARIO = [USU]", {{"USU", vb::Variant(p_strUsuario)}});
+}
+
+void clsGestorRed::Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor) {
+    if (!habilitado_) return;
+    const std::string objeto = normalizar(p_strObjeto);
+    const std::string valor = normalizar(p_strValor);
+    if (objeto.empty() && valor.empty()) {
+        BorrarBloqueosUsuario(usuario_);
+        propios_.clear();
+    } else if (!valor.empty()) {
+        ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS WHERE OBJETO = [OBJ] AND VALOR = [VAL]",
+                         {{"OBJ", vb::Variant(objeto)}, {"VAL", vb::Variant(valor)}});
+        std::erase(propios_, std::make_pair(objeto, valor));
+    } else {
+        ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS WHERE OBJETO = [OBJ] AND USUARIO = [USU]",
+                         {{"OBJ", vb::Variant(objeto)}, {"USU", vb::Variant(usuario_)}});
+        std::erase_if(propios_, [&](const auto& par) { return par.first == objeto; });
+    }
+}
+
+void clsGestorRed::Desconectar() {
+    if (!base_) return;
+    BorrarBloqueosUsuario(usuario_);
+    try {
+        base_->close();
+    } catch (...) {
+    }
+    base_.reset();
+}
+
+void clsGestorRed::LiberarPuesto() {
+    if (!marcador_) return;
+    const auto ruta = marcador_->path();
+    marcador_.reset();
+    std::error_code ec;
+    std::filesystem::remove(ruta, ec);
+    usuario_.clear();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Workstations of a shared work folder and their record locks. A workstation is a held
+// marker file "Usuario_NNNN.TXT" in the users folder; a lock is a row of BLOQUEOS in the
+// network database, whose key refuses a second lock on one record. Exclusive access is the
+// database's exclusive open. A setting ("Configuracion Red", "Habilitado" = "NO") turns all
+// of it off: every operation then succeeds without a marker or a database.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Database;
+}
+namespace os {
+class HeldFile;
+}
+
+class clsGestorRed {
+public:
+    // Reads the network settings of the *.INI files of the program folder.
+    explicit clsGestorRed(const std::string& p_strCarpetaPrograma);
+    ~clsGestorRed();
+    clsGestorRed(const clsGestorRed&) = delete;
+    clsGestorRed& operator=(const clsGestorRed&) = delete;
+
+    std::string strBD_RED;
+
+    bool booConectado() const;
+    bool booActivo() const;
+    // The user name of this workstation while registered.
+    const std::string& strUsuario() const { return usuario_; }
+
+    // Sets (when not empty, trimmed in the caller's variable) and creates the users folder,
+    // then registers the workstation.
+    bool booInicializar(std::string& p_strCarpetaUsuarios);
+    bool booConectarAccesoCompartido();
+    // Empties BLOQUEOS; refused (another workstation connected) it reconnects shared and
+    // answers false. The locks this workstation held are taken again either way.
+    bool booConectarAccesoExclusivo();
+    bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor);
+    void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor);
+
+private:
+    bool booConectar(bool p_booExclusivo);
+    bool booRegistrar();
+    bool booInsertar(const std::string& p_strObjeto, const std::string& p_strValor);
+    bool booEnEjecucion(const std::string& p_strUsuario);
+    void BorrarBloqueosUsuario(const std::string& p_strUsuario);
+    void Desconectar();
+    void RetomarBloqueosPropios();
+    void LiberarPuesto();
+
+    bool habilitado_ = true;
+    std::string ficheroConfiguracion_;
+    std::string carpetaUsuarios_;
+    std::string usuario_;
+    std::unique_ptr<os::HeldFile> marcador_;
+    std::unique_ptr<db::Database> base_;
+    // The locks this workstation holds (object, value), so that a reconnect keeps them.
+    std::vector<std::pair<std::string, std::string>> propios_;
+};

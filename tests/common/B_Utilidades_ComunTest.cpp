@@ -1,0 +1,39 @@
+// INI values by folder or path, outside programs and the version suffix.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/B_Utilidades_Comun.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(B_Utilidades_Comun, IniValuesByFolderWithTheWindowsFolderPlaceholder) {
+    testing_support::TempDir dir;
+    setenv("TELVO_WINDIR", dir.path().c_str(), 1);
+    EXPECT_TRUE(B_Utilidades_Comun::EscribirINI(" ($windir) ", "QVD.INI", "S", "K", "valor"));
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI(dir.path().string(), "QVD.INI", "S", "K", "x"), "valor");
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI("($WINDIR)", "QVD.INI", "Opciones", "Idioma", "C"), "C");
+    EXPECT_TRUE(B_Utilidades_Comun::EscribirINIRuta(dir.file("Otro.ini"), "VRX", "ArchivoVRX", "a b.VRX"));
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI(dir.path().string(), "Otro.ini", "VRX", "ArchivoVRX", ""), "a b.VRX");
+    unsetenv("TELVO_WINDIR");
+}
+
+TEST(B_Utilidades_Comun, AProcessStartedWithArgumentsGivesItsExitStatusWhenWaitedFor) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    int estado = -2;
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("/bin/sh", {"-c", "exit 3", "un argumento con blancos"}, true, &estado));
+    EXPECT_EQ(estado, 3);
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("  ", {}, true));
+    cuadros->expectMessage("").titled("booLanzarProceso");
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("/no/existe", {}, true));
+}
+
+TEST(B_Utilidades_Comun, TheVersionSuffixNamesTestBuilds) {
+    EXPECT_EQ(B_Utilidades_Comun::strTituloConVersion("Modelo 190", "6.0.0"), "Modelo 190 (v6.0)");
+    EXPECT_EQ(B_Utilidades_Comun::strTituloConVersion("Modelo 190", "6.1.12"), "Modelo 190 (Test v6.1.12)");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "Programas.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int iniciar(const std::string& programa, const std::vector<std::string>& argumentos,
+            const std::vector<std::string>& entorno, const std::string& error) {
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 2, error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> args{programa};
+    args.insert(args.end(), argumentos.begin(), argumentos.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.insert(env.end(), entorno.begin(), entorno.end());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&acciones);
+    return pid;
+}
+
+}  // namespace
+
+int lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
+           const std::vector<std::string>& entorno) {
+    return iniciar(programa, argumentos, entorno, "/dev/null");
+}
+
+Salida ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
+                const std::vector<std::string>& entorno) {
+    const std::string fichero = (fs::temp_directory_path() / ("e2e_err_" + std::to_string(::getpid()))).string();
+    Salida salida;
+    if (const int pid = iniciar(programa, argumentos, entorno, fichero); pid > 0) {
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        salida.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    std::ifstream f(fichero);
+    salida.error.assign(std::istreambuf_iterator<char>(f), {});
+    fs::remove(fichero);
+    return salida;
+}
+
+void copiarPrograma(const std::string& carpeta) {
+    for (const char* f : {"TELVO_2006", "VRX", "DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB"})
+        fs::copy_file(fs::path(TELVO_DATA_DIR) / f, fs::path(carpeta) / f);
+}
+
+}  // namespace e2e
