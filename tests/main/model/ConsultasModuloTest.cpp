@@ -1,7 +1,7 @@
 // The main module's look-ups: code lists, existence tests and error lists as texts.
 #include <gtest/gtest.h>
 
-#include "EntornoModelo.h"
+#include "support/main/EntornoModelo.h"
 #include "main/model/TELVO_MAIN.h"
 #include "support/ScopedScriptedDialogs.h"
 
