@@ -68,3 +68,17 @@ void clsGesMSG::CargarMensajes(Ventana& p_Form, const std::string& p_strCodigoCa
         }
     }
 }
+
+void clsGesMSG::CargarMensajes(Ventana& p_Form, const std::string& p_strCodigoCaption) {
+    try {
+        if (!p_strCodigoCaption.empty()) p_Form.asignarTitulo(strMensaje(p_strCodigoCaption));
+    } catch (...) {
+    }
+    for (int i = 0; i < p_Form.numeroControles(); ++i) {
+        try {
+            const std::string tag = p_Form.tag(i).value_or(std::string());
+            if (!tag.empty()) p_Form.asignarCaption(i, strMensaje(tag));
+        } catch (...) {
+        }
+    }
+}

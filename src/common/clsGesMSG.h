@@ -42,6 +42,10 @@ public:
     // tag (with the prefix flag only tags "MSG:<code>"), each tooltip "TTT:<code>".
     void CargarMensajes(Ventana& p_Form, const std::string& p_strCodigoCaption,
                         bool p_booCargarMensajesConPrefijoMSG);
+    // The filing library's form: each tag is the bare code, taken exactly as written; a missing
+    // text leaves the caption empty (after the not-found box); tooltips are left alone. Errors
+    // are skipped.
+    void CargarMensajes(Ventana& p_Form, const std::string& p_strCodigoCaption);
 
 private:
     std::string textoDeCodigo(const std::string& codigo);

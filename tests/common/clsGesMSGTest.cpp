@@ -109,3 +109,43 @@ TEST_F(clsGesMSGTest, CaptionsAWindowFromTagsAndTooltips) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window of tagged controls, as the message table sees it.
+class VentanaEtiquetada : public clsGesMSG::Ventana {
+public:
+    std::string titulo;
+    std::vector<std::optional<std::string>> tags;
+    std::vector<std::string> captions;
+    std::vector<std::string> tooltips;
+    void asignarTitulo(const std::string& t) override { titulo = t; }
+    int numeroControles() const override { return static_cast<int>(tags.size()); }
+    std::optional<std::string> tag(int c) const override { return tags[c]; }
+    bool asignarCaption(int c, const std::string& t) override {
+        captions[c] = t;
+        return true;
+    }
+    std::optional<std::string> tooltip(int c) const override { return tooltips[c]; }
+    void asignarTooltip(int c, const std::string& t) override { tooltips[c] = t; }
+};
+
+TEST(GesMSGPresentacion, CaptionsFromBareTagsTakenAsWritten) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    clsGesMSG tabla;
+    clsGesMSG::Entrada salir;
+    salir.add("&Salir", "C");
+    salir.add("&Irten", "E");
+    tabla.colMensajes.add(salir, "M_SALIR");
+    VentanaEtiquetada ventana;
+    ventana.tags = {std::string("M_SALIR"), std::string(" M_SALIR"), std::nullopt};
+    ventana.captions = {"", "diseño", "diseño"};
+    ventana.tooltips = {"TTT:M_SALIR", "", ""};
+    dialogos->expectMessage("No se pudo encontrar el mensaje ' M_SALIR' en el idioma 'C'.");
+    tabla.CargarMensajes(ventana, "");
+    EXPECT_EQ(ventana.captions, (std::vector<std::string>{"&Salir", "", "diseño"}));
+    EXPECT_EQ(ventana.tooltips[0], "TTT:M_SALIR");  // tooltips are left alone
+    EXPECT_EQ(ventana.titulo, "");
+}
+
+}  // namespace

@@ -206,7 +206,7 @@ bool clsListView::booAgregarFila(const vb::Collection<std::string>& p_colFila, c
         } catch (...) {
             mostrarFallo(titulo);
             correcto = false;
-            if (!item) break;  // the row was refused: no sub-items either
+            if (!item || variante_ == Variante::Presentacion) break;  // the row was refused: no sub-items either
         }
     }
     if (item && ordenado_) {
@@ -335,8 +335,8 @@ void clsListView::GuardarConfiguracion(std::string& p_strFichero) {
         if (!control_) return;
         ini::IniFile fichero(p_strFichero);
         const std::string seccion = strSeccionConfiguracion();
-        fichero.set(seccion, "Sorted", ordenado_ ? "S" : "N");
-        if (ordenado_) {
+        if (variante_ == Variante::General) fichero.set(seccion, "Sorted", ordenado_ ? "S" : "N");
+        if (variante_ == Variante::General && ordenado_) {
             fichero.set(seccion, "SortKey", std::to_string(columnaOrden_));
             fichero.set(seccion, "SortOrder", descendente_ ? "1" : "0");
         }
@@ -362,6 +362,7 @@ void clsListView::CargarConfiguracion(std::string& p_strFichero) {
                 if (ancho > 0) control_->setColumnWidth(static_cast<int>(n - 1), qtui::twipsToPixels(ancho));
             }
         }
+        if (variante_ == Variante::Presentacion) return;
         const std::string seccion = strSeccionConfiguracion();
         if (vb::UCase(vb::Trim(fichero.get(seccion, "Sorted", "N"))) != "S") return;
         ordenado_ = true;

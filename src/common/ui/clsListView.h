@@ -25,7 +25,11 @@ public:
     std::string strNombre;                // prefix of the list's INI sections
     std::string strFicheroConfiguracion;  // set by Conectar when empty
 
-    clsListView() = default;
+    // The filing library's build keeps only the column widths in its INI file (no sort state)
+    // and sets no further cells of a row once one has failed.
+    enum class Variante { General, Presentacion };
+
+    explicit clsListView(Variante variante = Variante::General) : variante_(variante) {}
     ~clsListView();
     clsListView(const clsListView&) = delete;
     clsListView& operator=(const clsListView&) = delete;
@@ -78,6 +82,7 @@ private:
     QTreeWidgetItem* fila(long numero) const;
     long numeroCabeceras() const;
 
+    Variante variante_;
     QPointer<QTreeWidget> control_;
     vb::Collection<Columna> colColumnas_;
     long contadorClaves_ = 0;

@@ -204,3 +204,29 @@ TEST_F(ListView, ListingPrintsColumnsWithAWidthOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListViewPresentacion, KeepsOnlyColumnWidthsAndStopsARowAtItsFirstFailure) {
+    testing_support::qtApplication();
+    ScopedScriptedDialogs dialogos;
+    TempDir carpeta;
+    QTreeWidget control;
+    control.setObjectName("lstPresentacion");
+    clsListView lista(clsListView::Variante::Presentacion);
+    lista.strFicheroConfiguracion = carpeta.file("TELVO_2006.INI");
+    lista.Conectar(&control, true, false);
+    ASSERT_TRUE(lista.booAgregarColumna("NIF", 900, clsListView::AlineacionDerecha, true));
+    ASSERT_TRUE(lista.booAgregarColumna("Oculta", -1, -1, false));
+    dialogos->expectMessage("").titled("Agregar Fila");
+    EXPECT_FALSE(lista.booAgregarFila(celdas({"1", "x", "sobra", "sobra"}), ""));
+    std::string fichero;
+    lista.GuardarConfiguracion(fichero);
+    EXPECT_EQ(fichero, carpeta.file("TELVO_2006.INI"));
+    const ini::IniFile ini(fichero);
+    EXPECT_EQ(ini.get("Configuracion", "Columnas"), "1");
+    EXPECT_EQ(ini.get("Columna1", "Ancho"), "900");
+    EXPECT_FALSE(ini.has("Configuracion", "Sorted"));
+}
+
+}  // namespace
