@@ -42,16 +42,23 @@ unsigned char host(unsigned char c) {
 
 bool booConvertirRegistroHOST(std::string& p_strTexto) {
     try {
+        if (vb::isAscii(p_strTexto)) {
+            for (char& c : p_strTexto) c = static_cast<char>(host(static_cast<unsigned char>(c)));
+            return true;
+        }
         std::string bytes;
         bytes.reserve(p_strTexto.size());
         for (std::size_t i = 0; i < p_strTexto.size();) {
             const char32_t c = vb::nextCodePoint(p_strTexto, i);
-            const auto una = c < 128 ? std::optional<std::string>(std::string(1, static_cast<char>(c)))
-                                     : vb::encode(vb::toUtf8(c), vb::CodePage::Windows1252);
-            // A character the page lacks has no host form either.
-            bytes += static_cast<char>(host(una && una->size() == 1 ? static_cast<unsigned char>((*una)[0]) : 0x81));
+            unsigned char codigo = 0x81;  // a character the page lacks has no host form either
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                codigo = static_cast<unsigned char>(c);  // the same code in Windows-1252
+            } else if (const auto una = vb::encode(vb::toUtf8(c), vb::CodePage::Windows1252); una && una->size() == 1) {
+                codigo = static_cast<unsigned char>((*una)[0]);
+            }
+            bytes += static_cast<char>(host(codigo));
         }
-        p_strTexto = vb::isAscii(bytes) ? bytes : vb::decode(bytes, vb::CodePage::Windows1252);
+        p_strTexto = vb::decode(bytes, vb::CodePage::Windows1252);
         return true;
     } catch (...) {
         return false;

@@ -42,7 +42,7 @@ struct ProcesoImportacion::Linea {
 };
 
 ProcesoImportacion::ProcesoImportacion(clsVorEduortacion& gestor)
-    : gestor_(gestor), strFicheroLog_(UTL_FIC::strComponerRuta(gestor.strCarpetaLog, "Importacion.Log")) {}
+    : gestor_(gestor) {}
 
 std::string ProcesoImportacion::mensaje(const std::string& codigo) { return gestor_.objGestorMensajes.strMensaje(codigo); }
 
@@ -56,6 +56,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         booHayErrores_ = false;
         lngRechazados_ = 0;
         formato_ = gestor_.colFormatosImportacion[formato];
+        strFicheroLog_ = UTL_FIC::strComponerRuta(gestor_.strCarpetaLog, "Importacion.Log");
         gestor_.objArbolErrores.Inicializar();
         std::string tabla = formato_->strFichero;
         if (gestor_.objAppImportacion) gestor_.objAppImportacion->CargarFormato(tabla);
