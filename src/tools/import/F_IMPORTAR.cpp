@@ -128,7 +128,7 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
         lblFrase_[i]->setWordWrap(true);
     }
     for (int i = 0; i < 2; ++i) {
-        opt_[i] = control<QRadioButton>(p2, "opt", i, 300, 1500 + 600 * i, 360, 300);
+        opt_[i] = control<QRadioButton>(p2, "opt", i, 300, 1600 + 600 * i, 360, 300);
         opt_[i]->setAutoExclusive(true);
     }
     lblNotaPaso2_ = control<QLabel>(p2, "lblNotaPaso2", -1, 240, 3300, 9300, 900);
@@ -143,9 +143,9 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
     lstErrores_ = control<QListWidget>(p3, "lstErrores", -1, 240, 600, 9600, 4700);
 
     const char* botones[5] = {"M_ANTERIOR", "M_SIGUIENTE", "M_SALIR", "M_LST_RECHAZADOS", "M_LST_ERRORES"};
-    const double xs[5] = {5160, 6480, 8880, 240, 1920};
+    const double xs[5] = {5160, 6480, 8880, 240, 2520}, anchos[5] = {1260, 1260, 1260, 2160, 1900};
     for (int i = 0; i < 5; ++i) {
-        cmd_[i] = control<QPushButton>(this, "cmd", i, xs[i], 6600, i >= 3 ? 1600 : 1260, 405);
+        cmd_[i] = control<QPushButton>(this, "cmd", i, xs[i], 6600, anchos[i], 405);
         qtui::setTag(*cmd_[i], botones[i]);
     }
     connect(cmd_[0], &QPushButton::clicked, this, [this] {
