@@ -3,6 +3,7 @@
 #include "platform/ui/DialogService.h"
 #include "tools/backup/F_ELEGIR.h"
 #include "tools/backup/F_GUARDAR.h"
+#include "tools/backup/F_INFORME_CS.h"
 
 namespace copia {
 
@@ -31,14 +32,17 @@ std::optional<std::string> VentanasCopiaQt::elegirArchivoRestaurar(const std::st
 }
 
 bool VentanasCopiaQt::booAceptarInforme(const DatosInforme& datos) {
-    const bool eus = datos.strIdioma == "E";
-    const std::string pregunta =
-        eus ? "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta haien ordez "
-              "kopiakoak sartuko dituzu. Jarraitu nahi duzu?"
-            : "Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este momento, "
-              "siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?";
-    return ui::msgBox({pregunta, ui::Buttons::YesNo, ui::Icon::Information, ui::DefaultButton::First,
-                       eus ? "Segurtasun-kopiaren txostena" : "Informe de la Copia de Seguridad"}) == ui::Answer::Yes;
+    ClsLLamarInforme informe;
+    informe.strBDL = datos.strBDL;
+    informe.strConfiguracion = datos.strConfiguracion;
+    informe.strRutaCs = datos.strRutaCs;
+    informe.strIdioma = datos.strIdioma;
+    informe.strBDE = datos.strBDE;
+    for (const std::string& consulta : datos.consultas) informe.booAgregarConsultas(consulta);
+    informe.strTituloListaElementos = datos.strTituloListaElementos;
+    informe.strTituloNumElementos = datos.strTituloNumElementos;
+    informe.MostrarFormularioInforme();
+    return informe.booAceptar;
 }
 
 }  // namespace copia
