@@ -84,6 +84,9 @@ void F_ELEGIR::Cargar() {
         const QModelIndex i = carpetas_->index(QString::fromStdString(strPathDefecto));
         Carpeta_->setCurrentIndex(i);
         Carpeta_->scrollTo(i);
+        // The folders load in the background: show the chosen one once its parents are in.
+        connect(carpetas_, &QFileSystemModel::directoryLoaded, this,
+                [this] { Carpeta_->scrollTo(Carpeta_->currentIndex(), QAbstractItemView::PositionAtCenter); });
         mostrarCarpeta(QString::fromStdString(strPathDefecto));
     }
     cmd_[0]->setEnabled(false);

@@ -55,6 +55,9 @@ void F_GUARDAR::Cargar() {
         const QModelIndex i = modelo_->index(QString::fromStdString(strPathDefecto));
         Carpeta_->setCurrentIndex(i);
         Carpeta_->scrollTo(i);
+        // The folders load in the background: show the chosen one once its parents are in.
+        connect(modelo_, &QFileSystemModel::directoryLoaded, this,
+                [this] { Carpeta_->scrollTo(Carpeta_->currentIndex(), QAbstractItemView::PositionAtCenter); });
     }
     if (!strArchivoDefecto.empty()) txtArchivo_->setText(QString::fromStdString(strArchivoDefecto));
     const bool eus = strIdioma == "E";
