@@ -21,12 +21,14 @@
 
 #include "common/UTL_FIC.h"
 #include "common/ui/EstadoControlesFormulario.h"
+#include "common/ui/UTL_FOR.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
 #include "filing/manager/F_MOSTRAR.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"
 
 namespace {
@@ -41,14 +43,6 @@ W* control(QWidget* padre, const char* nombre, int indice, double x, double y, d
     return w;
 }
 
-std::string agrupado(std::uintmax_t n) {
-    std::string d = std::to_string(n), out;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        if (i > 0 && (d.size() - i) % 3 == 0) out += '.';
-        out += d[i];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -214,7 +208,7 @@ void F_IMPORTAR::MostrarPaso() {
     lblFichero_->setText(txt_->text());
     std::error_code e;
     const auto tamaño = std::filesystem::file_size(txt_->text().toStdString(), e);
-    lblTama_->setText(e ? QString() : q(agrupado(tamaño) + " " + msg("M_BYTES")));
+    lblTama_->setText(e ? QString() : q(UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(tamaño), std::string(1, vb::regional().thousandsSeparator)) + " " + msg("M_BYTES")));
     const bool existe = proceso_.booExisteAlguno();
     for (auto* l : lblFrase_) l->setEnabled(existe);
     for (auto* o : opt_) o->setEnabled(existe);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/UTL_FIC.h"
+#include "common/ui/UTL_FOR.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
@@ -25,12 +26,7 @@ std::vector<std::string> textos(const formats::Valores& lista) {
 
 // Digits grouped by thousands with the regional separator.
 std::string agrupado(std::uintmax_t n) {
-    std::string digitos = std::to_string(n), out;
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i > 0 && (digitos.size() - i) % 3 == 0) out += '.';
-        out += digitos[i];
-    }
-    return out;
+    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
             char porcentaje[32];
             std::snprintf(porcentaje, sizeof porcentaje, "%.2f%%", parte * 100);
             avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + " / " + agrupado(longitud) + " Bytes.",
-                           vb::Replace(porcentaje, ".", ","));
+                           vb::Replace(porcentaje, ".", std::string(1, vb::regional().decimalSeparator)));
             tratarLinea(std::move(linea), estado, juegoCaracteres);
             if (estado.error) break;
         }
