@@ -71,7 +71,7 @@ bool clsListView::booAgregarFila(const std::vector<std::string>& p_colFila, bool
             if (p_booDetectarFtoNumerico && vb::IsNumeric(s) && std::abs(vb::Val(vb::Replace(s, ",", "."))) > 0)
                 s = strFormatoImporte(s);
             fila->setText(n, QString::fromStdString(s));
-            fila->setTextAlignment(n, lista_->headerItem()->textAlignment(n));
+            fila->setTextAlignment(n, Qt::Alignment(lista_->headerItem()->textAlignment(n)));
             if (p_booBold) {
                 QFont f = fila->font(n);
                 f.setBold(true);

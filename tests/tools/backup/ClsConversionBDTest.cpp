@@ -97,7 +97,7 @@ TEST_F(Conversion, ADestinationThatDoesNotMatchTheRegistrationIsRefusedAndLeftUn
         EXPECT_FALSE(c.booTranspasarDatos(dir.file("origen.MDB"), dir.file("destino.MDB")));
         // Skipping the check, the missing table fails the move, before anything is replaced.
         c.booTransferirTodas = true;
-        cuadros->expect({ui::DialogKind::Message, "", std::string("Copia Registro de Tablas")});
+        cuadros->expectMessage("").titled("Copia Registro de Tablas");
         EXPECT_FALSE(c.booTranspasarDatos(dir.file("origen.MDB"), dir.file("destino.MDB")));
     }
     EXPECT_EQ(uno("destino.MDB", "SELECT NOMBRE FROM PERSONAS"), "ACTUAL");
@@ -108,7 +108,7 @@ TEST_F(Conversion, ADestinationThatDoesNotMatchTheRegistrationIsRefusedAndLeftUn
 TEST_F(Conversion, ARepeatedTableNameInAnyCaseIsRefused) {
     ClsConversionBD c;
     ASSERT_TRUE(c.booAgregarTabla("Personas", true));
-    cuadros->expect({ui::DialogKind::Message, "", std::string("booAgregarTabla")});
+    cuadros->expectMessage("").titled("booAgregarTabla");
     cuadros->expectMessage("Nombre de Tabla repetido 'PERSONAS'.");
     EXPECT_FALSE(c.booAgregarTabla(" PERSONAS", false));
 }

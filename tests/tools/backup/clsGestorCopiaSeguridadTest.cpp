@@ -227,7 +227,7 @@ TEST_F(Copia, CraftedArchivesAreRefusedAndNothingIsWrittenOutsideTheRestoreFolde
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
         escribir(dir.path() / "malo.QVD", caso.archivo);
-        cuadros->expect({ui::DialogKind::Message, "", std::string("Recuperar cabeceras")});
+        cuadros->expectMessage("").titled("Recuperar cabeceras");
         bool cancelado = false;
         EXPECT_FALSE(restaurar((dir.path() / "malo.QVD").string(), cancelado));
         EXPECT_FALSE(cancelado);

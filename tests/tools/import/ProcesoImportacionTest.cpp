@@ -127,7 +127,7 @@ TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCount
               registro2("C00000003", "X4444444A", "Z"), registro2("C00000003", "55555555K", "W")});
     app->tratarSiguiente = {"22222222J"};
     app->fallar = {"X4444444A", "55555555K"};
-    cuadros->expect({ui::DialogKind::Message, "fallo inesperado X4444444A", std::string("Realizar Importación")});
+    cuadros->expectMessage("fallo inesperado X4444444A").titled("Realizar Importación");
     proceso.RealizarImportacion(true, avance);
     EXPECT_EQ(app->antes, 1);
     std::vector<std::string> nifs;

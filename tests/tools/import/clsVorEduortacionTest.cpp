@@ -43,11 +43,11 @@ TEST(GestorImportacion, FormatsListsAndSettings) {
     ASSERT_TRUE(gestor.booInicializar(catalogo()));
     EXPECT_TRUE(gestor.booAgregarFormato(" kul2004 ", catalogo(), "MI_FORMATO_ENTRADA", "Oficial", false, ""));
     EXPECT_TRUE(gestor.colFormatosImportacion.contains("KUL2004"));
-    cuadros->expect({ui::DialogKind::Message, "", std::string("Agregar Formato")});
+    cuadros->expectMessage("").titled("Agregar Formato");
     cuadros->expectMessage("Error al agregar el formato 'Otra vez' - KUL2004.->MI_FORMATO_ENTRADA");
     EXPECT_FALSE(gestor.booAgregarFormato("KUL2004", catalogo(), "MI_FORMATO_ENTRADA", "Otra vez", false, ""));
     // A table the engine cannot read: reported by it, not listed, and still True.
-    cuadros->expect(ui::ExpectedDialog{ui::DialogKind::Message}.anyTimes());
+    cuadros->expectMessage("").anyTimes();
     EXPECT_TRUE(gestor.booAgregarFormato("OTRO", catalogo(), "NO_EXISTE", "Otro", false, ""));
     EXPECT_EQ(gestor.colFormatosImportacion.count(), 1);
 
