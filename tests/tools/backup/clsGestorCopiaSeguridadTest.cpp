@@ -188,6 +188,16 @@ TEST_F(Copia, NothingRegisteredGivesTheBareHeaderAndAMemberInASubFolderKeepsItsC
     sub.booAgregarFichero("Datos", "Notas.txt");
     ventanas->guardar = (dir.path() / "sub.QVD").string();
     EXPECT_TRUE(sub.booSalvar(fichero, cancelado));
+
+    // Restoring: the empty archive has nothing to put in place; the member of a sub-folder is
+    // extracted into that sub-folder of the restore folder, which does not exist.
+    cuadros->expectMessage("No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: ''.");
+    EXPECT_FALSE(restaurar((dir.path() / "vacia.QVD").string(), cancelado));
+    cuadros->expectMessage("no reconocido").titled("Comprobar Base de Datos");  // one member: is it a database?
+    cuadros->expectMessage("No se ha podido descomprimir el fichero").titled("QVD");
+    ventanas->restaurar = (dir.path() / "sub.QVD").string();
+    EXPECT_FALSE(sub.booRestaurar(cancelado, false));
+    EXPECT_EQ(os::readFile(trabajo / "Datos" / "Notas.txt"), "contenido");
 }
 
 // Header of an archive with the given member lines and body, as a crafted file would hold it.
@@ -243,6 +253,36 @@ TEST(ComponerRutaCopia, JoinsWithOneSeparatorAndKeepsTheCase) {
               "/Datos/Trabajo/Rerari06.mdb");
     EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia("/Datos/", "Sub\\F.txt"), "/Datos/Sub/F.txt");
     EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia("", "F"), "/F");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Copia, AnArchiveOfTwoMembersIsRestoredWithoutReportAndOnlyItsLastFileIsPutInPlace) {
+    escribir(trabajo / "notas.txt", "antes");
+    auto dos = [&] {
+        auto g = std::make_unique<clsGestorCopiaSeguridad>(ventanas);
+        g->strClave = Clave;
+        g->strCarpetaTrabajo = trabajo.string();
+        g->booAgregarFichero("", "notas.txt");
+        g->booAgregarFichero("", "RERARI06.MDB");
+        return g;
+    };
+    ventanas->guardar = (dir.path() / "dos.QVD").string();
+    std::string fichero;
+    bool cancelado = false;
+    ASSERT_TRUE(dos()->booSalvar(fichero, cancelado));
+    EXPECT_EQ(leer(fichero).substr(0, 10), "250       ");
+    escribir(trabajo / "notas.txt", "despues");
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    ventanas->restaurar = fichero;
+    auto g = dos();
+    g->colConsultas = {"RESUMEN_DECLARANTES"};
+    EXPECT_TRUE(g->booRestaurar(cancelado, false));
+    EXPECT_TRUE(ventanas->informes.empty());
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "ANTES");
+    EXPECT_EQ(leer(trabajo / "notas.txt"), "despues");
 }
 
 }  // namespace
