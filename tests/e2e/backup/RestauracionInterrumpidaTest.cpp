@@ -99,21 +99,23 @@ TEST_P(Interrumpida, KilledAnywhereLeavesTheOldOrTheNewDatabase) {
     ASSERT_EQ(estado(trabajo / "RERARI06.MDB"), restaurado);
 
     int viejos = 0, nuevos = 0;
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= 19; ++k) {
         preparar();
         const pid_t pid = lanzar({RESTAURAR_COPIA, "restaurar", trabajo.string(), copia, conversor ? "1" : "0"});
-        std::this_thread::sleep_for(duracion * k / 13);
+        std::this_thread::sleep_for(duracion * k / 20);
         kill(pid, SIGKILL);
         esperar(pid);
         const std::string queda = estado(trabajo / "RERARI06.MDB");
-        EXPECT_TRUE(queda == viejo || queda == restaurado) << "killed at " << k << "/13: " << queda;
+        EXPECT_TRUE(queda == viejo || queda == restaurado) << "killed at " << k << "/20: " << queda;
         (queda == viejo ? viejos : nuevos)++;
         // The next restore still works.
-        if (k % 4 == 0) {
+        if (k % 6 == 0) {
             EXPECT_EQ(esperar(lanzar({RESTAURAR_COPIA, "restaurar", trabajo.string(), copia, conversor ? "1" : "0"})), 0);
             EXPECT_EQ(estado(trabajo / "RERARI06.MDB"), restaurado);
         }
     }
+    RecordProperty("left_old", viejos);
+    RecordProperty("left_new", nuevos);
     EXPECT_GT(viejos, 0);
 }
 
