@@ -5,6 +5,7 @@
 
 #include "outside/wrappers/clsFicTemporal.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/CodePage.h"
@@ -107,6 +108,10 @@ bool ArchivoCopiaSeguridad::booConcatenarFicheros(const std::string& archivo, co
 bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo,
                                                  const std::string& clave) {
     if (vb::Trim(archivo).empty()) return false;
+    // Written beside the archive and renamed over it at the end, so an archive it replaces
+    // stays whole until the new one is.
+    const fs::path destino(os::nativePath(archivo));
+    std::string aparte;
     const bool creado = ui::trappedBool("Crear fichero", [&] {
         const vb::Date ahora = vb::Now();
         std::string cabecera = strAjustar("", 10) + strAjustar(clave, 40) + strAjustar(ahora.format("DD/MM/YYYY"), 12) +
@@ -117,14 +122,23 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
                         strAjustar(c.TAMORIG, 9) + "\r\n";
         std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
         bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
-        std::ofstream salida(os::nativePath(archivo), std::ios::binary | std::ios::trunc);
+        aparte = os::createUniqueFile(".QVD", ".tmp", destino.parent_path()).string();
+        std::ofstream salida(aparte, std::ios::binary | std::ios::trunc);
         if (!salida) vb::raise(vb::err::PathFileAccess);
         salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         salida.close();
         if (!salida) vb::raise(vb::err::DeviceIO);
         return true;
     });
-    return creado && booConcatenarFicheros(archivo, cuerpo);
+    bool ok = creado && booConcatenarFicheros(aparte, cuerpo);
+    if (ok)
+        ok = ui::trappedBool("Crear fichero", [&] {
+            fs::rename(aparte, destino);
+            return true;
+        });
+    std::error_code e;
+    if (!ok && !aparte.empty()) fs::remove(aparte, e);
+    return ok;
 }
 
 bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, const std::string& clave) {

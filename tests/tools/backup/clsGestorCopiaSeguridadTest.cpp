@@ -167,6 +167,13 @@ TEST_F(Copia, CancelledOrDeclinedSaveWritesNothing) {
     EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
     EXPECT_TRUE(cancelado);
     EXPECT_EQ(leer(dir.path() / "existe.QVD"), "viejo");
+
+    cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::Yes);
+    EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(leer(dir.path() / "existe.QVD").substr(0, 10), "185       ");
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(Copia, NothingRegisteredGivesTheBareHeaderAndAMemberInASubFolderKeepsItsCase) {
