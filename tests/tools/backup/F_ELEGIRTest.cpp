@@ -53,3 +53,33 @@ TEST(Elegir, ListsTheCallersFilterFirstMatchesItWithoutRegardToCaseAndAcceptsOnl
 }
 
 }  // namespace
+
+#include <QLineEdit>
+
+#include "tools/backup/F_GUARDAR.h"
+
+namespace {
+
+TEST(GuardarVentana, ProposesTheDefaultNameAndAcceptsOnlyANonBlankOne) {
+    testing_support::qtApplication();
+    testing_support::TempDir dir;
+    copia::F_GUARDAR ventana;
+    ventana.strPathDefecto = dir.path().string();
+    ventana.strArchivoDefecto = "Copia Seguridad 190 2006";
+    ventana.Cargar();
+    ventana.show();
+    testing_support::processEvents(50);
+    testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_GUARDAR.png");
+    auto& nombre = *qobject_cast<QLineEdit*>(qtui::findControl(ventana, "txtArchivo"));
+    auto& aceptar = *qobject_cast<QPushButton*>(qtui::findControl(ventana, "cmd", 0));
+    EXPECT_EQ(nombre.text(), "Copia Seguridad 190 2006");
+    EXPECT_TRUE(aceptar.isEnabled());
+    nombre.setText("   ");
+    EXPECT_FALSE(aceptar.isEnabled());
+    nombre.setText("mi copia.bak");
+    aceptar.click();
+    EXPECT_TRUE(ventana.booAceptar);
+    EXPECT_EQ(ventana.strArchivoEscogido(), dir.path().string() + "/mi copia.QVD");
+}
+
+}  // namespace
