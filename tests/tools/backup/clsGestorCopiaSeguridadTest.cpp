@@ -293,3 +293,22 @@ TEST_F(Copia, AnArchiveOfTwoMembersIsRestoredWithoutReportAndOnlyItsLastFileIsPu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Copia, NamesAreWrittenInWindows1252OneByteACharacterAndComeBackTheSame) {
+    escribir(trabajo / "AÑO.txt", "datos");
+    clsGestorCopiaSeguridad g(ventanas);
+    g.strClave = Clave;
+    g.strCarpetaTrabajo = trabajo.string();
+    g.booAgregarFichero("", "AÑO.txt");
+    ventanas->guardar = (dir.path() / "nombre.QVD").string();
+    std::string fichero;
+    bool cancelado = false;
+    ASSERT_TRUE(g.booSalvar(fichero, cancelado));
+    const std::string bytes = leer(fichero);
+    EXPECT_EQ(bytes.substr(0, 10), "185       ");
+    EXPECT_EQ(bytes.substr(150, 7), "A\xD1O.txt");
+}
+
+}  // namespace
