@@ -34,9 +34,21 @@ bool ejecutar(const std::string& titulo, db::Database& base, const std::string& 
 bool clsGestorMarImpTLV::booMarcar(const std::string& p_strIdentificador, db::Database& p_Dtb) {
     const std::string id = normalizar(p_strIdentificador);
     if (id.empty()) return true;
+    // The column holds 50 characters: a longer identifier is refused as the column refuses it.
+    if (vb::Len(id) > 50) return false;
     const std::vector<db::Parameter> p{{"ID", vb::Variant(id)}};
-    if (!ejecutar("booMarcar", p_Dtb, "DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = [ID]", p)) return false;
-    return ejecutar("booMarcar", p_Dtb, "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ([ID])", p);
+    // The old mark goes only when the new one is stored.
+    return ui::trappedBool("booMarcar", [&] {
+        p_Dtb.beginTrans();
+        const bool ok =
+            ejecutar("booMarcar", p_Dtb, "DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = [ID]", p) &&
+            ejecutar("booMarcar", p_Dtb, "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ([ID])", p);
+        if (ok)
+            p_Dtb.commitTrans();
+        else
+            p_Dtb.rollback();
+        return ok;
+    });
 }
 
 bool clsGestorMarImpTLV::booDesMarcar(const std::string& p_strIdentificador, db::Database& p_Dtb,

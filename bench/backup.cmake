@@ -1,0 +1,1 @@
+telvo_benchmark(backup DEPS tools_backup)

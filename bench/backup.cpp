@@ -1,0 +1,95 @@
+// Backup with verification of a user database of 100,000 recipients, against the floor of the
+// codec alone compressing that file's bytes and expanding them again.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/compress/Dcl.h"
+#include "platform/db/Database.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/BatchDialogs.h"
+#include "tools/backup/clsGestorCopiaSeguridad.h"
+
+namespace {
+
+constexpr long Recipients = 100000;
+
+// The work folder with its database, built once per run.
+class Trabajo {
+public:
+    Trabajo() {
+        char pattern[] = "/tmp/bench_backupXXXXXX";
+        folder_ = mkdtemp(pattern);
+        std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "RERARI06.MDB", base());
+        auto db = db::Database::open(base(), db::OpenMode::Shared);
+        const std::string n = std::to_string(Recipients);
+        db->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
+        db->execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
+        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
+                    ") INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
+                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM n");
+        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
+                    ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
+                    "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
+    }
+    ~Trabajo() { std::filesystem::remove_all(folder_); }
+    const std::string& folder() const { return folder_; }
+    std::string base() const { return folder_ + "/RERARI06.MDB"; }
+
+private:
+    std::string folder_;
+};
+
+const Trabajo& trabajo() {
+    static Trabajo t;
+    return t;
+}
+
+struct Destino : copia::VentanasCopia {
+    std::string archivo;
+    std::optional<std::string> elegirArchivoGuardar(const std::string&, const std::string&, const std::string&) override {
+        return archivo;
+    }
+    std::optional<std::string> elegirArchivoRestaurar(const std::string&, const std::string&) override { return archivo; }
+    bool booAceptarInforme(const copia::DatosInforme&) override { return true; }
+};
+
+void CodecCompressAndExpand(benchmark::State& state) {
+    const std::string bytes = os::readFile(trabajo().base());
+    const auto datos = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    for (auto _ : state) {
+        const auto flujo = compress::implode(datos, compress::DclMode::Ascii, 4096);
+        benchmark::DoNotOptimize(compress::explode(flujo).size());
+    }
+    state.counters["database_bytes"] = static_cast<double>(bytes.size());
+}
+
+void BackupWithVerification(benchmark::State& state) {
+    ui::installDialogs(std::make_shared<ui::BatchDialogs>());
+    auto ventanas = std::make_shared<Destino>();
+    ventanas->archivo = trabajo().folder() + "/copia.QVD";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(ventanas->archivo);
+        state.ResumeTiming();
+        copia::clsGestorCopiaSeguridad gestor(ventanas);
+        gestor.strClave = "PDA_190_2006";
+        gestor.strCarpetaTrabajo = trabajo().folder();
+        gestor.booAgregarFichero("", "RERARI06.MDB");
+        std::string archivo;
+        bool cancelado = false;
+        if (!gestor.booSalvar(archivo, cancelado) || cancelado) state.SkipWithError("the backup failed");
+    }
+    state.counters["archive_bytes"] = static_cast<double>(std::filesystem::file_size(ventanas->archivo));
+}
+
+BENCHMARK(CodecCompressAndExpand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackupWithVerification)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

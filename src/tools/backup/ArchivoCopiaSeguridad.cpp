@@ -1,0 +1,212 @@
+#include "tools/backup/ArchivoCopiaSeguridad.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "outside/wrappers/clsFicTemporal.h"
+#include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace copia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t Bloque = 512;
+constexpr const char* Comentario = "Comentario";
+constexpr std::size_t BytesLinea1 = ArchivoCopiaSeguridad::AnchoLinea1 + 2;
+constexpr std::size_t BytesMiembro = ArchivoCopiaSeguridad::AnchoMiembro + 2;
+
+[[noreturn]] void raiseDañada(const std::string& archivo) {
+    vb::raise(vb::err::InputPastEnd, "La copia de seguridad '" + archivo + "' está dañada o no es una copia de seguridad.");
+}
+
+// Copies the whole of `entrada` to the end of `salida` in blocks.
+void copiarBloques(std::istream& entrada, std::ostream& salida, std::uintmax_t quedan) {
+    char bloque[Bloque];
+    while (quedan > 0) {
+        const auto tamaño = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, Bloque));
+        if (!entrada.read(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+        if (!salida.write(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+        quedan -= static_cast<std::uintmax_t>(tamaño);
+    }
+}
+
+void anexar(const std::string& destino, const std::string& origen) {
+    std::ifstream entrada(os::nativePath(origen), std::ios::binary);
+    if (!entrada) vb::raise(vb::err::FileNotFound);
+    std::ofstream salida(os::nativePath(destino), std::ios::binary | std::ios::app);
+    if (!salida) vb::raise(vb::err::PathFileAccess);
+    copiarBloques(entrada, salida, fs::file_size(os::nativePath(origen)));
+    salida.flush();
+    if (!salida) vb::raise(vb::err::DeviceIO);
+}
+
+// A size field: decimal digits, blanks around them ignored.
+std::uintmax_t numero(const std::string& campo) {
+    const std::string texto = vb::Trim(campo);
+    if (texto.empty() || texto.size() > 10 || texto.find_first_not_of("0123456789") != std::string::npos)
+        vb::raise(vb::err::TypeMismatch);
+    return std::stoull(texto);
+}
+
+bool tieneSeparador(const std::string& texto) { return texto.find_first_of("/\\") != std::string::npos; }
+
+// A member must land inside the folder it is restored to.
+void comprobarRuta(const Cabecera& cabecera, const std::string& archivo) {
+    const std::string nombre = vb::Trim(cabecera.NOMBRE);
+    const std::string subruta = vb::Trim(cabecera.SUBRUTINA);
+    bool valida = !tieneSeparador(nombre) && nombre != "..";
+    if (valida && !subruta.empty()) {
+        const fs::path ruta(os::nativePath(subruta));
+        valida = !ruta.has_root_path() && subruta.find(':') == std::string::npos;
+        for (const auto& parte : ruta)
+            if (parte == "..") valida = false;
+    }
+    if (!valida)
+        vb::raise(vb::err::InputPastEnd, "La copia de seguridad '" + archivo + "' contiene un fichero fuera de su carpeta: '" +
+                                              subruta + (subruta.empty() ? "" : "\\") + nombre + "'.");
+}
+
+}  // namespace
+
+std::string ArchivoCopiaSeguridad::strAjustar(const std::string& texto, int ancho) {
+    return ui::trapped<std::string>("Ajustar", std::string(), [&] {
+        const std::string limpio = vb::Trim(texto);
+        return vb::Len(limpio) > ancho ? vb::Left(limpio, ancho) : vb::PadRight(limpio, ancho);
+    });
+}
+
+bool ArchivoCopiaSeguridad::booRellenarCabeceras(const std::string& SUBRUTINA, const std::string& NOMBRE,
+                                                 std::uintmax_t TAMCOMP, std::uintmax_t TAMORIG) {
+    return ui::trappedBool("Rellenar cabeceras", [&] {
+        colCabeceras.push_back({SUBRUTINA, NOMBRE, std::to_string(TAMCOMP), std::to_string(TAMORIG)});
+        return true;
+    });
+}
+
+bool ArchivoCopiaSeguridad::booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro) {
+    return ui::trappedBool("Agregar fichero binario", [&] {
+        anexar(cuerpo, miembro);
+        return true;
+    });
+}
+
+bool ArchivoCopiaSeguridad::booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo) {
+    return ui::trappedBool("Concatenar Ficheros", [&] {
+        anexar(archivo, cuerpo);
+        return true;
+    });
+}
+
+bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo,
+                                                 const std::string& clave) {
+    if (vb::Trim(archivo).empty()) return false;
+    // Written beside the archive and renamed over it at the end, so an archive it replaces
+    // stays whole until the new one is.
+    const fs::path destino(os::nativePath(archivo));
+    std::string aparte;
+    const bool creado = ui::trappedBool("Crear fichero", [&] {
+        const vb::Date ahora = vb::Now();
+        std::string cabecera = strAjustar("", 10) + strAjustar(clave, 40) + strAjustar(ahora.format("DD/MM/YYYY"), 12) +
+                               strAjustar(ahora.format("hh:mm:ss"), 10) + strAjustar(Comentario, 40) +
+                               strAjustar(std::to_string(colCabeceras.size()), 6) + "\r\n";
+        for (const Cabecera& c : colCabeceras)
+            cabecera += strAjustar(c.SUBRUTINA, 30) + strAjustar(c.NOMBRE, 15) + strAjustar(c.TAMCOMP, 9) +
+                        strAjustar(c.TAMORIG, 9) + "\r\n";
+        std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
+        bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
+        aparte = os::createUniqueFile(".QVD", ".tmp", destino.parent_path()).string();
+        std::ofstream salida(aparte, std::ios::binary | std::ios::trunc);
+        if (!salida) vb::raise(vb::err::PathFileAccess);
+        salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        salida.close();
+        if (!salida) vb::raise(vb::err::DeviceIO);
+        return true;
+    });
+    bool ok = creado && booConcatenarFicheros(aparte, cuerpo);
+    if (ok)
+        ok = ui::trappedBool("Crear fichero", [&] {
+            fs::rename(aparte, destino);
+            return true;
+        });
+    std::error_code e;
+    if (!ok && !aparte.empty()) fs::remove(aparte, e);
+    return ok;
+}
+
+bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, const std::string& clave) {
+    return ui::trappedBool("Recuperar cabeceras", [&] {
+        colCabeceras.clear();
+        const std::string ruta = os::nativePath(archivo);
+        std::ifstream entrada(ruta, std::ios::binary);
+        if (!entrada) vb::raise(vb::err::FileNotFound);
+        const std::uintmax_t tamaño = fs::file_size(ruta);
+        std::string linea(BytesLinea1, '\0');
+        if (tamaño < BytesLinea1 || !entrada.read(linea.data(), BytesLinea1) || linea.substr(AnchoLinea1) != "\r\n")
+            raiseDañada(archivo);
+        linea = vb::decode(linea.substr(0, AnchoLinea1), vb::CodePage::Windows1252);
+        if (!vb::EqualText(vb::Trim(vb::Mid(linea, 11, 40)), vb::Trim(clave))) {
+            ui::msgBox({"La clave no coincide con la de ésta copia de seguridad (" + clave + ")", ui::Buttons::OK,
+                        ui::Icon::Information, ui::DefaultButton::First, "Restaurar copia de seguridad"});
+            return false;
+        }
+        const std::uintmax_t miembros = numero(vb::Right(linea, 6));
+        const std::uintmax_t longitud = numero(vb::Left(linea, 10));
+        if (miembros > (tamaño - BytesLinea1) / BytesMiembro || longitud != BytesLinea1 + miembros * BytesMiembro)
+            raiseDañada(archivo);
+        std::uintmax_t datos = 0;
+        for (std::uintmax_t i = 0; i < miembros; ++i) {
+            std::string bytes(BytesMiembro, '\0');
+            if (!entrada.read(bytes.data(), BytesMiembro) || bytes.substr(AnchoMiembro) != "\r\n") raiseDañada(archivo);
+            const std::string texto = vb::decode(bytes.substr(0, AnchoMiembro), vb::CodePage::Windows1252);
+            Cabecera c{vb::Mid(texto, 1, 30), vb::Mid(texto, 31, 15), vb::Mid(texto, 46, 9), vb::Right(texto, 9)};
+            comprobarRuta(c, archivo);
+            datos += numero(c.TAMCOMP);
+            colCabeceras.push_back(std::move(c));
+        }
+        if (longitud + datos > tamaño) raiseDañada(archivo);
+        return true;
+    });
+}
+
+bool ArchivoCopiaSeguridad::booCortarMiembros(
+    const std::string& archivo, const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar) {
+    return ui::trappedBool("Recomponer ficheros", [&] {
+        std::ifstream entrada(os::nativePath(archivo), std::ios::binary);
+        if (!entrada) vb::raise(vb::err::FileNotFound);
+        char campo[10];
+        if (!entrada.read(campo, sizeof campo)) raiseDañada(archivo);
+        entrada.seekg(static_cast<std::streamoff>(numero(std::string(campo, sizeof campo))));
+        for (const Cabecera& c : colCabeceras) {
+            const std::string fichero = wrappers::clsFicTemporal().strCrear();
+            if (fichero.empty()) vb::raise(vb::err::PathFileAccess);
+            bool aceptado = false;
+            try {
+                {
+                    std::ofstream salida(fichero, std::ios::binary | std::ios::trunc);
+                    copiarBloques(entrada, salida, numero(c.TAMCOMP));
+                    salida.close();
+                    if (!salida) vb::raise(vb::err::DeviceIO);
+                }
+                aceptado = tratar(c, fichero);
+            } catch (...) {
+                std::error_code e;
+                fs::remove(fichero, e);
+                throw;
+            }
+            std::error_code e;
+            fs::remove(fichero, e);
+            if (!aceptado) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace copia

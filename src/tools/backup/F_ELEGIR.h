@@ -1,0 +1,43 @@
+#pragma once
+// Asks for an existing backup archive, through a folder list, a file list and a filter.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFileSystemModel;
+class QListView;
+class QPushButton;
+class QTreeView;
+
+namespace copia {
+
+class F_ELEGIR : public QDialog {
+public:
+    std::string strIdioma = "C";
+    std::string strPathDefecto;
+    bool booAceptar = false;
+
+    explicit F_ELEGIR(QWidget* padre = nullptr);
+    void AddExtension(const std::string& p_strWildCard, const std::string& p_strDes_Cas, const std::string& p_StrDes_Eus);
+    // Call after setting the fields and the filters, before showing.
+    void Cargar();
+    std::string strArchivoEscogido() const;
+
+private:
+    struct Extension {
+        std::string EXT, CAS, EUS;
+    };
+    void mostrarCarpeta(const QString& carpeta);
+    std::vector<Extension> colExtensiones;
+    QFileSystemModel* carpetas_;
+    QFileSystemModel* ficheros_;
+    QTreeView* Carpeta_;
+    QListView* Archivo_;
+    QComboBox* cboExtension_;
+    QPushButton* cmd_[2];
+    std::string strCarpetaEscogida;
+    std::string strNombreEscogido;
+};
+
+}  // namespace copia

@@ -1,0 +1,83 @@
+#include "tools/backup/F_GUARDAR.h"
+
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "platform/qtui/FormControls.h"
+#include "platform/qtui/TwipsGeometry.h"
+#include "platform/vb/Strings.h"
+
+namespace copia {
+
+F_GUARDAR::F_GUARDAR(QWidget* padre) : QDialog(padre) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    qtui::setControlName(*this, "F_GUARDAR");
+    qtui::placeTwips(*this, 0, 0, 5565, 3720);
+    setFixedSize(size());
+    modelo_ = new QFileSystemModel(this);
+    modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    modelo_->setRootPath("/");
+    Carpeta_ = new QTreeView(this);
+    Carpeta_->setModel(modelo_);
+    for (int c = 1; c < modelo_->columnCount(); ++c) Carpeta_->hideColumn(c);
+    Carpeta_->setHeaderHidden(true);
+    qtui::setControlName(*Carpeta_, "Carpeta");
+    qtui::placeTwips(*Carpeta_, 210, 150, 3645, 3015);
+    txtArchivo_ = new QLineEdit(this);
+    qtui::setControlName(*txtArchivo_, "txtArchivo");
+    qtui::placeTwips(*txtArchivo_, 210, 3300, 3675, 285);
+    for (int i = 0; i < 2; ++i) {
+        cmd_[i] = new QPushButton(this);
+        qtui::setControlName(*cmd_[i], "cmd", i);
+        qtui::placeTwips(*cmd_[i], 4080, i == 0 ? 150 : 630, 1335, 435);
+    }
+    cmd_[0]->setEnabled(false);
+    connect(txtArchivo_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { cmd_[0]->setEnabled(!vb::Trim(t.toStdString()).empty()); });
+    connect(cmd_[0], &QPushButton::clicked, this, [this] {
+        strNombreEscogido = vb::Trim(txtArchivo_->text().toStdString());
+        strCarpetaEscogida = modelo_->filePath(Carpeta_->currentIndex()).toStdString();
+        booAceptar = true;
+        accept();
+    });
+    connect(cmd_[1], &QPushButton::clicked, this, [this] {
+        strNombreEscogido.clear();
+        strCarpetaEscogida.clear();
+        booAceptar = false;
+        reject();
+    });
+}
+
+void F_GUARDAR::Cargar() {
+    if (!strPathDefecto.empty()) {
+        const QModelIndex i = modelo_->index(QString::fromStdString(strPathDefecto));
+        Carpeta_->setCurrentIndex(i);
+        Carpeta_->scrollTo(i);
+        // The folders load in the background: show the chosen one once its parents are in.
+        connect(modelo_, &QFileSystemModel::directoryLoaded, this,
+                [this] { Carpeta_->scrollTo(Carpeta_->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    }
+    if (!strArchivoDefecto.empty()) txtArchivo_->setText(QString::fromStdString(strArchivoDefecto));
+    const bool eus = strIdioma == "E";
+    setWindowTitle(eus ? "Adierazi segurtasun kopia gordeko den fitxategiaren izena"
+                       : "Indicar el nombre del fichero donde crear la copia de seguridad");
+    cmd_[0]->setText(eus ? "&Onartu" : "&Aceptar");
+    cmd_[1]->setText(eus ? "&Ezeztatu" : "&Cancelar");
+}
+
+std::string F_GUARDAR::strComponerArchivo(const std::string& carpeta, const std::string& nombre) {
+    std::string ruta = vb::Trim(carpeta);
+    if (!ruta.empty() && ruta.back() != '/' && ruta.back() != '\\') ruta += '/';
+    std::string archivo = vb::Trim(nombre);
+    if (!archivo.empty()) {
+        const auto punto = archivo.find('.');
+        archivo = (punto == std::string::npos ? archivo : archivo.substr(0, punto)) + ".QVD";
+    }
+    return vb::Trim(ruta + archivo);
+}
+
+std::string F_GUARDAR::strArchivoEscogido() const { return strComponerArchivo(strCarpetaEscogida, strNombreEscogido); }
+
+}  // namespace copia

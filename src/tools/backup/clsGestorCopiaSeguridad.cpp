@@ -1,0 +1,245 @@
+#include "tools/backup/clsGestorCopiaSeguridad.h"
+
+#include <filesystem>
+
+#include "common/UTL_FIC.h"
+#include "outside/wrappers/clsCompresorPkware.h"
+#include "outside/wrappers/clsFicTemporal.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "tools/backup/UtilidadesBase.h"
+#include "tools/backup/UtilidadesFicheros.h"
+#include "tools/backup/VentanasCopiaQt.h"
+
+namespace copia {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* TituloLibreria = "KQ06_GESCS";
+constexpr const char* TituloAdministracion = "Administración Tributaria";
+
+void aviso(const std::string& texto, const std::string& titulo = TituloLibreria) {
+    ui::msgBox({texto, ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, titulo});
+}
+
+bool esSeparador(char c) { return c == '/' || c == '\\'; }
+
+std::uintmax_t tamaño(const std::string& fichero) { return fs::file_size(os::nativePath(fichero)); }
+
+void borrar(const std::string& fichero) {
+    std::error_code e;
+    if (!fichero.empty()) fs::remove(os::nativePath(fichero), e);
+}
+
+// A new temporary file, deleted when it goes out of scope.
+struct Temporal {
+    std::string ruta = wrappers::clsFicTemporal().strCrear();
+    Temporal() {
+        if (ruta.empty()) vb::raise(vb::err::PathFileAccess, "No se pudo crear un fichero temporal.");
+    }
+    ~Temporal() { borrar(ruta); }
+};
+
+}  // namespace
+
+clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(std::shared_ptr<VentanasCopia> ventanas)
+    : ventanas_(ventanas ? std::move(ventanas) : std::make_shared<VentanasCopiaQt>()) {}
+
+std::string clsGestorCopiaSeguridad::strComponerRutaCopia(const std::string& primera, const std::string& segunda) {
+    return ui::trapped<std::string>("Componer Ruta", std::string(), [&] {
+        std::string a = vb::Trim(primera);
+        std::string b = vb::Trim(segunda);
+        if (a.empty() || !esSeparador(a.back())) a += '/';
+        if (!b.empty() && esSeparador(b.front())) b.erase(0, 1);
+        return os::nativePath(a + b);
+    });
+}
+
+std::string clsGestorCopiaSeguridad::texto(const std::string& castellano, const std::string& euskera) const {
+    return strIdioma == "C" ? castellano : euskera;
+}
+
+bool clsGestorCopiaSeguridad::booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo) {
+    return ui::trappedBool("Agregar fichero", [&] {
+        colFicheros.push_back({p_strSubRuta, p_strArchivo});
+        return true;
+    });
+}
+
+bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCancelado) {
+    return ui::trappedBool("Salvar fichero", [&] {
+        p_booCancelado = false;
+        Temporal cuerpo;
+        const std::string nombreDefecto = "Copia Seguridad " + strModelo + " " + std::to_string(intEjercicio);
+        const auto elegido = ventanas_->elegirArchivoGuardar(strIdioma, strCarpetaSeleccionArchivos, nombreDefecto);
+        if (!elegido) {
+            p_booCancelado = true;
+        } else {
+            p_strFichero = *elegido;
+            if (UTL_FIC::booExisteFichero(p_strFichero)) {
+                const std::string pregunta = vb::UCase(vb::Trim(strIdioma)) == "E"
+                                                 ? "Fitxategi hau badago. Gainean idatzi nahi duzu?"
+                                                 : "El Fichero ya existe ¿Desea sobreescribirlo?";
+                if (ui::msgBox({pregunta, ui::Buttons::YesNo, ui::Icon::Question, ui::DefaultButton::First,
+                                TituloAdministracion}) == ui::Answer::No)
+                    p_booCancelado = true;
+            }
+        }
+        if (p_booCancelado) return true;
+
+        ui::BusyPointer reloj;
+        archivo_.VaciarCabeceras();
+        bool ok = true;
+        for (const Fichero& f : colFicheros) {
+            const std::string origen = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE));
+            Temporal comprimido;
+            if (!wrappers::clsCompresorPkware().bPKWCompress(origen, comprimido.ruta)) {
+                aviso(texto("No se ha podido comprimir el fichero", "Fitxategia ezin izan da konprimatu"), "QVD");
+                ok = false;
+                break;
+            }
+            if (!archivo_.booRellenarCabeceras(f.SUBRUTINA, f.NOMBRE, tamaño(comprimido.ruta), tamaño(origen)) ||
+                !archivo_.booAgregarFicheroBinario(cuerpo.ruta, comprimido.ruta)) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave)) {
+            ok = false;
+            p_strFichero.clear();
+        }
+        return ok && booComprobarCopiaSeguridad(p_strFichero);
+    });
+}
+
+bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const std::string& archivo) {
+    return ui::trappedBool("Comprobar Copia Seguridad", [&] {
+        archivo_.VaciarCabeceras();
+        if (!archivo_.booRecuperarCabeceras(archivo, strClave)) return false;
+        bool cancelado = false;
+        std::string restaurado;
+        return booRecomponerFicheros(archivo, true, cancelado, strCarpetaTrabajo, restaurado);
+    });
+}
+
+bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado,
+                                                    const std::string& base, std::string& restaurado) {
+    cancelado = false;
+    restaurado.clear();
+    const bool unico = archivo_.cabeceras().size() == 1;
+    return archivo_.booCortarMiembros(archivo, [&](const Cabecera& c, const std::string& miembro) {
+        const std::string destino = strComponerRutaCopia(base, strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE));
+        if (comprobar) return booComprobarArchivo(miembro, destino);
+        if (unico && !booAceptarContenido(archivo, miembro)) {
+            cancelado = true;
+            return false;
+        }
+        if (!booDescomprimirFichero(destino, miembro)) return false;
+        restaurado = destino;
+        return true;
+    });
+}
+
+bool clsGestorCopiaSeguridad::booComprobarArchivo(const std::string& miembro, const std::string& origen) {
+    return ui::trappedBool("booComprobarArchivo", [&] {
+        Temporal extraido;
+        return wrappers::clsCompresorPkware().bPKWExtract(miembro, extraido.ruta) &&
+               UTL_FIC::booCompararFicheros(extraido.ruta, origen);
+    });
+}
+
+bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, const std::string& miembro) {
+    return ui::trappedBool("Aceptar Contenido", [&] {
+        Temporal base;
+        // Extracted straight into the temporary file: there is nothing of the user's to keep.
+        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, base.ruta)) {
+            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            return false;
+        }
+        if (UTL_BAS::booComprobarBaseDatos(base.ruta, 2, "RESUMEN_DECLARANTES")) {
+            if (colConsultas.empty()) return true;
+            DatosInforme datos{strBDLectura,         strFIni, archivo, strIdioma, base.ruta, colConsultas,
+                               strTituloListaElementos, strTituloNumElementos};
+            return ventanas_->booAceptarInforme(datos);
+        }
+        if (colConsultas.empty()) return true;
+        aviso(texto("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio",
+                    "Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia"),
+              "QVD");
+        return false;
+    });
+}
+
+bool clsGestorCopiaSeguridad::booGuardarCopiaBAK(const std::string& fichero) {
+    const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_bak");
+    UTL_FIC::CrearCarpeta(carpeta);
+    const std::string nombre = archivo_.cabeceras().empty()
+                                   ? UTL_FIC::strExtraerNombreSinExtension(fichero)
+                                   : UTL_FIC::strExtraerNombreSinExtension(vb::Trim(archivo_.cabeceras().front().NOMBRE));
+    std::string copia;
+    for (long n = 1;; ++n) {
+        copia = strComponerRutaCopia(carpeta, nombre + std::to_string(n) + ".BAK");
+        if (!UTL_FIC::booExisteFichero(copia)) break;
+    }
+    if (!UTL_FIC::booCopiarFichero(fichero, copia)) return false;
+    strFicheroBAK = copia;
+    return true;
+}
+
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino, const std::string& miembro) {
+    return ui::trappedBool("Descomprimir fichero", [&] {
+        if (UTL_FIC::booExisteFichero(destino) && !booGuardarCopiaBAK(destino)) return false;
+        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, destino)) {
+            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            return false;
+        }
+        return true;
+    });
+}
+
+bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor) {
+    const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_TmpCs");
+    const bool ok = ui::trappedBool("Restaurar", [&] {
+        p_booCancelado = false;
+        if (UTL_FIC::booExisteCarpeta(carpeta)) {
+            UTL_FIC::VaciarCarpeta(carpeta);
+        } else if (!UTL_FIC::booCrearRuta(carpeta)) {
+            aviso("No se pudo crear '" + carpeta + "'.");
+            return false;
+        }
+        const auto elegido = ventanas_->elegirArchivoRestaurar(strIdioma, strCarpetaSeleccionArchivos);
+        if (!elegido) {
+            p_booCancelado = true;
+            return true;
+        }
+        std::string restaurado;
+        {
+            ui::BusyPointer reloj;
+            if (vb::Trim(*elegido).empty()) return false;
+            if (!archivo_.booRecuperarCabeceras(*elegido, strClave)) return false;
+            if (!booRecomponerFicheros(*elegido, false, p_booCancelado, carpeta, restaurado)) return p_booCancelado;
+        }
+        if (!UTL_FIC::booExisteFichero(restaurado)) {
+            aviso("No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: '" +
+                  restaurado + "'.");
+            return false;
+        }
+        const std::string destino = strComponerRutaCopia(strCarpetaTrabajo, UTL_FIC::strExtraerNombreFichero(restaurado));
+        if (!UTL_FIC::booExisteFichero(destino)) {
+            aviso("No se pudo encontrar la base de datos del programa.");
+            return false;
+        }
+        ui::BusyPointer reloj;
+        // The current data are kept in "_bak" before anything overwrites them.
+        if (!booGuardarCopiaBAK(destino)) return false;
+        return p_booUtilizarConversor ? objConversorBD.booTranspasarDatos(restaurado, destino)
+                                      : booReemplazarBaseDatos(restaurado, destino);
+    });
+    if (UTL_FIC::booExisteCarpeta(carpeta)) UTL_FIC::booEliminarCarpeta(carpeta);
+    return ok;
+}
+
+}  // namespace copia

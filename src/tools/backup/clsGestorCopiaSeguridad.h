@@ -1,0 +1,60 @@
+#pragma once
+// Backs up the registered files into one verified backup archive and restores an archive,
+// after its key and content were checked, over the user's data.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/backup/ArchivoCopiaSeguridad.h"
+#include "tools/backup/ClsConversionBD.h"
+#include "tools/backup/VentanasCopia.h"
+
+namespace copia {
+
+class clsGestorCopiaSeguridad {
+public:
+    std::string strClave;
+    std::string strCarpetaTrabajo;
+    std::string strCarpetaSeleccionArchivos;
+    ClsConversionBD objConversorBD;
+    std::string strModelo;
+    short intEjercicio = 0;
+    std::string strIdioma = "C";
+    std::string strBDLectura;
+    std::string strFIni;
+    std::vector<std::string> colConsultas;
+    std::string strFicheroBAK;  // the last ".BAK" copy made
+    std::string strTituloListaElementos;
+    std::string strTituloNumElementos;
+
+    // The windows the manager asks through; the program's own windows by default.
+    explicit clsGestorCopiaSeguridad(std::shared_ptr<VentanasCopia> ventanas = {});
+
+    bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
+    bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
+    bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
+
+    // Both parts trimmed and joined by one separator ("\" reads as one); the case is kept.
+    static std::string strComponerRutaCopia(const std::string& primera, const std::string& segunda);
+
+private:
+    struct Fichero {
+        std::string SUBRUTINA;
+        std::string NOMBRE;
+    };
+    bool booComprobarCopiaSeguridad(const std::string& archivo);
+    bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
+                               std::string& restaurado);
+    bool booComprobarArchivo(const std::string& miembro, const std::string& origen);
+    bool booAceptarContenido(const std::string& archivo, const std::string& miembro);
+    bool booDescomprimirFichero(const std::string& destino, const std::string& miembro);
+    // Copies the file into "_bak" below the work folder as <first member><n>.BAK.
+    bool booGuardarCopiaBAK(const std::string& fichero);
+    std::string texto(const std::string& castellano, const std::string& euskera) const;
+
+    std::shared_ptr<VentanasCopia> ventanas_;
+    std::vector<Fichero> colFicheros;
+    ArchivoCopiaSeguridad archivo_;
+};
+
+}  // namespace copia

@@ -1,0 +1,276 @@
+#include "tools/import/ProcesoImportacion.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/UTL_FIC.h"
+#include "common/ui/UTL_FOR.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Regional.h"
+#include "platform/vb/Strings.h"
+#include "tools/import/FuncionesBasicas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const RechazoTodo = "No se tratan más registros debido un error graves en el fichero.";
+
+std::vector<std::string> textos(const formats::Valores& lista) {
+    std::vector<std::string> out;
+    for (const auto& v : lista) out.push_back(formats::textoValor(v));
+    return out;
+}
+
+// Digits grouped by thousands with the regional separator.
+std::string agrupado(std::uintmax_t n) {
+    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
+}
+
+}  // namespace
+
+struct ProcesoImportacion::Linea {
+    vb::Collection<std::string> ultimaClave;
+    long lngNumRegistro = 0;
+    bool error = false;
+};
+
+ProcesoImportacion::ProcesoImportacion(clsVorEduortacion& gestor)
+    : gestor_(gestor) {}
+
+std::string ProcesoImportacion::mensaje(const std::string& codigo) { return gestor_.objGestorMensajes.strMensaje(codigo); }
+
+void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::string& juegoCaracteres, long formato,
+                                         AvanceImportacion& avance) {
+    Linea estado;
+    const bool preparado = ui::trappedBool("Procesar Fichero", [&] {
+        booExisteAlguno_ = false;
+        colDatosImportar_.clear();
+        booHayImportables_ = false;
+        booHayErrores_ = false;
+        lngRechazados_ = 0;
+        formato_ = gestor_.colFormatosImportacion[formato];
+        strFicheroLog_ = UTL_FIC::strComponerRuta(gestor_.strCarpetaLog, "Importacion.Log");
+        gestor_.objArbolErrores.Inicializar();
+        std::string tabla = formato_->strFichero;
+        if (gestor_.objAppImportacion) gestor_.objAppImportacion->CargarFormato(tabla);
+        std::error_code e;
+        fs::remove(os::nativePath(strFicheroLog_), e);
+        contadores_.clear();
+        grids_.clear();
+        for (const auto& entidad : gestor_.colEntidades) {
+            contadores_.add(Contadores{}, entidad->strNombre);
+            grids_.add(Grid{}, entidad->strNombre);
+            estado.ultimaClave.add(std::string(), entidad->strNombre);
+        }
+        return true;
+    });
+    if (!preparado) return;
+    ui::trappedBool("Procesar Fichero", [&] {
+        if (gestor_.objAppImportacion) gestor_.objAppImportacion->booRechazarTodo = false;
+        const fs::path ruta(os::nativePath(fichero));
+        std::ifstream entrada(ruta, std::ios::binary);
+        if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
+        const std::uintmax_t longitud = fs::file_size(ruta);
+        std::uintmax_t leidos = 0;
+        std::string linea;
+        while (!avance.cancelado() && std::getline(entrada, linea)) {
+            // Lines may end with CR LF or LF alone.
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            leidos = std::min(longitud, leidos + linea.size() + 2);
+            const double parte = longitud < 1 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(longitud);
+            char porcentaje[32];
+            std::snprintf(porcentaje, sizeof porcentaje, "%.2f%%", parte * 100);
+            avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + " / " + agrupado(longitud) + " Bytes.",
+                           vb::Replace(porcentaje, ".", std::string(1, vb::regional().decimalSeparator)));
+            tratarLinea(std::move(linea), estado, juegoCaracteres);
+            if (estado.error) break;
+        }
+        return true;
+    });
+}
+
+void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std::string& juego) {
+    InterfazImportacion* app = gestor_.objAppImportacion.get();
+    linea = vb::decode(linea, vb::UCase(vb::Trim(juego)) == "ASCII" ? vb::CodePage::Oem850 : vb::CodePage::Windows1252);
+    FuncionesBasicas::booConvertirRegistroHOST(linea);
+    formats::Valores rechazo, modificaciones;
+    std::string nombreFormato;
+    bool identificado = false;
+    try {
+        if (app && app->booRechazarTodo) {
+            rechazo.add(vb::Variant(std::string(RechazoTodo)));
+        } else {
+            std::string tabla = formato_->strFichero;
+            if (app && !app->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, tabla)) nombreFormato.clear();
+            const auto& motor = *formato_->objGesFicheros;
+            if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
+            if (!nombreFormato.empty()) {
+                const std::string corregida = motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones);
+                if (!corregida.empty()) linea = corregida;
+                identificado = motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
+            }
+        }
+        const clsEntidad* entidad = nullptr;
+        if (identificado)
+            for (const auto& e : gestor_.colEntidades)
+                if (e->strTipoRegistro == vb::UCase(vb::Trim(nombreFormato))) {
+                    entidad = e.get();
+                    break;
+                }
+        if (!entidad) {
+            rechazo.add(vb::Variant(mensaje("M_FORMATO_NO_TRATABLE")));
+        } else {
+            Contadores& cuenta = contadores_[entidad->strNombre];
+            ++cuenta.procesados;
+            if (app) {
+                const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
+                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimaClave[entidad->strPadre];
+                estado.ultimaClave[entidad->strNombre] = clave;
+                auto valores = formats::nuevosValores();
+                formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
+                DatosImportacion datos;
+                if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
+                    ++cuenta.rechazados;
+                    rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
+                } else {
+                    bool rechazar = false, existe = false;
+                    std::string k = clave, kp = clavePadre;
+                    const bool correcto =
+                        app->booValidar(datos, entidad->strNombre, gestor_, k, kp, rechazar, existe, modificaciones);
+                    if (rechazar) {
+                        ++cuenta.rechazados;
+                        rechazo.add(vb::Variant(entidad->strMensajeRechazo));
+                    } else {
+                        if (existe) booExisteAlguno_ = true;
+                        colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre}, clave);
+                        AgregarFilaGrid(entidad->strNombre, linea, nombreFormato);
+                        if (correcto) {
+                            ++cuenta.correctos;
+                        } else {
+                            ++cuenta.erroneos;
+                            booHayErrores_ = true;
+                        }
+                        booHayImportables_ = true;
+                        if (modificaciones.count() > 0) booHayErrores_ = true;
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        ui::showFailure("Procesar Fichero", ui::describeCurrentException());
+        estado.error = true;
+        if (rechazo.count() == 0) rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
+    }
+    if (rechazo.count() > 0) {
+        ++lngRechazados_;
+        std::vector<std::string> razones = textos(rechazo);
+        EscribirLog(linea, razones);
+    }
+}
+
+bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
+                                            const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos) {
+    datos.add(valores, entidad.strNombre);
+    if (entidad.booEsRaiz()) return true;
+    std::string k = ultimaClave[entidad.strPadre];
+    while (true) {
+        if (k.empty() || !colDatosImportar_.contains(k)) return false;
+        const clsDatoImp& padre = colDatosImportar_[k];
+        datos.add(padre.colMac, padre.strEntidad);
+        const clsEntidad& suya = *gestor_.colEntidades[padre.strEntidad];
+        if (suya.booEsRaiz()) return true;
+        k = ultimaClave[suya.strPadre];
+    }
+}
+
+void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato) {
+    ui::trappedBool("Configurar Grid", [&] {
+        Grid& grid = grids_[entidad];
+        if (static_cast<long>(grid.filas.size()) >= MaximoFilasGrid) return true;
+        formats::Valores campos;
+        formato_->objGesFicheros->ObtenerDatosFormato(formato, campos);
+        std::vector<std::string> nombres, fila;
+        for (const auto& c : campos)
+            if (auto datos = formats::comoValores(c)) nombres.push_back(formats::textoValor((*datos)[8]));
+        for (const std::string& n : nombres)
+            fila.push_back(formato_->objGesFicheros->strFTO_ExtraerCampo(linea, n, "", 0, formato));
+        if (grid.columnas.empty()) grid.columnas = nombres;
+        grid.filas.push_back(std::move(fila));
+        return true;
+    });
+}
+
+void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::string>& rechazo) {
+    if (lngRechazados_ > MaximoLog) return;
+    ui::trappedBool("Procesar Fichero", [&] {
+        std::string numero = std::to_string(lngRechazados_);
+        numero = numero.size() > 7 ? numero.substr(0, 7) : std::string(7 - numero.size(), ' ') + numero;
+        std::string texto = numero + "  " + linea + "\r\n \r\n";
+        for (const std::string& r : rechazo) texto += std::string(10, ' ') + "* " + r + "\r\n";
+        texto += " \r\n";
+        const std::string bytes = vb::encode(texto, vb::CodePage::Windows1252).value_or(texto);
+        std::ofstream salida(os::nativePath(strFicheroLog_), std::ios::binary | std::ios::app);
+        salida << bytes;
+        salida.close();
+        if (!salida) vb::raise(vb::err::DeviceIO);
+        rechazo.clear();
+        return true;
+    });
+}
+
+DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i) const {
+    DatosImportacion datos;
+    ui::trappedBool("Obtener Datos Importación", [&] {
+        const clsDatoImp* dato = &colDatosImportar_[i];
+        datos.add(dato->colMac, dato->strEntidad);
+        while (!dato->strClavePadre.empty()) {
+            dato = &colDatosImportar_[dato->strClavePadre];
+            datos.add(dato->colMac, dato->strEntidad);
+        }
+        return true;
+    });
+    return datos;
+}
+
+void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion& avance) {
+    errores_.clear();
+    lngNoImportados_ = 0;
+    InterfazImportacion* app = gestor_.objAppImportacion.get();
+    if (!app) return;
+    ui::trappedBool("Realizar Importación", [&] {
+        bool siguienteTratado = false;
+        app->AntesDeImportar(gestor_);
+        const long n = colDatosImportar_.count();
+        for (long i = 1; i <= n; ++i) {
+            avance.avanzar(1, std::to_string(i) + "/" + std::to_string(n), "");
+            if (siguienteTratado) {
+                siguienteTratado = false;
+                continue;
+            }
+            // Each record is judged on its own: a failure of one silences nothing of the next.
+            std::vector<std::string> lista;
+            const bool importado = ui::trappedBool("Realizar Importación", [&] {
+                DatosImportacion datos = ObtenerDatosImportacion(i);
+                DatosImportacion siguiente = i < n ? ObtenerDatosImportacion(i + 1) : DatosImportacion();
+                std::string entidadSiguiente = i < n ? colDatosImportar_[i + 1].strEntidad : std::string();
+                bool reemplazo = booExisteAlguno_ && reemplazar;
+                return app->booImportar(datos, colDatosImportar_[i].strEntidad, siguiente, entidadSiguiente,
+                                        siguienteTratado, reemplazo, true, lista);
+            });
+            for (const std::string& t : lista)
+                if (static_cast<long>(errores_.size()) < MaximoErrores) errores_.push_back(t);
+            if (!importado) ++lngNoImportados_;
+        }
+        return true;
+    });
+}
+
+std::string ProcesoImportacion::strEstadoFinal() const {
+    std::string estado = gestor_.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION");
+    if (lngNoImportados_ > 0)
+        estado += " " + gestor_.objGestorMensajes.strMensaje("M_NO_IMPORTADOS") + " " + std::to_string(lngNoImportados_);
+    return estado;
+}

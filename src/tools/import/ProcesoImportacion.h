@@ -1,0 +1,83 @@
+#pragma once
+// The work of the import wizard: the analysis of a data file record by record (identify,
+// correct, check, link to the parent record, let the callback judge, count, keep or reject
+// with the reasons logged) and the import of the kept records through the callback.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vb/Collection.h"
+#include "tools/import/clsDatoImp.h"
+#include "tools/import/clsVorEduortacion.h"
+
+// What the analysis and the import show while they run.
+class AvanceImportacion {
+public:
+    virtual ~AvanceImportacion() = default;
+    // Progress of `hecho` out of `total` with its text; a percentage text while analysing.
+    virtual void avanzar(long paso, const std::string& texto, const std::string& porcentaje) = 0;
+    // Asked before each line of the analysis.
+    virtual bool cancelado() = 0;
+};
+
+class ProcesoImportacion {
+public:
+    static constexpr long MaximoLog = 500;
+    static constexpr long MaximoFilasGrid = 500;
+    static constexpr long MaximoErrores = 500;
+
+    struct Contadores {
+        long procesados = 0, correctos = 0, erroneos = 0, rechazados = 0;
+    };
+    struct Grid {
+        std::vector<std::string> columnas;
+        std::vector<std::vector<std::string>> filas;
+    };
+
+    explicit ProcesoImportacion(clsVorEduortacion& gestor);
+
+    // The analysis of `fichero` read as "ANSI" or "ASCII" (OEM) text in the format at
+    // position `formato` (from 1).
+    void ProcesarFichero(const std::string& fichero, const std::string& juegoCaracteres, long formato,
+                         AvanceImportacion& avance);
+    // The import of the kept records, adding to (or, when `reemplazar` and some record exists
+    // already, replacing) the user's data.
+    void RealizarImportacion(bool reemplazar, AvanceImportacion& avance);
+
+    const std::string& strFicheroLog() const { return strFicheroLog_; }
+    bool booExisteAlguno() const { return booExisteAlguno_; }
+    bool booHayImportables() const { return booHayImportables_; }
+    bool booHayErrores() const { return booHayErrores_; }
+    long lngRechazados() const { return lngRechazados_; }
+    long lngTotalRechazados() const { return lngRechazados_; }
+    const Contadores& contadores(const std::string& entidad) const { return contadores_[entidad]; }
+    const Grid& grid(const std::string& entidad) const { return grids_[entidad]; }
+    const vb::Collection<clsDatoImp>& colDatosImportar() const { return colDatosImportar_; }
+    // The import's list of texts and the closing status.
+    const std::vector<std::string>& errores() const { return errores_; }
+    long lngNoImportados() const { return lngNoImportados_; }
+    std::string strEstadoFinal() const;
+
+private:
+    struct Linea;
+    void tratarLinea(std::string linea, Linea& estado, const std::string& juego);
+    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
+                            const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos);
+    DatosImportacion ObtenerDatosImportacion(long i) const;
+    void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato);
+    void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
+    std::string mensaje(const std::string& codigo);
+
+    clsVorEduortacion& gestor_;
+    std::shared_ptr<clsFtoImportacion> formato_;
+    vb::Collection<clsDatoImp> colDatosImportar_;
+    mutable vb::Collection<Contadores> contadores_;
+    mutable vb::Collection<Grid> grids_;
+    bool booExisteAlguno_ = false;
+    bool booHayImportables_ = false;
+    bool booHayErrores_ = false;
+    long lngRechazados_ = 0;
+    std::string strFicheroLog_;
+    std::vector<std::string> errores_;
+    long lngNoImportados_ = 0;
+};

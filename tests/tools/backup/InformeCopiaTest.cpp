@@ -1,0 +1,145 @@
+// The content report of a backup, its sort and the file choosers' names.
+#include "tools/backup/F_INFORME_CS.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
+#include "platform/qtui/FormControls.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+#include "tools/backup/F_GUARDAR.h"
+#include "tools/backup/clsOrdenacion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using copia::clsOrdenacion;
+using copia::FilaInforme;
+
+std::vector<std::string> columna(const std::vector<FilaInforme>& filas, std::size_t i) {
+    std::vector<std::string> out;
+    for (const auto& f : filas) out.push_back(f[i]);
+    return out;
+}
+
+TEST(Ordenacion, HeapSortByAmountOrCharacterCodesWithoutKeepingTheOrderOfEqualKeys) {
+    struct Caso {
+        std::vector<std::string> claves;
+        const char* tipo;
+        bool descendente;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {{"3", "1", "2"}, "STR", false, {"1", "2", "3"}},
+        {{"3", "1", "2"}, "STR", true, {"3", "2", "1"}},
+        {{"10", "9,5"}, "IMP", false, {"9,5", "10"}},
+        {{"9", "10"}, "STR", false, {"10", "9"}},
+        {{"a", "B"}, "STR", false, {"B", "a"}},
+        {{"x"}, "STR", false, {"x"}},
+        {{}, "STR", false, {}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<FilaInforme> filas;
+        for (const auto& k : c.claves) filas.push_back({"n", k});
+        clsOrdenacion().Ordenar(filas, c.tipo, 2, c.descendente);
+        EXPECT_EQ(columna(filas, 1), c.esperado);
+    }
+    for (bool descendente : {false, true}) {
+        std::vector<FilaInforme> iguales = {{"a", "1"}, {"b", "1"}, {"c", "1"}};
+        clsOrdenacion().Ordenar(iguales, "STR", 2, descendente);
+        EXPECT_EQ(columna(iguales, 0), (std::vector<std::string>{"b", "c", "a"}));
+    }
+}
+
+TEST(Guardar, TheArchiveNameGetsItsExtensionAfterTheFolder) {
+    EXPECT_EQ(copia::F_GUARDAR::strComponerArchivo("/copias", "copia.2006.bak"), "/copias/copia.QVD");
+    EXPECT_EQ(copia::F_GUARDAR::strComponerArchivo("/copias/", " copia "), "/copias/copia.QVD");
+    EXPECT_EQ(copia::F_GUARDAR::strComponerArchivo("/copias", ".oculto"), "/copias/.QVD");
+    EXPECT_EQ(copia::F_GUARDAR::strComponerArchivo("/copias", ""), "/copias/");
+}
+
+class Informe : public ::testing::Test {
+protected:
+    Informe() : ventanaPtr((testing_support::qtApplication(), std::make_unique<copia::F_INFORME_CS>())), ventana(*ventanaPtr) {
+        fs::copy_file(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", dir.path() / "copia.MDB");
+        auto b = db::Database::open(dir.file("copia.MDB"), db::OpenMode::Shared);
+        for (const auto& [nif, nombre, total] : {std::tuple{"A00000001", "ZETA SA", "1234.5"},
+                                                  std::tuple{"B00000002", "alfa sl", "10"},
+                                                  std::tuple{"C00000003", "BETA SA", "9.5"}}) {
+            b->execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + nif + "', '" + nombre + "')");
+            b->execute(std::string("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('") + nif + "', " + total + ")");
+        }
+        b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('P00000009', 'PRESENTADOR SA')");
+        b->execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', 'P00000009')");
+        std::ofstream(dir.file("copia.QVD")) << "x";
+        ventana.strBDE = dir.file("copia.MDB");
+        ventana.strBDL = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+        ventana.strConfiguracion = dir.file("TELVO_2006.INI");
+        ventana.strRutaCs = dir.file("copia.QVD");
+        ventana.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
+    }
+    QTreeWidget& lista() { return *qobject_cast<QTreeWidget*>(qtui::findControl(ventana, "LtCS")); }
+    QLabel& etiqueta(const char* nombre, int i) { return *qobject_cast<QLabel*>(qtui::findControl(ventana, nombre, i)); }
+    std::vector<std::string> nombres() {
+        std::vector<std::string> out;
+        for (int i = 0; i < lista().topLevelItemCount(); ++i) out.push_back(lista().topLevelItem(i)->text(1).toStdString());
+        return out;
+    }
+
+    std::unique_ptr<copia::F_INFORME_CS> ventanaPtr;
+    copia::F_INFORME_CS& ventana;
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+};
+
+TEST_F(Informe, ShowsTheBackupsDeclarantsWithAmountsSortsByColumnAndAsksBeforeAccepting) {
+    ventana.strTituloNumElementos("   ");
+    ventana.Cargar();
+    ventana.show();
+    testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_INFORME_CS.png");
+    EXPECT_EQ(ventana.windowTitle(), "Informe de la Copia de Seguridad");
+    EXPECT_EQ(etiqueta("LblDato", 2).text(), "P00000009  PRESENTADOR SA");
+    EXPECT_EQ(etiqueta("Lbl", 4).text(), "Nº Declarantes: 3");
+    EXPECT_EQ(etiqueta("LblDato", 0).text().toStdString(), dir.file("copia.QVD"));
+    ASSERT_EQ(lista().columnCount(), 5);
+    EXPECT_EQ(lista().headerItem()->text(1), "Nombre");
+    EXPECT_EQ(lista().topLevelItem(0)->text(4), "1.234,50");
+
+    ventana.LtCS_ColumnClick(4);  // amounts by value
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"BETA SA", "alfa sl", "ZETA SA"}));
+    ventana.LtCS_ColumnClick(4);
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"ZETA SA", "alfa sl", "BETA SA"}));
+    ventana.LtCS_ColumnClick(1);  // texts by character codes
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"BETA SA", "ZETA SA", "alfa sl"}));
+
+    cuadros->expectMessage("perderá todos los datos", ui::Answer::No).titled("Informe de la Copia de Seguridad");
+    qobject_cast<QPushButton*>(qtui::findControl(ventana, "Cmd", 0))->click();
+    EXPECT_FALSE(ventana.BooActivo);
+    EXPECT_FALSE(ventana.booAceptar);
+    EXPECT_EQ(ini::readString(dir.file("TELVO_2006.INI"), "LtCS - Configuracion", "Columnas"), "5");
+    EXPECT_NE(ini::readString(dir.file("TELVO_2006.INI"), "LtCS - Columna2", "Ancho"), "");
+}
+
+TEST_F(Informe, InBasqueAndWithoutPresenterQuery) {
+    ventana.strIdioma("E");
+    ventana.colConsultas = {"RESUMEN_DECLARANTES"};
+    ventana.Cargar();
+    EXPECT_EQ(ventana.windowTitle(), "Segurtasun-kopiaren txostena");
+    EXPECT_FALSE(etiqueta("LblDato", 2).isVisibleTo(&ventana));
+    EXPECT_EQ(lista().headerItem()->text(1), "Izena");
+    cuadros->expectMessage("Jarraitu nahi duzu?", ui::Answer::Yes);
+    qobject_cast<QPushButton*>(qtui::findControl(ventana, "Cmd", 0))->click();
+    EXPECT_TRUE(ventana.booAceptar);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// Backup archives written, verified and restored; crafted archives refused.
+#include "tools/backup/clsGestorCopiaSeguridad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "VentanasPrueba.h"
+#include "outside/wrappers/clsCompresorPkware.h"
+#include "platform/db/Database.h"
+#include "platform/os/Paths.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using copia::clsGestorCopiaSeguridad;
+using ui::Answer;
+
+const std::string Clave = "PDA_190_2006";
+
+std::string leer(const fs::path& p) { return os::readFile(p); }
+
+void escribir(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class Copia : public ::testing::Test {
+protected:
+    Copia() {
+        fs::create_directories(trabajo);
+        fs::copy_file(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", trabajo / "RERARI06.MDB");
+        poner(trabajo / "RERARI06.MDB", "ANTES");
+    }
+    // A database whose PERSONAS holds one row named `nombre`.
+    static void poner(const fs::path& base, const std::string& nombre) {
+        auto b = db::Database::open(base.string(), db::OpenMode::Shared);
+        b->execute("DELETE * FROM PERSONAS");
+        b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', " + db::quoteText(nombre) + ")");
+    }
+    static std::string nombre(const fs::path& base) {
+        auto b = db::Database::open(base.string(), db::OpenMode::ReadOnly);
+        return b->openRecordset("SELECT NOMBRE FROM PERSONAS")->field(0).text();
+    }
+    std::unique_ptr<clsGestorCopiaSeguridad> gestor() {
+        auto g = std::make_unique<clsGestorCopiaSeguridad>(ventanas);
+        g->strClave = Clave;
+        g->strModelo = "190";
+        g->intEjercicio = 2006;
+        g->strCarpetaTrabajo = trabajo.string();
+        g->booAgregarFichero("", "RERARI06.MDB");
+        return g;
+    }
+    std::string salvar(const std::string& archivo) {
+        ventanas->guardar = (dir.path() / archivo).string();
+        std::string fichero;
+        bool cancelado = true;
+        EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
+        EXPECT_FALSE(cancelado);
+        return fichero;
+    }
+    bool restaurar(const std::string& archivo, bool& cancelado, bool conversor = false) {
+        ventanas->restaurar = archivo;
+        auto g = gestor();
+        g->colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
+        return g->booRestaurar(cancelado, conversor);
+    }
+
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    fs::path trabajo = dir.path() / "Trabajo";
+    std::shared_ptr<copia_test::VentanasPrueba> ventanas = std::make_shared<copia_test::VentanasPrueba>();
+};
+
+TEST_F(Copia, OneMemberArchiveHasItsFixedHeaderAndCompressedBodyAndRestoresByteEqual) {
+    const std::string archivo = salvar("copia.QVD");
+    EXPECT_EQ(ventanas->nombrePropuesto, "Copia Seguridad 190 2006");
+    const std::string bytes = leer(archivo);
+    ASSERT_GT(bytes.size(), 185u);
+    EXPECT_EQ(bytes.substr(0, 10), "185       ");
+    EXPECT_EQ(bytes.substr(10, 40), Clave + std::string(40 - Clave.size(), ' '));
+    EXPECT_EQ(bytes.substr(72, 40), "Comentario" + std::string(30, ' '));
+    EXPECT_EQ(bytes.substr(112, 8), "1     \r\n");
+    const std::string linea = bytes.substr(120, 65);
+    EXPECT_EQ(linea.substr(0, 45), std::string(30, ' ') + "RERARI06.MDB   ");
+    EXPECT_EQ(linea.substr(63), "\r\n");
+    const std::string original = leer(trabajo / "RERARI06.MDB");
+    EXPECT_EQ(std::stoul(linea.substr(54, 9)), original.size());
+    EXPECT_EQ(std::stoul(linea.substr(45, 9)), bytes.size() - 185);
+    // The body is the codec's stream of the file, byte for byte.
+    escribir(dir.path() / "miembro", bytes.substr(185));
+    ASSERT_TRUE(wrappers::clsCompresorPkware().bPKWExtract((dir.path() / "miembro").string(),
+                                                           (dir.path() / "extraido").string()));
+    EXPECT_EQ(leer(dir.path() / "extraido"), original);
+
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(archivo, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), original);
+    ASSERT_EQ(ventanas->informes.size(), 1u);
+    EXPECT_EQ(ventanas->informes[0].strRutaCs, archivo);
+    EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+    // The data the restore replaced are kept, each restore in a copy of its own.
+    EXPECT_EQ(nombre(trabajo / "_bak" / "RERARI061.BAK"), "DESPUES");
+    EXPECT_TRUE(restaurar(archivo, cancelado));
+    EXPECT_TRUE(fs::exists(trabajo / "_bak" / "RERARI062.BAK"));
+    EXPECT_FALSE(fs::exists(trabajo / "_bak" / "RERARI063.BAK"));
+    for (const auto& e : fs::directory_iterator(trabajo))
+        EXPECT_TRUE(e.path().filename() == "RERARI06.MDB" || e.path().filename() == "_bak") << e.path();
+}
+
+TEST_F(Copia, KeyIsComparedWithoutCaseAndAnotherKeyIsRefusedLeavingTheDataAlone) {
+    const std::string archivo = salvar("copia.QVD");
+    std::string bytes = leer(archivo);
+    bytes.replace(10, Clave.size(), "pda_190_2006");
+    escribir(archivo, bytes);
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(archivo, cancelado));
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "ANTES");
+
+    bytes.replace(10, Clave.size(), "PDA_190_2005");
+    escribir(archivo, bytes);
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    cuadros->expectMessage("La clave no coincide con la de ésta copia de seguridad (PDA_190_2006)")
+        .titled("Restaurar copia de seguridad");
+    EXPECT_FALSE(restaurar(archivo, cancelado));
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "DESPUES");
+    EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+}
+
+TEST_F(Copia, RejectedReportAndOtherYearCancelTheRestore) {
+    const std::string archivo = salvar("copia.QVD");
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    ventanas->aceptar = false;
+    bool cancelado = false;
+    EXPECT_TRUE(restaurar(archivo, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "DESPUES");
+
+    // A database without the summary query is of another year.
+    {
+        auto b = db::Database::open((trabajo / "RERARI06.MDB").string(), db::OpenMode::Shared);
+        b->deleteQueryDef("RESUMEN_DECLARANTES");
+    }
+    const std::string otro = salvar("otro.QVD");
+    cuadros->expectMessage("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
+        .titled("QVD");
+    EXPECT_TRUE(restaurar(otro, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_FALSE(fs::exists(trabajo / "_bak"));
+}
+
+TEST_F(Copia, CancelledOrDeclinedSaveWritesNothing) {
+    std::string fichero = "sin tocar";
+    bool cancelado = false;
+    EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(fichero, "sin tocar");
+
+    escribir(dir.path() / "existe.QVD", "viejo");
+    ventanas->guardar = (dir.path() / "existe.QVD").string();
+    cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::No);
+    EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(leer(dir.path() / "existe.QVD"), "viejo");
+
+    cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::Yes);
+    EXPECT_TRUE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(leer(dir.path() / "existe.QVD").substr(0, 10), "185       ");
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+TEST_F(Copia, NothingRegisteredGivesTheBareHeaderAndAMemberInASubFolderKeepsItsCase) {
+    clsGestorCopiaSeguridad vacio(ventanas);
+    vacio.strClave = Clave;
+    vacio.strCarpetaTrabajo = trabajo.string();
+    ventanas->guardar = (dir.path() / "vacia.QVD").string();
+    std::string fichero;
+    bool cancelado = false;
+    ASSERT_TRUE(vacio.booSalvar(fichero, cancelado));
+    EXPECT_EQ(leer(fichero).size(), 120u);
+    EXPECT_EQ(leer(fichero).substr(0, 10), "120       ");
+
+    fs::create_directories(trabajo / "Datos");
+    escribir(trabajo / "Datos" / "Notas.txt", "contenido");
+    clsGestorCopiaSeguridad sub(ventanas);
+    sub.strClave = Clave;
+    sub.strCarpetaTrabajo = trabajo.string();
+    sub.booAgregarFichero("Datos", "Notas.txt");
+    ventanas->guardar = (dir.path() / "sub.QVD").string();
+    EXPECT_TRUE(sub.booSalvar(fichero, cancelado));
+
+    // Restoring: the empty archive has nothing to put in place; the member of a sub-folder is
+    // extracted into that sub-folder of the restore folder, which does not exist.
+    cuadros->expectMessage("No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: ''.");
+    EXPECT_FALSE(restaurar((dir.path() / "vacia.QVD").string(), cancelado));
+    cuadros->expectMessage("no reconocido").titled("Comprobar Base de Datos");  // one member: is it a database?
+    cuadros->expectMessage("No se ha podido descomprimir el fichero").titled("QVD");
+    ventanas->restaurar = (dir.path() / "sub.QVD").string();
+    EXPECT_FALSE(sub.booRestaurar(cancelado, false));
+    EXPECT_EQ(os::readFile(trabajo / "Datos" / "Notas.txt"), "contenido");
+}
+
+// Header of an archive with the given member lines and body, as a crafted file would hold it.
+std::string archivoA(const std::vector<std::array<std::string, 4>>& miembros, const std::string& cuerpo,
+                     long longitud = -1) {
+    auto campo = [](std::string t, std::size_t w) { return t.substr(0, w) + std::string(w - std::min(w, t.size()), ' '); };
+    std::string h = campo("", 10) + campo(Clave, 40) + campo("01/01/2007", 12) + campo("10:00:00", 10) +
+                    campo("Comentario", 40) + campo(std::to_string(miembros.size()), 6) + "\r\n";
+    for (const auto& m : miembros) h += campo(m[0], 30) + campo(m[1], 15) + campo(m[2], 9) + campo(m[3], 9) + "\r\n";
+    h.replace(0, 10, campo(std::to_string(longitud < 0 ? static_cast<long>(h.size()) : longitud), 10));
+    return h + cuerpo;
+}
+
+TEST_F(Copia, CraftedArchivesAreRefusedAndNothingIsWrittenOutsideTheRestoreFolder) {
+    escribir(dir.path() / "plano", "fuera");
+    ASSERT_TRUE(wrappers::clsCompresorPkware().bPKWCompress((dir.path() / "plano").string(),
+                                                            (dir.path() / "flujo").string()));
+    const std::string flujo = leer(dir.path() / "flujo");
+    const std::string n = std::to_string(flujo.size());
+    const std::string absoluta = (dir.path() / "Fuera").string();
+    struct Caso {
+        const char* que;
+        std::string archivo;
+    } casos[] = {
+        {"name climbing out", archivoA({{"", "../escapado", n, "5"}}, flujo)},
+        {"name that is ..", archivoA({{"", "..", n, "5"}}, flujo)},
+        {"name with a backslash", archivoA({{"", "..\\escapado", n, "5"}}, flujo)},
+        {"absolute sub-path", archivoA({{absoluta, "escapado", n, "5"}}, flujo)},
+        {"sub-path climbing out", archivoA({{"a/../..", "escapado", n, "5"}}, flujo)},
+        {"member longer than the file", archivoA({{"", "RERARI06.MDB", std::to_string(flujo.size() + 1), "5"}}, flujo)},
+        {"header length off", archivoA({{"", "RERARI06.MDB", n, "5"}}, flujo, 190)},
+        {"count beyond the file", archivoA({{"", "RERARI06.MDB", n, "5"}}, flujo).replace(112, 6, "40    ")},
+        {"size that is no number", archivoA({{"", "RERARI06.MDB", "12x", "5"}}, flujo)},
+        {"truncated header", archivoA({}, "").substr(0, 60)},
+    };
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        escribir(dir.path() / "malo.QVD", caso.archivo);
+        cuadros->expectMessage("").titled("Recuperar cabeceras");
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar((dir.path() / "malo.QVD").string(), cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+        EXPECT_FALSE(fs::exists(dir.path() / "escapado"));
+        EXPECT_FALSE(fs::exists(dir.path() / "Fuera"));
+        EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+    }
+}
+
+TEST(ComponerRutaCopia, JoinsWithOneSeparatorAndKeepsTheCase) {
+    EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia(" /Datos/Trabajo ", "\\Rerari06.mdb"),
+              "/Datos/Trabajo/Rerari06.mdb");
+    EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia("/Datos/", "Sub\\F.txt"), "/Datos/Sub/F.txt");
+    EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia("", "F"), "/F");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Copia, AnArchiveOfTwoMembersIsRestoredWithoutReportAndOnlyItsLastFileIsPutInPlace) {
+    escribir(trabajo / "notas.txt", "antes");
+    auto dos = [&] {
+        auto g = std::make_unique<clsGestorCopiaSeguridad>(ventanas);
+        g->strClave = Clave;
+        g->strCarpetaTrabajo = trabajo.string();
+        g->booAgregarFichero("", "notas.txt");
+        g->booAgregarFichero("", "RERARI06.MDB");
+        return g;
+    };
+    ventanas->guardar = (dir.path() / "dos.QVD").string();
+    std::string fichero;
+    bool cancelado = false;
+    ASSERT_TRUE(dos()->booSalvar(fichero, cancelado));
+    EXPECT_EQ(leer(fichero).substr(0, 10), "250       ");
+    escribir(trabajo / "notas.txt", "despues");
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    ventanas->restaurar = fichero;
+    auto g = dos();
+    g->colConsultas = {"RESUMEN_DECLARANTES"};
+    EXPECT_TRUE(g->booRestaurar(cancelado, false));
+    EXPECT_TRUE(ventanas->informes.empty());
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "ANTES");
+    EXPECT_EQ(leer(trabajo / "notas.txt"), "despues");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Copia, NamesAreWrittenInWindows1252OneByteACharacterAndComeBackTheSame) {
+    escribir(trabajo / "AÑO.txt", "datos");
+    clsGestorCopiaSeguridad g(ventanas);
+    g.strClave = Clave;
+    g.strCarpetaTrabajo = trabajo.string();
+    g.booAgregarFichero("", "AÑO.txt");
+    ventanas->guardar = (dir.path() / "nombre.QVD").string();
+    std::string fichero;
+    bool cancelado = false;
+    ASSERT_TRUE(g.booSalvar(fichero, cancelado));
+    const std::string bytes = leer(fichero);
+    EXPECT_EQ(bytes.substr(0, 10), "185       ");
+    EXPECT_EQ(bytes.substr(150, 7), "A\xD1O.txt");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The import wizard, page by page, offscreen.
+#include "tools/import/F_IMPORTAR.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ImportacionPrueba.h"
+#include "platform/ini/IniFile.h"
+#include "platform/qtui/FormControls.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+
+namespace {
+
+using namespace importacion_test;
+
+template <class W>
+W& de(QWidget& ventana, const char* nombre, int indice = -1) {
+    auto* w = qobject_cast<W*>(qtui::findControl(ventana, nombre, indice));
+    EXPECT_NE(w, nullptr) << nombre << " " << indice;
+    return *w;
+}
+
+class Asistente : public ::testing::Test {
+protected:
+    Asistente() {
+        testing_support::qtApplication();
+        preparar(gestor, dir.path().string());
+        gestor.objAppImportacion = app;
+    }
+    std::string msg(const char* codigo) { return gestor.objGestorMensajes.strMensaje(codigo); }
+    void siguiente(F_IMPORTAR& v) { de<QPushButton>(v, "cmd", 1).click(); }
+
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    clsVorEduortacion gestor;
+    std::shared_ptr<ImportadorPrueba> app = std::make_shared<ImportadorPrueba>();
+};
+
+TEST_F(Asistente, ChecksEachPageAnalysesImportsAndKeepsItsSettingsInTheProgramIni) {
+    ini::writeString(gestor.StrFicheroINI, "Importacion", "Juego Caracteres", "1");
+    ini::writeString(gestor.StrFicheroINI, "Importacion", "Fichero", dir.file("no existe.txt"));
+    app->existen = {"A00000001"};
+    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "22222222J", "UNO"),
+                                     "9BASURA", registro2("A00000001", "33333333P", "DOS")});
+
+    F_IMPORTAR ventana(gestor);
+    ventana.show();
+    EXPECT_EQ(ventana.windowTitle().toStdString(), msg("M_CAPTION"));
+    EXPECT_EQ(de<QComboBox>(ventana, "cboJuego").currentText(), "ASCII");
+    EXPECT_EQ(de<QComboBox>(ventana, "cboFormato").currentText(), "Formato oficial");
+    testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_IMPORTAR_fichero.png");
+    de<QComboBox>(ventana, "cboJuego").setCurrentIndex(0);
+    EXPECT_EQ(gestor.strParametroIni("Juego Caracteres"), "0");
+
+    cuadros->expectMessage(msg("M_ERROR_FICHERO_NO_ENCONTRADO")).titled(msg("M_CAPTION"));
+    siguiente(ventana);
+    EXPECT_EQ(ventana.paso(), 0);
+    de<QLineEdit>(ventana, "txt", 0).setText("  ");
+    cuadros->expectMessage(msg("M_ERROR_FALTA_FICHERO"));
+    siguiente(ventana);
+    de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+    siguiente(ventana);
+    ASSERT_EQ(ventana.paso(), 1);
+    EXPECT_EQ(gestor.strParametroIni("Fichero"), dir.file("datos.txt"));
+    EXPECT_EQ(de<QLabel>(ventana, "lblProcesados", 1).text(), "2");
+    EXPECT_EQ(de<QLabel>(ventana, "lblCorrectos", 0).text(), "1");
+    EXPECT_EQ(de<QLabel>(ventana, "lblRechazados", 99).text(), "1");
+    EXPECT_TRUE(de<QPushButton>(ventana, "cmd", 3).isEnabled());
+    EXPECT_EQ(de<QTableWidget>(ventana, "GrdEntidad", 1).rowCount(), 2);
+    testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_IMPORTAR_analisis.png");
+
+    siguiente(ventana);
+    ASSERT_EQ(ventana.paso(), 2);
+    EXPECT_TRUE(de<QRadioButton>(ventana, "opt", 1).isEnabled());
+    EXPECT_EQ(de<QPushButton>(ventana, "cmd", 1).text().toStdString(), msg("M_IMPORTAR"));
+    cuadros->expectMessage(msg("M_ERROR_SELECCION"));
+    siguiente(ventana);
+    EXPECT_EQ(ventana.paso(), 2);
+    de<QRadioButton>(ventana, "opt", 1).setChecked(true);
+    testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_IMPORTAR_sustituir.png");
+    siguiente(ventana);
+    ASSERT_EQ(ventana.paso(), 3);
+    ASSERT_EQ(app->importados.size(), 3u);
+    EXPECT_TRUE(app->importados[1].reemplazar);
+    EXPECT_EQ(de<QLabel>(ventana, "lbl", 9).text().toStdString(), msg("M_FINAL_IMPORTACION"));
+    EXPECT_FALSE(de<QPushButton>(ventana, "cmd", 1).isEnabled());
+    EXPECT_FALSE(de<QPushButton>(ventana, "cmd", 0).isEnabled());
+    ventana.close();  // nothing asked after the import
+    EXPECT_FALSE(ventana.booActivo());
+}
+
+TEST_F(Asistente, ClosingDuringTheAnalysisPagesAsksAndTheManagerAsksThroughTheOpenWindow) {
+    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA")});
+    EXPECT_EQ(gestor.PreguntaSiNo("¿Seguro?"), 0);
+    F_IMPORTAR ventana(gestor);
+    ventana.show();
+    de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+    siguiente(ventana);
+    ASSERT_EQ(ventana.paso(), 1);
+    // Nothing existed: page 2 passes without a choice.
+    siguiente(ventana);
+    EXPECT_FALSE(de<QRadioButton>(ventana, "opt", 1).isEnabled());
+    cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::No);
+    ventana.close();
+    EXPECT_TRUE(ventana.booActivo());
+    cuadros->expectMessage("¿Seguro?", ui::Answer::Yes).titled(msg("M_CAPTION"));
+    EXPECT_EQ(ventana.PreguntaSiNo("¿Seguro?"), 6);
+    cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
+    ventana.close();
+    EXPECT_FALSE(ventana.booActivo());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A manager on the form-190 catalogue with the official layout, a stand-in for the host's
+// callback, and records written by the record engine.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/import/ProcesoImportacion.h"
+#include "tools/import/clsVorEduortacion.h"
+
+namespace importacion_test {
+
+// Judges as told and records what it was handed.
+struct ImportadorPrueba : InterfazImportacion {
+    std::set<std::string> rechazar;  // NIFs refused
+    std::set<std::string> existen;   // declarant NIFs already stored
+    std::set<std::string> fallar;    // NIFs whose storing fails
+    std::set<std::string> tratarSiguiente;
+    struct Llamada {
+        std::string entidad, clave, clavePadre;
+        std::vector<std::string> entidades;  // of the data handed over, in order
+        bool reemplazar = false;
+    };
+    std::vector<Llamada> validados, importados;
+    int cargas = 0, antes = 0;
+
+    static std::string nif(DatosImportacion& d, const std::string& entidad);
+    void CargarFormato(std::string&) override { ++cargas; }
+    bool booIdentificarRegistrosEspeciales(std::string&, std::string&, bool, std::string&) override { return true; }
+    bool booValidar(DatosImportacion& p_Datos, const std::string& p_strObjeto, clsVorEduortacion&, std::string& p_strClave,
+                    std::string& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+                    formats::Valores&) override;
+    void AntesDeImportar(clsVorEduortacion&) override { ++antes; }
+    bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion&, std::string&,
+                     bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool, std::vector<std::string>& p_colErrores) override;
+};
+
+// Never cancels, unless after `lineas` lines.
+struct AvancePrueba : AvanceImportacion {
+    long lineas = -1;
+    long pasos = 0;
+    void avanzar(long, const std::string&, const std::string&) override { ++pasos; }
+    bool cancelado() override { return lineas >= 0 && pasos >= lineas; }
+};
+
+std::string registro1(const std::string& nif, const std::string& nombre);
+std::string registro2(const std::string& nifRet, const std::string& nifPer, const std::string& nombre);
+// Writes the records, each ended as given, in Windows-1252.
+void escribir(const std::string& ruta, const std::vector<std::string>& lineas, const std::string& fin = "\r\n");
+std::string catalogo();
+
+// The manager as the main program sets it up, with its log and settings in `carpeta`.
+void preparar(clsVorEduortacion& gestor, const std::string& carpeta);
+
+}  // namespace importacion_test

@@ -1,0 +1,173 @@
+// The analysis and the import of data files in the official layout, written by the record engine.
+#include "tools/import/ProcesoImportacion.h"
+
+#include <gtest/gtest.h>
+
+#include "ImportacionPrueba.h"
+#include "platform/os/Paths.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Strings.h"
+
+#include <fstream>
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace importacion_test;
+
+class Importacion : public ::testing::Test {
+protected:
+    Importacion() {
+        preparar(gestor, dir.path().string());
+        gestor.objAppImportacion = app;
+    }
+    void analizar(const std::vector<std::string>& lineas, const std::string& fin = "\r\n") {
+        escribir(dir.file("datos.txt"), lineas, fin);
+        proceso.ProcesarFichero(dir.file("datos.txt"), "ANSI", 1, avance);
+    }
+    std::string log() { return vb::decode(os::readFile(proceso.strFicheroLog()), vb::CodePage::Windows1252); }
+
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    clsVorEduortacion gestor;
+    std::shared_ptr<ImportadorPrueba> app = std::make_shared<ImportadorPrueba>();
+    ProcesoImportacion proceso{gestor};
+    AvancePrueba avance;
+};
+
+TEST_F(Importacion, RecordsAreLinkedToTheirDeclarantCountedAndRejectedWithTheirReasons) {
+    app->rechazar = {"B00000002"};
+    app->existen = {"C00000003"};
+    const std::vector<std::string> lineas = {
+        registro2("A00000001", "11111111H", "HUERFANO"),   // child before any declarant
+        registro1("A00000001", "PRIMERO SA"),
+        registro2("A00000001", "22222222J", "UNO"),
+        "9ESTO NO ES UN REGISTRO",
+        registro2("A00000001", "3333333E3", "ERRONEO"),
+        registro1("B00000002", "RECHAZADO SA"),
+        registro2("B00000002", "44444444A", "DE UN RECHAZADO"),
+        registro1("C00000003", "EXISTE SA"),
+        registro2("C00000003", "55555555K", "DOS"),
+    };
+    analizar(lineas);
+    EXPECT_EQ(app->cargas, 1);
+    const auto& r = proceso.contadores("RETENEDOR");
+    const auto& p = proceso.contadores("PERCEPTOR");
+    EXPECT_EQ((std::vector<long>{r.procesados, r.correctos, r.erroneos, r.rechazados}), (std::vector<long>{3, 2, 0, 1}));
+    EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.erroneos, p.rechazados}), (std::vector<long>{5, 2, 1, 2}));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 4);
+    EXPECT_TRUE(proceso.booExisteAlguno());
+    EXPECT_TRUE(proceso.booHayImportables());
+    EXPECT_TRUE(proceso.booHayErrores());
+
+    // Kept records with their parents; each child was judged with its declarant's data.
+    const auto& datos = proceso.colDatosImportar();
+    ASSERT_EQ(datos.count(), 5);
+    EXPECT_EQ(datos[1].strClave, "K_2");
+    EXPECT_EQ(datos[2].strClavePadre, "K_2");
+    EXPECT_EQ(datos[5].strClavePadre, datos[4].strClave);
+    ASSERT_EQ(app->validados.size(), 6u);
+    EXPECT_EQ(app->validados[1].entidades, (std::vector<std::string>{"PERCEPTOR", "RETENEDOR"}));
+    EXPECT_EQ(proceso.grid("PERCEPTOR").filas.size(), 3u);
+    EXPECT_EQ(proceso.grid("PERCEPTOR").columnas.front(), "TIPO_REG");
+
+    const std::string texto = log();
+    EXPECT_EQ(texto.substr(0, 9 + lineas[0].size()), "      1  " + lineas[0]);
+    EXPECT_NE(texto.find("\r\n \r\n          * " + gestor.objGestorMensajes.strMensaje("M_ERROR_ASOCIAR") + "\r\n \r\n"),
+              std::string::npos);
+    EXPECT_NE(texto.find("      2  9ESTO NO ES UN REGISTRO"), std::string::npos);
+    EXPECT_NE(texto.find(gestor.objGestorMensajes.strMensaje("M_FORMATO_NO_TRATABLE")), std::string::npos);
+    EXPECT_NE(texto.find("* " + gestor.colEntidades["RETENEDOR"]->strMensajeRechazo), std::string::npos);
+    EXPECT_NE(texto.find("      4  "), std::string::npos);
+    EXPECT_EQ(texto.find("      5  "), std::string::npos);
+}
+
+TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {
+    analizar({registro1("A00000001", "PEÑA <ANDRÉS> * CÍA"), registro2("A00000001", "22222222J", "ÑANDÚ")}, "\n");
+    ASSERT_EQ(proceso.colDatosImportar().count(), 2);
+    auto& v = *proceso.colDatosImportar()[1].colMac;
+    EXPECT_EQ(vb::Trim(formats::textoValor(v["K_105"])), "PEÑA (ANDRES)   CIA");
+    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.colDatosImportar()[2].colMac)["K_207"])), "ÑANDU");
+}
+
+TEST_F(Importacion, OemFilesAreReadAsOem) {
+    // "Ñ" is 0xA5 in the OEM page and "¥" in the ANSI one.
+    std::string linea = registro1("A00000001", "XXXX");
+    linea.replace(linea.find("XXXX"), 4, "\xA5\xA5\xA5\xA5");
+    {
+        std::ofstream(dir.file("oem.txt"), std::ios::binary) << linea << "\r\n";
+    }
+    proceso.ProcesarFichero(dir.file("oem.txt"), "ascii", 1, avance);
+    ASSERT_EQ(proceso.colDatosImportar().count(), 1);
+    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.colDatosImportar()[1].colMac)["K_105"])), "ÑÑÑÑ");
+}
+
+TEST_F(Importacion, The501stRejectionIsCountedButNotLogged) {
+    analizar(std::vector<std::string>(501, "9NADA"));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 501);
+    const std::string texto = log();
+    EXPECT_NE(texto.find("    500  9NADA"), std::string::npos);
+    EXPECT_EQ(texto.find("    501  "), std::string::npos);
+    EXPECT_FALSE(proceso.booHayImportables());
+}
+
+TEST_F(Importacion, AnEmptyFileOrACancelledAnalysisKeepWhatWasRead) {
+    analizar({});
+    EXPECT_EQ(proceso.contadores("RETENEDOR").procesados, 0);
+    EXPECT_FALSE(proceso.booHayImportables());
+    avance.lineas = 2;
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"), registro1("B00000002", "DOS")});
+    EXPECT_EQ(proceso.colDatosImportar().count(), 2);
+}
+
+TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCountsFailures) {
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"),
+              registro2("A00000001", "33333333P", "Y"), registro1("C00000003", "DOS"),
+              registro2("C00000003", "X4444444A", "Z"), registro2("C00000003", "55555555K", "W")});
+    app->tratarSiguiente = {"22222222J"};
+    app->fallar = {"X4444444A", "55555555K"};
+    cuadros->expectMessage("fallo inesperado X4444444A").titled("Realizar Importación");
+    proceso.RealizarImportacion(true, avance);
+    EXPECT_EQ(app->antes, 1);
+    std::vector<std::string> nifs;
+    for (const auto& l : app->importados) nifs.push_back(l.clave);
+    // The record after one that took it over is not handed on its own.
+    EXPECT_EQ(nifs, (std::vector<std::string>{"A00000001", "22222222J", "C00000003", "X4444444A", "55555555K"}));
+    EXPECT_EQ(app->importados[1].entidades, (std::vector<std::string>{"PERCEPTOR", "RETENEDOR"}));
+    // Nothing existed: replace is never asked for.
+    for (const auto& l : app->importados) EXPECT_FALSE(l.reemplazar);
+    // A trapped failure does not silence the next record's texts.
+    EXPECT_EQ(proceso.errores(), (std::vector<std::string>{"No guardado X4444444A", "No guardado 55555555K"}));
+    EXPECT_EQ(proceso.lngNoImportados(), 2);
+    EXPECT_NE(proceso.strEstadoFinal().find(gestor.objGestorMensajes.strMensaje("M_NO_IMPORTADOS") + " 2"),
+              std::string::npos);
+
+    app->existen = {"C00000003"};
+    app->importados.clear();
+    app->tratarSiguiente.clear();
+    app->fallar.clear();
+    analizar({registro1("C00000003", "DOS"), registro2("C00000003", "55555555K", "W")});
+    proceso.RealizarImportacion(true, avance);
+    ASSERT_EQ(app->importados.size(), 2u);
+    EXPECT_TRUE(app->importados[0].reemplazar);
+    EXPECT_EQ(proceso.strEstadoFinal(), gestor.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION"));
+}
+
+TEST_F(Importacion, AnOfficialFileOfAHundredThousandRecordsIsReadWhole) {
+    std::vector<std::string> lineas;
+    for (int d = 0; d < 100; ++d) {
+        const std::string nif = std::to_string(10000000 + d) + "A";
+        lineas.push_back(registro1(nif, "DECLARANTE " + std::to_string(d)));
+        for (int p = 0; p < 999; ++p) lineas.push_back(registro2(nif, std::to_string(20000000 + p) + "B", "PERCEPTOR"));
+    }
+    analizar(lineas);
+    EXPECT_EQ(proceso.colDatosImportar().count(), 100000);
+    EXPECT_EQ(proceso.contadores("PERCEPTOR").correctos, 99900);
+    EXPECT_EQ(proceso.lngTotalRechazados(), 0);
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(app->importados.size(), 100000u);
+    EXPECT_EQ(app->importados.back().entidades.size(), 2u);
+}
+
+}  // namespace
