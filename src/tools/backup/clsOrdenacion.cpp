@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/ui/UTL_FOR.h"
+#include "common/UTL_FOR.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"

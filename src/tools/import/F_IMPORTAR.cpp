@@ -21,7 +21,7 @@
 
 #include "common/UTL_FIC.h"
 #include "common/ui/EstadoControlesFormulario.h"
-#include "common/ui/UTL_FOR.h"
+#include "common/UTL_FOR.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
 #include "filing/manager/F_MOSTRAR.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "common/UTL_FIC.h"
-#include "common/ui/UTL_FOR.h"
+#include "common/UTL_FOR.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
