@@ -48,7 +48,8 @@ F_DatoFormat::F_DatoFormat(QWidget* parent)
     GridValorCampo_->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridValorCampo_->verticalHeader()->setVisible(false);
     GridValorCampo_->horizontalHeader()->setVisible(false);
-    qtui::placeTwips(*GridValorCampo_, 120, 420, 5790, 5400);
+    GridValorCampo_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    qtui::placeTwips(*GridValorCampo_, 120, 420, 5790, 5820);
     qtui::placeTwips(*this, 0, 0, 6150, 6405);
     setFixedSize(size());
 }

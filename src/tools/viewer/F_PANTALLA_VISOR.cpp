@@ -184,12 +184,18 @@ void F_PANTALLA_VISOR::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void F_PANTALLA_VISOR::CargarConControles(const std::string& p_strRuta) {
+bool F_PANTALLA_VISOR::AbrirFichero(const std::string& p_strRuta) {
+    lblFichero_->setText(q(p_strRuta));
+    return CargarConControles(p_strRuta);
+}
+
+bool F_PANTALLA_VISOR::CargarConControles(const std::string& p_strRuta) {
     booOcupado_ = true;
     UTL_BAS::GuardarEstadoControlesFormulario(this, estados_, true);
-    CargarArbol(p_strRuta);
+    const bool cargado = CargarArbol(p_strRuta);
     UTL_BAS::RestaurarEstadoControlesFormulario(this, estados_);
     booOcupado_ = false;
+    return cargado;
 }
 
 std::string F_PANTALLA_VISOR::strRutaTrabajo() const {
@@ -234,8 +240,7 @@ void F_PANTALLA_VISOR::BuscarArchivo() {
         return true;
     });
     if (!elegido || elegido->empty()) return;
-    lblFichero_->setText(q(*elegido));
-    CargarConControles(*elegido);
+    AbrirFichero(*elegido);
 }
 
 std::string F_PANTALLA_VISOR::strRegistroNodo(const QTreeWidgetItem& p_Nodo) const {

@@ -30,8 +30,9 @@ public:
 
     // The four buttons: 0 choose a file, 1 show the chosen record, 2 print, 3 close.
     void cmd_Click(int p_intIndice);
-    // Replaces the tree with the records of the file; false after a shown failure.
-    bool CargarArbol(const std::string& p_strRuta);
+    // Makes the file the current one and loads its tree with the controls locked, as a choice
+    // in the file dialog does; false after a shown failure.
+    bool AbrirFichero(const std::string& p_strRuta);
 
     QTreeWidget* arbol() const { return Arbol_; }
     QLabel* etiquetaFichero() const { return lblFichero_; }
@@ -47,7 +48,9 @@ protected:
 
 private:
     void Cargar();
-    void CargarConControles(const std::string& p_strRuta);
+    bool CargarConControles(const std::string& p_strRuta);
+    // Replaces the tree with the records of the file; false after a shown failure.
+    bool CargarArbol(const std::string& p_strRuta);
     void BuscarArchivo();
     void Mostrar();
     void BorrarFicheroDescomprimido();
