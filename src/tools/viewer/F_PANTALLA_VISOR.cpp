@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <unordered_map>
+
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
 #include "common/UTL_FOR.h"
@@ -333,20 +335,30 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
         avance.booHabilitarCancelar = true;
         avance.strCancelar(objVisor.objGesMsg.strMensaje("M_CANCELAR"));
         avance.show();
-        // The bar moves by the bytes really read, at most once per thousandth of the file.
-        const std::int64_t paso = std::max<std::int64_t>(longitud / 1000, 1);
+        // The bar moves by the bytes really read, at most once per 1/200 of the file.
+        const std::int64_t paso = std::max<std::int64_t>(longitud / 200, 1);
         std::int64_t mostrados = 0;
         const auto avanzar = [&] {
             const std::int64_t leidos = lector.lngBytesLeidos();
             avance.Incrementar(static_cast<long>(leidos - mostrados), miles(leidos) + " / " + miles(longitud) + " Bytes.");
             mostrados = leidos;
         };
+        // Nodes are made apart from the tree and handed to it at the end, so the tree lays
+        // itself out once. The node texts of a type come from the catalogue once per load.
+        struct DatosTipo {
+            std::string campo, descripcion, padre;
+        };
+        std::unordered_map<std::string, DatosTipo> datosTipos;
         std::vector<QTreeWidgetItem*> nodos;
+        QList<QTreeWidgetItem*> raices;
         const QIcon icono = imagenRegistro();
-        Arbol_->setUpdatesEnabled(false);
         std::string linea;
         std::int64_t posicion = 0;
-        bool correcto = true;
+        const auto entregar = [&] {
+            Arbol_->addTopLevelItems(raices);
+            for (QTreeWidgetItem* nodo : nodos)
+                if (nodo->childCount() > 0) nodo->setExpanded(true);
+        };
         try {
             while (!avance.booCancelarPulsado && lector.booLeerLinea(linea, posicion)) {
                 if (lector.lngBytesLeidos() - mostrados >= paso) avanzar();
@@ -355,20 +367,27 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
                 const std::string formato = objVisor.strObtenerFormato(registro);
                 if (formato.empty()) continue;
                 if (nodos.empty() && objVisor.booExclusivoColectivas(formato)) tipos.booFicheroColectivo = true;
+                auto datos = datosTipos.find(formato);
+                if (datos == datosTipos.end())
+                    datos = datosTipos
+                                .emplace(formato, DatosTipo{objVisor.strObtenerCampoContenido(formato),
+                                                            objVisor.strObtenerDescripcion(formato),
+                                                            objVisor.strObtenerTipoPadre(formato)})
+                                .first;
                 const std::string clave = "K_" + std::to_string(nodos.size() + 1);
-                const std::string campo = objVisor.strObtenerCampoContenido(formato);
-                const std::string texto = objVisor.strObtenerDescripcion(formato) + ": " +
-                                          vb::Trim(objVisor.strObtenerValorCampo(registro, campo, formato));
-                const std::string padre = objVisor.strObtenerTipoPadre(formato);
-                QTreeWidgetItem* nodo = nullptr;
-                if (padre == "RAIZ") {
-                    nodo = new QTreeWidgetItem(Arbol_);
+                const std::string texto = datos->second.descripcion + ": " +
+                                          vb::Trim(objVisor.strObtenerValorCampo(registro, datos->second.campo, formato));
+                auto* nodo = new QTreeWidgetItem();
+                if (datos->second.padre == "RAIZ") {
+                    raices.push_back(nodo);
                 } else {
-                    const std::string clavePadre = tipos.strValorUltimaInsercion(padre);
+                    const std::string clavePadre = tipos.strValorUltimaInsercion(datos->second.padre);
                     const std::size_t numero = numeroClave(clavePadre);
-                    if (numero == 0 || numero > nodos.size())
+                    if (numero == 0 || numero > nodos.size()) {
+                        delete nodo;
                         vb::raise(35601, "No se encontró el elemento '" + clavePadre + "'");
-                    nodo = new QTreeWidgetItem(nodos[numero - 1]);
+                    }
+                    nodos[numero - 1]->addChild(nodo);
                 }
                 nodo->setText(0, q(texto));
                 nodo->setIcon(0, icono);
@@ -378,15 +397,12 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
             }
             if (!avance.booCancelarPulsado) avanzar();
         } catch (...) {
-            correcto = false;
-            Arbol_->expandAll();
-            Arbol_->setUpdatesEnabled(true);
+            entregar();
             avance.Descargar(false);
             throw;
         }
-        Arbol_->expandAll();
-        Arbol_->setUpdatesEnabled(true);
+        entregar();
         avance.Descargar(false);
-        return correcto;
+        return true;
     });
 }
