@@ -83,3 +83,20 @@ TEST(Visor, OnlyRecordsOfListedTypesThatPassTheirChecksIdentify) {
     EXPECT_EQ(visor.strObtenerFormato(letras), "");
     EXPECT_EQ(visor.strObtenerFormato("9" + perceptor.substr(1)), "");
 }
+
+TEST(Visor, EveryTextTheWindowsUseExistsInBothLanguages) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    Entorno entorno;
+    clsGesMSG& mensajes = entorno.visor->objGesMsg;
+    for (const char* codigo : {"M_FRM_ARCHIVOS", "M_LBLBUSCAR", "M_LBLMOSTRAR", "M_LBLIMPRIMIR", "M_LBLSALIR", "M_ERR_TREE",
+                               "M_TIPO_INT", "M_TIPO_DIS", "M_CONFIGURACION", "M_CANCELAR", "M_VACIADO_PANTALLA",
+                               "M_ESPERE", "M_FRM_DATOF", "M_FRM_DATOF_LBL"})
+        for (const char* idioma : {"C", "E"}) {
+            mensajes.strIdioma = idioma;
+            EXPECT_FALSE(mensajes.strMensaje(codigo).empty()) << codigo << " " << idioma;
+        }
+    for (const char* tipo : {"0", "1", "2"}) {
+        EXPECT_TRUE(entorno.visor->GesFicheros.colFormatos().contains(tipo)) << tipo;
+        EXPECT_FALSE(entorno.visor->strObtenerDescripcion(tipo).empty()) << tipo;
+    }
+}
