@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -11,6 +13,7 @@
 
 #include "VisorPrueba.h"
 #include "common/UTL_FINI.h"
+#include "filing/errortree/F_AVANCE.h"
 #include "platform/print/Printer.h"
 #include "support/PdfInspection.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -226,4 +229,25 @@ TEST_F(VentanaVisor, TheListingPrintsAHeadingAtEachFormatChangeIndentedByTheForm
     EXPECT_NE(texto.find("123,45"), std::string::npos);     // IMP_PERC_INT
     EXPECT_NE(texto.find("ETXEBERRIA JON"), std::string::npos);
     EXPECT_NE(texto.find("ASESORIA ÑANDU SL"), std::string::npos);
+}
+
+TEST_F(VentanaVisor, WhileAFileLoadsTheWindowWillNotCloseAndCancelKeepsTheNodesSoFar) {
+    const std::string colectiva = entorno.carpeta.file("colectiva.txt");
+    escribir(colectiva, entorno.colectiva());
+    F_PANTALLA_VISOR ventana(*entorno.visor);
+    bool abiertaTrasCerrar = false;
+    QTimer::singleShot(0, &ventana, [&] {
+        ventana.close();
+        abiertaTrasCerrar = ventana.booActivo;
+        for (QPushButton* boton : ventana.findChildren<QPushButton*>("cmd")) EXPECT_FALSE(boton->isEnabled());
+        if (auto* avance = ventana.findChild<F_AVANCE*>()) avance->booCancelarPulsado = true;
+    });
+    ASSERT_TRUE(ventana.AbrirFichero(colectiva));
+    EXPECT_TRUE(abiertaTrasCerrar);
+    EXPECT_EQ(ventana.arbol()->topLevelItemCount(), 0);  // cancelled as the progress window showed
+    const auto botones = ventana.findChildren<QPushButton*>("cmd");
+    ASSERT_EQ(botones.size(), 4);
+    for (QPushButton* boton : botones) EXPECT_TRUE(boton->isEnabled());
+    ventana.close();
+    EXPECT_FALSE(ventana.booActivo);
 }
