@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -68,6 +69,23 @@ QIcon imagenImpresora() {
     return QIcon(lienzo);
 }
 
+// Every node shows the record picture; drawn by the view rather than kept in each node.
+class DelegadoRegistro : public QStyledItemDelegate {
+public:
+    explicit DelegadoRegistro(QObject* parent) : QStyledItemDelegate(parent), icono_(imagenRegistro()) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        opcion->features |= QStyleOptionViewItem::HasDecoration;
+        opcion->icon = icono_;
+        opcion->decorationSize = QSize(16, 16);
+    }
+
+private:
+    QIcon icono_;
+};
+
 std::string miles(std::int64_t n) { return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), "."); }
 
 // A node's key "K_<n>" as its position in the load's list of nodes; 0 for another text.
@@ -97,6 +115,7 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor& p_Visor, QWidget* parent)
     Arbol_->setHeaderHidden(true);
     Arbol_->setColumnCount(1);
     Arbol_->setUniformRowHeights(true);
+    Arbol_->setItemDelegate(new DelegadoRegistro(Arbol_));
     qtui::placeTwips(*Arbol_, 105, 105, 6255, 4155);
     lblFichero_ = new QLabel("...", Fra_);
     qtui::setControlName(*lblFichero_, "lblFichero");
@@ -335,8 +354,8 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
         avance.booHabilitarCancelar = true;
         avance.strCancelar(objVisor.objGesMsg.strMensaje("M_CANCELAR"));
         avance.show();
-        // The bar moves by the bytes really read, at most once per 1/200 of the file.
-        const std::int64_t paso = std::max<std::int64_t>(longitud / 200, 1);
+        // The bar moves by the bytes really read, at most once per 1/100 of the file.
+        const std::int64_t paso = std::max<std::int64_t>(longitud / 100, 1);
         std::int64_t mostrados = 0;
         const auto avanzar = [&] {
             const std::int64_t leidos = lector.lngBytesLeidos();
@@ -351,7 +370,6 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
         std::unordered_map<std::string, DatosTipo> datosTipos;
         std::vector<QTreeWidgetItem*> nodos;
         QList<QTreeWidgetItem*> raices;
-        const QIcon icono = imagenRegistro();
         std::string linea;
         std::int64_t posicion = 0;
         const auto entregar = [&] {
@@ -390,7 +408,6 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
                     nodos[numero - 1]->addChild(nodo);
                 }
                 nodo->setText(0, q(texto));
-                nodo->setIcon(0, icono);
                 nodo->setData(0, Qt::UserRole, static_cast<qlonglong>(posicion));
                 nodos.push_back(nodo);
                 tipos.strValorUltimaInsercion(formato, clave);

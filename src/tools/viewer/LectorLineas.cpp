@@ -53,7 +53,11 @@ bool LectorLineas::booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosi
     }
     if (!leido) return false;
     if (!bruto_.empty() && bruto_.back() == '\r') bruto_.pop_back();
-    p_strLinea = esAscii(bruto_) ? bruto_ : vb::decode(bruto_, vb::CodePage::Windows1252);
+    if (esAscii(bruto_)) {
+        p_strLinea.swap(bruto_);
+    } else {
+        p_strLinea = vb::decode(bruto_, vb::CodePage::Windows1252);
+    }
     return true;
 }
 
