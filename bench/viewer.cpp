@@ -72,10 +72,13 @@ struct Banco {
         };
         linea(registro("0", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NOMBRE", "ASESORIA BENCH SL"}}));
         for (int d = 0; d < kDeclarantes; ++d) {
-            linea(registro("1", {{"MODELO", "190"}, {"NIF_RET", "A" + std::to_string(10000000 + d)},
-                                 {"NOMBRE", "DECLARANTE " + std::to_string(d)}, {"IMP_TOT_PER_IMPORTE", "1234567"}}));
+            linea(registro("1", {{"MODELO", "190"},
+                                 {"NIF_RET", "A" + std::to_string(10000000 + d)},
+                                 {"NOMBRE", "DECLARANTE " + std::to_string(d)},
+                                 {"IMP_TOT_PER_IMPORTE", "1234567"}}));
             for (int p = 0; p < kPerceptores; ++p)
-                linea(registro("2", {{"MODELO", "190"}, {"NIF_RET", "A" + std::to_string(10000000 + d)},
+                linea(registro("2", {{"MODELO", "190"},
+                                     {"NIF_RET", "A" + std::to_string(10000000 + d)},
                                      {"NIF_PER", std::to_string(10000000 + p) + "Z"},
                                      {"NOMBRE", "APELLIDO APELLIDO NOMBRE " + std::to_string(p)},
                                      {"IMP_PERC_INT", std::to_string(100000 + p)}}));

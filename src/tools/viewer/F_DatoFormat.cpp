@@ -93,8 +93,8 @@ void F_DatoFormat::CargarGridValorCampo(const formats::Valores& p_Valores, const
     });
     paso([&] {
         GridValorCampo_->horizontalHeader()->setVisible(true);
-        GridValorCampo_->setHorizontalHeaderLabels({euskera ? "Eremua" : "Campo", euskera ? "Luzera" : "Longitud",
-                                                    euskera ? "Balioa" : "Valor"});
+        GridValorCampo_->setHorizontalHeaderLabels(
+            {euskera ? "Eremua" : "Campo", euskera ? "Luzera" : "Longitud", euskera ? "Balioa" : "Valor"});
         const int anchos[] = {1600, 1600, 20100};
         for (int c = 0; c < 3; ++c) GridValorCampo_->setColumnWidth(c, qtui::twipsToPixels(anchos[c]));
     });

@@ -226,20 +226,21 @@ std::string F_PANTALLA_VISOR::strRutaTrabajo() const {
 void F_PANTALLA_VISOR::cmd_Click(int p_intIndice) {
     ui::trappedBool("Click Boton", [&] {
         switch (p_intIndice) {
-        case 0:
-            BuscarArchivo();
-            break;
-        case 1:
-            Mostrar();
-            break;
-        case 2:
-            if (Arbol_->topLevelItemCount() > 0) ListadoVisor::booImprimirFichero(objVisor, strRutaTrabajo(), booInternet_);
-            break;
-        case 3:
-            close();
-            break;
-        default:
-            break;
+            case 0:
+                BuscarArchivo();
+                break;
+            case 1:
+                Mostrar();
+                break;
+            case 2:
+                if (Arbol_->topLevelItemCount() > 0)
+                    ListadoVisor::booImprimirFichero(objVisor, strRutaTrabajo(), booInternet_);
+                break;
+            case 3:
+                close();
+                break;
+            default:
+                break;
         }
         return true;
     });
@@ -333,7 +334,8 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
             // Only the first entry is read; whatever else the archive held goes with the folder.
             if (carpetaZip_.empty()) vb::raise(vb::err::PathNotFound);
             std::error_code error;
-            for (const auto& entrada : fs::directory_iterator(carpetaZip_, error)) fs::remove_all(entrada.path(), error);
+            for (const auto& entrada : fs::directory_iterator(carpetaZip_, error))
+                fs::remove_all(entrada.path(), error);
             wrappers::clsCompresorZip zip;
             zip.strPassword = wrappers::strPasswordZipVisor();
             if (!zip.booDescomprimir(ruta, carpetaZip_.string()) || zip.strArchivo(1).empty())
@@ -359,7 +361,8 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
         std::int64_t mostrados = 0;
         const auto avanzar = [&] {
             const std::int64_t leidos = lector.lngBytesLeidos();
-            avance.Incrementar(static_cast<long>(leidos - mostrados), miles(leidos) + " / " + miles(longitud) + " Bytes.");
+            avance.Incrementar(static_cast<long>(leidos - mostrados),
+                               miles(leidos) + " / " + miles(longitud) + " Bytes.");
             mostrados = leidos;
         };
         // Nodes are made apart from the tree and handed to it at the end, so the tree lays
@@ -393,8 +396,9 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
                                                             objVisor.strObtenerTipoPadre(formato)})
                                 .first;
                 const std::string clave = "K_" + std::to_string(nodos.size() + 1);
-                const std::string texto = datos->second.descripcion + ": " +
-                                          vb::Trim(objVisor.strObtenerValorCampo(registro, datos->second.campo, formato));
+                const std::string texto =
+                    datos->second.descripcion + ": " +
+                    vb::Trim(objVisor.strObtenerValorCampo(registro, datos->second.campo, formato));
                 auto* nodo = new QTreeWidgetItem();
                 if (datos->second.padre == "RAIZ") {
                     raices.push_back(nodo);

@@ -44,7 +44,8 @@ bool LectorLineas::booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosi
         leido = true;
         const char* desde = bloque_.data() + inicio_;
         const void* salto = std::memchr(desde, '\n', fin_ - inicio_);
-        const std::size_t hasta = salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - desde) : fin_ - inicio_;
+        const std::size_t hasta =
+            salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - desde) : fin_ - inicio_;
         bruto_.append(desde, hasta);
         const std::size_t tomados = hasta + (salto ? 1 : 0);
         inicio_ += tomados;

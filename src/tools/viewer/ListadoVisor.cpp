@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-
 #include "common/UTL_FOR.h"
 #include "common/UTL_STR.h"
 #include "platform/print/Printer.h"
@@ -83,7 +82,8 @@ std::string FormateoValor(const formats::Valores& p_Definicion) {
             if (tipo == "FILLER" || tipo == "OCULTO") return std::string();
             importe = tipo.find("IMPORTE") != std::string::npos;
         }
-        const auto ancho = lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(p_Definicion, ItemLongitud))));
+        const auto ancho =
+            lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(p_Definicion, ItemLongitud))));
         return UTL_STR::strJustificar(vb::Trim(texto(p_Definicion, ItemDescripcion)), UTL_STR::TipoTexto,
                                       importe ? UTL_STR::JustificarDerecha : UTL_STR::JustificarIzquierda, ancho);
     });
@@ -97,7 +97,8 @@ std::string ComponerRegistro(const formats::Valores& p_Valores, const formats::V
             const formats::ValoresPtr definicion = formats::comoValores(p_Definiciones.item(i));
             if (!definicion) continue;
             const std::string lista = texto(*definicion, ItemTipoVisor);
-            const auto ancho = lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(*definicion, ItemLongitud))));
+            const auto ancho =
+                lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(*definicion, ItemLongitud))));
             std::string columna;
             if (cabecera) {
                 columna = FormateoValor(*definicion);
@@ -133,7 +134,8 @@ bool booImprimirFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool
             if (formato.empty()) continue;
             formats::Valores definiciones;
             p_Visor.GesFicheros.ObtenerDatosFormato(formato, definiciones);
-            const std::string sangria(static_cast<std::size_t>(lngSangria(formato, p_Visor.strFormatoDesconocido)), ' ');
+            const std::string sangria(static_cast<std::size_t>(lngSangria(formato, p_Visor.strFormatoDesconocido)),
+                                      ' ');
             if (formato != anterior) {
                 anterior = formato;
                 UTL_IMP::ImprimirCadena(true, "", 7);

@@ -19,7 +19,8 @@ bool clsVisor::booValidarConfiguracion() {
             return false;
         }
         if (!UTL_FIC::booExisteFichero(strBDL)) {
-            ui::msgBox("Falta (o no existe) la base de datos de lectura.'" + strBDL + "'", ui::style::Information, "QVD");
+            ui::msgBox("Falta (o no existe) la base de datos de lectura.'" + strBDL + "'", ui::style::Information,
+                       "QVD");
             return false;
         }
         return true;
@@ -32,7 +33,8 @@ bool clsVisor::booInicializar() {
     ui::StepRunner pasos("");
     pasos.step([&] { base = db::Database::open(vb::Trim(strBDL), db::OpenMode::ReadOnly); });
     const auto salvoFallo = [&](const std::function<bool()>& paso) {
-        if (pasos.ok()) pasos.step([&] {
+        if (pasos.ok())
+            pasos.step([&] {
                 if (!paso()) pasos.fail();
             });
     };
@@ -66,7 +68,8 @@ void clsVisor::Mostrar() {
 }
 
 bool clsVisor::booFTO_CamposValoresCOL(const std::string& p_strRegistro, formats::Valores& p_Col) {
-    return ui::trappedBool("Campo Valor COl", [&] { return GesFicheros.booFTO_CamposValoresCOL(p_strRegistro, p_Col, ""); });
+    return ui::trappedBool("Campo Valor COl",
+                           [&] { return GesFicheros.booFTO_CamposValoresCOL(p_strRegistro, p_Col, ""); });
 }
 
 std::string clsVisor::strObtenerCampoContenido(const std::string& p_strTipo) {
@@ -75,11 +78,13 @@ std::string clsVisor::strObtenerCampoContenido(const std::string& p_strTipo) {
 }
 
 std::string clsVisor::strObtenerDescripcion(const std::string& p_strTipo) {
-    return ui::trapped<std::string>("Obtener Descripcion", {}, [&] { return objGesTipos.strObtenerDescripcion(p_strTipo); });
+    return ui::trapped<std::string>("Obtener Descripcion", {},
+                                    [&] { return objGesTipos.strObtenerDescripcion(p_strTipo); });
 }
 
 std::string clsVisor::strObtenerTipoPadre(const std::string& p_strTipo) {
-    return ui::trapped<std::string>("Obtener Tipo Padre", {}, [&] { return objGesTipos.strObtenerTipoPadre(p_strTipo); });
+    return ui::trapped<std::string>("Obtener Tipo Padre", {},
+                                    [&] { return objGesTipos.strObtenerTipoPadre(p_strTipo); });
 }
 
 bool clsVisor::booExclusivoColectivas(const std::string& p_strTipo) {
@@ -101,7 +106,7 @@ std::string clsVisor::strObtenerFormato(const std::string& p_strReg) {
         if (!copia.empty()) copia.replace(0, vb::Left(copia, 1).size(), vb::Left(strFormatoDesconocido, 1));
         formats::Valores otros;
         return GesFicheros.booFTO_VerificarRegistro(copia, otros, strFormatoDesconocido) ? strFormatoDesconocido
-                                                                                          : std::string();
+                                                                                         : std::string();
     });
 }
 

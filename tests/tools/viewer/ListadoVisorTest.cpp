@@ -12,10 +12,14 @@ namespace {
 formats::ValoresPtr definicion(long longitud, const std::string& descripcion, const std::string& tipos) {
     auto fila = formats::nuevosValores();
     for (long i = 1; i <= 13; ++i) {
-        if (i == 5) fila->add(vb::Variant(static_cast<std::int32_t>(longitud)));
-        else if (i == 9) fila->add(vb::Variant(descripcion));
-        else if (i == 13) fila->add(vb::Variant(tipos));
-        else fila->add(vb::Variant(std::string()));
+        if (i == 5)
+            fila->add(vb::Variant(static_cast<std::int32_t>(longitud)));
+        else if (i == 9)
+            fila->add(vb::Variant(descripcion));
+        else if (i == 13)
+            fila->add(vb::Variant(tipos));
+        else
+            fila->add(vb::Variant(std::string()));
     }
     return fila;
 }
@@ -48,13 +52,15 @@ TEST(ListadoVisor, EachViewerTypeSetsTheColumnWidthHeadingAndValue) {
         {"FILLER,", 5, "ABCDE", "", ""},
         {"OCULTO,", 3, "XYZ", "", ""},
         {"", 6, " ab ", "ab    ", "Import"},
-        {"NUMERO_CERO, IMPORTE", 4, "0012", "    12", "Import"},  // the first element decides the value, the last the heading's side
+        {"NUMERO_CERO, IMPORTE", 4, "0012", "    12",
+         "Import"},  // the first element decides the value, the last the heading's side
     };
     for (const Caso& caso : casos) {
         formats::Valores definiciones, valores;
         definiciones.add(formats::comoVariant(definicion(caso.longitud, " Importe ", caso.tipos)));
         valores.add(formats::comoVariant(valor(caso.valor)));
-        EXPECT_EQ(ListadoVisor::ComponerRegistro(valores, definiciones), caso.columna + " ") << caso.tipos << caso.valor;
+        EXPECT_EQ(ListadoVisor::ComponerRegistro(valores, definiciones), caso.columna + " ")
+            << caso.tipos << caso.valor;
         EXPECT_EQ(ListadoVisor::ComponerRegistro({}, definiciones), caso.cabecera + " ") << caso.tipos;
     }
     EXPECT_EQ(ListadoVisor::lngLongitudCampo("IMPORTE,", 12), 17);

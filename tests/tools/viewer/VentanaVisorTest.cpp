@@ -33,7 +33,8 @@ namespace {
 std::string forma(const QTreeWidget& arbol) {
     std::string texto;
     std::function<void(const QTreeWidgetItem*, int)> nodo = [&](const QTreeWidgetItem* n, int nivel) {
-        texto += std::string(2 * nivel, ' ') + n->text(0).toStdString() + (n->isExpanded() || !n->childCount() ? "" : " +") + "\n";
+        texto += std::string(2 * nivel, ' ') + n->text(0).toStdString() +
+                 (n->isExpanded() || !n->childCount() ? "" : " +") + "\n";
         for (int i = 0; i < n->childCount(); ++i) nodo(n->child(i), nivel + 1);
     };
     for (int i = 0; i < arbol.topLevelItemCount(); ++i) nodo(arbol.topLevelItem(i), 0);
@@ -50,12 +51,13 @@ std::vector<const QTreeWidgetItem*> nodos(const QTreeWidget& arbol) {
     return lista;
 }
 
-const std::string kColectiva = "Presentador: ASESORIA ÑANDU SL\n"
-                               "  Declarante: TALLERES URIBE SA\n"
-                               "    Perceptor: ETXEBERRIA JON\n"
-                               "    Perceptor: GARCIA ANA\n"
-                               "  Declarante: COMERCIAL BIDASOA SL\n"
-                               "    Perceptor: LOPEZ MIREN\n";
+const std::string kColectiva =
+    "Presentador: ASESORIA ÑANDU SL\n"
+    "  Declarante: TALLERES URIBE SA\n"
+    "    Perceptor: ETXEBERRIA JON\n"
+    "    Perceptor: GARCIA ANA\n"
+    "  Declarante: COMERCIAL BIDASOA SL\n"
+    "    Perceptor: LOPEZ MIREN\n";
 
 class VentanaVisor : public ::testing::Test {
 protected:
@@ -87,11 +89,12 @@ TEST_F(VentanaVisor, ACollectiveAndAnIndividualDiskFileHangEachRecordUnderTheLas
 
     ASSERT_TRUE(ventana.AbrirFichero(individual));
     EXPECT_FALSE(entorno.visor->objGesTipos.booFicheroColectivo);
-    EXPECT_EQ(forma(*ventana.arbol()), "Declarante: TALLERES URIBE SA\n"
-                                       "  Perceptor: ETXEBERRIA JON\n"
-                                       "Presentador: ASESORIA ÑANDU SL\n"
-                                       "Declarante: COMERCIAL BIDASOA SL\n"
-                                       "  Perceptor: LOPEZ MIREN\n");
+    EXPECT_EQ(forma(*ventana.arbol()),
+              "Declarante: TALLERES URIBE SA\n"
+              "  Perceptor: ETXEBERRIA JON\n"
+              "Presentador: ASESORIA ÑANDU SL\n"
+              "Declarante: COMERCIAL BIDASOA SL\n"
+              "  Perceptor: LOPEZ MIREN\n");
     EXPECT_EQ(ventana.strRegistroNodo(*ventana.arbol()->topLevelItem(2)), registros[4]);
     EXPECT_EQ(UTL_FINI::strLeerValorINI(entorno.visor->strFicheroConfiguracion, "Visor", "Fichero", ""), individual);
 
@@ -116,7 +119,8 @@ TEST_F(VentanaVisor, ARememberedFileLoadsAtFirstShowAndAMissingOneLeavesTheTreeE
         ventana.arbol()->setCurrentItem(ventana.arbol()->topLevelItem(0)->child(1)->child(0));
         testing_support::saveScreenshot(ventana, entorno.carpeta.file("visor.png"));
         if (const char* destino = std::getenv("TELVO_SCREENSHOTS"))
-            fs::copy_file(entorno.carpeta.file("visor.png"), fs::path(destino) / "visor.png", fs::copy_options::overwrite_existing);
+            fs::copy_file(entorno.carpeta.file("visor.png"), fs::path(destino) / "visor.png",
+                          fs::copy_options::overwrite_existing);
 
         // Cancelling the file dialog keeps file and tree.
         dialogos->expectOpenFile(std::nullopt);
@@ -174,7 +178,8 @@ TEST_F(VentanaVisor, AnInternetFileOpensWithThePasswordIntoAPrivateFolderThatGoe
 TEST_F(VentanaVisor, TheFieldGridShowsEveryFieldWithItsLengthAndHidesHiddenOnes) {
     const std::string declarante = entorno.colectiva()[1];
     for (const auto& [idioma, cabecera, total] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"C", "Campo", "Longitud del registro: 250 Caracteres."}, {"E", "Eremua", "Erregistroaren luzera: 250 Karaktere."}}) {
+             {"C", "Campo", "Longitud del registro: 250 Caracteres."},
+             {"E", "Eremua", "Erregistroaren luzera: 250 Karaktere."}}) {
         entorno.visor->strIdioma = idioma;
         entorno.visor->objGesMsg.strIdioma = idioma;
         F_DatoFormat grid;
@@ -182,7 +187,8 @@ TEST_F(VentanaVisor, TheFieldGridShowsEveryFieldWithItsLengthAndHidesHiddenOnes)
         grid.strNombre = "Declarante: TALLERES URIBE SA";
         grid.strRegistro = declarante;
         grid.Cargar();
-        EXPECT_EQ(grid.windowTitle().toStdString(), (idioma == "C" ? "Registro" : "Erregistroa") + std::string(" ") + grid.strNombre);
+        EXPECT_EQ(grid.windowTitle().toStdString(),
+                  (idioma == "C" ? "Registro" : "Erregistroa") + std::string(" ") + grid.strNombre);
         EXPECT_EQ(grid.etiquetaLongitud()->text().toStdString(), total);
         const QTableWidget& tabla = *grid.grid();
         EXPECT_EQ(tabla.horizontalHeaderItem(0)->text().toStdString(), cabecera);
@@ -199,7 +205,8 @@ TEST_F(VentanaVisor, TheFieldGridShowsEveryFieldWithItsLengthAndHidesHiddenOnes)
             testing_support::processEvents(50);
             testing_support::saveScreenshot(grid, entorno.carpeta.file("grid.png"));
             if (const char* destino = std::getenv("TELVO_SCREENSHOTS"))
-                fs::copy_file(entorno.carpeta.file("grid.png"), fs::path(destino) / "grid.png", fs::copy_options::overwrite_existing);
+                fs::copy_file(entorno.carpeta.file("grid.png"), fs::path(destino) / "grid.png",
+                              fs::copy_options::overwrite_existing);
         }
     }
 }
@@ -213,7 +220,8 @@ TEST_F(VentanaVisor, TheListingPrintsAHeadingAtEachFormatChangeIndentedByTheForm
     print::printer().setPdfFile(pdf);
     ventana.cmd_Click(2);
     ASSERT_TRUE(fs::exists(pdf));
-    if (const char* destino = std::getenv("TELVO_SCREENSHOTS")) fs::copy_file(pdf, fs::path(destino) / "listado.pdf", fs::copy_options::overwrite_existing);
+    if (const char* destino = std::getenv("TELVO_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(destino) / "listado.pdf", fs::copy_options::overwrite_existing);
     EXPECT_EQ(print::printer().orientation(), 2);
     std::vector<double> margenes;  // x of each heading's first word
     std::vector<std::string> lineas;

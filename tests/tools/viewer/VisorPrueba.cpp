@@ -49,11 +49,18 @@ std::string Entorno::registro(const std::string& tipo, const Campos& campos) {
 
 std::vector<std::string> Entorno::colectiva() {
     return {
-        registro("0", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_PRE", "B95000001"}, {"NOMBRE", "ASESORIA ÑANDU SL"}}),
-        registro("1", {{"MODELO", "190"}, {"NIF_RET", "A48000001"}, {"NOMBRE", "TALLERES URIBE SA"}, {"TOT_PER", "2"},
+        registro("0",
+                 {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_PRE", "B95000001"}, {"NOMBRE", "ASESORIA ÑANDU SL"}}),
+        registro("1", {{"MODELO", "190"},
+                       {"NIF_RET", "A48000001"},
+                       {"NOMBRE", "TALLERES URIBE SA"},
+                       {"TOT_PER", "2"},
                        {"IMP_TOT_PER_IMPORTE", "1234567"}}),
-        registro("2", {{"NIF_RET", "A48000001"}, {"NIF_PER", "11111111H"}, {"NOMBRE", "ETXEBERRIA JON"},
-                       {"IMP_PERC_INT", "12345"}, {"SUBCLAVE", "1"}}),
+        registro("2", {{"NIF_RET", "A48000001"},
+                       {"NIF_PER", "11111111H"},
+                       {"NOMBRE", "ETXEBERRIA JON"},
+                       {"IMP_PERC_INT", "12345"},
+                       {"SUBCLAVE", "1"}}),
         registro("2", {{"NIF_RET", "A48000001"}, {"NIF_PER", "22222222J"}, {"NOMBRE", "GARCIA ANA"}}),
         registro("1", {{"MODELO", "190"}, {"NIF_RET", "B20000002"}, {"NOMBRE", "COMERCIAL BIDASOA SL"}}),
         registro("2", {{"NIF_RET", "B20000002"}, {"NIF_PER", "33333333P"}, {"NOMBRE", "LOPEZ MIREN"}}),
@@ -68,8 +75,9 @@ void escribir(const std::string& ruta, const std::vector<std::string>& lineas, c
 
 std::string ficheroInternet(const std::string& carpeta, const std::string& nombre,
                             const std::vector<std::string>& registros) {
-    std::vector<std::string> lineas = {"<?xml version='1.0' encoding='ISO-8859-1'?>", xml::EtiquetaApertura("DECLAR"),
-                                       "  " + xml::EtiquetaApertura("SUBREG") + registros.front() + xml::EtiquetaCierre("SUBREG")};
+    std::vector<std::string> lineas = {
+        "<?xml version='1.0' encoding='ISO-8859-1'?>", xml::EtiquetaApertura("DECLAR"),
+        "  " + xml::EtiquetaApertura("SUBREG") + registros.front() + xml::EtiquetaCierre("SUBREG")};
     long orden = 0;
     for (const std::string& r : registros)
         lineas.push_back(xml::EtiquetaApertura("SUBREG", {{"ORDEN", std::to_string(++orden)}}) + r +

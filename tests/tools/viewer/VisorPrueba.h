@@ -35,6 +35,7 @@ private:
 void escribir(const std::string& ruta, const std::vector<std::string>& lineas, const std::string& fin = "\r\n");
 // The internet declaration file of the records (each in a SUBREG line among other lines),
 // zipped with the viewer's password by the zip program; the path of the archive.
-std::string ficheroInternet(const std::string& carpeta, const std::string& nombre, const std::vector<std::string>& registros);
+std::string ficheroInternet(const std::string& carpeta, const std::string& nombre,
+                            const std::vector<std::string>& registros);
 
 }  // namespace visor_prueba

@@ -36,12 +36,14 @@ TEST(Visor, SettingsThatCannotWorkFailBeforeTheCatalogueOpens) {
 TEST(Visor, TheCatalogueTakesParentsLanguageAndExclusiveMarkAndRefusesARepeatedType) {
     testing_support::TempDir carpeta;
     auto base = db::Database::create(carpeta.file("tipos.mdb"));
-    base->execute("CREATE TABLE PRUEBA_REGISTROS_TRATABLES (TIPO_REG TEXT, PADRE_COLECTIVA TEXT, PADRE_INDIVIDUAL TEXT,"
-                  " EXCLUSIVO_COLECTIVAS TEXT, CAMPO_CONTENIDO TEXT, DES_CAS TEXT, DES_EUS TEXT, OTRA TEXT)");
-    base->execute("INSERT INTO PRUEBA_REGISTROS_TRATABLES VALUES ('A', 'RAIZ', 'A', ' s ', 'NOMBRE', 'Cas A', 'Eus A', 'x'),"
-                  " ('b', 'A', NULL, 'N', 'NIF', 'Cas b', 'Eus b', NULL)");
-    for (const auto& [idioma, descripcion] : std::vector<std::pair<std::string, std::string>>{
-             {"C", "Cas A"}, {"E", "Eus A"}, {"X", "Eus A"}}) {
+    base->execute(
+        "CREATE TABLE PRUEBA_REGISTROS_TRATABLES (TIPO_REG TEXT, PADRE_COLECTIVA TEXT, PADRE_INDIVIDUAL TEXT,"
+        " EXCLUSIVO_COLECTIVAS TEXT, CAMPO_CONTENIDO TEXT, DES_CAS TEXT, DES_EUS TEXT, OTRA TEXT)");
+    base->execute(
+        "INSERT INTO PRUEBA_REGISTROS_TRATABLES VALUES ('A', 'RAIZ', 'A', ' s ', 'NOMBRE', 'Cas A', 'Eus A', 'x'),"
+        " ('b', 'A', NULL, 'N', 'NIF', 'Cas b', 'Eus b', NULL)");
+    for (const auto& [idioma, descripcion] :
+         std::vector<std::pair<std::string, std::string>>{{"C", "Cas A"}, {"E", "Eus A"}, {"X", "Eus A"}}) {
         testing_support::ScopedScriptedDialogs dialogos;
         ClsGestorTipos tipos;
         tipos.strNombre = "PRUEBA";
@@ -88,9 +90,9 @@ TEST(Visor, EveryTextTheWindowsUseExistsInBothLanguages) {
     testing_support::ScopedScriptedDialogs dialogos;
     Entorno entorno;
     clsGesMSG& mensajes = entorno.visor->objGesMsg;
-    for (const char* codigo : {"M_FRM_ARCHIVOS", "M_LBLBUSCAR", "M_LBLMOSTRAR", "M_LBLIMPRIMIR", "M_LBLSALIR", "M_ERR_TREE",
-                               "M_TIPO_INT", "M_TIPO_DIS", "M_CONFIGURACION", "M_CANCELAR", "M_VACIADO_PANTALLA",
-                               "M_ESPERE", "M_FRM_DATOF", "M_FRM_DATOF_LBL"})
+    for (const char* codigo : {"M_FRM_ARCHIVOS", "M_LBLBUSCAR", "M_LBLMOSTRAR", "M_LBLIMPRIMIR", "M_LBLSALIR",
+                               "M_ERR_TREE", "M_TIPO_INT", "M_TIPO_DIS", "M_CONFIGURACION", "M_CANCELAR",
+                               "M_VACIADO_PANTALLA", "M_ESPERE", "M_FRM_DATOF", "M_FRM_DATOF_LBL"})
         for (const char* idioma : {"C", "E"}) {
             mensajes.strIdioma = idioma;
             EXPECT_FALSE(mensajes.strMensaje(codigo).empty()) << codigo << " " << idioma;
