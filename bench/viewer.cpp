@@ -166,8 +166,8 @@ void Arbol(benchmark::State& state, bool internet) {
 void BM_TreeDiskette(benchmark::State& state) { Arbol(state, false); }
 void BM_TreeInternet(benchmark::State& state) { Arbol(state, true); }
 
-BENCHMARK(BM_TreeDiskette)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TreeInternet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TreeDiskette)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TreeInternet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
