@@ -8,13 +8,16 @@
 #include <QMenuBar>
 
 #include "common/B_Utilidades_Comun.h"
+#include "common/UTL_FIC.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "tools/viewer/clsVisor.h"
 
 namespace {
 
@@ -58,8 +61,8 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("mnuIdCas", 0), [this] { CambiarIdioma("C"); }},
         {clave("mnuIdEus", 0), [this] { CambiarIdioma("E"); }},
         {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
+        {clave("MnuVisor", 0), [this] { Visor(); }},
         // Functions of subsystems that are not in this version yet.
-        {clave("MnuVisor", 0), noDisponible},
         {clave("mnuContestacion", 0), noDisponible},
         {clave("mnuEscrito", 0), noDisponible},
         {clave("mnuRecurso", 0), noDisponible},
@@ -246,6 +249,31 @@ void Mdi::Consultas() {
         NoDisponible();
         return true;
     });
+}
+
+void Mdi::Visor() {
+    try {
+        clsVisor visor;
+        // The viewer writes its INI: it lives in the user's settings folder, not the program's.
+        visor.strFicheroConfiguracion = UTL_FIC::strComponerRuta(os::windowsFolder().string(), "Visor.ini");
+        visor.strIdioma = idioma_;
+        visor.lngTamaño = 5;
+        visor.strBDL = UTL_FIC::strComponerRuta(programa_.strCarpetaPrograma(), "DIVIVE06.MDB");
+        visor.strTablaFormatoEntrada = "MI_FORMATO_ENTRADA";
+        visor.strMascaraFicDisquete = "*.*";
+        visor.strMascaraFicInternet = "*.190";
+        if (!visor.booInicializar()) return;
+        booProcesando = true;
+        setEnabled(false);
+        visor.Mostrar();
+        setEnabled(true);
+        setFocus();
+        showMaximized();
+        booProcesando = false;
+    } catch (...) {
+        setEnabled(true);
+        booProcesando = false;
+    }
 }
 
 void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {

@@ -47,6 +47,8 @@ private:
     void CambiarIdioma(const std::string& p_strIdioma);
     void MnuRet(int p_intIndice);
     void Consultas();
+    // The filing-file viewer, with this window disabled while it is shown.
+    void Visor();
     // Backup, restore, import and filing: under exclusive access.
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
     void NoDisponible();

@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QApplication>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "CarpetaPrograma.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "tools/viewer/F_PANTALLA_VISOR.h"
+#include "tools/viewer/clsVisor.h"
 #include "platform/db/Database.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Process.h"
@@ -145,3 +149,23 @@ TEST_F(Menu, TheContactScreenShowsOneLineOfHoursAndOpensAMessageForAnAddress) {
 }
 
 }  // namespace
+
+TEST_F(Menu, TheViewerCommandShowsTheViewerWithTheMainWindowDisabledAndItsSettingsInTheUserFolder) {
+    bool visto = false, principalHabilitada = true;
+    QTimer::singleShot(200, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* visor = dynamic_cast<F_PANTALLA_VISOR*>(w); visor && visor->isVisible()) {
+                visto = true;
+                principalHabilitada = ventana().isEnabled();
+                EXPECT_EQ(visor->objVisor.lngTamaño, 5);
+                EXPECT_EQ(visor->objVisor.strFicheroConfiguracion,
+                          (std::filesystem::path(std::getenv("TELVO_WINDIR")) / "Visor.ini").string());
+                visor->close();
+            }
+    });
+    ventana().Ejecutar("MnuVisor");
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(principalHabilitada);
+    EXPECT_TRUE(ventana().isEnabled());
+    EXPECT_FALSE(ventana().booProcesando);
+}

@@ -1,0 +1,2 @@
+telvo_benchmark(viewer DEPS tools_viewer outside_wrappers)
+add_dependencies(bench_viewer catalog_databases)
