@@ -19,6 +19,17 @@ std::string cifras(std::int64_t n, int ancho) {
 
 }  // namespace
 
+std::string nifSociedad(long n) {
+    const std::string cifrasNif = cifras(n, 7);
+    int suma = 0;
+    for (std::size_t i = 0; i < cifrasNif.size(); ++i) {
+        int c = cifrasNif[i] - '0';
+        if (i % 2 == 0) c = (c * 2) / 10 + (c * 2) % 10;
+        suma += c;
+    }
+    return "A" + cifrasNif + std::to_string((10 - suma % 10) % 10);
+}
+
 Datos190::Datos190(const std::string& catalogo) {
     auto base = db::Database::open(catalogo, db::OpenMode::ReadOnly);
     if (!motor.booFormatos_Cargar(*base, "MI_FORMATO_ENTRADA")) throw std::runtime_error("formats");

@@ -28,10 +28,13 @@ struct Declarante190 {
 };
 
 struct Presentador190 {
-    std::string nif = "B95000520";
+    std::string nif = "B95000527";
     std::string nombre = "ASESORES REUNIDOS SL";
     std::string referencia = "PRE0000000001";
 };
+
+// A valid NIF of a public limited company: "A", seven digits of n and the control digit.
+std::string nifSociedad(long n);
 
 // Field values by counter; every other field of the format takes its empty value.
 using Campos = std::map<int, std::string>;

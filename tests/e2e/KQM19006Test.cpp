@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/UTL_FINI.h"
@@ -106,6 +108,172 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     ASSERT_EQ(rt.size(), 3u);
     EXPECT_EQ(rt[0].substr(0, 1), "1");
     EXPECT_EQ(rt[1].substr(0, 1), "2");
+}
+
+TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
+    carpeta("internet");
+    e2e::Declarante190 a, b;
+    b.nif = "A48000004";
+    b.nombre = "TALLERES DEL SUR SA";
+    b.referencia = "REF0000000002";
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000}};
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
+    const std::string internet = (dir / "DECLARACION.190").string();
+    EXPECT_EQ(ejecutar(parametros(internet)), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    ASSERT_TRUE(fs::exists(internet));
+    // The zip holds the declaration text: Python reads it back.
+    const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\nnames=z.namelist()\n"
+                               "t=z.read(names[0]).decode('latin-1')\n"
+                               "sys.exit(0 if len(names)==1 and t.count('<DECLAR')==3 and 'A48000004' in t and 'B95000527' in t else 1)\n";
+    std::ofstream((dir / "leer.py").string()) << script;
+    const auto r = os::runProcess("python3", {(dir / "leer.py").string(), internet});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
+}
+
+TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
+    carpeta("volumenes");
+    // 300 declarations of 19 recipients: 6001 records of 250 characters, beyond one volume.
+    std::vector<e2e::Declarante190> declarantes(300);
+    for (long i = 0; i < 300; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(1000 + i);
+        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
+    }
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.001"));
+    EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.002"));
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006.003"));
+    EXPECT_EQ(lineas(dir / "disco" / "RT2006.001").size() + lineas(dir / "disco" / "RT2006.002").size(), 6001u);
+}
+
+TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
+    carpeta("entrada");
+    e2e::Declarante190 d;
+    d.nombre = "PEÑA Y CÍA SA";
+    const auto registros = datos->fichero({d}, nullptr);
+    // LF-only line ends are read like CR LF.
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), registros, "\n");
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    EXPECT_EQ(codigos().back(), "102");
+    // The host set: the Ñ kept, accents dropped, on the submission file.
+    const auto rt = lineas(dir / "disco" / "RT2006");
+    ASSERT_FALSE(rt.empty());
+    EXPECT_NE(vb::decode(rt[0], vb::CodePage::Windows1252).find("PEÑA Y CIA SA"), std::string::npos);
+
+    // An OEM data file read with TIPO_CARACTERES ASCII.
+    {
+        std::ofstream f(dir / "QVDDAT.TXT", std::ios::binary | std::ios::trunc);
+        for (const auto& l : registros) f << vb::encodeOrRaise(l, vb::CodePage::Oem850) << "\r\n";
+    }
+    fs::remove_all(dir / "disco");
+    fs::create_directories(dir / "disco");
+    EXPECT_EQ(ejecutar(parametros("", "ASCII")), 0);
+    EXPECT_NE(vb::decode(lineas(dir / "disco" / "RT2006")[0], vb::CodePage::Windows1252).find("PEÑA Y CIA SA"),
+              std::string::npos);
+
+    // Blank lines only: the empty file's serious error, then 103.
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), {"   ", "", "  "});
+    EXPECT_NE(ejecutar(parametros()), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "826", "103"}));
+}
+
+TEST_F(KQM19006, StartAndParameterFailuresLeaveASeriousLineAndFail) {
+    carpeta("arranque");
+    const std::string ini = parametros();
+    fs::remove(dir / "QVDDAT.TXT");
+    EXPECT_NE(ejecutar(ini), 0);
+    auto lista = errores();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].codigo, "1007");
+    EXPECT_EQ(lista[0].tipo, "GRV");
+
+    // A parameter file without the data file's entry fails its validation.
+    fs::remove(dir / "QVDERR.TXT");
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "FICHERODATOS", "");
+    EXPECT_NE(ejecutar(ini), 0);
+    lista = errores();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].codigo, "1006");
+    // No parameter file at all: nothing is known of the error file; the run still fails.
+    EXPECT_NE(ejecutar((dir / "NO_EXISTE.TXT").string()), 0);
+}
+
+// Broken records, each giving its serious code, the reading stopping there.
+TEST_F(KQM19006, BrokenRecordsGiveTheirSeriousCodes) {
+    carpeta("errores");
+    const e2e::Presentador190 presentador;
+    struct Caso {
+        const char* nombre;
+        std::function<std::vector<std::string>()> fichero;
+        std::string codigo;
+    };
+    auto uno = [&](std::function<void(e2e::Declarante190&)> cambio) {
+        e2e::Declarante190 d;
+        cambio(d);
+        return datos->fichero({d}, nullptr);
+    };
+    auto perceptor = [&](std::function<void(e2e::Perceptor190&)> cambio) {
+        return uno([&](e2e::Declarante190& d) { cambio(d.perceptores[0]); });
+    };
+    const std::vector<Caso> casos = {
+        // A record that its format refuses (its length, an unknown type) is a format error.
+        {"short presenter record", [&] { auto f = datos->fichero({e2e::Declarante190{}}, &presentador); f[0].pop_back(); return f; }, "050"},
+        {"unknown record type", [&] { auto f = uno([](auto&) {}); f.push_back("9" + std::string(249, ' ')); return f; }, "050"},
+        {"presenter record after a declaration", [&] { auto f = datos->fichero({e2e::Declarante190{}, e2e::Declarante190{}}, &presentador); std::swap(f[0], f[2]); std::swap(f[1], f[3]); return f; }, "1001"},
+        {"type-6 record first", [&] { auto f = datos->fichero({e2e::Declarante190{}}, &presentador); std::swap(f[0], f[1]); return f; }, "805"},
+        {"presenter totals differ", [&] { e2e::Declarante190 b; b.nif = "A48000004"; auto f = datos->fichero({e2e::Declarante190{}, b}, &presentador); f[0] = datos->registroPresentador0(presentador, 3, 2); return f; }, "800"},
+        {"one withholder twice", [&] { return datos->fichero({e2e::Declarante190{}, e2e::Declarante190{}}, &presentador); }, "994"},
+        {"recipient before the declarant's second record", [&] { auto f = uno([](auto&) {}); std::swap(f[1], f[2]); return f; }, "804"},
+        {"second type-8 record", [&] { auto f = uno([](auto&) {}); f.insert(f.begin() + 2, f[1]); return f; }, "803"},
+        {"declaration without recipients", [&] { auto f = uno([](auto&) {}); f.pop_back(); return f; }, "806"},
+        {"two declarations without presenter", [&] { e2e::Declarante190 b; b.nif = "A48000004"; return datos->fichero({e2e::Declarante190{}, b}, nullptr); }, "1001"},
+        {"presenter only", [&] { return std::vector<std::string>{datos->registroPresentador0(presentador, 2, 2), datos->registroPresentador6(presentador)}; }, "812"},
+        {"recipient count differs", [&] { auto f = uno([](auto&) {}); f.push_back(f.back()); return f; }, "801"},
+        {"payment key J", [&] { return perceptor([](auto& p) { p.clave = "J"; }); }, "818"},
+        {"payment key D", [&] { return perceptor([](auto& p) { p.clave = "D"; }); }, "818"},
+        {"invalid recipient NIF", [&] { return perceptor([](auto& p) { p.nif = "12345678A"; }); }, "810"},
+        {"short name", [&] { return perceptor([](auto& p) { p.nombre = "GARCIA"; }); }, "012"},
+        {"no payment", [&] { return perceptor([](auto& p) { p.importe = 0; p.retencion = 0; }); }, "950"},
+        {"withholding above the payment", [&] { return perceptor([](auto& p) { p.retencion = 200000; }); }, "964"},
+        {"subkey not listed", [&] { return perceptor([](auto& p) { p.subclave = 7; }); }, "945"},
+        {"withholder's own NIF", [&] { return perceptor([](auto& p) { p.nif = "A13585625"; }); }, "995"},
+        {"wrong declarant NIF", [&] { return uno([](auto& d) { d.nif = "A13585626"; }); }, "802"},
+    };
+    for (const auto& c : casos) {
+        e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), c.fichero());
+        EXPECT_NE(ejecutar(parametros()), 0) << c.nombre;
+        const auto lista = codigos();
+        EXPECT_NE(std::find(lista.begin(), lista.end(), c.codigo), lista.end()) << c.nombre << ": " << ::testing::PrintToString(lista);
+        EXPECT_EQ(lista.back(), "103") << c.nombre;
+        EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006")) << c.nombre;
+    }
+}
+
+TEST_F(KQM19006, TwoRunsOfOneInputDifferOnlyInSealAndDate) {
+    carpeta("repeticion");
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    auto primero = lineas(dir / "disco" / "RT2006");
+    auto errores1 = codigos();
+    fs::rename(dir / "disco" / "RT2006", dir / "RT2006.primero");
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    auto segundo = lineas(dir / "disco" / "RT2006");
+    ASSERT_EQ(primero.size(), segundo.size());
+    for (std::size_t i = 0; i < primero.size(); ++i) {
+        // The seal closes the type-1 record.
+        if (primero[i][0] == '1') {
+            EXPECT_EQ(primero[i].substr(0, 237), segundo[i].substr(0, 237));
+            EXPECT_EQ(primero[i].substr(237, 4), "QVD ");
+        } else {
+            EXPECT_EQ(primero[i], segundo[i]);
+        }
+    }
+    EXPECT_EQ(errores1, codigos());
 }
 
 }  // namespace

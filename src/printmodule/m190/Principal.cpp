@@ -85,11 +85,12 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
     });
 }
 
-bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea) {
+bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea, vb::CodePage p_Pagina) {
     return ui::trappedBool("Agregar Registro ", [&] {
+        const std::string bytes = vb::encodeOrRaise(p_strLinea, p_Pagina);
         std::ofstream destino(p_strFichero, std::ios::binary | std::ios::app);
         if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
-        destino << p_strLinea << "\r\n";
+        destino << bytes << "\r\n";
         destino.flush();
         return static_cast<bool>(destino);
     });

@@ -3,6 +3,7 @@
 // copies of hand-over files, line appends, and the collection of serious errors.
 #include <string>
 
+#include "platform/vb/CodePage.h"
 #include "printmodule/support/RegistroErrorMI.h"
 
 namespace m190 {
@@ -19,7 +20,9 @@ bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDe
 // Every line of the source appended to the target, each ended by CR LF (a source with LF
 // line ends is read alike).
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
-bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea);
+// The line in the file's code page (Windows-1252 unless said), ended by CR LF.
+bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea,
+                        vb::CodePage p_Pagina = vb::CodePage::Windows1252);
 // One serious error, numbered with the run's declaration count, its text the GRV message of
 // the code in the run's language followed by ": " and the detail when there is one.
 void ColeccionarErrorGrave(const clsPresentacion& p_Presentacion, const std::string& p_strCodigo,

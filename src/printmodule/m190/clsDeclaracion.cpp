@@ -107,7 +107,7 @@ bool clsDeclaracion::booGuardarRegistro(std::string p_strRegistro, const std::st
     if (ok && pasos.ok()) {
         std::string carga = strCalcularRegistroPDF(p_strRegistro, p_strTipo);
         const std::string oem = mi::FuncionesBasicas::strConvertirHOST_OEM(carga);
-        if (!Principal::booAgregarRegistro(strFicheroPDF, oem)) ok = false;
+        if (!Principal::booAgregarRegistro(strFicheroPDF, oem, vb::CodePage::Oem850)) ok = false;
     }
     return ok && pasos.ok();
 }

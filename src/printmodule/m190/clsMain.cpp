@@ -16,6 +16,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "printmodule/m190/Principal.h"
+#include "printmodule/m190/clsLectorImpresos.h"
 #include "printmodule/m190/clsPresentacion.h"
 #include "printmodule/support/FuncionesBasicas.h"
 #include "printmodule/support/clsGestorProgreso.h"
@@ -164,6 +165,7 @@ bool clsMain::booInicializarAplicacion() {
         objXML.strQVDNET = UTL_FIC::strComponerRuta(strCarpetaCopias(), "QVDNET.TXT");
         objXML.lngMaxDeclaraciones = 101;
         objXML.lngMaxTamaño = 5000000;
+        objXML.objLectorImpresos = std::make_shared<clsLectorImpresos>();
         return objXML.booCargarFormato(*catalogo, "MI_FORMATO_XML");
     });
     ejecutar("Cargando el gestor de Errores ...", [&] {
