@@ -7,7 +7,14 @@
 #include <functional>
 #include <sstream>
 
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+
+#include <map>
+
 #include "common/UTL_FINI.h"
+#include "platform/compress/Dcl.h"
+#include "support/PdfInspection.h"
 #include "e2e/Datos190.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
@@ -33,7 +40,7 @@ protected:
         fs::create_directories(dir / "disco");
     }
 
-    std::string parametros(const std::string& internet = "", const std::string& extra = "") {
+    std::string parametros(const std::string& internet = "", const std::string& extra = "", const char* copias = "1") {
         const std::string ini = (dir / "QVDPAR.TXT").string();
         auto poner = [&](const char* clave, const std::string& valor) {
             UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
@@ -42,15 +49,21 @@ protected:
         poner("FICHEROERRORES", (dir / "QVDERR.TXT").string());
         poner("FICHEROINTERNET", internet);
         poner("IDIOMA", "C");
-        poner("COPIASINTERESADO", "1");
-        poner("COPIASADMINISTRACION", "1");
+        poner("COPIASINTERESADO", copias);
+        poner("COPIASADMINISTRACION", copias);
         poner("UNIDAD", (dir / "disco").string());
         poner("TIPO_ORIGEN", "C");
         if (!extra.empty()) poner("TIPOCARACTERES", extra);
         return ini;
     }
 
+    // Printed documents go to the road's folder as PDF files; the diagnostic copies to its own
+    // temporary folder.
     int ejecutar(const std::string& ini) {
+        fs::create_directories(dir / "impresos");
+        fs::create_directories(dir / "tmp");
+        setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
+        setenv("TMPDIR", (dir / "tmp").c_str(), 1);
         const auto r = os::runProcess(TELVO_KQM19006, {ini});
         EXPECT_TRUE(r.started);
         return r.exitCode;
@@ -110,6 +123,87 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     EXPECT_EQ(rt[1].substr(0, 1), "2");
 }
 
+// The barcode blocks of one PDF page, decoded in their sequence order, joined and exploded.
+std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
+    fs::create_directories(trabajo);
+    const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
+    os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
+    std::map<int, std::vector<std::uint8_t>> bloques;
+    for (const auto& e : fs::directory_iterator(trabajo)) {
+        if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
+        QImage imagen;
+        if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
+        imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::PDF417);
+        hints.setTryHarder(true);
+        const ZXing::ImageView vista(imagen.constBits(), imagen.width(), imagen.height(), ZXing::ImageFormat::Lum,
+                                     static_cast<int>(imagen.bytesPerLine()));
+        const ZXing::Result leido = ZXing::ReadBarcode(vista, hints);
+        EXPECT_TRUE(leido.isValid()) << e.path();
+        bloques[std::max(0, leido.sequenceIndex())] = {leido.bytes().begin(), leido.bytes().end()};
+    }
+    std::vector<std::uint8_t> flujo;
+    for (auto& [i, b] : bloques) flujo.insert(flujo.end(), b.begin(), b.end());
+    if (flujo.empty()) return {};
+    const auto datos = compress::explode(flujo);
+    return {datos.begin(), datos.end()};
+}
+
+std::string contenido(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
+    carpeta("impresos");
+    e2e::Declarante190 a, b;
+    b.nif = "A48000004";
+    b.nombre = "TALLERES DEL SUR SA";
+    b.referencia = "REF0000000002";
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 300000, 20000}, e2e::Perceptor190{}};
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    const fs::path administracion = dir / "impresos" / "Documento.pdf";
+    const fs::path interesado = dir / "impresos" / "Documento (2).pdf";
+    ASSERT_TRUE(fs::exists(administracion));
+    ASSERT_TRUE(fs::exists(interesado));
+    // Presenter page, each declaration's page and barcode sheet, one label.
+    EXPECT_EQ(testing_support::pdfPageCount(administracion.string()), 6);
+    EXPECT_EQ(testing_support::pdfPageCount(interesado.string()), 3);
+    // The second declaration's withholder on its page, in the identification box at the top.
+    bool visto = false;
+    for (const auto& w : testing_support::pdfWords(administracion.string())) {
+        if (w.text != "A48000004" || w.page != 4) continue;
+        visto = true;
+        EXPECT_LT(w.yMin, 842.0 / 3) << "identification box";
+    }
+    EXPECT_TRUE(visto);
+    // The last barcode sheet holds the last payload behind its control record.
+    const std::string carga = payloadPagina(administracion, 5, dir / "bloques");
+    ASSERT_GT(carga.size(), 100u);
+    int copias = 0;
+    for (const auto& e : fs::directory_iterator(dir / "tmp")) {
+        const fs::path qvdpdf = e.path() / "KQM19006" / "QVDPDF.txt";
+        if (!fs::exists(qvdpdf)) continue;
+        ++copias;
+        EXPECT_EQ(carga.substr(100), contenido(qvdpdf));
+        EXPECT_EQ(fs::status(qvdpdf).permissions() & fs::perms::group_all, fs::perms::none);
+        // Its first line is the declaration's S01 record, then one S02 record per recipient.
+        const auto registros = lineas(qvdpdf);
+        ASSERT_EQ(registros.size(), 3u);
+        EXPECT_EQ(registros[0].substr(0, 3), "S01");
+        EXPECT_EQ(registros[1].substr(0, 3), "S02");
+    }
+    EXPECT_EQ(copias, 1) << "the diagnostic copy of the last payload, in the per-user folder";
+    // The first declaration's sheet decodes too.
+    EXPECT_EQ(payloadPagina(administracion, 3, dir / "bloques").substr(100, 3), "S01");
+}
+
 TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     carpeta("internet");
     e2e::Declarante190 a, b;
@@ -143,7 +237,7 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     }
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
-    EXPECT_EQ(ejecutar(parametros()), 0);
+    EXPECT_EQ(ejecutar(parametros("", "", "0")), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.001"));
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.002"));

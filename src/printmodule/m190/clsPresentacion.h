@@ -99,6 +99,18 @@ private:
     bool booEsPersonaContacto(const ValoresObjeto& p_Origen, const std::string& p_strObjeto, std::string& p_strTelefono);
     bool booGenerarFicheroInternet(mi::ListaErroresMI& p_colErrores);
     std::string strIdioma() const;
+    // Printed outputs.
+    bool booIniciarImpresion();
+    bool booImprimirPresentador(bool p_booAdministracion, ClsProcesadorImpresion& p_Documento, bool p_booInternet);
+    bool booImprimir(const MAC& p_Datos, const std::string& p_strPagina, const std::string& p_strTitulo,
+                     ClsProcesadorImpresion& p_Documento);
+    bool booImprimirDeclaraciones(bool p_booAdministracion, std::int32_t p_lngIncremento,
+                                  ClsProcesadorImpresion& p_Documento, bool p_booInternet,
+                                  mi::ListaErroresMI* p_colErrores);
+    bool booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjeto& p_PDF190, mi::ListaErroresMI* p_colErrores);
+    bool booImprimirEtiquetas(bool p_booExistePresentador, ClsProcesadorImpresion& p_Documento);
+    bool booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja);
+    void CopiarFicheroPDF(const std::string& p_strFichero);
 
     std::unique_ptr<ClsProcesadorImpresion> objProcesadorImpresion;
     std::int16_t intTotalDiscos_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
+#include "print/engine/ClsProcesadorImpresion.h"
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
 #include "printmodule/m190/Principal.h"
 #include "printmodule/m190/clsLstDescrip.h"
@@ -41,14 +42,37 @@ bool clsPresentacion::booObtenerInternet(mi::ListaErroresMI& p_colErrores, bool 
             fallo = true;
         }
     };
+    if (!booIniciarImpresion()) fallo = true;
+    std::unique_ptr<ClsProcesadorImpresion> impresos;
+    if (!fallo) paso([&] {
+            impresos = objProcesadorImpresion->objProcesadorImpresion_ModoFichero("I", strReferencia(), true);
+            if (!impresos) fallo = true;
+        });
     colInternet = std::make_unique<DatosObjetos>();
+    if (fallo) {
+        colInternet.reset();
+        return false;
+    }
     paso([&] { fe::booAgregarObjeto(*clsGestorObjetos, "INTERNET", *colInternet); });
     std::string coordenadas;
     paso([&] {
         if (!booDatosInternet(coordenadas)) fallo = true;
     });
     if (!fallo) paso([&] {
+            if (p_booExistePresentador && !booImprimirPresentador(false, *impresos, true)) fallo = true;
+            if (!booImprimirDeclaraciones(false, 0, *impresos, true, nullptr)) fallo = true;
+            impresos->FinalizarDocumento();
+        });
+    if (!fallo && !coordenadas.empty()) paso([&] {
+            if (!UTL_FIC::booCopiarFichero(impresos->strFicheroDOC(), coordenadas)) fallo = true;
+        });
+    if (!fallo) paso([&] {
             if (!booGenerarFicheroInternet(p_colErrores)) fallo = true;
+        });
+    impresos.reset();
+    if (!fallo) paso([&] {
+            auto hoja = objProcesadorImpresion->objProcesadorImpresion_ModoFichero("I", strReferencia(), true);
+            if (!hoja || !booImprimirHojaInternet(*hoja)) fallo = true;
         });
     colInternet.reset();
     return !fallo;
