@@ -73,6 +73,18 @@ std::string nifPerceptor(const Lector& p) {
 
 }  // namespace
 
+clsValidaciones190::clsValidaciones190() = default;
+clsValidaciones190::~clsValidaciones190() = default;
+
+const clsLstDescrip* clsValidaciones190::lista(std::unique_ptr<clsLstDescrip>& p_Lista, bool& p_booCargada,
+                                               const char* p_strTabla) {
+    if (!p_Lista) {
+        p_Lista = std::make_unique<clsLstDescrip>(objPresentacion->gdtbCatalogo);
+        p_booCargada = p_Lista->booCargar_Descripciones(p_strTabla, "Codigo");
+    }
+    return p_booCargada ? p_Lista.get() : nullptr;
+}
+
 const clsgestorObjetos& clsValidaciones190::objetos() const { return *objPresentacion->clsGestorObjetos; }
 
 std::string clsValidaciones190::strIdioma() const { return objPresentacion->clsGestorParametros->strParametro("IDIOMA"); }
@@ -310,12 +322,11 @@ bool clsValidaciones190::booValidar_CodigoProvincia(const DatosObjetos& p_colDat
 
 bool clsValidaciones190::booValidarSubclaves(const DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores) {
     return ui::trappedBool("Validar Subclave", [&] {
-        clsLstDescrip lista(objPresentacion->gdtbCatalogo);
-        const bool cargada = lista.booCargar_Descripciones("MI_SUBCLAVES", "Codigo");
+        const clsLstDescrip* tabla = lista(subclaves, booSubclavesCargadas, "MI_SUBCLAVES");
         const Lector p(objetos(), p_Declaracion, "PERCEPTOR");
         std::string descripcion;
         const std::string clave = p.str("CLAVE_PER") + dosDigitos(p.lng("SUBCLAVE"), 2);
-        if (!cargada || !lista.booObtenerDescripcion(clave, descripcion) || vacio(descripcion)) {
+        if (!tabla || !tabla->booObtenerDescripcion(clave, descripcion) || vacio(descripcion)) {
             Informar("945", "NIF: " + nifPerceptor(p), p_Errores);
             return false;
         }
@@ -325,12 +336,11 @@ bool clsValidaciones190::booValidarSubclaves(const DatosObjetos& p_Declaracion, 
 
 bool clsValidaciones190::booValidarDiscapacidad(const DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores) {
     return ui::trappedBool("Validar Discapacidad", [&] {
-        clsLstDescrip lista(objPresentacion->gdtbCatalogo);
-        const bool cargada = lista.booCargar_Descripciones("MI_DISCAPACIDAD", "Codigo");
+        const clsLstDescrip* tabla = lista(discapacidades, booDiscapacidadesCargadas, "MI_DISCAPACIDAD");
         const Lector p(objetos(), p_Declaracion, "PERCEPTOR");
         std::string descripcion;
         const std::string clave = vb::Trim(p.str("CLAVE_PER") + dosDigitos(p.lng("DISCAPACIDAD"), 1));
-        if (!cargada || !lista.booObtenerDescripcion(clave, descripcion) || vacio(descripcion)) {
+        if (!tabla || !tabla->booObtenerDescripcion(clave, descripcion) || vacio(descripcion)) {
             Informar("999", "NIF: " + nifPerceptor(p), p_Errores);
             return false;
         }

@@ -3,6 +3,7 @@
 // failed test adds one serious error (or, for a few rules, a warning) to the run's error
 // list; a rule answers whether it found nothing wrong and never stops the run itself.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
@@ -14,9 +15,13 @@ class clsgestorObjetos;
 namespace m190 {
 
 class clsPresentacion;
+class clsLstDescrip;
 
 class clsValidaciones190 {
 public:
+    clsValidaciones190();
+    ~clsValidaciones190();
+
     std::string strReferencia;
     clsPresentacion* objPresentacion = nullptr;
 
@@ -56,6 +61,10 @@ private:
     void Avisar(const std::string& p_strCodigo, const std::string& p_strNIF, std::int32_t p_lngNumero,
                 const std::string& p_strReferencia, mi::ListaErroresMI& p_Errores);
     const clsgestorObjetos& objetos() const;
+    // The catalogue's combination tables, read once per run (the catalogue does not change).
+    const clsLstDescrip* lista(std::unique_ptr<clsLstDescrip>& p_Lista, bool& p_booCargada, const char* p_strTabla);
+    std::unique_ptr<clsLstDescrip> subclaves, discapacidades;
+    bool booSubclavesCargadas = false, booDiscapacidadesCargadas = false;
     std::string strIdioma() const;
 };
 
