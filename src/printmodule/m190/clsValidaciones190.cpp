@@ -85,6 +85,25 @@ const clsLstDescrip* clsValidaciones190::lista(std::unique_ptr<clsLstDescrip>& p
     return p_booCargada ? p_Lista.get() : nullptr;
 }
 
+const std::vector<clsValidaciones190::PropiedadRegla>& clsValidaciones190::propiedades(const std::string& p_strObjeto,
+                                                                                   const std::string& p_strTipo,
+                                                                                   bool p_booImportes) {
+    const std::string clave = p_strObjeto + "|" + p_strTipo + (p_booImportes ? "|IMPORTE" : "");
+    auto hallada = colPropiedades.find(clave);
+    if (hallada != colPropiedades.end()) return hallada->second;
+    std::vector<PropiedadRegla> lista;
+    ListaNombres nombres;
+    objetos().ObtenerListaPropiedades(p_strObjeto, nombres);
+    const std::string idioma = strIdioma();
+    for (const auto& nombre : nombres) {
+        if (objetos().strTag(p_strObjeto, nombre) != p_strTipo) continue;
+        if (p_booImportes && objetos().strTipoDato(p_strObjeto, nombre) != "IMPORTE") continue;
+        lista.push_back({nombre, objetos().strDescripcion(p_strObjeto, nombre, idioma),
+                         objetos().lngNumero(p_strObjeto, nombre)});
+    }
+    return colPropiedades.emplace(clave, std::move(lista)).first->second;
+}
+
 const clsgestorObjetos& clsValidaciones190::objetos() const { return *objPresentacion->clsGestorObjetos; }
 
 std::string clsValidaciones190::strIdioma() const { return objPresentacion->clsGestorParametros->strParametro("IDIOMA"); }
@@ -121,12 +140,9 @@ bool clsValidaciones190::booValidarDatosObligatorios(const ValoresObjeto& p_colV
                                                      const std::string& p_strObjeto, const std::string& p_strTipoReg) {
     return ui::trappedBool("Validar Datos Obligatorios", [&] {
         bool ok = true;
-        ListaNombres propiedades;
-        objetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const auto& propiedad : propiedades) {
-            if (objetos().strTag(p_strObjeto, propiedad) != p_strTipoReg) continue;
-            if (objetos().booErrorDatoObligatorio(p_strObjeto, propiedad, p_colValores)) {
-                Informar("095", objetos().strDescripcion(p_strObjeto, propiedad, strIdioma()), p_Errores);
+        for (const auto& propiedad : propiedades(p_strObjeto, p_strTipoReg, false)) {
+            if (objetos().booErrorDatoObligatorio(p_strObjeto, propiedad.nombre, p_colValores)) {
+                Informar("095", propiedad.descripcion, p_Errores);
                 ok = false;
             }
         }
@@ -256,19 +272,18 @@ bool clsValidaciones190::booValidarDatosPerceptor(const DatosObjetos& p_Declarac
 bool clsValidaciones190::booValidarTopesImportes(const std::string& p_strObjeto, const formats::Valores& p_MAO,
                                                  const std::string& p_TipoRegistro, mi::ListaErroresMI& p_colErr) {
     bool ok = true;
-    ListaNombres propiedades;
+    const std::vector<PropiedadRegla>* lista = nullptr;
     try {
-        objetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
+        lista = &propiedades(p_strObjeto, p_TipoRegistro, true);
     } catch (...) {
         ui::showFailure("Validar Topes Importes", ui::describeCurrentException());
         return false;
     }
-    for (const auto& propiedad : propiedades) {
+    for (const auto& regla : *lista) {
+        const std::string& propiedad = regla.nombre;
         try {
-            if (objetos().strTipoDato(p_strObjeto, propiedad) != "IMPORTE") continue;
-            if (objetos().strTag(p_strObjeto, propiedad) != p_TipoRegistro) continue;
-            const std::string detalle = vb::Trim(objetos().strDescripcion(p_strObjeto, propiedad, strIdioma()));
-            const std::int32_t n = objetos().lngNumero(p_strObjeto, propiedad);
+            const std::string detalle = vb::Trim(regla.descripcion);
+            const std::int32_t n = regla.longitud;
             if (n < 3) throw std::runtime_error("Longitud de importe no válida: " + propiedad);
             vb::Currency tope = vb::Currency::fromInteger(1);
             for (int i = 0; i < n - 2; ++i) tope = tope * std::int64_t{10};

@@ -3,8 +3,10 @@
 // failed test adds one serious error (or, for a few rules, a warning) to the run's error
 // list; a rule answers whether it found nothing wrong and never stops the run itself.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/objects/TiposObjeto.h"
 #include "formats/Valores.h"
@@ -63,6 +65,15 @@ private:
     const clsgestorObjetos& objetos() const;
     // The catalogue's combination tables, read once per run (the catalogue does not change).
     const clsLstDescrip* lista(std::unique_ptr<clsLstDescrip>& p_Lista, bool& p_booCargada, const char* p_strTabla);
+    // The properties of an object carried by one record type, mandatory or amounts, in
+    // definition order; read once per run from the object definitions.
+    struct PropiedadRegla {
+        std::string nombre, descripcion;
+        std::int32_t longitud = 0;
+    };
+    const std::vector<PropiedadRegla>& propiedades(const std::string& p_strObjeto, const std::string& p_strTipo,
+                                                   bool p_booImportes);
+    std::map<std::string, std::vector<PropiedadRegla>> colPropiedades;
     std::unique_ptr<clsLstDescrip> subclaves, discapacidades;
     bool booSubclavesCargadas = false, booDiscapacidadesCargadas = false;
     std::string strIdioma() const;
