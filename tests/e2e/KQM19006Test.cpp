@@ -220,11 +220,17 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     // The zip holds the declaration text: Python reads it back.
     const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\nnames=z.namelist()\n"
                                "t=z.read(names[0]).decode('latin-1')\n"
-                               "sys.exit(0 if len(names)==1 and t.count('<DECLAR')==3 and 'A48000004' in t and 'B95000527' in t else 1)\n";
+                               "sys.exit(0 if len(names)==1 and t.count('<DECLAR')==3 and '<IMPRESOS' in t and 'A48000004' in t and 'B95000527' in t else 1)\n";
     std::ofstream((dir / "leer.py").string()) << script;
     const auto r = os::runProcess("python3", {(dir / "leer.py").string(), internet});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
+    // The cover sheet, the only printed document of the road, with the filing's totals.
+    const std::string hoja = (dir / "impresos" / "Documento.pdf").string();
+    ASSERT_TRUE(fs::exists(hoja));
+    EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
+    EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
+    EXPECT_NE(testing_support::pdfText(hoja).find("AURKEZLEA / PRESENTADOR"), std::string::npos);
 }
 
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "common/UTL_BAS.h"
 #include "common/UTL_FIC.h"
 #include "data/objects/clsgestorObjetos.h"
 #include "formats/clsProcesadorFicheros.h"
@@ -137,6 +138,17 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroCoordenadas) {
             clsGestorObjetos->booObtenerMAC_IMP(objPresentador->colValores.item("PRESENTADOR"), "PRESENTADOR", *mac, true, "C");
             clsGestorObjetos->booObtenerMAC_IMP(internet, "INTERNET", *mac, false, "C");
             clsGestorObjetos->booObtenerMAC_IMP(internet, "INTERNET", *mac, true, "C");
+            // The declaration section asks for declarant values a presenter does not have: they
+            // are written empty rather than noticed one by one.
+            if (auto filas = UTL_BAS::colConsultaDAO(*gdtbCatalogo,
+                                                     "SELECT CONTADOR FROM MI_FORMATO_XML WHERE TIPO_REG = '" +
+                                                         clsGestorXML->strNomRegistroP + "'",
+                                                     0)) {
+                for (long i = 1; i <= filas->count(); ++i) {
+                    const std::string clave = "K_" + vb::Trim(filas->item(i).item("CONTADOR"));
+                    if (clave != "K_" && !mac->contains(clave)) mac->add(std::string(), clave);
+                }
+            }
             auto registros = std::make_shared<xml::RegistrosDeclaracion>();
             std::string registro = objPresentador->colRegistros.front();
             if (!motor.booFTO_AsignarValor(registro, "I", "SOPORTE", "", 0)) fallo = true;
