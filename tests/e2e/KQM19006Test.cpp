@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -231,6 +233,16 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
     EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
     EXPECT_NE(testing_support::pdfText(hoja).find("AURKEZLEA / PRESENTADOR"), std::string::npos);
+    // The copies of the hand-over files, readable by their owner only.
+    for (const char* copia : {"QVDPAR.TXT", "QVDDAT.TXT", "QVDERR.TXT", "QVDNET.TXT"}) {
+        const fs::path ruta = dir / "tmp" / ("telvo-" + std::to_string(::getuid())) / "KQM19006" / copia;
+        ASSERT_TRUE(fs::exists(ruta)) << copia;
+        EXPECT_EQ(fs::status(ruta).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << copia;
+    }
+    // An internet file that is not a ".190" file is refused before reading.
+    EXPECT_NE(ejecutar(parametros((dir / "DECLARACION.TXT").string())), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "1000", "103"}));
 }
 
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
