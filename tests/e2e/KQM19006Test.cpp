@@ -313,6 +313,18 @@ TEST_F(KQM19006, StartAndParameterFailuresLeaveASeriousLineAndFail) {
     EXPECT_EQ(lista[0].codigo, "1006");
     // No parameter file at all: nothing is known of the error file; the run still fails.
     EXPECT_NE(ejecutar((dir / "NO_EXISTE.TXT").string()), 0);
+    // Without a display an empty command line cannot open the parameter-entry window.
+    EXPECT_NE(os::runProcess(TELVO_KQM19006, {}).exitCode, 0);
+
+    // Without a display and without a drive, no destination is accepted: warning 304.
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "FICHERODATOS", (dir / "QVDDAT.TXT").string());
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "UNIDAD", "");
+    EXPECT_NE(ejecutar(ini), 0);
+    const auto fin = codigos();
+    ASSERT_GE(fin.size(), 2u);
+    EXPECT_EQ(fin[fin.size() - 2], "304");
+    EXPECT_EQ(fin.back(), "103");
 }
 
 // Broken records, each giving its serious code, the reading stopping there.

@@ -6,6 +6,7 @@
 #include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/ui/BatchDialogs.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -37,7 +38,14 @@ std::string strRutaCatalogo(const std::string& carpetaModulo, const std::string&
 
 }  // namespace
 
+bool booSinPantalla() { return dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr; }
+
 int Iniciar(const std::string& p_strLineaComandos) {
+    // Without a display nobody can fill in the parameter-entry window.
+    if (vb::Trim(p_strLineaComandos).empty() && booSinPantalla()) {
+        ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM19006");
+        return 2;
+    }
     clsMain gobjMain;
     try {
         auto gobjGestorProgreso = std::make_unique<mi::clsGestorProgreso>();

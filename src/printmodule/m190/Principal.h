@@ -16,6 +16,9 @@ namespace Principal {
 // error file was closed with entry 102.
 int Iniciar(const std::string& p_strLineaComandos);
 
+// True when the run has no display (the batch dialog service): no window can be answered.
+bool booSinPantalla();
+
 bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino);
 // Every line of the source appended to the target, each ended by CR LF (a source with LF
 // line ends is read alike).

@@ -94,7 +94,7 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
             return false;
         }
         if (!booComprobarFicheroParametros()) {
-            GrabarFalloEjecucion("1007", "F_DATOS");
+            GrabarFalloEjecucion("1007", objParametros.strParametro("F_DATOS"));
             return true;
         }
     } catch (...) {

@@ -159,6 +159,8 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
     return ui::trappedBool("Seleccionar Unidad de Destino", [&] {
         const std::string unidad = vb::Trim(clsGestorParametros->strParametro("UNIDAD"));
         if (!booObtenerFicheroDisquette()) return false;
+        // Without a display the drive cannot be asked for: no destination is accepted.
+        if (unidad.empty() && Principal::booSinPantalla()) return true;
         mi::clsFicherosSalida salida;
         salida.strFicheroDisco = strFicheroDisco;
         salida.strFicheroSalida = "RT2006";
