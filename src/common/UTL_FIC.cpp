@@ -260,7 +260,7 @@ bool booBorrarFichero(std::string_view ruta, BorradoFichero modo) {
 
 bool booCopiarFichero(std::string_view origen, std::string_view destino) {
     try {
-        os::writeFileAtomically(normalizada(destino), os::readFile(normalizada(origen)));
+        os::copyFileAtomically(normalizada(origen), normalizada(destino));
         return true;
     } catch (...) {
         ui::showFailure(TituloModulo + "booCopiarFichero", "Origen: " + std::string(origen) + "\r\nDestino: " +
