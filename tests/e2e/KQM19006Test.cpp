@@ -245,6 +245,23 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "1000", "103"}));
 }
 
+TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
+    carpeta("internet_limite");
+    // 101 declarations and the presenter's entry: one entry beyond the limit.
+    std::vector<e2e::Declarante190> declarantes(101);
+    for (long i = 0; i < 101; ++i) declarantes[i].nif = e2e::nifSociedad(2000 + i);
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string internet = (dir / "DECLARACION.190").string();
+    EXPECT_NE(ejecutar(parametros(internet)), 0);
+    const auto lista = codigos();
+    ASSERT_GE(lista.size(), 2u);
+    EXPECT_EQ(lista[lista.size() - 2], "105");
+    EXPECT_EQ(lista.back(), "103");
+    EXPECT_FALSE(fs::exists(internet));
+    EXPECT_FALSE(fs::exists(dir / "impresos" / "Documento.pdf")) << "no cover sheet";
+}
+
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     carpeta("volumenes");
     // 300 declarations of 19 recipients: 6001 records of 250 characters, beyond one volume.
