@@ -362,8 +362,9 @@ TEST_F(KQM19006, BrokenRecordsGiveTheirSeriousCodes) {
         return uno([&](e2e::Declarante190& d) { cambio(d.perceptores[0]); });
     };
     const std::vector<Caso> casos = {
-        // A record that its format refuses (its length, an unknown type) is a format error.
-        {"short presenter record", [&] { auto f = datos->fichero({e2e::Declarante190{}}, &presentador); f[0].pop_back(); return f; }, "050"},
+        // A record of the wrong length passes the format check on the fields it has and is
+        // refused by the record-length check; an unknown type is a format error.
+        {"short presenter record", [&] { auto f = datos->fichero({e2e::Declarante190{}}, &presentador); f[0].pop_back(); return f; }, "005"},
         {"unknown record type", [&] { auto f = uno([](auto&) {}); f.push_back("9" + std::string(249, ' ')); return f; }, "050"},
         {"presenter record after a declaration", [&] { auto f = datos->fichero({e2e::Declarante190{}, e2e::Declarante190{}}, &presentador); std::swap(f[0], f[2]); std::swap(f[1], f[3]); return f; }, "1001"},
         {"type-6 record first", [&] { auto f = datos->fichero({e2e::Declarante190{}}, &presentador); std::swap(f[0], f[1]); return f; }, "805"},
