@@ -1,10 +1,11 @@
 #pragma once
-// Texts of the print modules' submission records: the host character set (capital letters,
-// digits, the blank, Ñ and some punctuation), its OEM form, and the version mark printed on
-// the forms. Texts are UTF-8 inside the program; the host table is defined on their
-// Windows-1252 codes and never changes a text's length in characters.
+// Texts of the print modules' submission records under the module's name: the host character
+// set and its OEM form (the validator library's routines), and the version mark printed on the
+// forms.
 #include <cstdint>
 #include <string>
+
+#include "validation/fields/FuncionesBasicas.h"
 
 namespace mi {
 
@@ -12,18 +13,13 @@ class clsGestorParametros;
 
 namespace FuncionesBasicas {
 
-// Code-page conversions (the text back unchanged when it cannot convert).
-std::string strOemToAnsi(const std::string& p_strTexto);
-std::string strAnsiToOem(const std::string& p_strTexto);
-
-// The text into the host set in place; with `p_booAsterisco` "*" becomes a blank, with
-// `p_booCorchetes` "<" and ">" become "(" and ")". False after an error.
-bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes);
-// Both options on (data-file records) and both off.
-bool booConvertirRegistroHOST(std::string& p_strTexto);
-bool booConvertirHOST(std::string& p_strTexto);
-// Host set (both options off), then OEM; the empty text when the host conversion fails.
-std::string strConvertirHOST_OEM(std::string& p_strTexto);
+// The host and code-page conversions are the validator library's.
+using fields::FuncionesBasicas::booConvertir_Cadena_HOST;
+using fields::FuncionesBasicas::booConvertirHOST;
+using fields::FuncionesBasicas::booConvertirRegistroHOST;
+using fields::FuncionesBasicas::strAnsiToOem;
+using fields::FuncionesBasicas::strConvertirHOST_OEM;
+using fields::FuncionesBasicas::strOemToAnsi;
 
 // "V" major "." minor ["." revision when above 0] " " ("1" with the QVD flag, else "2")
 // ["-" text when not blank]. The version is the program's own.
