@@ -444,7 +444,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     std::unique_ptr<db::Recordset> rs;
     std::unique_ptr<F_MENSAJES> progreso;
     paso(false, [&] {
-        rs = DtbEscritura->Dtb()->openRecordset(sql, parametros, db::options::Snapshot260);
+        rs = DtbEscritura->Dtb()->openRecordset(sql, parametros, db::options::ReadOnly);
     });
     paso(false, [&] {
         lngNumRegistros_ = 0;
@@ -536,7 +536,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     });
     paso(false, [&] {
         if (lngNumRegistros_ < 1) return;
-        std::string linea = strMensaje(p_lngCodMen == -1 ? 62 : p_lngCodMen) + std::to_string(lngNumRegistros_) + "  ";
+                // Catalogue texts come trimmed: a blank keeps the count apart from the message.
+        std::string linea = strMensaje(p_lngCodMen == -1 ? 62 : p_lngCodMen) + " " + std::to_string(lngNumRegistros_) + "  ";
         for (long i = 1; i <= static_cast<long>(columnas.size()); ++i) {
             const std::string clave = "K_" + std::to_string(i);
             if (!colTotales_.contains(clave)) continue;
