@@ -20,6 +20,7 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/query/clsConsultas.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -78,6 +79,7 @@ F_CONSULTA_PER::~F_CONSULTA_PER() = default;
 void F_CONSULTA_PER::Construir() {
     qtui::setControlName(*this, "F_CONSULTA_PER");
     setWindowTitle(QString::fromUtf8("Consulta-Listado de Declarados"));
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     resize(qtui::twipsToPixels(9465), qtui::twipsToPixels(7725));
     setFixedSize(size());
 
@@ -96,7 +98,7 @@ void F_CONSULTA_PER::Construir() {
     const auto boton = [&](int indice, const char* texto, int y) {
         Cmd[indice] = new QPushButton(QString::fromUtf8(texto), this);
         qtui::setControlName(*Cmd[indice], "Cmd", indice);
-        qtui::placeTwips(*Cmd[indice], 8130, y, 1215, 375);
+        qtui::placeTwips(*Cmd[indice], 8130, y, 1275, 375);
     };
     boton(0, "Buscar Ahora", 540);
     boton(1, "Imprimir", 990);
@@ -113,12 +115,10 @@ void F_CONSULTA_PER::Construir() {
     qtui::setControlName(*fra0, "fra", 0);
     qtui::placeTwips(*fra0, 30, 0, 7890, 2220);
     QLabel* titulo = etiqueta(fra0, 21, "Datos de la consulta", 165, 150);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
+    qtui::applyFont(*titulo, "MS Sans Serif", 8.25, true);
     titulo->adjustSize();
 
-    etiqueta(fra0, 2, "Apellidos y Nombre o Razón Social", 165, 540);
+    etiqueta(fra0, 2, "Apellidos y Nombre o Razón Social", 165, 540, 4395);
     caja(fra0, 2, 165, 795, 4395);
     const auto lupa = [&](int indice, int x, int y) {
         cmdL[indice] = new QPushButton("...", fra0);
@@ -129,22 +129,22 @@ void F_CONSULTA_PER::Construir() {
         cmdL[indice]->setFocusPolicy(Qt::NoFocus);
         qtui::placeTwips(*cmdL[indice], x, y, 255, 225 + 60);
     };
-    etiqueta(fra0, 1, "Provincia", 165, 1125);
+    etiqueta(fra0, 1, "Provincia", 90, 1125, 1150);
     caja(fra0, 1, 1275, 1095, 435);
     lupa(0, 1740, 1095);
     TxtD = new QLineEdit(fra0);
     qtui::setControlName(*TxtD, "TxtD", 0);
     qtui::placeTwips(*TxtD, 2040, 1095, 2520, 285);
-    etiqueta(fra0, 3, "Clave", 165, 1410);
+    etiqueta(fra0, 3, "Clave", 90, 1410, 1150);
     caja(fra0, 4, 1275, 1380, 435);
     lupa(1, 1740, 1380);
-    etiqueta(fra0, 4, "Subclave", 165, 1695);
+    etiqueta(fra0, 4, "Subclave", 90, 1695, 1150);
     caja(fra0, 5, 1275, 1665, 435);
     lupa(2, 1740, 1665);
-    etiqueta(fra0, 22, "Discapacidad", 165, 1965);
+    etiqueta(fra0, 22, "Discapacidad", 90, 1965, 1150);
     caja(fra0, 12, 1275, 1935, 435);
     lupa(3, 1740, 1935);
-    etiqueta(fra0, 5, "Ejercicio Devengo", 2475, 1395);
+    etiqueta(fra0, 5, "Ejercicio Devengo", 2475, 1395, 1800);
     caja(fra0, 7, 2805, 1650, 615);
 
     etiqueta(fra0, 8, "Si", 6135 + 90, 495, 420);
@@ -152,7 +152,7 @@ void F_CONSULTA_PER::Construir() {
     etiqueta(fra0, 10, "Todos", 6135 + 900, 495, 450);
     const auto marcoSiNo = [&](int indiceMarco, int etiquetaIndice, const char* texto, int y, const char* opcion,
                                QRadioButton** opciones, int indiceValor) {
-        etiqueta(fra0, etiquetaIndice, texto, 4650, y + 120);
+        etiqueta(fra0, etiquetaIndice, texto, 4650, y + 120, 1450);
         auto* marco = new QFrame(fra0);
         qtui::setControlName(*marco, "fra", indiceMarco);
         marcoClase(*marco, "Frame");
@@ -174,13 +174,13 @@ void F_CONSULTA_PER::Construir() {
     etiqueta(fra2, 11, "Desde", 2970, 150, 1815)->setAlignment(Qt::AlignCenter);
     etiqueta(fra2, 12, "Hasta", 5010, 150, 1815)->setAlignment(Qt::AlignCenter);
     for (int f = 0; f < 8; ++f) {
-        const int y = 420 + 210 * f;
+        const int y = 360 + 225 * f;
         static const char* const textos[8] = {"Percepcion dineraria",   "Retención practicada",  "Valoración",
                                               "Ingreso a cta. efectuado", "Ingr a cta. repercutido", "Cantidad a no integrar",
                                               "Pensión compensatoria",  "Seguridad social y"};
-        etiqueta(fra2, FilasImportes[f][0], textos[f], 165, y + 15);
-        caja(fra2, FilasImportes[f][1], 2970, y, 1815)->setFixedHeight(qtui::twipsToPixels(255));
-        caja(fra2, FilasImportes[f][2], 5010, y, 1815)->setFixedHeight(qtui::twipsToPixels(255));
+        etiqueta(fra2, FilasImportes[f][0], textos[f], 165, y, 2760);
+        caja(fra2, FilasImportes[f][1], 2970, y, 1815)->setFixedHeight(qtui::twipsToPixels(225));
+        caja(fra2, FilasImportes[f][2], 5010, y, 1815)->setFixedHeight(qtui::twipsToPixels(225));
     }
 
     Lis = new QTreeWidget(this);

@@ -886,6 +886,7 @@ bool clsConsultas::booNUEVO(const std::string& p_strOBJConsulta, ValoresObjeto& 
 
 void clsConsultas::Resize(QWidget* p_Form) {
     try {
+        if (intAnchoInicial_ <= 0 || intAltoInicial_ <= 0) return;  // not set up yet
         const qtui::TwipsRect f = qtui::geometryTwips(*p_Form);
         const bool ancho = f.width >= intAnchoInicial_, alto = f.height >= intAltoInicial_;
         if (!ancho && !alto) return;
