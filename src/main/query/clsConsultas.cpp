@@ -441,18 +441,27 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     paso(true, [&] {
         if (!booGenerarConsulta(p_Form, sql, parametros)) ok = false;
     });
-    std::unique_ptr<db::Recordset> rs;
+    // The snapshot is read once, so that its count is known before the rows are listed.
+    std::vector<db::FieldInfo> campos;
+    std::vector<std::vector<vb::Variant>> filas;
     std::unique_ptr<F_MENSAJES> progreso;
     paso(false, [&] {
-        rs = DtbEscritura->Dtb()->openRecordset(sql, parametros, db::options::ReadOnly);
+        auto rs = DtbEscritura->Dtb()->openRecordset(sql, parametros, db::options::Snapshot260);
+        const int n = std::min(rs->fieldCount(), static_cast<int>(columnas.size()));
+        for (int j = 0; j < n; ++j) campos.push_back(rs->fieldInfo(j));
+        for (; !rs->eof(); rs->moveNext()) {
+            std::vector<vb::Variant> fila;
+            fila.reserve(static_cast<std::size_t>(n));
+            for (int j = 0; j < n; ++j)
+                fila.push_back(columnas[static_cast<std::size_t>(j)].mostrada || columnas[static_cast<std::size_t>(j)].sumada
+                                   ? rs->field(j).value()
+                                   : vb::Variant());
+            filas.push_back(std::move(fila));
+        }
+        rs->close();
     });
     paso(false, [&] {
-        lngNumRegistros_ = 0;
-        if (!rs->eof()) {
-            rs->moveLast();
-            rs->moveFirst();
-            lngNumRegistros_ = static_cast<std::int32_t>(rs->recordCount());
-        }
+        lngNumRegistros_ = static_cast<std::int32_t>(filas.size());
         if (lngNumRegistros_ == 0) {
             const std::string mensaje = strMensaje(61);
             if (auto* estado = qobject_cast<QLabel*>(qtui::findControl(*p_Form, "lblEstado", 0)))
@@ -476,16 +485,14 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         }
     });
     QList<QTreeWidgetItem*> items;
-    const int numColumnas = static_cast<int>(columnas.size());
-    while (ok && rs && !rs->eof()) {
+    for (std::size_t r = 0; ok && r < filas.size(); ++r) {
         paso(false, [&] {
             if (progreso) progreso->Incrementar();
             QStringList textos;
-            const int campos = std::min(rs->fieldCount(), numColumnas);
-            for (int j = 0; j < campos; ++j) {
-                Columna& c = columnas[static_cast<std::size_t>(j)];
+            for (std::size_t j = 0; j < campos.size(); ++j) {
+                Columna& c = columnas[j];
                 if (!c.mostrada && !c.sumada) continue;
-                const db::Field campo = rs->field(j);
+                const db::Field campo(campos[j], std::move(filas[r][j]));
                 std::string texto;
                 vb::Currency importe;
                 const bool nulo = campo.isNull();
@@ -511,12 +518,11 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
             items.append(new QTreeWidgetItem(textos));
             if (!booExcesoAnchura_ && anchuraLinea > lngLineaImpresa()) booExcesoAnchura_ = true;
         });
-        paso(true, [&] { rs->moveNext(); });
     }
     paso(true, [&] {
         if (!items.empty()) p_objListView->addTopLevelItems(items);
         items.clear();
-        if (rs) rs->close();
+        filas.clear();
     });
     paso(false, [&] {
         for (long i = 1; i <= static_cast<long>(columnas.size()); ++i) {
