@@ -92,14 +92,11 @@ F_ORDENAR_CONSULTA::F_ORDENAR_CONSULTA(QWidget* parent) : QDialog(parent) {
     lvOrden = orden;
     qtui::placeTwips(*lvCampos, 105, 615, 2550, 2880);
     qtui::placeTwips(*lvOrden, 3390, 615, 2730, 2880);
-    const QStyle::StandardPixmap flechas[4] = {QStyle::SP_MediaSeekForward, QStyle::SP_MediaPlay,
-                                               QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSkipBackward};
-    const char* consejos[4] = {">>", ">", "<", "<<"};
+    const char* flechas[4] = {">>", ">", "<", "<<"};
     for (int i = 0; i < 4; ++i) {
-        cmdOrden[i] = new QPushButton(QString::fromUtf8(consejos[i]), fra);
+        cmdOrden[i] = new QPushButton(QString::fromUtf8(flechas[i]), fra);
         qtui::setControlName(*cmdOrden[i], "cmdOrden", i);
         qtui::placeTwips(*cmdOrden[i], 2820, 1245 + 405 * i, 405, 330);
-        (void)flechas;
         connect(cmdOrden[i], &QPushButton::clicked, this, [this, i] { Mover(i); });
     }
     const char* botones[2] = {"&Aceptar", "&Cancelar"};
