@@ -202,6 +202,23 @@ TEST_F(ConsultasCur4, AColumnOfFourDecimalsShowsThemAndLeavesTheListAsItWasOnACl
     EXPECT_NE(e.estado->text().toStdString().find("Total Retención: 225,25  "), std::string::npos);
 }
 
+class ConsultasFecha : public Consultas {
+protected:
+    ConsultasFecha()
+        : Consultas([](db::Database& c) {
+              c.execute("UPDATE CONSULTA_CAMPOS_SALIDA SET TIPO_DATO = 'FEC' WHERE NOMBRE_BD = 'EJ_DEVENGO'");
+          }) {}
+};
+
+TEST_F(ConsultasFecha, DateCellsSortByDateAndReadAsBefore) {
+    buscar();
+    const char* fechas[] = {"05/03/2006", "28/02/2006", "", "31/12/2005", "01/03/2006"};
+    for (int i = 0; i < 5; ++i) e.lista->topLevelItem(i)->setText(5, fechas[i]);
+    m->OrdenarList(e.form.get(), e.lista, 6);
+    EXPECT_EQ(columna(*e.lista, 5),
+              (std::vector<std::string>{"", "31/12/2005", "28/02/2006", "01/03/2006", "05/03/2006"}));
+}
+
 TEST_F(Consultas, SetUpReadsTheRememberedOrderAndFailsOnACountThatIsNoNumber) {
     B_Utilidades_Comun::EscribirINIRuta(e.ini(), "Consultas_F_CONSULTA_PER", "NumeroCampos", "2");
     B_Utilidades_Comun::EscribirINIRuta(e.ini(), "Consultas_F_CONSULTA_PER", "Campo_1", "NOMBRE");
