@@ -6,10 +6,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/query/F_CONSULTA_PER.h"
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
@@ -246,7 +248,22 @@ void Mdi::Consultas() {
             ui::msgBox(Mensaje(47), ui::style::Exclamation, windowTitle().toStdString());
             return false;
         }
-        NoDisponible();
+        F_CONSULTA_PER consulta(*programa_.goGestorPantallas, *programa_.goGestorObjetos, *programa_.goGestorMensajes,
+                                *programa_.gcolListas, *programa_.goGesVal190, programa_.strCarpetaPrograma(), this);
+        setEnabled(false);
+        consulta.strIdioma = idioma_;
+        consulta.booDesarrollo = false;
+        consulta.strBDLectura = programa_.strRutaPrograma("DIVIVE06.MDB");
+        consulta.strBDEscritura = programa_.strRutaTrabajo("RERARI06.MDB");
+        consulta.setEnabled(true);
+        consulta.show();
+        while (consulta.booActivo) {
+            QThread::msleep(100);
+            QCoreApplication::processEvents();
+        }
+        setEnabled(true);
+        activateWindow();
+        showMaximized();
         return true;
     });
 }
