@@ -452,6 +452,174 @@ def list_rows(page):
              0, 0, "SIMPLE", ""]]
 
 
+# ---- Screens: captions (DEFINICIONES_PAN) and bindings (INTERFACES_PAN) ----
+FORMATS = [  # FORMATO, generic, thousands, sign, zeros shown, upper case, any character, letters, digits, spaces, others
+    ("TEXTO", "TEXTO", "", "", "", "", "S", "", "", "", ""),
+    ("TEXTO_MAYUSCULAS", "TEXTO", "", "", "", "S", "S", "", "", "", ""),
+    ("NIF", "TEXTO", "", "", "", "S", "N", "S", "S", "", ""),
+    ("DIGITOS", "TEXTO", "", "", "", "", "N", "", "S", "", ""),
+    ("TELEFONO", "TEXTO", "", "", "", "", "N", "", "S", "", ""),
+    ("CORREO", "TEXTO", "", "", "", "", "S", "", "", "", ""),
+    ("IMPORTE", "IMPORTE", "S", "N", "N", "", "", "", "", "", ""),
+]
+
+
+def formats_rows():
+    return [[f, g, miles, signo, "", "", "", "", may, cero, "S" if g == "IMPORTE" else "", cualquier, alfa, dig,
+             esp, otros, ""] for f, g, miles, signo, cero, may, cualquier, alfa, dig, esp, otros in FORMATS]
+
+
+BUTTONS = [("cmd", 0, "&Aceptar", "&Onartu"), ("cmd", 1, "&Cancelar", "&Ezeztatu")]
+
+
+def main_window(letter, sections, exit_index):
+    rows = [("F", -1, letter.cas, letter.eus, "FORM")]
+    for i, (cas, eus) in enumerate(sections):
+        rows.append(("lbl", i, cas, eus, "LABEL"))
+    rows.append(("cmd", exit_index, "&Salir", "&Irten", "BOTON"))
+    return rows
+
+
+PERSON_CONTROLS = {  # suffix: (taxpayer txt, representative txt)
+    "NIF": (4, 14), "NOM": (5, 15), "VIA": (6, 16), "NUM": (7, 17), "ESC": (24, 26), "PISO": (8, 18),
+    "PTA": (25, 27), "CPO": (9, 19), "MUN": (10, 20), "PRO": (11, 21), "TEL": (12, 22), "EMAIL": (13, 23)}
+PERSON_LABELS = {"NIF": ("NIF", "IFZ"), "NOM": ("Apellidos y nombre", "Abizenak eta izena"),
+                 "VIA": ("Domicilio fiscal", "Egoitza fiskala"), "NUM": ("Nº portal", "Atari zk."),
+                 "ESC": ("Escalera", "Eskailera"), "PISO": ("Piso", "Solairua"), "PTA": ("Puerta", "Atea"),
+                 "CPO": ("Cód. postal", "Posta-kodea"), "MUN": ("Municipio", "Udalerria"),
+                 "PRO": ("Provincia", "Probintzia"), "TEL": ("Teléfono", "Telefonoa"), "EMAIL": ("e-mail", "e-posta")}
+PERSON_FORMATS = {"NIF": "NIF", "NUM": "TEXTO_MAYUSCULAS", "CPO": "DIGITOS", "TEL": "TELEFONO", "EMAIL": "CORREO"}
+# Labels of the persons screen: taxpayer lbl(0..11), representative lbl(21..32), bank lbl(20).
+PERSON_ORDER = ["NIF", "NOM", "VIA", "NUM", "ESC", "PISO", "PTA", "CPO", "MUN", "PRO", "TEL", "EMAIL"]
+
+
+def persons_screen(letter, screen, who):
+    d = [("F", -1, letter.cas, letter.eus, "FORM"), ("fra", 1, who[0], who[1], "FRAME"),
+         ("fra", 2, "Representante", "Ordezkaria", "FRAME")]
+    i_ = []
+    for n, suf in enumerate(PERSON_ORDER):
+        cas, eus = PERSON_LABELS[suf]
+        d.append(("lbl", n, cas, eus, "LABEL"))
+        d.append(("lbl", 21 + n, cas, eus, "LABEL"))
+        fmt = PERSON_FORMATS.get(suf, "TEXTO_MAYUSCULAS")
+        i_.append((letter.objeto, letter.per_prefix + suf, "txt", PERSON_CONTROLS[suf][0], "CUSTOM_TEXTBOX", fmt))
+        i_.append((letter.objeto, letter.rep_prefix + suf, "txt", PERSON_CONTROLS[suf][1], "CUSTOM_TEXTBOX", fmt))
+    d.append(("lbl", 20, "Datos bancarios", "Banku-datuak", "LABEL"))
+    if letter is REP:
+        for n, suf in enumerate(["REC_CODENT", "REC_CODSUC", "REC_DIGCON", "REC_NUMCTA"]):
+            i_.append((letter.objeto, "RECU_" + suf, "txt", n, "CUSTOM_TEXTBOX", "DIGITOS"))
+    d += [(c, n, cas, eus, "BOTON") for c, n, cas, eus in BUTTONS]
+    return d, i_
+
+
+def header_screen(letter, screen, cas, eus, with_number):
+    p = letter.prefix
+    d = [("F", -1, cas, eus, "FORM"), ("lblCab", 0, "Órgano", "Organoa", "LABEL"),
+         ("lblCab", 1, "Concepto impositivo", "Zerga kontzeptua", "LABEL")]
+    if with_number:
+        d += [("lblCab", 2, "Nº requerimiento", "Agindeiaren zk.", "LABEL"),
+              ("lblCab", 3, "Ejercicio", "Ekitaldia", "LABEL"), ("lblCab", 4, "Período", "Aldia", "LABEL")]
+    else:
+        d += [("lblCab", 2, "Ejercicio", "Ekitaldia", "LABEL"), ("lblCab", 3, "Período", "Aldia", "LABEL")]
+    d += [(c, n, cas_, eus_, "BOTON") for c, n, cas_, eus_ in BUTTONS]
+    i_ = [(letter.objeto, p + "ORGANO", "txt", 0, "CUSTOM_TEXTBOX", "TEXTO")]
+    if with_number:
+        i_.append((letter.objeto, p + "NUM_REQ", "txt", 2, "CUSTOM_TEXTBOX", "TEXTO_MAYUSCULAS"))
+    return d, i_
+
+
+def identification_screen():
+    d = [("F", -1, "Identificación del acto recurrido", "Errekurritutako egintzaren identifikazioa", "FORM"),
+         ("lbl", 0, "Quien suscribe, cuyos datos se han consignado, y de acuerdo con lo dispuesto en los artículos "
+                    "156 y siguientes de la Norma Foral General Tributaria, mediante el presente escrito INTERPONE "
+                    "Recurso de Reposición contra el siguiente acto administrativo:",
+          "Sinatzen duenak, bere datuak adierazi direnak, Zergen Foru Arau Orokorraren 156. artikuluan eta "
+          "hurrengoetan xedatutakoaren arabera, idazki honen bidez BERRAZTERTZEKO ERREKURTSOA AURKEZTEN DU "
+          "administrazio-egintza honen aurka:", "LABEL"),
+         ("lbl", 1, "Descripción:", "Azalpena:", "LABEL"),
+         ("lbl", 2, "Órgano ante el que se presenta el acto:", "Egintza aurkezten zaion organoa:", "LABEL"),
+         ("lbl", 3, "Nº de liquidación/expediente:", "Likidazio/espediente zk.:", "LABEL"),
+         ("lbl", 4, "Concepto impositivo:", "Zerga kontzeptua:", "LABEL"),
+         ("lbl", 5, "Ejercicio", "Ekitaldia", "LABEL"), ("lbl", 6, "Importe:", "Zenbatekoa:", "LABEL"),
+         ("lbl", 7, "Período", "Aldia", "LABEL")]
+    i_ = [("RECURSO", "RECU_ORGANO", "txt", 0, "CUSTOM_TEXTBOX", "TEXTO"),
+          ("RECURSO", "RECU_NUM_LIQ", "txt", 1, "CUSTOM_TEXTBOX", "TEXTO_MAYUSCULAS"),
+          ("RECURSO", "RECU_IMPORTE", "txt", 4, "CUSTOM_TEXTBOX", "IMPORTE")]
+    for n, (code, cas, eus) in enumerate(ACTS):
+        d.append(("chk", n, cas, eus, "CHECK"))
+        i_.append(("RECURSO", "RECU_" + code, "chk", n, "CHECK", ""))
+    d += [(c, n, cas, eus, "BOTON") for c, n, cas, eus in BUTTONS]
+    return d, i_
+
+
+def suspension_screen():
+    d = [("F", -1, "Solicitud de suspensión", "Etendura-eskaera", "FORM"),
+         ("lbl", 0, "En el supuesto de solicitar la SUSPENSIÓN DE LA EJECUCIÓN del acto administrativo que se "
+                    "impugna, cumplimente la siguiente información correspondiente a la GARANTÍA que se aporta:",
+          "Aurkaratzen den administrazio-egintzaren BETEARAZPENA ETETEA eskatzen baduzu, bete ematen den "
+          "BERMEARI buruzko informazio hau:", "LABEL"),
+         ("lbl", 1, "NOTA: No olvide adjuntar el justificante de la garantía constituida.",
+          "OHARRA: Ez ahaztu eratutako bermearen egiaztagiria eranstea.", "LABEL"),
+         ("lbl", 2, "Importe garantizado:", "Bermatutako zenbatekoa:", "LABEL"),
+         ("lbl", 3, "NO será necesario aportar garantía para suspender el procedimiento en los supuestos "
+                    "detallados en el Decreto Foral por el que se regula el recurso de reposición previo al "
+                    "económico-administrativo",
+          "EZ da bermerik eman beharko prozedura eteteko, ekonomia-administrazioko erreklamazioaren aurreko "
+          "berraztertzeko errekurtsoa arautzen duen Foru Dekretuan zehaztutako kasuetan", "LABEL"),
+         ("chk", 0, "Depósito en dinero efectivo o valores públicos en la Tesorería Foral.",
+          "Diruzko edo balore publikoetako gordailua Foru Diruzaintzan.", "CHECK"),
+         ("chk", 1, "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de "
+                    "Garantía Recíproca.",
+          "Kreditu-erakunde batek edo Elkarrekiko Berme Sozietate batek emandako abal edo fidantza solidarioa.",
+          "CHECK"),
+         ("chk", 2, "Fianza personal y solidaria.", "Fidantza pertsonal eta solidarioa.", "CHECK"),
+         ("chk", 3, "Seguro de caución.", "Kauzio-asegurua.", "CHECK")]
+    d += [(c, n, cas, eus, "BOTON") for c, n, cas, eus in BUTTONS]
+    i_ = [("RECURSO", "RECU_" + code, "chk", n, "CHECK", "") for n, (code, *_) in enumerate(GUARANTEES)]
+    i_.append(("RECURSO", "RECU_IMP_GARAN", "txt", 0, "CUSTOM_TEXTBOX", "IMPORTE"))
+    return d, i_
+
+
+def list_screen():
+    d = [("F", -1, "Escritos registrados", "Erregistratutako idazkiak", "FORM"),
+         ("cmd", 0, "&Imprimir listado", "&Zerrenda inprimatu", "BOTON"),
+         ("cmd", 1, "&Ordenar por NIF", "&IFZren arabera ordenatu", "BOTON"),
+         ("cmd", 2, "&Modificar", "&Aldatu", "BOTON"), ("cmd", 3, "&Salir", "&Irten", "BOTON")]
+    i_ = []
+    return d, i_
+
+
+def screens():
+    out = {}
+    out["F_REQUER"] = (main_window(REQ, [("Datos del requerimiento", "Agindeiaren datuak"),
+                                         ("Contribuyente y representante", "Zergaduna eta ordezkaria"),
+                                         ("Alegaciones", "Alegazioak"), ("Documentación", "Agiriak")], 5), [])
+    out["F_RECTIF"] = (main_window(REC, [("Datos de la rectificación", "Zuzenketaren datuak"),
+                                         ("Contribuyente y representante", "Zergaduna eta ordezkaria"),
+                                         ("Alegaciones", "Alegazioak"), ("Documentación", "Agiriak")], 5), [])
+    out["F_RECURSO"] = (main_window(REP, [("Recurrente y representante", "Errekurtsogilea eta ordezkaria"),
+                                          ("Identificación del acto recurrido", "Egintzaren identifikazioa"),
+                                          ("Alegaciones", "Alegazioak"), ("Documentación", "Agiriak"),
+                                          ("Solicitud de suspensión", "Etendura-eskaera")], 6), [])
+    out["F_CAB_REQ"] = header_screen(REQ, "F_CAB_REQ", "Datos del requerimiento", "Agindeiaren datuak", True)
+    out["F_CAB_REC"] = header_screen(REC, "F_CAB_REC", "Datos de la rectificación", "Zuzenketaren datuak", False)
+    out["F_IDENTIFICACION"] = identification_screen()
+    out["F_REQ_PERSONAS"] = persons_screen(REQ, "F_REQ_PERSONAS", ("Contribuyente", "Zergaduna"))
+    out["F_REC_PERSONAS"] = persons_screen(REC, "F_REC_PERSONAS", ("Contribuyente", "Zergaduna"))
+    out["F_RECU_PERSONAS"] = persons_screen(REP, "F_RECU_PERSONAS", ("Recurrente", "Errekurtsogilea"))
+    out["F_SOL_SUSPENSION"] = suspension_screen()
+    out["F_LISTA"] = list_screen()
+    return out
+
+
+def list_interfaces():
+    rows = []
+    for objeto, _, letter in LISTS:
+        for n, (campo, tipo, *_) in enumerate(list_props(letter), 1):
+            rows.append([objeto, objeto, campo, "col", n, "CUSTOM_TEXTBOX", ""])
+    return rows
+
+
 def main():
     os.makedirs(WMF, exist_ok=True)
     tsv(os.path.join(RU06, "OBJETOS.tsv"),
@@ -478,6 +646,19 @@ def main():
     tsv(os.path.join(RU06, "MI_DEFIMP_CAMPOS.tsv"),
         ["ID_DOCUMENTO", "ID_PAGINA", "PX", "PY", "CONTADORPARTIDA", "NUM", "TIPO", "ALINEACION", "VITAL", "TABLA",
          "TAG", "LST_ID", "LST_VITAL", "LST_TIPO"], [r for pg in pages for r in field_rows(pg)])
+    defs, inter = [], []
+    for screen, (d, i_) in screens().items():
+        defs += [[screen, c, n, cas, eus, t] for c, n, cas, eus, t in d]
+        inter += [[screen, o, prop, c, n, t, f] for o, prop, c, n, t, f in i_]
+    inter += list_interfaces()
+    tsv(os.path.join(RU06, "DEFINICIONES_PAN.tsv"), ["PANTALLA", "CONTROL", "INDICE", "DES_CAS", "DES_EUS",
+                                                     "TIPOCONTROL"], defs)
+    tsv(os.path.join(RU06, "INTERFACES_PAN.tsv"), ["PANTALLA", "OBJETO", "PROPIEDAD", "CONTROL", "INDICE",
+                                                   "TIPOCONTROL", "FORMATO"], inter)
+    tsv(os.path.join(RU06, "INTERFACES_PAN_FORMATOS.tsv"),
+        ["FORMATO", "FORMATO_GENERICO", "SEPARADORES_MILES", "SIGNO", "LONGITUD", "DECIMALES", "CEROS_IZQUIERDA",
+         "CEROS_DERECHA", "MAYUSCULAS", "MOSTRAR_CERO", "PUNTO_COMA", "CUALQUIER_CARACTER", "ALFABETICOS",
+         "DIGITOS", "ESPACIOS", "OTROS_CARACTERES", "PROHIBIDOS"], formats_rows())
     tsv(os.path.join(RU06, "MI_DEFIMP_LISTAS.tsv"),
         ["ID_DOCUMENTO", "ID_PAGINA", "ID_LISTA", "CONTADOR", "NUM_LINEAS", "SALTO", "ORIENTACION",
          "ID_PAGINA_ADICIONAL", "ADI_PX", "ADI_PY", "ADI_NUM_LINEAS", "SUBL_NUMERO", "SUBL_SALTO", "SUBL_TIPO",
