@@ -32,8 +32,14 @@ F_LISTA::F_LISTA(QWidget* parent)
         cmd_[i]->setAutoDefault(false);
         connect(cmd_[i], &QPushButton::clicked, this, [this, i] { Pulsar(i); });
     }
-    connect(grdLista_, &QTableWidget::itemSelectionChanged, this,
-            [this] { clsControladorGrid::SeleccionarFilaGrid(grdLista_, grdLista_->Row()); });
+    // The whole row is highlighted whenever the selection moves (once: selecting it moves it again).
+    connect(grdLista_, &QTableWidget::itemSelectionChanged, this, [this] {
+        static bool seleccionando = false;
+        if (seleccionando) return;
+        seleccionando = true;
+        clsControladorGrid::SeleccionarFilaGrid(grdLista_, grdLista_->Row());
+        seleccionando = false;
+    });
     connect(grdLista_, &QTableWidget::cellDoubleClicked, this, [this] { Pulsar(2); });
     qtui::placeTwips(*this, 0, 0, 9135, 5190);
 }

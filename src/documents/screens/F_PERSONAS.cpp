@@ -1,7 +1,7 @@
 #include "documents/screens/F_PERSONAS.h"
 
 #include <QEvent>
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,9 +46,8 @@ std::string strNormalizarCodigoPostal(const std::string& p_strTexto) {
 F_PERSONAS::F_PERSONAS(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_PERSONAS");
-    fra_[1] = controlTwips<QFrame>(this, "fra", 1, 120, 60, 8625, 1980 + AlturaBanco);
-    fra_[2] = controlTwips<QFrame>(this, "fra", 2, 120, 2550, 8625, 2040);
-    for (int f : {1, 2}) fra_[f]->setFrameShape(QFrame::StyledPanel);
+    fra_[1] = controlTwips<QGroupBox>(this, "fra", 1, 120, 60, 8625, 1980 + AlturaBanco);
+    fra_[2] = controlTwips<QGroupBox>(this, "fra", 2, 120, 2550, 8625, 2040);
     for (int n = 0; n < 12; ++n) {
         const Campo& c = Campos[n];
         controlTwips<QLabel>(fra_[1], "lbl", n, c.x, c.y - 225, c.ancho, 210);

@@ -9,7 +9,7 @@
 #include "data/objects/TiposObjeto.h"
 #include "documents/model/PRINCIPAL.h"
 
-class QFrame;
+class QGroupBox;
 class QPushButton;
 class ctlTextBox;
 
@@ -51,7 +51,7 @@ private:
     std::string objeto_, idioma_ = "C", conPer_, conRep_, conMod_, nombre_, cabPer_, cabRep_;
     bool alta_ = true, bancarios_ = false, cargado_ = false;
     Persona recurrente_, representante_;
-    QFrame* fra_[3] = {};
+    QGroupBox* fra_[3] = {};
     QPushButton* cmd_[2] = {};
 };
 
