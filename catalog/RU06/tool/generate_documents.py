@@ -75,7 +75,7 @@ def letter_props(p, cab, personas, taxpayer, with_number):
     return props
 
 
-ACTS = [("LIQ_ING_DEV", "Liquidación a ingresar o devolver", "Ordaindu edo itzuli beharreko likidazioa"),
+ACTS = [("LIQ_ING_DEV", "Liquidación a ingresar o devolver", "Likidazioa (ordaindu/itzuli)"),
         ("PROV_APRE", "Providencia de apremio", "Premiamendu-probidentzia"),
         ("EMBARGOS", "Embargos", "Enbargoak"),
         ("VALORACION", "Valoración", "Balorazioa"),
@@ -484,9 +484,9 @@ PERSON_CONTROLS = {  # suffix: (taxpayer txt, representative txt)
     "NIF": (4, 14), "NOM": (5, 15), "VIA": (6, 16), "NUM": (7, 17), "ESC": (24, 26), "PISO": (8, 18),
     "PTA": (25, 27), "CPO": (9, 19), "MUN": (10, 20), "PRO": (11, 21), "TEL": (12, 22), "EMAIL": (13, 23)}
 PERSON_LABELS = {"NIF": ("NIF", "IFZ"), "NOM": ("Apellidos y nombre", "Abizenak eta izena"),
-                 "VIA": ("Domicilio fiscal", "Egoitza fiskala"), "NUM": ("Nº portal", "Atari zk."),
-                 "ESC": ("Escalera", "Eskailera"), "PISO": ("Piso", "Solairua"), "PTA": ("Puerta", "Atea"),
-                 "CPO": ("Cód. postal", "Posta-kodea"), "MUN": ("Municipio", "Udalerria"),
+                 "VIA": ("Domicilio fiscal", "Egoitza fiskala"), "NUM": ("Nº", "Zk."),
+                 "ESC": ("Esc.", "Esk."), "PISO": ("Piso", "Solairua"), "PTA": ("Pta.", "Atea"),
+                 "CPO": ("C.P.", "P.K."), "MUN": ("Municipio", "Udalerria"),
                  "PRO": ("Provincia", "Probintzia"), "TEL": ("Teléfono", "Telefonoa"), "EMAIL": ("e-mail", "e-posta")}
 PERSON_FORMATS = {"NIF": "NIF", "NUM": "TEXTO_MAYUSCULAS", "CPO": "DIGITOS", "TEL": "TELEFONO", "EMAIL": "CORREO"}
 # Labels of the persons screen: taxpayer lbl(0..11), representative lbl(21..32), bank lbl(20).
@@ -533,9 +533,8 @@ def identification_screen():
          ("lbl", 0, "Quien suscribe, cuyos datos se han consignado, y de acuerdo con lo dispuesto en los artículos "
                     "156 y siguientes de la Norma Foral General Tributaria, mediante el presente escrito INTERPONE "
                     "Recurso de Reposición contra el siguiente acto administrativo:",
-          "Sinatzen duenak, bere datuak adierazi direnak, Zergen Foru Arau Orokorraren 156. artikuluan eta "
-          "hurrengoetan xedatutakoaren arabera, idazki honen bidez BERRAZTERTZEKO ERREKURTSOA AURKEZTEN DU "
-          "administrazio-egintza honen aurka:", "LABEL"),
+          "Sinatzen duenak, Zergen Foru Arau Orokorraren 156. artikuluan eta hurrengoetan xedatutakoaren "
+          "arabera, BERRAZTERTZEKO ERREKURTSOA AURKEZTEN DU administrazio-egintza honen aurka:", "LABEL"),
          ("lbl", 1, "Descripción:", "Azalpena:", "LABEL"),
          ("lbl", 2, "Órgano ante el que se presenta el acto:", "Egintza aurkezten zaion organoa:", "LABEL"),
          ("lbl", 3, "Nº de liquidación/expediente:", "Likidazio/espediente zk.:", "LABEL"),
@@ -568,10 +567,8 @@ def suspension_screen():
           "berraztertzeko errekurtsoa arautzen duen Foru Dekretuan zehaztutako kasuetan", "LABEL"),
          ("chk", 0, "Depósito en dinero efectivo o valores públicos en la Tesorería Foral.",
           "Diruzko edo balore publikoetako gordailua Foru Diruzaintzan.", "CHECK"),
-         ("chk", 1, "Aval ó fianza de carácter solidaria prestado por una entidad de crédito ó Sociedad de "
-                    "Garantía Recíproca.",
-          "Kreditu-erakunde batek edo Elkarrekiko Berme Sozietate batek emandako abal edo fidantza solidarioa.",
-          "CHECK"),
+         ("chk", 1, "Aval o fianza solidaria de una entidad de crédito o Sociedad de Garantía Recíproca.",
+          "Kreditu-erakunde edo Elkarrekiko Berme Sozietate baten abal edo fidantza solidarioa.", "CHECK"),
          ("chk", 2, "Fianza personal y solidaria.", "Fidantza pertsonal eta solidarioa.", "CHECK"),
          ("chk", 3, "Seguro de caución.", "Kauzio-asegurua.", "CHECK")]
     d += [(c, n, cas, eus, "BOTON") for c, n, cas, eus in BUTTONS]

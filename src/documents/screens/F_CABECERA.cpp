@@ -294,7 +294,7 @@ F_CAB_REQ::F_CAB_REQ(QWidget* parent)
     controlTwips<ctlTextBox>(fra, "txt", 0, 240, 480, 4575, 285);
     controlTwips<QLabel>(fra, "lblCab", 2, 4920, 240, 1575, 255)->setText("NºRequerimiento_");
     controlTwips<ctlTextBox>(fra, "txt", 2, 4920, 480, 1695, 285);
-    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 1575, 255)->setText("Concepto Impositivo_");
+    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 3000, 255)->setText("Concepto Impositivo_");
     cbo_[0] = controlTwips<QComboBox>(fra, "cbo", 0, 240, 1080, 6375, 315);
     controlTwips<QLabel>(fra, "lblCab", 3, 240, 1560, 855, 255)->setText("Ejercicio_");
     cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 240, 1800, 1335, 315);
@@ -312,7 +312,7 @@ F_CAB_REC::F_CAB_REC(QWidget* parent)
     fra->setFrameShape(QFrame::StyledPanel);
     controlTwips<QLabel>(fra, "lblCab", 0, 240, 240, 1455, 255)->setText("Organo_");
     controlTwips<ctlTextBox>(fra, "txt", 0, 240, 480, 5055, 285);
-    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 1575, 255)->setText("Concepto Impositivo_");
+    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 3000, 255)->setText("Concepto Impositivo_");
     cbo_[0] = controlTwips<QComboBox>(fra, "cbo", 0, 240, 1080, 6375, 315);
     controlTwips<QLabel>(fra, "lblCab", 2, 240, 1560, 855, 255)->setText("Ejercicio_");
     cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 240, 1800, 1335, 315);
@@ -328,7 +328,7 @@ F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
                  parent) {
     auto* fra = controlTwips<QFrame>(this, "fra", 0, 120, 120, 7335, 4335);
     fra->setFrameShape(QFrame::StyledPanel);
-    auto* cabeza = controlTwips<QLabel>(fra, "lbl", 0, 120, 240, 6975, 615);
+    auto* cabeza = controlTwips<QLabel>(fra, "lbl", 0, 120, 150, 6975, 780);
     cabeza->setWordWrap(true);
     controlTwips<QLabel>(fra, "lbl", 1, 360, 960, 1095, 255);
     const double chk[7][3] = {{720, 1320, 3015}, {720, 1680, 3015}, {720, 2040, 3015}, {3840, 1320, 3015},
@@ -344,7 +344,7 @@ F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
     cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 360, 3870, 1455, 315);
     controlTwips<QLabel>(fra, "lbl", 7, 1920, 3630, 1455, 255);
     cbo_[2] = controlTwips<QComboBox>(fra, "cbo", 2, 1920, 3870, 2775, 315);
-    controlTwips<QLabel>(fra, "lbl", 6, 4800, 3630, 975, 255);
+    controlTwips<QLabel>(fra, "lbl", 6, 4800, 3630, 2175, 255);
     controlTwips<ctlTextBox>(fra, "txt", 4, 4800, 3870, 2175, 285);
     botones(this, cmd_, 4875, 4560);
     qtui::placeTwips(*this, 0, 0, 7545, 5205);

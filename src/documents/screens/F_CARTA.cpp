@@ -34,8 +34,8 @@ F_CARTA::F_CARTA(std::string p_strNombre, bool p_booRecurso, QWidget* parent)
     auto* fra = controlTwips<QFrame>(this, "fra", -1, 120, 0, 4935, 2535);
     fra->setFrameShape(QFrame::StyledPanel);
     const std::vector<Seccion> secciones =
-        booRecurso_ ? std::vector<Seccion>{{360, 2895}, {720, 2415}, {1080, 2415}, {1440, 2415}, {1800, 2415}}
-                    : std::vector<Seccion>{{480, 2415}, {840, 2415}, {1200, 2415}, {1560, 2415}};
+        booRecurso_ ? std::vector<Seccion>{{360, 3960}, {720, 3960}, {1080, 3960}, {1440, 3960}, {1800, 3960}}
+                    : std::vector<Seccion>{{480, 3960}, {840, 3960}, {1200, 3960}, {1560, 3960}};
     const int n = static_cast<int>(secciones.size());
     cmd_.resize(static_cast<std::size_t>(n + 3));
     for (int i = 0; i < n; ++i) {

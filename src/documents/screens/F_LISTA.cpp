@@ -76,7 +76,7 @@ void F_LISTA::Form_Load() {
         const bool eus = strIdioma_ == "E";
         grid_->AddCampoSeleccion(7);
         for (int i : {2, 0, 1}) grid_->AddControlDependiente("cmd", static_cast<std::int16_t>(i));
-        const int columnas[8][2] = {{1000, 1}, {3000, 1}, {2000, 1}, {1000, 1}, {eus ? 0 : 1700, eus ? 7 : 1},
+        const int columnas[8][2] = {{1200, 1}, {2800, 1}, {2000, 1}, {1000, 1}, {eus ? 0 : 1700, eus ? 7 : 1},
                                     {eus ? 1700 : 0, eus ? 1 : 7}, {booRequerimiento_ ? 1500 : 0, 7}, {0, 7}};
         for (int c = 0; c < 8; ++c) grid_->AddColumna(c + 1, columnas[c][0], columnas[c][1]);
         grid_->Inicializar(&pantallas(), consulta_.get(), consulta_.get(), &objetos(), this, strConexion_, strLista_,

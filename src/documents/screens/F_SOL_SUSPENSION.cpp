@@ -35,8 +35,8 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(QWidget* parent) : QDialog(parent) {
         v->setFrameShape(QFrame::VLine);
     }
     controlTwips<QLabel>(fra, "lbl", 1, 360, 2235, 8000, 255);
-    controlTwips<QLabel>(fra, "lbl", 2, 240, 2760, 1935, 255);
-    controlTwips<ctlTextBox>(fra, "txt", 0, 2280, 2730, 2175, 285);
+    controlTwips<QLabel>(fra, "lbl", 2, 240, 2760, 2835, 255);
+    controlTwips<ctlTextBox>(fra, "txt", 0, 3120, 2730, 2175, 285);
     controlTwips<QLabel>(fra, "lbl", 3, 120, 3150, 8355, 735)->setWordWrap(true);
     cmd_[0] = controlTwips<QPushButton>(this, "cmd", 0, 6240, 4140, 1215, 495);
     cmd_[1] = controlTwips<QPushButton>(this, "cmd", 1, 7500, 4140, 1215, 495);
