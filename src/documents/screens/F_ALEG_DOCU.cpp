@@ -1,5 +1,6 @@
 #include "documents/screens/F_ALEG_DOCU.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -52,6 +53,11 @@ void F_ALEG_DOCU::showEvent(QShowEvent* event) {
         Form_Load();
     }
     QDialog::showEvent(event);
+}
+
+void F_ALEG_DOCU::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void F_ALEG_DOCU::Form_Load() {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <string>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,6 +27,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing: only the buttons and the close box leave the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();

@@ -24,18 +24,18 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void botones(QWidget* form, QPushButton* (&cmd)[2], double x0, double y) {
-    cmd[0] = controlTwips<QPushButton>(form, "cmd", 0, x0, y, 1215, 495);
-    cmd[1] = controlTwips<QPushButton>(form, "cmd", 1, x0 + 1230, y, 1215, 495);
-    cmd[0]->setText("Aceptar_");
-    cmd[1]->setText("Cancelar_");
-}
-
 }  // namespace
 
 F_CABECERA::F_CABECERA(Miembro p_Miembro, QWidget* parent) : QDialog(parent), m_(std::move(p_Miembro)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, m_.nombre);
+}
+
+void F_CABECERA::Botones(double x, double y) {
+    cmd_[0] = controlTwips<QPushButton>(this, "cmd", 0, x, y, 1215, 495);
+    cmd_[1] = controlTwips<QPushButton>(this, "cmd", 1, x + 1230, y, 1215, 495);
+    cmd_[0]->setText("Aceptar_");
+    cmd_[1]->setText("Cancelar_");
 }
 
 ctlTextBox* F_CABECERA::txt(int i) const {
@@ -282,72 +282,6 @@ void F_CABECERA::Aceptar() {
         accept();
         return true;
     });
-}
-
-F_CAB_REQ::F_CAB_REQ(QWidget* parent)
-    : F_CABECERA({"F_CAB_REQ", "CONTESTACION", "CONT_", "CABECERA_REQUERIMIENTO", "Pasar Clase", "cbo_click",
-                  "(Cabecera requerimiento)MEM->PAN", false, true},
-                 parent) {
-    auto* fra = controlTwips<QFrame>(this, "fra", 0, 120, 0, 6735, 2295);
-    fra->setFrameShape(QFrame::StyledPanel);
-    controlTwips<QLabel>(fra, "lblCab", 0, 240, 240, 1455, 255)->setText("Organo_");
-    controlTwips<ctlTextBox>(fra, "txt", 0, 240, 480, 4575, 285);
-    controlTwips<QLabel>(fra, "lblCab", 2, 4920, 240, 1575, 255)->setText("NºRequerimiento_");
-    controlTwips<ctlTextBox>(fra, "txt", 2, 4920, 480, 1695, 285);
-    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 3000, 255)->setText("Concepto Impositivo_");
-    cbo_[0] = controlTwips<QComboBox>(fra, "cbo", 0, 240, 1080, 6375, 315);
-    controlTwips<QLabel>(fra, "lblCab", 3, 240, 1560, 855, 255)->setText("Ejercicio_");
-    cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 240, 1800, 1335, 315);
-    controlTwips<QLabel>(fra, "lblCab", 4, 1800, 1560, 1455, 255)->setText("Período_");
-    cbo_[2] = controlTwips<QComboBox>(fra, "cbo", 2, 1800, 1800, 3735, 315);
-    botones(this, cmd_, 4290, 2400);
-    qtui::placeTwips(*this, 0, 0, 6945, 3000);
-}
-
-F_CAB_REC::F_CAB_REC(QWidget* parent)
-    : F_CABECERA({"F_CAB_REC", "RECTIFICACION", "RECT_", "CABECERA_RECTIFICACION", "Inicializar", "cbo_click",
-                  "(Cabecera rectificación)MEM->PAN", true, true},
-                 parent) {
-    auto* fra = controlTwips<QFrame>(this, "fra", 0, 120, 0, 6735, 2295);
-    fra->setFrameShape(QFrame::StyledPanel);
-    controlTwips<QLabel>(fra, "lblCab", 0, 240, 240, 1455, 255)->setText("Organo_");
-    controlTwips<ctlTextBox>(fra, "txt", 0, 240, 480, 5055, 285);
-    controlTwips<QLabel>(fra, "lblCab", 1, 240, 840, 3000, 255)->setText("Concepto Impositivo_");
-    cbo_[0] = controlTwips<QComboBox>(fra, "cbo", 0, 240, 1080, 6375, 315);
-    controlTwips<QLabel>(fra, "lblCab", 2, 240, 1560, 855, 255)->setText("Ejercicio_");
-    cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 240, 1800, 1335, 315);
-    controlTwips<QLabel>(fra, "lblCab", 3, 1680, 1560, 1455, 255)->setText("Período_");
-    cbo_[2] = controlTwips<QComboBox>(fra, "cbo", 2, 1680, 1800, 3735, 315);
-    botones(this, cmd_, 4290, 2400);
-    qtui::placeTwips(*this, 0, 0, 6945, 2985);
-}
-
-F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
-    : F_CABECERA({"F_IDENTIFICACION", "RECURSO", "RECU_", "RECURSO_IDENTIFICACION", "Pasar Clase", "cbo_change",
-                  "(Identificación)MEM->PAN", false, false},
-                 parent) {
-    auto* fra = controlTwips<QFrame>(this, "fra", 0, 120, 120, 7335, 4335);
-    fra->setFrameShape(QFrame::StyledPanel);
-    auto* cabeza = controlTwips<QLabel>(fra, "lbl", 0, 120, 150, 6975, 780);
-    cabeza->setWordWrap(true);
-    controlTwips<QLabel>(fra, "lbl", 1, 360, 960, 1095, 255);
-    const double chk[7][3] = {{720, 1320, 3015}, {720, 1680, 3015}, {720, 2040, 3015}, {3840, 1320, 3015},
-                              {3840, 1680, 3015}, {3840, 2040, 1335}, {5880, 1320, 1335}};
-    for (int i = 0; i < 7; ++i) controlTwips<QCheckBox>(fra, "chk", i, chk[i][0], chk[i][1], chk[i][2], 255);
-    controlTwips<QLabel>(fra, "lbl", 2, 360, 2520, 3615, 255);
-    controlTwips<ctlTextBox>(fra, "txt", 0, 360, 2760, 4335, 285);
-    controlTwips<QLabel>(fra, "lbl", 3, 4800, 2520, 2295, 255);
-    controlTwips<ctlTextBox>(fra, "txt", 1, 4800, 2760, 2175, 285);
-    controlTwips<QLabel>(fra, "lbl", 4, 360, 3060, 1695, 255);
-    cbo_[0] = controlTwips<QComboBox>(fra, "cbo", 0, 360, 3270, 6615, 315);
-    controlTwips<QLabel>(fra, "lbl", 5, 360, 3630, 1455, 255);
-    cbo_[1] = controlTwips<QComboBox>(fra, "cbo", 1, 360, 3870, 1455, 315);
-    controlTwips<QLabel>(fra, "lbl", 7, 1920, 3630, 1455, 255);
-    cbo_[2] = controlTwips<QComboBox>(fra, "cbo", 2, 1920, 3870, 2775, 315);
-    controlTwips<QLabel>(fra, "lbl", 6, 4800, 3630, 2175, 255);
-    controlTwips<ctlTextBox>(fra, "txt", 4, 4800, 3870, 2175, 285);
-    botones(this, cmd_, 4875, 4560);
-    qtui::placeTwips(*this, 0, 0, 7545, 5205);
 }
 
 }  // namespace documentos

@@ -29,6 +29,7 @@ public:
     ctlTextBox* txt(int i) const;
 
 protected:
+    // What differs from member to member.
     struct Miembro {
         std::string nombre;  // screen and dialog name
         std::string objeto, prefijo, conexion;
@@ -37,6 +38,8 @@ protected:
         bool organoSiempreFijo;
     };
     F_CABECERA(Miembro p_Miembro, QWidget* parent);
+    // The accept and cancel buttons, side by side from x.
+    void Botones(double x, double y);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -63,19 +66,6 @@ private:
     std::string strModelo_;
     bool booAlta_ = true;
     bool cargado_ = false;
-};
-
-class F_CAB_REQ : public F_CABECERA {
-public:
-    explicit F_CAB_REQ(QWidget* parent = nullptr);
-};
-class F_CAB_REC : public F_CABECERA {
-public:
-    explicit F_CAB_REC(QWidget* parent = nullptr);
-};
-class F_IDENTIFICACION : public F_CABECERA {
-public:
-    explicit F_IDENTIFICACION(QWidget* parent = nullptr);
 };
 
 }  // namespace documentos

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "common/UTL_FOR.h"
 #include "data/catalogs/clsGestorMensajes.h"
 #include "documents/model/PRINCIPAL.h"
 #include "documents/screens/ConsultaListaLigada.h"
@@ -118,7 +119,7 @@ void F_LISTA::Pulsar(int p_intIndice) {
         const std::int32_t fila = grid_->lngFilaSeleccionada();
         if (grid_->Datos.empty() || fila < 1 || fila > grid_->Datos.count()) return true;
         vb::Variant secuencia = grid_->Datos.item(fila).item("SECUENCIA");
-        const std::int32_t numero = static_cast<std::int32_t>(vb::Val(vb::Trim(secuencia.toString())));
+        const auto numero = static_cast<std::int32_t>(UTL_FOR::lngPAN_VAL(secuencia.toString()));
         if (p_intIndice == 0) {
             ImprimirLista();
         } else if (p_intIndice == 1) {

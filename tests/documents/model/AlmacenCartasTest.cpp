@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentosFixture.h"
+#include "common/UTL_FOR.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "data/objects/clsgestorObjetos.h"
 #include "documents/model/PRINCIPAL.h"
@@ -104,6 +105,8 @@ TEST_F(AlmacenCartas, SharedServicesAnswerAsTheLettersNeed) {
     EXPECT_EQ(p.count(), 12);
     EXPECT_EQ(p["NOM"], "ANE");
     EXPECT_EQ(p["EMAIL"], "");
+    for (const auto& [texto, numero] : {std::pair{"", 0.0}, {"abc", 0.0}, {" 12 ", 12.0}, {"2,5", 2.0}, {"3,5", 4.0}})
+        EXPECT_EQ(UTL_FOR::lngPAN_VAL(texto), numero) << texto;
 }
 
 TEST(ArranqueDocumentos, AFailedStartUpReleasesTheManagersItStarted) {

@@ -13,7 +13,8 @@
 #include "documents/model/clsRecurso.h"
 #include "documents/model/clsRequerimiento.h"
 #include "documents/screens/F_ALEG_DOCU.h"
-#include "documents/screens/F_CABECERA.h"
+#include "documents/screens/F_CAB_REQ.h"
+#include "documents/screens/F_IDENTIFICACION.h"
 #include "documents/screens/F_LISTA.h"
 #include "documents/screens/F_PERSONAS.h"
 #include "documents/screens/F_RECURSO.h"
@@ -246,6 +247,47 @@ TEST_F(VentanasCartas, AnAppealAsksForExactlyOneActAndAnAmountForItsGuarantee) {
     ventana.cmd(4)->click();
     EXPECT_TRUE(suspension.done());
     EXPECT_EQ(celda("SELECT IMP_GARAN FROM RECURSO WHERE SECUENCIA = 1"), "1500,5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VentanasCartas, TheHeaderCascadeOffersTheYearsAndPeriodsOfTheForm) {
+    baseDatos().Dtb()->execute("INSERT INTO MOD_EJ_PER VALUES ('190', 2007, 'T'), ('190', 2007, 'A'), ('110', 2005, 'M')");
+    struct Caso {
+        std::vector<std::string> conceptos;
+        bool variosModelos;
+        int ano;                      // the clock's year
+        const char* concepto;         // concept to choose after opening ("" keeps the first)
+        const char* anoElegido;
+        std::vector<std::string> periodos;
+    } casos[] = {
+        {{"Modelo 190"}, false, 2006, "", "2006", {"Anual"}},
+        {{"Modelo 190"}, false, 2009, "", "2007", {"Anual", "Primer trimestre", "Segundo trimestre", "Tercer trimestre",
+                                                   "Cuarto trimestre"}},
+        {{}, false, 2005, "", "2005", {"Anual"}},
+        {{"Modelo 190", "Modelo 110"}, true, 2006, "Modelo 110", "2005",
+         {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto", "Septiembre", "Octubre",
+          "Noviembre", "Diciembre"}},
+    };
+    for (const Caso& c : casos) {
+        vb::FixedClock otroReloj(vb::Date::fromYMD(c.ano, 6, 1));
+        clsRequerimiento carta;
+        carta.colConceptos = c.conceptos;
+        carta.booVariosModelos = c.variosModelos;
+        carta.lngSecuencia = 1;
+        F_CAB_REQ f;
+        f.Inicializar(carta, "C", "190", true);
+        f.show();
+        if (*c.concepto) f.cbo(0)->setCurrentIndex(f.cbo(0)->findText(c.concepto));
+        EXPECT_EQ(f.cbo(1)->currentText().toStdString(), c.anoElegido) << c.ano << c.concepto;
+        std::vector<std::string> periodos;
+        for (int i = 0; i < f.cbo(2)->count(); ++i) periodos.push_back(f.cbo(2)->itemText(i).toStdString());
+        EXPECT_EQ(periodos, c.periodos) << c.ano << c.concepto;
+        EXPECT_EQ(f.strPeriodo, std::to_string(f.cbo(2)->currentData().toInt()));
+        f.close();
+    }
 }
 
 }  // namespace
