@@ -110,6 +110,27 @@ TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnn
               "BILBO");
 }
 
+TEST_F(ImpresionCartas, NoCopiesComposeNothing) {
+    clsRequerimiento carta;
+    carta.lngSecuencia = 1;
+    auto d = datos(carta, {{"CONT_ORGANO", "O"}, {"CONT_CONC_IMP", "Modelo 190"}, {"CONT_EJERCICIO", std::int32_t{2006}},
+                           {"CONT_PERIODO", "0"}, {"CONT_NUM_REQ", "1"}, {"CONT_CON_NIF", "12345678Z"},
+                           {"CONT_CON_NOM", "ANE"}, {"CONT_CON_VIA", "K"}, {"CONT_CON_CPO", "48001"},
+                           {"CONT_CON_MUN", "B"}, {"CONT_CON_PRO", "B"}, {"CONT_CON_DOC", "Copia del DNI"}});
+    for (const char* conexion : {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_DOCUMENTACION"})
+        ASSERT_TRUE(carta.booMEM_BAS(d, "C", conexion, std::string(conexion) == "CABECERA_REQUERIMIENTO", false));
+    ASSERT_TRUE(carta.booMEM_BAS(d, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+    // The hidden administration count (1) lets a count of 0 through the dialog's check.
+    auto opciones = testing_support::NextModalWindow::acceptDialog([](QDialog& dialogo) {
+        auto& f = static_cast<F_IMPRESORA&>(dialogo);
+        f.txtLocalidad()->setText("Gasteiz");
+        f.txtInteresado()->setText("0");
+        f.cmdAceptar()->click();
+    });
+    ImprimirDocumento(carta, "C", "Contestación a Requerimiento");
+    EXPECT_TRUE(pdfs().empty());
+}
+
 TEST_F(ImpresionCartas, TheOptionsDialogTypesDatesWithSlashesAndChecksItsValues) {
     vb::FixedClock reloj(vb::Date::fromYMD(2006, 12, 20));
     for (const auto& [idioma, digitos, fecha] :
