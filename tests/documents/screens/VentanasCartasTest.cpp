@@ -291,3 +291,30 @@ TEST_F(VentanasCartas, TheHeaderCascadeOffersTheYearsAndPeriodsOfTheForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VentanasCartas, TheListShowsTheLettersOfTheTaxpayerWhoseNifItIsGivenAsTyped) {
+    baseDatos().Dtb()->execute(
+        "INSERT INTO REQUERIMIENTO (SECUENCIA, CON_NIF, CON_NOM, PERIODO) VALUES "
+        "(1, 'X''1', 'ZUBIA, ANE', '0'), (2, '12345678Z', 'ARANA, MIKEL', '0'), (3, 'X''1', 'ABAD, JON', '1')");
+    F_LISTA lista;
+    lista.Inicializar(false, true, false, "X'1", "Contestación a requerimiento", "C");
+    lista.show();
+    ASSERT_EQ(lista.controlador().Datos.count(), 2);
+    EXPECT_EQ(lista.grdLista()->TextMatrix(1, 1), "ABAD, JON");
+    EXPECT_EQ(lista.grdLista()->TextMatrix(2, 4), "Anual");
+    EXPECT_EQ(lista.cmd(1)->text().toStdString(), "&Ordenar por NIF");
+    lista.cmd(1)->click();
+    EXPECT_EQ(lista.cmd(1)->text().toStdString(), "&Ordenar por nombre");
+    lista.close();
+
+    F_LISTA ninguna;
+    ninguna.Inicializar(false, true, false, "' OR '1'='1", "", "C");
+    ninguna.show();
+    EXPECT_EQ(ninguna.controlador().Datos.count(), 0);
+    EXPECT_FALSE(ninguna.cmd(2)->isEnabled());
+    ninguna.close();
+}
+
+}  // namespace
