@@ -318,3 +318,24 @@ TEST_F(VentanasCartas, TheListShowsTheLettersOfTheTaxpayerWhoseNifItIsGivenAsTyp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VentanasCartas, LeavingTheListWithoutAChoiceChangesNothing) {
+    clsRequerimiento carta;
+    carta.lngSecuencia = 5;
+    Persona contribuyente, representante;
+    F_REQUER ventana;
+    ventana.Inicializar(carta, contribuyente, representante, "C", "190");
+    ventana.show();
+    auto lista = testing_support::NextModalWindow::act([](QWidget& w) { dynamic_cast<F_LISTA&>(w).cmd(3)->click(); });
+    ventana.cmd(6)->click();
+    EXPECT_TRUE(lista.done());
+    EXPECT_EQ(ventana.lngSecuencia, 0);
+    EXPECT_EQ(carta.lngSecuencia, 5);
+    EXPECT_TRUE(carta.booPrimeraVez);
+    EXPECT_TRUE(ventana.booAlta());
+    EXPECT_FALSE(ventana.cmd(1)->isEnabled());
+}
+
+}  // namespace
