@@ -339,3 +339,16 @@ TEST_F(VentanasCartas, LeavingTheListWithoutAChoiceChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CodigoPostalCarta, ThePostalCodeShownIsTheCodeStored) {
+    for (const auto& [tecleado, guardado] :
+         {std::pair{"", ""}, {"0", ""}, {"00000", ""}, {"abc", ""}, {"7", "07000"}, {"00007", "07000"},
+          {"480", "48000"}, {" 48001 ", "48001"}, {"123456", "123456"}}) {
+        EXPECT_EQ(strNormalizarCodigoPostal(tecleado), guardado) << tecleado;
+        EXPECT_EQ(strNormalizarCodigoPostal(guardado), guardado) << tecleado;
+    }
+}
+
+}  // namespace
