@@ -10,6 +10,10 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
+#include "documents/model/clsRecurso.h"
+#include "documents/model/clsRectificacion.h"
+#include "documents/model/clsRequerimiento.h"
+#include "documents/screens/VentanasCartasQt.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/query/F_CONSULTA_PER.h"
 #include "main/shell/F_ATTCON.h"
@@ -65,9 +69,9 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
         {clave("MnuVisor", 0), [this] { Visor(); }},
         // Functions of subsystems that are not in this version yet.
-        {clave("mnuContestacion", 0), noDisponible},
-        {clave("mnuEscrito", 0), noDisponible},
-        {clave("mnuRecurso", 0), noDisponible},
+        {clave("mnuContestacion", 0), [this] { MostrarCarta<documentos::clsRequerimiento>("mnuContestacion", true); }},
+        {clave("mnuEscrito", 0), [this] { MostrarCarta<documentos::clsRectificacion>("mnuEscrito", true); }},
+        {clave("mnuRecurso", 0), [this] { MostrarCarta<documentos::clsRecurso>("mnuRecurso", false); }},
         {clave("mnuAyInd", 0), noDisponible},
         {clave("mnuAyCons", 0),
          [this] {
@@ -139,6 +143,24 @@ void Mdi::Ejecutar(const std::string& p_strControl, int p_intIndice) {
 
 void Mdi::strIdioma(const std::string& p_strIdioma) {
     idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
+}
+
+template <class Carta>
+void Mdi::MostrarCarta(const std::string& p_strTitulo, bool p_booOrgano) {
+    ui::trapped<bool>(p_strTitulo, false, [&] {
+        documentos::UsarVentanasCartas(this);
+        Carta carta;
+        carta.colConceptos = {Mensaje(65)};
+        if (p_booOrgano) carta.strOrgano = Mensaje(66);
+        const bool pruebas = B_Utilidades_Comun::booVersionPrueba();
+        if constexpr (std::is_same_v<Carta, documentos::clsRequerimiento>)
+            carta.MostrarRequerimiento(idioma_, "190", pruebas);
+        else if constexpr (std::is_same_v<Carta, documentos::clsRectificacion>)
+            carta.MostrarRectificacion(idioma_, "190", pruebas);
+        else
+            carta.MostrarRecurso(idioma_, "190", pruebas);
+        return true;
+    });
 }
 
 std::string Mdi::Mensaje(int p_lngNumero) { return programa_.strObtenerMensaje("PAN", p_lngNumero, idioma_); }
