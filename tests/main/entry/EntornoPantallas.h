@@ -12,6 +12,8 @@
 #include <string>
 
 #include "main/entry/ServiciosPantallas.h"
+#include "main/model/clsPerceptor.h"
+#include "main/model/clsRetenedor.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/vb/Strings.h"
 #include "screens/runtime/clsGestorPantallas.h"
@@ -75,6 +77,37 @@ protected:
         testing_support::processEvents();
     }
     std::string sql(const std::string& consulta) { return m.consulta(consulta); }
+
+    // A declarant stored through the model, and its loaded instance.
+    ValoresObjeto crearDeclarante(const std::string& nif, const std::string& nombre) {
+        clsRetenedor r(*m.s);
+        DatosObjetos d;
+        ValoresObjeto v;
+        r.booNUEVO(v);
+        m.poner("RETENEDOR", v, "NIF", nif);
+        m.poner("RETENEDOR", v, "NOMBRE", nombre);
+        d.add(std::move(v), "RETENEDOR");
+        bool importacion = false;
+        EXPECT_TRUE(r.booMEM_BAS(d, true, "C", importacion));
+        ValoresObjeto cargado;
+        EXPECT_TRUE(r.booBAS_MEM(cargado, nif));
+        return cargado;
+    }
+    // A recipient of key A stored through the model; its COD_PER.
+    std::int32_t crearPerceptor(ValoresObjeto& retenedor, const std::string& nif, const std::string& nombre) {
+        clsPerceptor e(*m.s);
+        DatosObjetos d;
+        ValoresObjeto v;
+        e.booNUEVO(v);
+        m.poner("PERCEPTOR", v, "NIF", nif);
+        m.poner("PERCEPTOR", v, "NOMBRE", nombre);
+        m.poner("PERCEPTOR", v, "CLAVE_PER", "A");
+        d.add(std::move(v), "PERCEPTOR");
+        d.add(ValoresObjeto(retenedor), "RETENEDOR");
+        bool importacion = false;
+        EXPECT_TRUE(e.booMEM_BAS(d, true, "C", importacion));
+        return d.item("PERCEPTOR").item("COD_PER").toLong();
+    }
 
     modelo_test::EntornoModelo m;
     clsGestorPantallas gestor;
