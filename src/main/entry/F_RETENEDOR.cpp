@@ -51,7 +51,7 @@ void F_RETENEDOR::Disenar() {
     a.etiqueta("lbl", 2, "Siglas_", 150, 1050, 2500);
     txt[2] = a.caja(2, 2700, 1020, 420);
     cmdL[0] = a.boton("cmdL", 0, "...", 3150, 1020, 300, 285);
-    a.etiqueta("lbl", 3, "Vía pública_", 3600, 1050, 900);
+    a.etiqueta("lbl", 3, "Vía pública_", 3480, 1050, 1110);
     txt[3] = a.caja(3, 4620, 1020, 4110);
     a.etiqueta("lbl", 4, "Número_", 150, 1410, 2500);
     txt[4] = a.caja(4, 2700, 1380, 600);
@@ -291,24 +291,21 @@ void F_RETENEDOR::Lista(int i) {
 }
 
 void F_RETENEDOR::Aceptar() {
-    bool fallo = false;
     DatosObjetos d;
-    ui::trappedBool("Acción", [&] {
+    const bool grabado = ui::trappedBool("Acción", [&] {
         QCoreApplication::processEvents();
         booAceptar = false;
         PAN_MEM(d);
         std::string campo;
         if (!objRetenedor.booValidar(d, campo, strIdioma)) {
-            fallo = true;
             if (!vb::Trim(campo).empty()) Enfocar(R, campo);
             return false;
         }
         bool importacion = false;
-        if (!objRetenedor.booMEM_BAS(d, booAlta, strIdioma, importacion)) fallo = true;
-        return !fallo;
-    }) || (fallo = true);
+        return objRetenedor.booMEM_BAS(d, booAlta, strIdioma, importacion);
+    });
     DatosGrabados.reset();
-    if (fallo) return;
+    if (!grabado) return;
     DatosGrabados = std::move(d);
     booAceptar = true;
     Descargar();
