@@ -31,7 +31,10 @@ struct ServiciosPantallas {
     // The certificate screen of one recipient and year (modal): the declarant, recipient
     // and certificate instances, whether it is new, the language.
     std::function<void(DatosObjetos& datos, bool alta, const std::string& idioma)> MostrarM10T;
-    // The monthly totals of the form-110/111 data for the declaration in `datos`;
-    // false when not read (a cancelled search sets `cancelado`).
-    std::function<bool(DatosObjetos& datos, const std::string& idioma, bool& cancelado)> RecuperarResumen110;
+    // The importer's recovery of the monthly totals of the form-110/111 data into the
+    // declaration of `datos` ("DEC_190"), by the query given (sum, period); false when
+    // nothing was read (a cancelled search sets `cancelado`). It stores nothing.
+    std::function<bool(DatosObjetos& datos, const std::string& consulta, const std::string& idioma,
+                       bool& cancelado)>
+        RecuperarResumen110;
 };
