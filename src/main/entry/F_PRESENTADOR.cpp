@@ -231,7 +231,7 @@ void F_PRESENTADOR::Aceptar() {
         if (strV(P, "NIF", d.item(P)) != strNifOriginal) booAlta = true;
         std::string campo;
         if (!objPresentador.booValidar(d, campo, strIdioma)) {
-            if (!vb::Trim(campo).empty()) Enfocar(P, campo);
+            if (!vb::Trim(campo).empty()) EnfocarError(P, campo);
             return false;
         }
         bool importacion = false;

@@ -298,7 +298,7 @@ void F_RETENEDOR::Aceptar() {
         PAN_MEM(d);
         std::string campo;
         if (!objRetenedor.booValidar(d, campo, strIdioma)) {
-            if (!vb::Trim(campo).empty()) Enfocar(R, campo);
+            if (!vb::Trim(campo).empty()) EnfocarError(R, campo);
             return false;
         }
         bool importacion = false;

@@ -31,6 +31,9 @@ bool FiltroEventosEntrada::eventFilter(QObject* p_Objeto, QEvent* p_Evento) {
     if (p_Evento->type() == QEvent::FocusOut && alSalir_) {
         auto* caja = dynamic_cast<ctlTextBox*>(p_Objeto);
         if (!caja || qtui::controlName(*caja) != "txt") return false;
+        // Another window taking the focus (a pick list, a message) leaves no field.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(p_Evento)->reason();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
         // The box's own leaving treatment first, then the form's.
         static_cast<QObject*>(caja)->event(p_Evento);
         try {

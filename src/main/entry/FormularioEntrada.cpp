@@ -12,6 +12,7 @@
 #include "main/model/TELVO_MAIN.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "screens/runtime/ctlTextBox.h"
 
@@ -67,6 +68,13 @@ const clsInterfazPantalla& FormularioEntrada::Interfaz() const {
 
 void FormularioEntrada::Enfocar(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
     p.GestorPantallas.Enfocar(p_strObjeto, p_strPropiedad, this, strNombre);
+}
+
+void FormularioEntrada::EnfocarError(const std::string& p_strObjeto, const std::string& p_strPropiedad) {
+    std::string propiedad = vb::UCase(vb::Trim(p_strPropiedad));
+    if (propiedad == "PROVINCIA_COD") propiedad = "PROVINCIA";
+    if (propiedad == "MUNICIPIO_COD") propiedad = "CP";
+    Enfocar(p_strObjeto, propiedad);
 }
 
 std::string FormularioEntrada::strV(const std::string& p_strObjeto, const std::string& p_strPropiedad,

@@ -48,6 +48,9 @@ protected:
     std::string strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero) const;
     const clsInterfazPantalla& Interfaz() const;
     void Enfocar(const std::string& p_strObjeto, const std::string& p_strPropiedad);
+    // The focus on the field of a rule's error: a derived code has no field of its own and
+    // sends the focus to the field it comes from.
+    void EnfocarError(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     std::string strV(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                      const ValoresObjeto& p_Instancia) const;
     void Poner(const std::string& p_strObjeto, const std::string& p_strPropiedad, const vb::Variant& p_valor,

@@ -31,14 +31,14 @@ protected:
         EXPECT_TRUE(gestor.booCargarGestorPantallas(m.catalogo));
         p = std::make_unique<ServiciosPantallas>(ServiciosPantallas{*m.s, gestor});
         p->BuscarCampo = [](const colListas& listas, std::string& texto, const std::string& lista,
-                            const std::string& idioma, std::int32_t& codigo, bool) {
-            const std::string buscado = vb::UCase(vb::Trim(texto));
+                            const std::string& idioma, std::int32_t& codigo, bool porCodigo) {
+            const std::string buscado = porCodigo ? std::to_string(codigo) : vb::UCase(vb::Trim(texto));
             texto.clear();
             codigo = 0;
-            if (buscado.empty()) return;
+            if (buscado.empty() || buscado == "0") return;
             for (const EntradaLista& e : listas.item(lista)) {
                 const std::string nombre = vb::UCase(vb::Trim(idioma == "E" ? e.DES_EUS : e.DES_CAS));
-                if (nombre.rfind(buscado, 0) == 0) {
+                if (porCodigo ? vb::Val(e.CODIGO) == vb::Val(buscado) : nombre.rfind(buscado, 0) == 0) {
                     texto = nombre;
                     codigo = static_cast<std::int32_t>(vb::Val(e.CODIGO));
                     return;
@@ -68,8 +68,15 @@ protected:
     }
     static void salir(QWidget& form, int i, QWidget* siguiente = nullptr) {
         ctlTextBox& c = caja(form, i);
-        if (siguiente) {
-            siguiente->setFocus();
+        if (!siguiente) {
+            // The next field the Tab key would reach.
+            siguiente = c.nextInFocusChain();
+            while (siguiente != &c && !(siguiente->isVisible() && siguiente->isEnabled() &&
+                                        (siguiente->focusPolicy() & Qt::TabFocus)))
+                siguiente = siguiente->nextInFocusChain();
+        }
+        if (QApplication::focusWidget() == &c && siguiente != &c) {
+            siguiente->setFocus(Qt::TabFocusReason);
         } else {
             QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(&c, &fuera);

@@ -19,8 +19,8 @@ protected:
     CambioNif() {
         declarante = crearDeclarante("12345678Z", "EMPRESA UNO");
         crearDeclarante("87654321X", "EMPRESA DOS");
-        crearPerceptor(declarante, "00000001R", "PERCEPTOR UNO");
-        crearPerceptor(declarante, "00000002W", "PERCEPTOR DOS");
+        crearPerceptor(declarante, "00000001R", "PERCEPTOR UNO PRIMERO");
+        crearPerceptor(declarante, "00000002W", "PERCEPTOR DOS SEGUNDO");
     }
     // The dialog set up as the declarant list sets it up for the declarant.
     std::unique_ptr<clsModNifPantalla> paraDeclarante() {
