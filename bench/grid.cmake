@@ -1,0 +1,2 @@
+telvo_benchmark(grid DEPS screens_grid platform_db)
+add_dependencies(bench_grid catalog_databases)
