@@ -12,6 +12,7 @@
 #include "main/model/clsModNifPrivada.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -21,6 +22,7 @@
 F_NIF::F_NIF(ServiciosPantallas& p_Servicios, clsModNifPrivada& p_objModNifPrivada, QWidget* p_Padre)
     : QDialog(p_Padre), objModNifPrivada(&p_objModNifPrivada), p(p_Servicios) {
     qtui::setControlName(*this, "F_NIF");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     setWindowTitle("Modificar Nif_");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::placeTwips(*this, 0, 0, 3915, 1785);

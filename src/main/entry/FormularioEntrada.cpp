@@ -11,6 +11,7 @@
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "screens/runtime/clsGestorPantallas.h"
@@ -19,6 +20,7 @@
 FormularioEntrada::FormularioEntrada(ServiciosPantallas& p_Servicios, std::string p_strNombre, QWidget* p_Padre)
     : QDialog(p_Padre), strNombre(std::move(p_strNombre)), p(p_Servicios) {
     qtui::setControlName(*this, strNombre);
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
 }
 
 // The form's own handlers stop before its controls go.
@@ -31,6 +33,21 @@ void FormularioEntrada::EsperarMientrasActivo() const {
     while (booActivo) {
         QThread::msleep(100);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void FormularioEntrada::MostrarHija(FormularioEntrada& p_Form, const ServiciosPantallas& p_Servicios) {
+    if (p_Servicios.MostrarVentanaHija)
+        p_Servicios.MostrarVentanaHija(p_Form);
+    else
+        p_Form.show();
+}
+
+void FormularioEntrada::Liberar(std::unique_ptr<FormularioEntrada> p_Form) {
+    if (!p_Form) return;
+    if (auto* ventana = qobject_cast<QMdiSubWindow*>(p_Form->parentWidget())) {
+        ventana->setWidget(nullptr);
+        ventana->deleteLater();
     }
 }
 
@@ -50,8 +67,11 @@ void FormularioEntrada::Preparar() {
 
 void FormularioEntrada::Descargar() {
     booActivo = false;
-    if (auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // The opener reads the screen after it closed, and then lets it go.
+        ventana->setAttribute(Qt::WA_DeleteOnClose, false);
         ventana->close();
+    }
     else if (isModal() || testAttribute(Qt::WA_ShowModal))
         done(QDialog::Accepted);
     else

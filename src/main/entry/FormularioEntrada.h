@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
 
     // Lets pending window events run while the screen stays active (the opener's wait).
     void EsperarMientrasActivo() const;
+    // A child-window screen shown by its opener: as the main window's child when the
+    // program gives one, else as a window of its own. The opener keeps it, waits while it
+    // is active, reads it, then lets it go with Liberar (its child window too).
+    static void MostrarHija(FormularioEntrada& p_Form, const ServiciosPantallas& p_Servicios);
+    static void Liberar(std::unique_ptr<FormularioEntrada> p_Form);
 
 protected:
     // Form Load and the first activation.
