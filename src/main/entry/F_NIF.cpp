@@ -53,6 +53,8 @@ F_NIF::F_NIF(ServiciosPantallas& p_Servicios, clsModNifPrivada& p_objModNifPriva
     (new FiltroEventosEntrada(*this, p.EnviarTecla_Tab, {}))->Vigilar();
 }
 
+clsModNifPublica& F_NIF::objModNifPublica() { return objModNifPrivada->objModNifPublica; }
+
 bool F_NIF::booAgregarNif(const std::string& p_strCampoNif, const std::string& p_strMensajeProhibido) {
     return ui::trappedBool("Agregar Nif", [&] {
         colNifProhibido.push_back(p_strCampoNif);
@@ -142,7 +144,7 @@ bool F_NIF::booCambiar(const std::string& p_strNuevo, std::string& p_strMensaje)
     const std::string ruta = strBaseDatos.empty() ? objModNifPrivada->strBaseDatos : strBaseDatos;
     auto base = db::Database::open(ruta, db::OpenMode::Shared);
     bool existente = false;
-    const bool cambiado = objModNifPrivada->objModNifPublica.booModificacionNif(
+    const bool cambiado = objModNifPublica().booModificacionNif(
         strTabla, strCampo, strMensajeDup, strNifAnterior_, p_strNuevo, *base, p_strMensaje, true, true, true,
         strcampoOpcional, varValorOpcional, existente);
     booNifNuevoExistente = existente;

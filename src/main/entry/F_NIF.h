@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class clsModNifPrivada;
+class clsModNifPublica;
 class FiltroEventosEntrada;
 
 class F_NIF : public QDialog {
@@ -40,6 +41,8 @@ public:
     bool booAdmitirNifIncorrecto = false;
     bool booFormatearNifIncorrecto = true;
     clsModNifPrivada* objModNifPrivada;
+    // The table-level change object, kept by the program's change object.
+    clsModNifPublica& objModNifPublica();
 
     bool booAgregarNif(const std::string& p_strCampoNif, const std::string& p_strMensajeProhibido);
 

@@ -51,7 +51,7 @@ void F_PRESENTADOR::Disenar() {
     txt[12] = a.caja(12, 4050, 1260, 480);
     a.etiqueta("lbl", 6, "Escalera_", 4680, 1290, 870);
     txt[5] = a.caja(5, 5580, 1260, 420);
-    a.etiqueta("lbl", 7, "Piso_", 6150, 1290, 540);
+    a.etiqueta("lbl", 7, "Piso_", 6060, 1290, 660);
     txt[6] = a.caja(6, 6720, 1260, 420);
     a.etiqueta("lbl", 8, "Puerta_", 7290, 1290, 810);
     txt[7] = a.caja(7, 8310, 1260, 420);

@@ -59,7 +59,7 @@ void F_RETENEDOR::Disenar() {
     txt[16] = a.caja(16, 4050, 1380, 480);
     a.etiqueta("lbl", 6, "Escalera_", 4680, 1410, 870);
     txt[17] = a.caja(17, 5580, 1380, 420);
-    a.etiqueta("lbl", 7, "Piso_", 6150, 1410, 540);
+    a.etiqueta("lbl", 7, "Piso_", 6060, 1410, 660);
     txt[5] = a.caja(5, 6720, 1380, 420);
     a.etiqueta("lbl", 8, "Puerta_", 7290, 1410, 810);
     txt[6] = a.caja(6, 8310, 1380, 420);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/main/EntornoModelo.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
 
 namespace entrada_test {
 
@@ -84,6 +86,13 @@ protected:
         testing_support::processEvents();
     }
     std::string sql(const std::string& consulta) { return m.consulta(consulta); }
+
+    // Keeps a picture of the window for review, under capturas/ of the test's folder.
+    static bool captura(QWidget& ventana, const std::string& nombre) {
+        const std::filesystem::path carpeta = std::filesystem::current_path() / "capturas";
+        std::filesystem::create_directories(carpeta);
+        return testing_support::saveScreenshot(ventana, (carpeta / nombre).string());
+    }
 
     // A declarant stored through the model, and its loaded instance.
     ValoresObjeto crearDeclarante(const std::string& nif, const std::string& nombre) {

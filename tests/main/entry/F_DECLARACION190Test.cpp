@@ -7,7 +7,6 @@
 #include "EntornoPantallas.h"
 #include "main/entry/F_DECLARACION190.h"
 #include "main/model/clsDeclaracion.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 
@@ -124,7 +123,7 @@ TEST_F(Resumen, Screenshot) {
     auto f = abrir();
     escribir(*f, 2, "1234,5");
     escribir(*f, 7, "99");
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_DECLARACION190.png"));
+    EXPECT_TRUE(captura(*f, "F_DECLARACION190.png"));
 }
 
 }  // namespace

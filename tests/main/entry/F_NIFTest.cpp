@@ -7,7 +7,6 @@
 #include "main/entry/clsModNifPantalla.h"
 #include "main/model/clsDeclaracion.h"
 #include "support/qt/NextModalWindow.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 using testing_support::NextModalWindow;
@@ -105,7 +104,7 @@ TEST_F(CambioNif, Screenshot) {
     auto ventana = NextModalWindow::act([](QWidget& w) {
         auto& d = static_cast<F_NIF&>(w);
         d.txt[0]->setText("1234567L");
-        EXPECT_TRUE(testing_support::saveScreenshot(d, "F_NIF.png"));
+        EXPECT_TRUE(captura(d, "F_NIF.png"));
         d.Cmd[1]->click();
     });
     c->ModificarNif();

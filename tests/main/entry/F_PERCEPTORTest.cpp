@@ -9,7 +9,6 @@
 #include "main/model/clsPerceptor.h"
 #include "screens/runtime/F_LISTA.h"
 #include "support/qt/NextModalWindow.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 using testing_support::NextModalWindow;
@@ -234,7 +233,7 @@ TEST_F(PerceptorEdicion, Screenshot) {
     escribir(*f, 5, "A");
     escribir(*f, 8, "21000");
     escribir(*f, 9, "3150");
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_PERCEPTOR.png"));
+    EXPECT_TRUE(captura(*f, "F_PERCEPTOR.png"));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "main/entry/F_PERCEPTOR_LISTA.h"
 #include "main/model/clsDeclaracion.h"
 #include "screens/grid/ctrlLista.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 
@@ -159,7 +158,7 @@ TEST_F(ListaPerceptores, Screenshot) {
     crearPerceptor(declarante, "12345678A", "PEREZ GARCIA JUAN");
     crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
     auto f = abrir();
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_PERCEPTOR_LISTA.png"));
+    EXPECT_TRUE(captura(*f, "F_PERCEPTOR_LISTA.png"));
 }
 
 }  // namespace

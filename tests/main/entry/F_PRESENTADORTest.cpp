@@ -6,7 +6,6 @@
 #include "EntornoPantallas.h"
 #include "main/entry/F_PRESENTADOR.h"
 #include "main/model/clsPresentador.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 
@@ -95,7 +94,7 @@ TEST_F(Presentador, AKnownPersonsDataIsOfferedAndTakenOver) {
 TEST_F(Presentador, Screenshot) {
     auto f = abrir();
     rellenar(*f, "12345678Z");
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_PRESENTADOR.png"));
+    EXPECT_TRUE(captura(*f, "F_PRESENTADOR.png"));
 }
 
 }  // namespace

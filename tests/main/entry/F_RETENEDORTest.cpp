@@ -7,7 +7,6 @@
 #include "main/entry/F_RETENEDOR.h"
 #include "main/entry/ReglasDomicilio.h"
 #include "main/model/clsRetenedor.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 
@@ -135,10 +134,28 @@ TEST_F(DeclaranteEdicion, AZeroPostalCodeIsEmptiedAndAProvinceIsCompletedOrEmpti
     EXPECT_EQ(caja(*f, 9).Text(), "");
 }
 
+TEST_F(DeclaranteEdicion, EnterMovesOnAsTabDoes) {
+    auto f = abrir();
+    ASSERT_EQ(QApplication::focusWidget(), &caja(*f, 0));
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(&caja(*f, 0), &intro);
+    testing_support::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &caja(*f, 1));
+}
+
+TEST_F(DeclaranteEdicion, ScreenshotInBasque) {
+    auto f = std::make_unique<F_RETENEDOR>(*p);
+    f->strIdioma = "E";
+    f->show();
+    testing_support::processEvents(20);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Aitorlearen datuak");
+    EXPECT_TRUE(captura(*f, "F_RETENEDOR_E.png"));
+}
+
 TEST_F(DeclaranteEdicion, Screenshot) {
     auto f = abrir();
     rellenar(*f, "12345678Z");
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_RETENEDOR.png"));
+    EXPECT_TRUE(captura(*f, "F_RETENEDOR.png"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "main/entry/F_RETENEDOR.h"
 #include "main/entry/F_RETENEDOR_LISTA.h"
 #include "screens/grid/ctrlLista.h"
-#include "support/qt/Screenshot.h"
 
 using namespace entrada_test;
 
@@ -181,7 +180,7 @@ TEST_F(ListaDeclarantes, Screenshot) {
     crearDeclarante("12345678Z", "EMPRESA UNO SA");
     crearDeclarante("87654321X", "EMPRESA DOS SL");
     auto f = abrir();
-    EXPECT_TRUE(testing_support::saveScreenshot(*f, "F_RETENEDOR_LISTA.png"));
+    EXPECT_TRUE(captura(*f, "F_RETENEDOR_LISTA.png"));
 }
 
 }  // namespace
