@@ -104,6 +104,18 @@ TEST_F(PerceptorEdicion, AChangeLocksTheNifAndTheMinorBoxAndKeepsWhatTheScreenDo
     EXPECT_EQ(m.filas("PERCEPTOR"), 1) << "a change updates";
 }
 
+TEST_F(PerceptorEdicion, ARepresentedRecipientShowsTheMinorBoxAndTheMinorsName) {
+    const std::int32_t cod = crearPerceptor(declarante, "22222222J", "PERCEPTOR UNO PRIMERO");
+    auto f = abrir(cod, [&](ValoresObjeto& v) {
+        m.poner("PERCEPTOR", v, "COD_REP", "2");
+        m.poner("PERCEPTOR", v, "NOMBRE_REP", "MENOR GARCIA LUIS");
+    });
+    EXPECT_TRUE(f->chk[0]->isChecked());
+    EXPECT_TRUE(caja(*f, 2).isVisible());
+    EXPECT_FALSE(caja(*f, 1).isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &caja(*f, 2)) << "the visible name";
+}
+
 TEST_F(PerceptorEdicion, ARuleErrorFocusesItsFieldAndStoresNothing) {
     auto f = abrir();
     escribir(*f, 0, "22222222J");

@@ -6,9 +6,11 @@
 #include <QTimer>
 
 #include "EntornoPantallas.h"
+#include "main/entry/F_DECLARACION190.h"
 #include "main/entry/F_RETENEDOR.h"
 #include "main/entry/F_RETENEDOR_LISTA.h"
 #include "screens/grid/ctrlLista.h"
+#include "support/qt/NextModalWindow.h"
 
 using namespace entrada_test;
 
@@ -174,6 +176,37 @@ TEST_F(ListaDeclarantes, ANifChangeWithOtherUsersConnectedIsRefused) {
     dialogos->expectMessage("necesita el acceso exclusivo").titled("Declarantes");
     f->Cmd[5]->click();
     EXPECT_EQ(elegido(*f), "12345678Z");
+}
+
+TEST_F(ListaDeclarantes, OpenedFromTheRecipientsItIsPositionedOnTheirDeclarantOnce) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    crearDeclarante("87654321X", "EMPRESA DOS SL");
+    auto f = std::make_unique<F_RETENEDOR_LISTA>(*p);
+    f->strNif = "87654321X";
+    f->booSeleccionar = true;
+    f->show();
+    f->activateWindow();
+    testing_support::processEvents(300);
+    EXPECT_EQ(elegido(*f), "87654321X");
+    f->grdRetenedores->SeleccionarFilaGrid(f->grdRetenedores->FirstRow());
+    f->Activar();
+    EXPECT_EQ(elegido(*f), "12345678Z") << "a later activation keeps the user's choice";
+}
+
+TEST_F(ListaDeclarantes, AnAcceptedSummaryIsStoredAndTheListKeepsItsDeclarant) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    auto f = abrir();
+    auto ventana = testing_support::NextModalWindow::act([](QWidget& w) {
+        auto& r = static_cast<F_DECLARACION190&>(w);
+        escribir(r, 2, "250");
+        r.cmd[0]->click();
+        if (r.isVisible()) r.cmd[1]->click();
+    });
+    f->Cmd[3]->click();
+    EXPECT_TRUE(ventana.done());
+    EXPECT_EQ(sql("SELECT TOTAL FROM RETENEDOR"), "250") << (dialogos->last() ? dialogos->last()->prompt : "");
+    EXPECT_EQ(elegido(*f), "12345678Z");
+    EXPECT_EQ(liberados, std::vector<std::string>{"RETENEDOR"});
 }
 
 TEST_F(ListaDeclarantes, Screenshot) {
