@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -88,6 +89,14 @@ void F_PERCEPTOR_LISTA::Disenar() {
         } catch (...) {
         }
     });
+}
+
+void F_PERCEPTOR_LISTA::Cerrar() {
+    // As the main window's child, its child window goes with it.
+    if (auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        ventana->close();
+    else
+        close();
 }
 
 std::string F_PERCEPTOR_LISTA::strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero) const {
@@ -192,7 +201,7 @@ void F_PERCEPTOR_LISTA::Cmd_Click(int p_intIndice) {
         pasos.step([&] {
             if (p.ListaRetenedores) p.ListaRetenedores(Datos.item(R), true, strIdioma);
         });
-        close();
+        Cerrar();
         return;
     }
     Clave c;

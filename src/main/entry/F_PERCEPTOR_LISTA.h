@@ -51,6 +51,7 @@ private:
         std::int32_t lngCodPer = 1;
     };
     void Disenar();
+    void Cerrar();
     void Cargar();
     void CargarLista(const grid::Elemento* p_Valores);
     void Editar(const Clave& c, bool p_booAlta);

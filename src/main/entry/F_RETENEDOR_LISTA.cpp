@@ -175,6 +175,14 @@ void F_RETENEDOR_LISTA::resizeEvent(QResizeEvent* p_Evento) {
     });
 }
 
+void F_RETENEDOR_LISTA::Cerrar() {
+    // As the main window's child, its child window goes with it.
+    if (auto* ventana = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        ventana->close();
+    else
+        close();
+}
+
 std::string F_RETENEDOR_LISTA::strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero) const {
     return TELVO_MAIN::strObtenerMensaje(p.Modelo.GestorMensajes, p_strGrupo, p_lngNumero, strIdioma);
 }
@@ -203,7 +211,7 @@ void F_RETENEDOR_LISTA::Posicionar(const std::string& p_strNif) {
 
 void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndice) {
     if (p_intIndice == 4) {
-        close();
+        Cerrar();
         return;
     }
     std::string nif;
@@ -342,7 +350,7 @@ void F_RETENEDOR_LISTA::Perceptores(const std::string& p_strNif) {
     datos.add(std::move(perceptor), "PERCEPTOR");
     datos.add(std::move(declaracion), "DEC_190");
     p.ListaPerceptores(datos, strIdioma);
-    close();
+    Cerrar();
 }
 
 void F_RETENEDOR_LISTA::mnuDAdjuntos_Click(int p_intIndice) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void Disenar();
+    void Cerrar();
     void Cargar();
     bool booBloquear(const std::string& p_strNif);
     void Desbloquear();

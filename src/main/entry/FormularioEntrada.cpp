@@ -47,7 +47,7 @@ void FormularioEntrada::Liberar(std::unique_ptr<FormularioEntrada> p_Form) {
     if (!p_Form) return;
     if (auto* ventana = qobject_cast<QMdiSubWindow*>(p_Form->parentWidget())) {
         ventana->setWidget(nullptr);
-        ventana->deleteLater();
+        delete ventana;
     }
 }
 

@@ -1,6 +1,8 @@
 // The declarant list: commands guarded by the declarant's lock, new and modified declarants
 // found again in the reloaded list, deletion, the road to the recipients and the letters.
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "main/entry/F_DECLARACION190.h"
 #include "main/entry/F_RETENEDOR.h"
 #include "main/entry/F_RETENEDOR_LISTA.h"
+#include "platform/qtui/MdiMainWindow.h"
 #include "screens/grid/ctrlLista.h"
 #include "support/qt/NextModalWindow.h"
 
@@ -80,6 +83,36 @@ TEST_F(ListaDeclarantes, AnEmptyListOffersOnlyNewAndExitAndANewDeclarantIsSelect
     EXPECT_EQ(elegido(*f), "87654321X");
     EXPECT_TRUE(f->Cmd[1]->isEnabled());
     EXPECT_TRUE(bloqueos.empty()) << "New takes no lock";
+}
+
+TEST_F(ListaDeclarantes, AsChildWindowsOfTheMainWindowTheEditScreenIsWaitedForAndLetGo) {
+    qtui::MdiMainWindow mdi;
+    mdi.resize(1000, 700);
+    mdi.show();
+    auto* f = new F_RETENEDOR_LISTA(*p);
+    mdi.addChild(f, {f->MnuVacip});
+    f->showMaximized();
+    testing_support::processEvents(50);
+    p->MostrarVentanaHija = [&mdi](QWidget& w) {
+        auto& e = static_cast<F_RETENEDOR&>(w);
+        mdi.addChild(&e, {e.MNUVACIO});
+        e.showMaximized();
+        QTimer::singleShot(50, &e, [&e] {
+            escribir(e, 0, "87654321X");
+            escribir(e, 1, "EMPRESA NUEVA SA");
+            domicilio(e);
+            e.cmd[0]->click();
+            if (e.booActivo) e.cmd[1]->click();
+        });
+    };
+    f->Cmd[0]->click();
+    testing_support::processEvents(50);
+    EXPECT_EQ(m.filas("RETENEDOR"), 1) << (dialogos->last() ? dialogos->last()->prompt : "");
+    EXPECT_EQ(elegido(*f), "87654321X");
+    EXPECT_EQ(mdi.mdiArea().subWindowList().size(), 1) << "the edit screen's child window went";
+    f->Cmd[4]->click();
+    testing_support::processEvents(50);
+    for (QMdiSubWindow* w : mdi.mdiArea().subWindowList()) EXPECT_FALSE(w->isVisible()) << "exit closes the list";
 }
 
 TEST_F(ListaDeclarantes, ModifyLocksTheDeclarantAndReleasesTheLocksAfterwards) {
