@@ -120,6 +120,7 @@ TEST_F(CatalogoPantallas, EveryRowNamesAControlOfItsFormAndNoPlaceholderIsLeft) 
             f->show();
             testing_support::processEvents(20);
             sinMarcadores(*f);
+            if (std::string(idioma) == "E") EXPECT_TRUE(captura(*f, nombre + "_E.png"));
             f->hide();
         }
     }
