@@ -118,13 +118,23 @@ bool clsMI10T::booProcesarDeclaracion(std::vector<std::string> p_Registros, mi::
     rendir();
     paso("115", 15, [&] { return booComprobarFormatoRegistros(p_Registros, p_colErrores, strReferencia); });
     paso(nullptr, 0, [&] {
-        const std::string propia = strReferenciaDeclaracion(p_Registros, "R04", "REFERENCIA");
+        // A reference field of blanks is no reference, as the reading loop takes it.
+        const std::string propia = vb::Trim(strReferenciaDeclaracion(p_Registros, "R04", "REFERENCIA"));
         if (!propia.empty()) strReferencia = propia;
         return true;
     });
     paso("116", 15, [&] { return booComprobarCondicionesRegistros(p_Registros, p_colErrores, strReferencia); });
     paso(nullptr, 0, [&] { return declaracion()->booNuevo(valores); });
-    paso("117", 15, [&] { return booCargarDeclaracion(p_Registros, valores, p_colErrores, strReferencia); });
+    paso("117", 15, [&] {
+        const bool cargada = booCargarDeclaracion(p_Registros, valores, p_colErrores, strReferencia);
+        // The rules report under the certificate's own reference; without one in its records
+        // it is the reference of the run.
+        vb::Variant propia = std::string();
+        clsGestorObjetos->RecuperarValor("DEC10T", "IMP_REFERENCIA", propia, valores.item("DEC10T"));
+        if (vb::Trim(propia.toString()).empty())
+            clsGestorObjetos->AsignarValor("DEC10T", "IMP_REFERENCIA", strReferencia, valores.item("DEC10T"));
+        return cargada;
+    });
     paso("118", 15, [&] { return declaracion()->booValidar(valores, p_colErrores); });
     paso(nullptr, 0, [&] { return booObtenerValoresCalculados(valores, booQvd); });
     // A certificate is not printed without its barcode.
