@@ -2,9 +2,11 @@
 // pass and the internet file, or the diskette file without printing, against the floor of
 // reading the data file and writing as many bytes in the same iteration. Reports recipients/s,
 // the ratio to the floor and the process's peak memory (runs of 10,000 come before 100,000,
-// so a peak that does not grow shows memory independent of the count).
+// so a peak that does not grow shows memory independent of the count; the internet file's
+// writer holds the record texts of the declarations it assembles).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -95,7 +97,14 @@ void Ejecutar(benchmark::State& state, bool internet) {
     const long perceptores = state.range(0);
     Carpeta carpeta;
     fs::create_directories(carpeta.ruta / "disco");
-    escribirDatos(carpeta.ruta / "QVDDAT.TXT", perceptores);
+    // Written by a child process, so that the data builder's memory is not counted as the run's.
+    if (const pid_t hijo = fork(); hijo == 0) {
+        escribirDatos(carpeta.ruta / "QVDDAT.TXT", perceptores);
+        _exit(0);
+    } else {
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+    }
     auto catalogo = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
     wrappers::clsGestorMarImpMI marcas;
     double tiempoRun = 0, tiempoSuelo = 0;

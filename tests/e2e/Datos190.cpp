@@ -41,6 +41,15 @@ Datos190::Datos190(const std::string& catalogo) {
     }
 }
 
+namespace {
+
+Campos con(Campos campos, const Campos& otros) {
+    for (const auto& [contador, valor] : otros) campos[contador] = valor;
+    return campos;
+}
+
+}  // namespace
+
 std::string Datos190::registro(const std::string& tipo, const Campos& campos) const {
     formats::Valores valores;
     for (const auto& [contador, tipoDato] : contadores.at(tipo)) {
@@ -67,25 +76,25 @@ std::string Datos190::registroPresentador6(const Presentador190& p) const {
 std::string Datos190::registroDeclarante1(const Declarante190& d) const {
     std::int64_t percepciones = 0, retenciones = 0;
     for (const auto& p : d.perceptores) percepciones += p.importe, retenciones += p.retencion;
-    return registro("1", {{101, "1"}, {102, "190"}, {103, d.nif}, {104, "2006"}, {105, d.nombre}, {106, "D"},
+    return registro("1", con({{101, "1"}, {102, "190"}, {103, d.nif}, {104, "2006"}, {105, d.nombre}, {106, "D"},
                           {107, "944000000"}, {108, "ANA GARCIA"}, {112, std::to_string(d.perceptores.size())},
-                          {114, cifras(percepciones, 15)}, {115, std::to_string(retenciones)}});
+                          {114, cifras(percepciones, 15)}, {115, std::to_string(retenciones)}}, d.otros1));
 }
 
 std::string Datos190::registroDeclarante8(const Declarante190& d) const {
     std::int64_t retenciones = 0;
     for (const auto& p : d.perceptores) retenciones += p.retencion;
-    return registro("8", {{801, "8"}, {802, "190"}, {803, d.nif}, {804, "2006"}, {805, d.referencia}, {806, d.nombre},
+    return registro("8", con({{801, "8"}, {802, "190"}, {803, d.nif}, {804, "2006"}, {805, d.referencia}, {806, d.nombre},
                           {807, "CL"}, {808, "NUEVA"}, {809, "7"}, {814, "BILBAO"}, {815, "20"}, {816, "VIZCAYA"},
                           {817, "48"}, {818, "48001"}, {819, "944000000"}, {820, std::to_string(retenciones)},
                           {832, std::to_string(retenciones)}, {833, "BILBAO"}, {834, "05"}, {835, "ENERO"},
-                          {836, "2007"}, {837, "C"}});
+                          {836, "2007"}, {837, "C"}}, d.otros8));
 }
 
 std::string Datos190::registroPerceptor(const Declarante190& d, const Perceptor190& p) const {
-    return registro("2", {{201, "2"}, {202, "190"}, {203, d.nif}, {204, "2006"}, {205, p.nif}, {207, p.nombre},
+    return registro("2", con({{201, "2"}, {202, "190"}, {203, d.nif}, {204, "2006"}, {205, p.nif}, {207, p.nombre},
                           {208, "48"}, {209, p.clave}, {210, std::to_string(p.subclave)}, {212, cifras(p.importe, 13)},
-                          {213, cifras(p.retencion, 13)}, {220, "0"}});
+                          {213, cifras(p.retencion, 13)}, {220, "0"}}, p.otros));
 }
 
 std::vector<std::string> Datos190::fichero(const std::vector<Declarante190>& declarantes,

@@ -11,6 +11,9 @@
 
 namespace e2e {
 
+// Field values by counter; every other field of the format takes its empty value.
+using Campos = std::map<int, std::string>;
+
 struct Perceptor190 {
     std::string nif = "12345678Z";
     std::string nombre = "GARCIA LOPEZ ANA";
@@ -18,6 +21,7 @@ struct Perceptor190 {
     int subclave = 0;
     std::int64_t importe = 100000;   // cents
     std::int64_t retencion = 15000;  // cents
+    Campos otros;                    // further fields of the record, by counter
 };
 
 struct Declarante190 {
@@ -25,6 +29,7 @@ struct Declarante190 {
     std::string nombre = "INDUSTRIAS DEL NORTE SA";
     std::string referencia = "REF0000000001";
     std::vector<Perceptor190> perceptores = {Perceptor190{}};
+    Campos otros1, otros8;  // further fields of its two records, by counter
 };
 
 struct Presentador190 {
@@ -35,9 +40,6 @@ struct Presentador190 {
 
 // A valid NIF of a public limited company: "A", seven digits of n and the control digit.
 std::string nifSociedad(long n);
-
-// Field values by counter; every other field of the format takes its empty value.
-using Campos = std::map<int, std::string>;
 
 class Datos190 {
 public:

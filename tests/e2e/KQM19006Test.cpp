@@ -245,6 +245,23 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "1000", "103"}));
 }
 
+TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
+    carpeta("internet_limite");
+    // 101 declarations and the presenter's entry: one entry beyond the limit.
+    std::vector<e2e::Declarante190> declarantes(101);
+    for (long i = 0; i < 101; ++i) declarantes[i].nif = e2e::nifSociedad(2000 + i);
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string internet = (dir / "DECLARACION.190").string();
+    EXPECT_NE(ejecutar(parametros(internet)), 0);
+    const auto lista = codigos();
+    ASSERT_GE(lista.size(), 2u);
+    EXPECT_EQ(lista[lista.size() - 2], "105");
+    EXPECT_EQ(lista.back(), "103");
+    EXPECT_FALSE(fs::exists(internet));
+    EXPECT_FALSE(fs::exists(dir / "impresos" / "Documento.pdf")) << "no cover sheet";
+}
+
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     carpeta("volumenes");
     // 300 declarations of 19 recipients: 6001 records of 250 characters, beyond one volume.
@@ -367,6 +384,20 @@ TEST_F(KQM19006, BrokenRecordsGiveTheirSeriousCodes) {
         {"subkey not listed", [&] { return perceptor([](auto& p) { p.subclave = 7; }); }, "945"},
         {"withholder's own NIF", [&] { return perceptor([](auto& p) { p.nif = "A13585625"; }); }, "995"},
         {"wrong declarant NIF", [&] { return uno([](auto& d) { d.nif = "A13585626"; }); }, "802"},
+        {"another withholder's recipient", [&] { return perceptor([](auto& p) { p.otros[203] = "A48000004"; }); }, "814"},
+        {"recipient of another year", [&] { return perceptor([](auto& p) { p.otros[204] = "2005"; }); }, "834"},
+        {"recipient and representative", [&] { return perceptor([](auto& p) { p.otros[206] = "87654321X"; }); }, "941"},
+        {"negative payment of the year", [&] { return perceptor([](auto& p) { p.otros[211] = "N"; }); }, "947"},
+        {"accrual before 1996", [&] { return perceptor([](auto& p) { p.otros[218] = "1990"; }); }, "926"},
+        {"accrual after the year", [&] { return perceptor([](auto& p) { p.otros[218] = "2007"; }); }, "946"},
+        {"disability not listed", [&] { return perceptor([](auto& p) { p.otros[220] = "5"; }); }, "999"},
+        {"key L with withholding", [&] { return perceptor([](auto& p) { p.clave = "L"; p.subclave = 1; }); }, "952"},
+        {"too many descendants", [&] { return perceptor([](auto& p) { p.otros[224] = "41"; }); }, "962"},
+        {"descendants on key E", [&] { return perceptor([](auto& p) { p.clave = "E"; p.otros[224] = "2"; }); }, "963"},
+        {"unknown recipient province", [&] { return perceptor([](auto& p) { p.otros[208] = "99"; }); }, "829"},
+        {"declared payments differ", [&] { return uno([](auto& d) { d.otros1[114] = "000000000100001"; }); }, "840"},
+        {"complementary and substitutive", [&] { return uno([](auto& d) { d.otros1[110] = "C"; d.otros1[111] = "S"; }); }, "839"},
+        {"declarant of another year", [&] { return uno([](auto& d) { d.otros1[104] = "2005"; }); }, "834"},
     };
     for (const auto& c : casos) {
         e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), c.fichero());

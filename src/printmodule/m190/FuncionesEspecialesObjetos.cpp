@@ -70,7 +70,12 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
             else if (tipo == "BOO") valor = fc::booFIC_MEM(texto);
             else if (tipo == "LNG") valor = fc::lngFIC_MEM(texto);
             else valor = fc::strFIC_MEM(texto);
-            if (!p_Objetos.AsignarValor(p_strObjeto, propiedad, valor, p_Instancia)) ok = false;
+            // The value has the property's memory type by construction: it replaces the old one
+            // in place, as the object manager's assignment would.
+            if (vb::Variant* actual = p_Instancia.find(propiedad))
+                *actual = std::move(valor);
+            else if (!p_Objetos.AsignarValor(p_strObjeto, propiedad, valor, p_Instancia))
+                ok = false;
         } catch (...) {
             ui::showFailure("MAO->MEM", ui::describeCurrentException());
             ok = false;

@@ -401,7 +401,7 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja) {
         const std::time_t t = datos.st_mtime;
         std::tm fecha{};
         localtime_r(&t, &fecha);
-        char texto[16];
+        char texto[40];
         std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", fecha.tm_mday, fecha.tm_mon + 1, fecha.tm_year + 1900);
         o.AsignarValor("INTERNET", "XML_FIC_FECHA", std::string(texto), internet);
         const auto tamano = static_cast<std::int64_t>(std::filesystem::file_size(vb::Trim(ruta)));
