@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "printmodule/m10t/clsMI10T.h"
+#include "printmodule/m190/clsValidaciones190.h"
 #include "printmodule/support/ClsGestorErrores.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
@@ -165,7 +166,7 @@ bool clsDeclaracion::booValidarNIFDeclarante(DatosObjetos& p_Declaracion, mi::Li
                                                                 nif.booPJEntidadNoResidente())));
         if (!aceptado) Anotar("161", "GRV", "NIF", p_Errores);
         if (p_Errores.count() == antes && nif.booPF()) {
-            const auto palabras = intNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "NOMBRE"));
+            const auto palabras = m190::clsValidaciones190::intObtenerNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "NOMBRE"));
             if (esExtranjero(nif)) {
                 if (palabras < 2) Anotar("013", "GRV", "", p_Errores);
             } else if (palabras < 3) {
@@ -183,7 +184,7 @@ bool clsDeclaracion::booValidarNIFRetenedor(DatosObjetos& p_Declaracion, mi::Lis
         nif.strValor(strTexto(p_Declaracion, "DECLARANTE", "RET_NIF"));
         if (!(nif.booVal_Correcto() && (nif.booPF() || nif.booPJ()))) Anotar("162", "GRV", "RET_NIF", p_Errores);
         if (nif.booPF()) {
-            const auto palabras = intNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "RET_NOM"));
+            const auto palabras = m190::clsValidaciones190::intObtenerNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "RET_NOM"));
             if (esExtranjero(nif)) {
                 if (palabras < 2) Anotar("013", "GRV", "", p_Errores);
             } else if (palabras < 3) {
@@ -210,7 +211,7 @@ bool clsDeclaracion::booValidarRepresentante(DatosObjetos& p_Declaracion, mi::Li
             Anotar("164", "GRV", ": " + texto, p_Errores);
             return false;
         }
-        const auto palabras = intNumeroPalabras(nombre);
+        const auto palabras = m190::clsValidaciones190::intObtenerNumeroPalabras(nombre);
         if (esExtranjero(nif)) {
             if (palabras < 2) Anotar("013", "GRV", "", p_Errores);
         } else if (palabras < 3) {
@@ -218,17 +219,6 @@ bool clsDeclaracion::booValidarRepresentante(DatosObjetos& p_Declaracion, mi::Li
         }
         return p_Errores.count() == antes;
     });
-}
-
-std::int16_t clsDeclaracion::intNumeroPalabras(const std::string& p_strTexto) {
-    std::int16_t palabras = 0;
-    bool dentro = false;
-    for (char c : p_strTexto) {
-        const bool separador = c == ' ' || c == ',';
-        if (!separador && !dentro) ++palabras;
-        dentro = !separador;
-    }
-    return palabras;
 }
 
 bool clsDeclaracion::booValidarEjercicioModeloPeriodo(DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores) {

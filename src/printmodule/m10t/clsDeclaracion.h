@@ -39,9 +39,6 @@ public:
     // File values keyed "K_" + counter, and the box table under "TABLA_PARTIDAS".
     bool booObtenerMAC_FIC(const DatosObjetos& p_ValoresDeclaracion, formats::Valores& p_MAC_FIC);
 
-    // A word is a run of characters other than blank and comma.
-    static std::int16_t intNumeroPalabras(const std::string& p_strTexto);
-
 private:
     bool booAgregarObjeto(const std::string& p_strObjeto, DatosObjetos& p_Declaracion);
     bool booValidarDeclarante(DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores);
