@@ -1,0 +1,62 @@
+#include "printmodule/m10t/Principal.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "common/UTL_FIC.h"
+#include "platform/db/Database.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/BatchDialogs.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "printmodule/m10t/clsMain.h"
+#include "printmodule/support/clsGestorProgreso.h"
+#include "validation/fields/FuncionesBasicas.h"
+
+namespace m10t::Principal {
+
+std::string strRutaCatalogo(const std::string& p_strCarpetaModulo, const std::string& p_strNombreModulo) {
+    std::string ruta = UTL_FIC::strComponerRuta(UTL_FIC::strCarpetaPadre(p_strCarpetaModulo), "TELKAR06.MDB");
+    const std::string ini = UTL_FIC::strComponerRuta(p_strCarpetaModulo, p_strNombreModulo + ".ini");
+    if (UTL_FIC::booExisteFichero(ini) &&
+        vb::UCase(vb::Trim(fields::FuncionesBasicas::INI_strLeerString(ini, "Configuracion", "UsarBdDesarrollo", "N"))) ==
+            "S")
+        ruta = fields::FuncionesBasicas::INI_strLeerString(ini, "Configuracion", "BdDesarrollo", "");
+    return ruta;
+}
+
+bool booCopiarFicheroSimple(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    if (p_strOrigen == p_strDestino) return true;
+    std::error_code error;
+    std::filesystem::copy_file(p_strOrigen, p_strDestino, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+int Iniciar(const std::string& p_strLineaComandos) {
+    const bool sinPantalla = dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr;
+    // Without a display nobody can fill in the parameter-entry window.
+    if (vb::Trim(p_strLineaComandos).empty() && sinPantalla) {
+        ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM10T06");
+        return 2;
+    }
+    clsMain gobjMain;
+    try {
+        auto gobjGestorProgreso = std::make_unique<mi::clsGestorProgreso>();
+        const std::string carpeta = os::programFolder().string();
+        std::error_code error;
+        std::string nombre = std::filesystem::read_symlink("/proc/self/exe", error).stem().string();
+        if (error) nombre = "KQM10T06";
+        std::unique_ptr<db::Database> gdtbCatalogo;
+        try {
+            gdtbCatalogo = db::Database::open(strRutaCatalogo(carpeta, nombre), db::OpenMode::ReadOnly);
+        } catch (...) {
+            return 2;
+        }
+        gobjMain.booRealizarDeclaraciones(*gobjGestorProgreso, *gdtbCatalogo, carpeta, p_strLineaComandos);
+    } catch (...) {
+        gobjMain.FalloInicio(ui::describeCurrentException());
+    }
+    return gobjMain.intEstadoSalida();
+}
+
+}  // namespace m10t::Principal

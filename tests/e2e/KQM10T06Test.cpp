@@ -1,0 +1,315 @@
+// The form-10T print module run as a process on certificate data files the record engine wrote.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "common/UTL_FINI.h"
+#include "e2e/Datos10T.h"
+#include "e2e/Datos190.h"
+#include "platform/compress/Dcl.h"
+#include "platform/os/Process.h"
+#include "platform/vb/CodePage.h"
+#include "platform/vb/Strings.h"
+#include "support/PdfInspection.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Entrada {
+    std::string codigo, tipo, referencia, texto;
+};
+
+std::string contenido(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The barcode of one PDF page, decoded, exploded and stripped of its control record.
+std::string cargaPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
+    fs::create_directories(trabajo);
+    const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
+    os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
+    std::string carga;
+    int imagenes = 0;
+    for (const auto& e : fs::directory_iterator(trabajo)) {
+        if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
+        ++imagenes;
+        QImage imagen;
+        if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
+        imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::PDF417);
+        hints.setTryHarder(true);
+        const ZXing::ImageView vista(imagen.constBits(), imagen.width(), imagen.height(), ZXing::ImageFormat::Lum,
+                                     static_cast<int>(imagen.bytesPerLine()));
+        const ZXing::Result leido = ZXing::ReadBarcode(vista, hints);
+        EXPECT_TRUE(leido.isValid()) << e.path();
+        const auto datos = compress::explode({leido.bytes().begin(), leido.bytes().end()});
+        carga.assign(datos.begin(), datos.end());
+    }
+    EXPECT_EQ(imagenes, 1) << "one barcode block on the certificate page";
+    return carga.size() > 100 ? carga.substr(100) : std::string();
+}
+
+class KQM10T06 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { datos = new e2e::Datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB"); }
+    static void TearDownTestSuite() { delete datos; }
+
+    // An emptied output folder of the case, kept after the test.
+    void carpeta(const std::string& caso) {
+        dir = fs::path(TELVO_E2E_DIR) / "KQM10T06" / caso;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    std::string parametros(const std::map<std::string, std::string>& extra = {}) {
+        const std::string ini = (dir / "PARAM.INI").string();
+        std::map<std::string, std::string> claves = {{"FICHERODATOS", (dir / "DATOS.TXT").string()},
+                                                     {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
+                                                     {"IDIOMA", "C"},
+                                                     {"COPIASADMINISTRACION", "1"}};
+        for (const auto& [k, v] : extra) claves[k] = v;
+        for (const auto& [k, v] : claves) UTL_FINI::GuardarValorINI(ini, "Parametros", k, v);
+        return ini;
+    }
+
+    void escribir(const std::vector<std::string>& lineas) {
+        e2e::Datos190::escribir((dir / "DATOS.TXT").string(), lineas);
+    }
+
+    // Printed documents go to the case's folder as PDF files, the diagnostic copies below tmp.
+    int ejecutar(const std::vector<std::string>& argumentos) {
+        fs::create_directories(dir / "impresos");
+        fs::create_directories(dir / "tmp");
+        setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
+        setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        const auto r = os::runProcess(TELVO_KQM10T06, argumentos);
+        EXPECT_TRUE(r.started);
+        return r.exitCode;
+    }
+
+    std::vector<Entrada> errores() const {
+        std::vector<Entrada> lista;
+        std::ifstream f(dir / "ERRORES.TXT", std::ios::binary);
+        std::string linea;
+        while (std::getline(f, linea)) {
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            linea = vb::decode(linea, vb::CodePage::Windows1252);
+            const std::string codigo = vb::Trim(vb::Mid(linea, 21, 4)), tipo = vb::Trim(vb::Mid(linea, 26, 5));
+            if (tipo == "-----") {
+                lista.back().texto += " " + vb::Trim(vb::Mid(linea, 32));
+                continue;
+            }
+            lista.push_back({codigo, tipo, vb::Trim(vb::Mid(linea, 7, 13)), vb::Trim(vb::Mid(linea, 32))});
+        }
+        return lista;
+    }
+
+    // "code type" of every entry after the opening 094.
+    std::vector<std::string> codigos() const {
+        std::vector<std::string> c;
+        for (const auto& e : errores()) c.push_back(e.codigo + " " + e.tipo);
+        if (!c.empty() && c.front() == "094 MEN") c.erase(c.begin());
+        return c;
+    }
+
+    std::vector<fs::path> pdfs() const {
+        std::vector<fs::path> l;
+        for (const auto& e : fs::directory_iterator(dir / "impresos")) l.push_back(e.path());
+        std::sort(l.begin(), l.end());
+        return l;
+    }
+
+    fs::path qvd(const std::string& nombre) const {
+        for (const auto& e : fs::directory_iterator(dir / "tmp"))
+            if (fs::exists(e.path() / "KQM10T06" / nombre)) return e.path() / "KQM10T06" / nombre;
+        return {};
+    }
+
+    static e2e::Datos10T* datos;
+    fs::path dir;
+};
+
+e2e::Datos10T* KQM10T06::datos = nullptr;
+
+TEST_F(KQM10T06, ThreeCleanCertificatesArePrintedEachWithItsOwnBarcode) {
+    carpeta("limpios");
+    e2e::Certificado10T a, b, c;
+    b.nif = "12345678Z";
+    b.nombre = "GARCIA LOPEZ ANE";
+    b.importes = {{1, 500000}, {3, 500000}, {4, 50000}, {36, 200000}, {37, 30000}};
+    c.nif = "X5253868R";
+    c.nombre = "SMITH JOHN";
+    c.referencia = "CERT-0003";
+    c.idioma = "E";
+    escribir(datos->fichero({a, b, c}));
+    EXPECT_EQ(ejecutar({parametros()}), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN", "098 MEN", "098 MEN"}));
+    const auto lista = errores();
+    ASSERT_EQ(lista.size(), 4u);
+    EXPECT_EQ(lista[1].referencia, "REF0000001");
+    EXPECT_EQ(lista[3].referencia, "CERT-0003") << "the certificate's own reference";
+
+    // Without one print job for the run, each certificate is a document of its own.
+    const auto documentos = pdfs();
+    ASSERT_EQ(documentos.size(), 3u);
+    const std::vector<std::string> nifs = {"87654321X", "12345678Z", "X5253868R"};
+    std::string ultima;
+    for (std::size_t i = 0; i < documentos.size(); ++i) {
+        const fs::path pdf = dir / "impresos" / (i == 0 ? "Documento.pdf" : "Documento (" + std::to_string(i + 1) + ").pdf");
+        ASSERT_TRUE(fs::exists(pdf));
+        EXPECT_EQ(testing_support::pdfPageCount(pdf.string()), 1);
+        bool visto = false;
+        for (const auto& w : testing_support::pdfWords(pdf.string())) visto = visto || w.text == nifs[i];
+        EXPECT_TRUE(visto) << nifs[i];
+        const std::string carga = cargaPagina(pdf, 1, dir / ("bloques" + std::to_string(i)));
+        ASSERT_GE(carga.size(), 8u);
+        EXPECT_EQ(carga.substr(0, 6), "PDF10T");
+        EXPECT_NE(carga.find(nifs[i]), std::string::npos) << "its own payload record";
+        EXPECT_EQ(carga.substr(carga.size() - 2), "\r\n");
+        ultima = carga;
+    }
+    const fs::path copia = qvd("QVDPDF.TXT");
+    ASSERT_FALSE(copia.empty());
+    EXPECT_EQ(contenido(copia), ultima) << "the last payload";
+    EXPECT_EQ(fs::status(copia).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(contenido(qvd("QVDDAT.TXT")), contenido(dir / "DATOS.TXT"));
+    EXPECT_FALSE(qvd("QVDERR.TXT").empty());
+    // The signature line of the Castilian certificate.
+    bool firma = false;
+    for (const auto& w : testing_support::pdfWords((dir / "impresos" / "Documento.pdf").string()))
+        firma = firma || w.text == "DICIEMBRE";
+    EXPECT_TRUE(firma);
+}
+
+struct Caso {
+    const char* nombre;
+    std::function<void(e2e::Certificado10T&)> cambio;
+    std::vector<std::string> esperado;  // entries after 094, the closing ones included
+};
+
+const std::vector<Caso> Casos = {
+    {"declarant_legal_entity", [](auto& c) { c.nif = "A48000004"; }, {"161 GRV", "099 MEN"}},
+    {"withholder_bad_nif", [](auto& c) { c.retNif = "A13585626"; }, {"162 GRV", "099 MEN"}},
+    {"resident_two_words", [](auto& c) { c.nombre = "PEREZ LUIS"; }, {"012 GRV", "099 MEN"}},
+    {"foreigner_one_word", [](auto& c) { c.nif = "X5253868R"; c.nombre = "SMITH"; }, {"013 GRV", "099 MEN"}},
+    {"foreigner_two_words", [](auto& c) { c.nif = "X5253868R"; c.nombre = "SMITH,JOHN"; }, {"098 MEN"}},
+    {"missing_name", [](auto& c) { c.nombre = ""; }, {"095 GRV", "099 MEN"}},
+    {"model_other_than_10T", [](auto& c) { c.modelo = "190"; }, {"005 GRV", "099 MEN"}},
+    {"day_32", [](auto& c) { c.dia = "32"; }, {"026 AVI", "098 MEN"}},
+    {"day_31_of_february", [](auto& c) { c.mes = "FEBRERO"; }, {"098 MEN"}},
+    {"language_x", [](auto& c) { c.idioma = "X"; }, {"002 AVI", "098 MEN"}},
+    {"minor_representative", [](auto& c) { c.textos = {{46, "K1234567L"}, {47, "MENOR GARCIA ANA"}}; },
+     {"163 GRV", "099 MEN"}},
+    {"representative_without_name", [](auto& c) { c.textos = {{46, "12345678Z"}}; }, {"164 GRV", "099 MEN"}},
+    {"negative_amount", [](auto& c) { c.importes[2] = -100; }, {"174 GRV", "099 MEN"}},
+    {"non_integrable_over_gross", [](auto& c) { c.importes[2] = 1300000; }, {"165 GRV", "099 MEN"}},
+    {"withholding_over_base", [](auto& c) { c.importes[4] = 1300000; }, {"166 GRV", "099 MEN"}},
+    {"payments_on_account_equal_valuation",
+     [](auto& c) { c.importes.insert({{13, 1000}, {14, 500}, {15, 500}}); }, {"167 GRV", "099 MEN"}},
+    {"arrears_of_another_year", [](auto& c) { c.ejercicio = "2005"; c.enteros = {{28, 2004}}; c.importes[29] = 100; },
+     {"176 GRV", "099 MEN"}},
+    {"arrears_year_not_before", [](auto& c) { c.enteros = {{28, 2006}}; }, {"168 GRV", "099 MEN"}},
+    {"arrears_withholding_over_amount",
+     [](auto& c) { c.enteros = {{28, 2005}}; c.importes.insert({{29, 1000}, {30, 2000}}); }, {"169 GRV", "099 MEN"}},
+    {"upper_pair", [](auto& c) { c.importes.insert({{42, 100}, {43, 200}}); }, {"171 GRV", "099 MEN"}},
+    {"pair", [](auto& c) { c.importes.insert({{40, 100}, {41, 200}}); }, {"170 GRV", "099 MEN"}},
+    {"box_over_ceiling", [](auto& c) { c.importes[25] = 10000000000000; }, {"148 GRV", "099 MEN"}},
+    {"box_at_ceiling", [](auto& c) { c.importes[25] = 9999999999999; }, {"098 MEN"}},
+    {"unknown_box", [](auto& c) { c.importes[99] = 100; }, {"158 GRV", "099 MEN"}},
+    {"year_box_as_amount", [](auto& c) { c.importes[28] = 100; }, {"148 GRV", "099 MEN"}},
+};
+
+TEST_F(KQM10T06, BrokenCertificatesGiveTheirCodesAndCloseUnprinted) {
+    for (const Caso& caso : Casos) {
+        SCOPED_TRACE(caso.nombre);
+        carpeta(std::string("casos/") + caso.nombre);
+        e2e::Certificado10T c;
+        caso.cambio(c);
+        escribir(datos->registros(c));
+        const bool grave = caso.esperado.back() == "099 MEN";
+        EXPECT_EQ(ejecutar({parametros()}), grave ? 1 : 0);
+        EXPECT_EQ(codigos(), caso.esperado);
+        EXPECT_EQ(pdfs().size(), grave ? 0u : 1u);
+    }
+}
+
+TEST_F(KQM10T06, RuleTextsNameTheirBoxesAndKeepTheirSigns) {
+    carpeta("textos");
+    e2e::Certificado10T c;
+    c.importes.insert({{13, 1000}, {14, 500}, {15, 500}, {2, 1300000}});
+    c.textos = {{46, "12345678Z"}};
+    escribir(datos->registros(c));
+    ejecutar({parametros()});
+    std::map<std::string, std::string> textos;
+    for (const auto& e : errores()) textos[e.codigo] = e.texto;
+    EXPECT_EQ(textos["164"], "Falta el nombre del representante: 12345678Z");
+    EXPECT_NE(textos["165"].find("( 02 > 01 )"), std::string::npos) << textos["165"];
+    EXPECT_NE(textos["167"].find("( (14 + 15) > 13 )"), std::string::npos) << textos["167"];
+}
+
+TEST_F(KQM10T06, RecordChecksComeFirstAndStopTheCertificate) {
+    carpeta("registros");
+    e2e::Certificado10T c;
+    auto lineas = datos->registros(c);
+    lineas.insert(lineas.begin() + 3, lineas[2]);  // a second R05
+    lineas.push_back("X99 NO ES UN REGISTRO");
+    escribir(lineas);
+    EXPECT_EQ(ejecutar({parametros()}), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"050 GRV", "099 MEN"}));
+    lineas.pop_back();
+    escribir(lineas);
+    EXPECT_EQ(ejecutar({parametros()}), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"148 GRV", "099 MEN"}));
+    EXPECT_NE(errores()[1].texto.find("R05"), std::string::npos);
+}
+
+TEST_F(KQM10T06, OnePrintJobEndsWithTheRunAlthoughTheLastCertificateFails) {
+    carpeta("un_documento");
+    e2e::Certificado10T a, b, roto;
+    b.nif = "12345678Z";
+    b.nombre = "GARCIA LOPEZ ANE";
+    roto.modelo = "190";
+    escribir(datos->fichero({a, b, roto}));
+    EXPECT_EQ(ejecutar({parametros({{"SOLOUNDOCUMENTO", "X"}})}), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN", "098 MEN", "005 GRV", "099 MEN"}));
+    const auto documentos = pdfs();
+    ASSERT_EQ(documentos.size(), 1u);
+    EXPECT_EQ(testing_support::pdfPageCount(documentos[0].string()), 2);
+}
+
+TEST_F(KQM10T06, AnEmptyDataFileIsASeriousError) {
+    carpeta("vacio");
+    escribir({});
+    std::ofstream(dir / "DATOS.TXT", std::ios::trunc).close();
+    EXPECT_EQ(ejecutar({parametros()}), 1);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"179 GRV", "099 MEN"}));
+}
+
+TEST_F(KQM10T06, FailedStartsLeaveASeriousLineOrANonZeroStatus) {
+    carpeta("arranque");
+    // The data file is missing: the error file says so.
+    EXPECT_EQ(ejecutar({parametros()}), 2);
+    const auto lista = errores();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].codigo, "1007");
+    EXPECT_EQ(lista[0].tipo, "GRV");
+    // Without a display no parameter window can be answered.
+    EXPECT_EQ(ejecutar({}), 2);
+    // A parameter file without its mandatory entries: no error file is known.
+    fs::remove(dir / "ERRORES.TXT");
+    std::ofstream(dir / "VACIO.INI") << "[Parametros]\r\n";
+    EXPECT_EQ(ejecutar({(dir / "VACIO.INI").string()}), 2);
+}
+
+}  // namespace
