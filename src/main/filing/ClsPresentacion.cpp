@@ -347,10 +347,12 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 for (const FilaConsulta& entrada : perceptores) {
                     if (!run.activo()) break;
                     ValoresObjeto perceptor;
-                    const std::string codRep = entrada.item("COD_REP");
+                    // The list's columns by position: NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE.
+                    std::string codRep;
                     run.paso([&] {
-                        run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item("NIF"), codRep,
-                                                           static_cast<std::int32_t>(vb::Val(entrada.item("COD_PER")))));
+                        codRep = entrada.item(2);
+                        run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
+                                                           static_cast<std::int32_t>(vb::Val(entrada.item(3)))));
                     });
                     run.paso(siguiente);
                     std::string nombrePerceptor;
