@@ -81,7 +81,8 @@ bool booHayErrorGrave(db::Database& p_Catalogo, const std::string& p_strFicheroE
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
             linea = vb::decode(linea, vb::CodePage::Windows1252);
             if (vb::Trim(linea).empty()) continue;
-            if (procesador.strFormato(linea).empty()) return true;
+            formats::Valores errores;
+            if (procesador.strFormato(linea).empty() || !procesador.booVerificarRegistro(linea, errores)) return true;
             const std::string tipo = vb::UCase(vb::Trim(procesador.strFTO_ExtraerCampo(linea, "TIPO_ERROR", {}, 0, {})));
             if (tipo == "GRV" || tipo == "GRAVE") return true;
         }
