@@ -31,10 +31,8 @@ TEST_F(Presentacion, ACleanRunHandsOverItsFilesAndMarksTheDeclarant) {
     EXPECT_TRUE(w.errores().empty()) << ::testing::PrintToString(w.errores());
     EXPECT_TRUE(refresco);
     EXPECT_EQ(vb::Left(w.destino("A13585625"), 2), "P|");
-    const std::string datos = leer(w.conservado("QVDDAT.TXT"));
-    EXPECT_EQ(datos.substr(0, 1), "1");
-    EXPECT_NE(datos.find("\r\n8"), std::string::npos);
-    EXPECT_NE(datos.find("\r\n2"), std::string::npos);
+    // Records "1", "8" and "2", byte for byte.
+    EXPECT_EQ(leer(w.conservado("QVDDAT.TXT")), leer(fs::path(TELVO_TEST_DIR) / "fixtures" / "QVDDAT_individual.TXT"));
 }
 
 }  // namespace
@@ -174,6 +172,31 @@ TEST_F(Presentacion, ASelectionIsRefusedWhenEmptyTooLargeForInternetOrOfMixedYea
         EXPECT_EQ(presentacion.booValidarSeleccion(datos, tipo, errores), c.mensaje.empty()) << c.mensaje;
         EXPECT_EQ(errores.empty() ? "" : errores.item(1), c.mensaje);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Presentacion, AnInvalidDeclarationShowsTheTreeAndHandsNothingOver) {
+    w.declarante("A48265169", "BEBIDAS DEL SUR SA", {}, "N");
+    auto siguiente = EntornoFiling::opciones();
+    auto arbol = EntornoFiling::arbol();
+    auto filas = w.filas({"A13585625", "A48265169"});
+    bool refresco = false;
+    EXPECT_FALSE(w.presentar(filas, "P", refresco));
+    EXPECT_FALSE(refresco);
+    // Presenter K_1, first declarant K_2 (recipients K_3, recipient K_4), second declarant K_5.
+    EXPECT_EQ(w.errores(), (std::vector<std::string>{
+                               "K_5: No se ha revisado el resumen de retenciones de la declaración. =",
+                               "K_5: El declarante no tiene perceptores. ="}));
+    EXPECT_EQ(vb::Left(w.destino("A13585625"), 1), "|");
+    EXPECT_EQ(leer(w.conservado("QVDPAR.TXT")), "");
+    // The placeholders and the first declaration's records, nothing of the second.
+    const std::string datos = leer(w.conservado("QVDDAT.TXT"));
+    std::string tipos;
+    for (std::size_t p = 0; p < datos.size(); p = datos.find("\r\n", p) + 2) tipos += datos[p];
+    EXPECT_EQ(tipos, "06182");
 }
 
 }  // namespace
