@@ -49,6 +49,8 @@ private:
     void Consultas();
     // Backup, restore, import and filing: under exclusive access.
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
+    // The filing manager's selection list, filed through the filing preparation.
+    void Presentacion();
     void NoDisponible();
     std::string Mensaje(int p_lngNumero);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -142,6 +144,25 @@ TEST_F(Menu, TheContactScreenShowsOneLineOfHoursAndOpensAMessageForAnAddress) {
     std::ifstream f(abierto);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mailto:laguntza@narvesko.eus");
     os::setOpener({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menu, TheFilingCommandOpensTheDeclarationSelectionOfTheFilingManager) {
+    conPresentador();
+    std::string visto;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "F_SELECCION") {
+                visto = w->windowTitle().toStdString();
+                w->close();
+            }
+    });
+    ventana().Ejecutar("mnuImpresion");
+    EXPECT_EQ(visto, "Presentación de declaraciones");
+    EXPECT_TRUE(ventana().isEnabled());
 }
 
 }  // namespace
