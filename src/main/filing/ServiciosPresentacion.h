@@ -15,6 +15,13 @@ namespace formats {
 class clsProcesadorFicheros;
 }
 
+// What the search dialog for another help program's database is asked, and answers.
+struct PeticionBuscarBD {
+    std::string strBDE;  // proposed path in; chosen path out
+    std::string strIdioma, strTitulo, strMensaje, strErrorFicheroInexistente, strErrorNombreFichero, strFiltro;
+    bool booAceptado = false;
+};
+
 struct ServiciosPresentacion {
     ServiciosModelo Modelo;
     db::Database& Catalogo;  // the form-190 catalogue (formats of the error file)
@@ -27,6 +34,8 @@ struct ServiciosPresentacion {
     std::string strBDCatalogo;
     // Opens the presenter screen in the language.
     std::function<void(const std::string&)> MostrarDatosPresentador;
+    // Shows the database search dialog modally.
+    std::function<void(PeticionBuscarBD&)> BuscarBD;
     // The generation log of a collective form-10T run; none runs without a log.
     std::function<std::unique_ptr<InterfazProceso10T>()> CrearProceso10T;
 };
