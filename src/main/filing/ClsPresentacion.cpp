@@ -217,20 +217,24 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
             asignarOtros("TIPO_REG_8", "8");
         });
 
-    std::int16_t grupo = 1;
-    auto clave = [](std::int16_t numero) { return "K_" + std::to_string(numero); };
-    auto siguiente = [&] {
-        if (grupo == INT16_MAX) vb::raise(vb::err::Overflow);
-        ++grupo;
-    };
+    // 32-bit: a declaration of more than 32,767 recipients needs as many group keys.
+    std::int32_t grupo = 1;
+    auto clave = [](std::int32_t numero) { return "K_" + std::to_string(numero); };
+    auto siguiente = [&] { ++grupo; };
     clsArbolErrores* arbol = p_Presentacion.objArbolErrores.get();
-    auto validarEn = [&](const std::string& p_strClave, const std::function<bool(clsListaErrores&)>& reglas) {
+    // `crearGrupo`, when given, adds the group first, only when there is something to put in it.
+    auto validarEn = [&](const std::string& p_strClave, const std::function<bool(clsListaErrores&)>& reglas,
+                         const std::function<void()>& crearGrupo = {}) {
         auto lista = m.GestorErrores->objCrearListaErrores();
         if (reglas(*lista)) return true;
         run.invalido = true;
         vb::Collection<TELVO_MAIN::TextosError> entradas;
-        if (!TELVO_MAIN::booObtenerColeccion(*lista, *m.GestorErrores, strIdioma, entradas)) run.fallo = true;
-        else arbol->AgregarColeccionErrores(p_strClave, entradas);
+        if (!TELVO_MAIN::booObtenerColeccion(*lista, *m.GestorErrores, strIdioma, entradas)) {
+            run.fallo = true;
+        } else {
+            if (crearGrupo) crearGrupo();
+            arbol->AgregarColeccionErrores(p_strClave, entradas);
+        }
         return false;
     };
 
@@ -361,21 +365,25 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                         avance->Avanzar(nombrePerceptor);
                         ceder();
                     });
+                    // The recipient's group holds its errors only: a valid recipient's group is
+                    // never made (the tree drops empty groups before it is shown), so the tree
+                    // does not grow with the recipients.
                     const std::string claveP = clave(grupo);
-                    if (run.activo())
-                        run.paso([&] {
-                            arbol->AgregarGrupo(strMensaje("GRP", 4) + ": " + nombrePerceptor, claveP,
-                                                claveGrupoPerceptores, true, "INFORMATIVO");
-                        });
                     run.paso([&] {
                         modelo::Asignar(m, "PERCEPTOR", codRep == "0" ? "NOMBRE_REP" : "NOMBRE", std::string(),
                                         perceptor);
                     });
                     if (run.activo())
                         run.paso([&] {
-                            validarEn(claveP, [&](clsListaErrores& l) {
-                                return m.GesVal190.booValidarPerceptor(perceptor, retenedor, strIdioma, l);
-                            });
+                            validarEn(
+                                claveP,
+                                [&](clsListaErrores& l) {
+                                    return m.GesVal190.booValidarPerceptor(perceptor, retenedor, strIdioma, l);
+                                },
+                                [&] {
+                                    arbol->AgregarGrupo(strMensaje("GRP", 4) + ": " + nombrePerceptor, claveP,
+                                                        claveGrupoPerceptores, true, "INFORMATIVO");
+                                });
                         });
                     if (run.activo()) {
                         AcumularCalculo(perceptor, "CALCULO1", totalPagos);
