@@ -210,3 +210,21 @@ TEST_F(Resumen110, NoRowForTheDeclarantSaysSoAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Importador, ADeclarantThatCouldNotBeStoredIsNotMarkedAsImported) {
+    // The database refuses the declarant's row.
+    w.base().execute("CREATE TRIGGER RECHAZO BEFORE INSERT ON RETENEDOR BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
+    dialogos->expectMessage("INSERT INTO [RETENEDOR]").titled("Error de grabación en Base de Datos ");
+    vb::Collection<std::string> errores;
+    bool siguiente = false;
+    auto d = datos(declarante());
+    ASSERT_TRUE(importador.booIniciarImportacion());
+    importador.booImportar(d, "RETENEDOR", siguiente, false, true, errores);
+    ASSERT_TRUE(importador.booTerminarImportacion(true));
+    EXPECT_EQ(w.e.filas("RETENEDOR"), 0);
+    EXPECT_EQ(w.e.filas("MARCAS_IMPORTACION"), 0);
+}
+
+}  // namespace

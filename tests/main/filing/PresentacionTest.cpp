@@ -200,3 +200,40 @@ TEST_F(Presentacion, AnInvalidDeclarationShowsTheTreeAndHandsNothingOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Presentacion, RecordsAreWrittenWholeOrNotAtAll) {
+    ClsPresentacion presentacion(w.servicios());
+    const std::string fichero = w.e.dir.file("datos.txt");
+    std::ofstream(fichero, std::ios::binary).flush();
+    auto lista = [](std::vector<std::string> registros) {
+        vb::Collection<std::string> c;
+        for (auto& r : registros) c.add(r);
+        return c;
+    };
+    auto r = lista({"0AAA", "6BBBBB"});
+    ASSERT_TRUE(presentacion.booGuardarRegistros(r, fichero, false));
+    EXPECT_TRUE(r.empty());
+    auto mas = lista({"1ñ"});
+    ASSERT_TRUE(presentacion.booGuardarRegistros(mas, fichero, false));
+    // The final presenter records replace the placeholders of their length only.
+    auto finales = lista({"0XYZ", "6QWERT"});
+    ASSERT_TRUE(presentacion.booGuardarRegistros(finales, fichero, true));
+    EXPECT_EQ(leer(fichero), "0XYZ\r\n6QWERT\r\n1\xF1\r\n");
+    struct Caso {
+        std::vector<std::string> registros;
+        bool desdeInicio;
+        const char* mensaje;
+    };
+    const Caso casos[] = {{{"0XY", "6QWERT"}, true, "El registro nuevo no tiene la longitud del que sustituye."},
+                          {{"1A", ""}, false, "Registro vacío."}};
+    for (const Caso& c : casos) {
+        dialogos->expectMessage(c.mensaje).titled("Guardar Registros");
+        auto l = lista(c.registros);
+        EXPECT_FALSE(presentacion.booGuardarRegistros(l, fichero, c.desdeInicio));
+        EXPECT_EQ(leer(fichero), "0XYZ\r\n6QWERT\r\n1\xF1\r\n");
+    }
+}
+
+}  // namespace
