@@ -184,22 +184,23 @@ void BM_FilingPrep(benchmark::State& state) {
     long antes = 0, despues = 0;
     bool correcto = false;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(mundo.suelo());
-        lectura = segundos(t0);
+        // The run first: the process's peak then is the run's own (the floor holds every row).
         antes = picoMemoriaKb();
-        t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         correcto = mundo.presentar();
         preparacion = segundos(t0);
         despues = picoMemoriaKb();
+        t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(mundo.suelo());
+        lectura = segundos(t0);
     }
     state.counters["recipients"] = static_cast<double>(state.range(0));
     state.counters["handed_over"] = correcto ? 1 : 0;
     state.counters["floor_s"] = lectura;
     state.counters["filing_s"] = preparacion;
     state.counters["x_floor"] = preparacion / lectura;
-    state.counters["peak_rss_mb"] = static_cast<double>(despues) / 1024.0;
-    state.counters["peak_rss_growth_mb"] = static_cast<double>(despues - antes) / 1024.0;
+    state.counters["run_peak_rss_mb"] = static_cast<double>(despues) / 1024.0;
+    state.counters["run_peak_rss_growth_mb"] = static_cast<double>(despues - antes) / 1024.0;
 }
 BENCHMARK(BM_FilingPrep)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

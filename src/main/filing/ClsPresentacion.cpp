@@ -286,7 +286,6 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
         run.exigir(pendientes.booCreado());
         for (const FilaConsulta* fila : p_Datos) {
             ValoresObjeto retenedor, declaracion;
-            ResultadoConsulta perceptores;
             vb::Currency totalPagos, totalRetenciones;
             std::int32_t numPerceptores = 0;
             std::string claveRetenedor;
@@ -327,7 +326,6 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 avance->Avanzar(nombre(retenedor, "NOMBRE"));
                 ceder();
             });
-            if (run.activo()) run.paso([&] { entDeclaracion.booObtenerPerceptores(nif, perceptores); });
             if (run.activo())
                 run.paso([&] {
                     const std::string tipo = nombre(retenedor, "TIPO");
@@ -335,71 +333,73 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     asignarOtros("SUSTITUTIVA", vb::UCase(tipo) == "S" ? tipo : std::string());
                 });
             vb::Collection<std::string> regPerceptores;
-            if (perceptores.empty()) {
-                if (run.activo())
-                    run.paso([&] {
-                        arbol->booAgregarError(claveRetenedor, strMensaje("PAN", 25), "", "");
-                        run.invalido = true;
-                    });
-            } else {
-                run.paso(siguiente);
-                const std::string claveGrupoPerceptores = clave(grupo);
-                if (run.activo())
-                    run.paso([&] {
-                        arbol->AgregarGrupo(strMensaje("GRP", 3), claveGrupoPerceptores, claveRetenedor, true, "GRUPO");
-                    });
-                for (const FilaConsulta& entrada : perceptores) {
-                    if (!run.activo()) break;
-                    ValoresObjeto perceptor;
-                    // The list's columns by position: NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE.
-                    std::string codRep;
-                    run.paso([&] {
-                        codRep = entrada.item(2);
-                        run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
-                                                           static_cast<std::int32_t>(vb::Val(entrada.item(3)))));
-                    });
+            std::string claveGrupoPerceptores;
+            // The recipients are read one at a time, in the list's order (by name).
+            auto tratarPerceptor = [&](const FilaConsulta& entrada) {
+                if (numPerceptores++ == 0) {
                     run.paso(siguiente);
-                    std::string nombrePerceptor;
-                    run.paso([&] {
-                        nombrePerceptor = nombre(perceptor, codRep == "0" ? "NOMBRE" : "NOMBRE_REP");
-                        avance->Avanzar(nombrePerceptor);
-                        ceder();
-                    });
-                    // The recipient's group holds its errors only: a valid recipient's group is
-                    // never made (the tree drops empty groups before it is shown), so the tree
-                    // does not grow with the recipients.
-                    const std::string claveP = clave(grupo);
-                    run.paso([&] {
-                        modelo::Asignar(m, "PERCEPTOR", codRep == "0" ? "NOMBRE_REP" : "NOMBRE", std::string(),
-                                        perceptor);
-                    });
+                    claveGrupoPerceptores = clave(grupo);
                     if (run.activo())
                         run.paso([&] {
-                            validarEn(
-                                claveP,
-                                [&](clsListaErrores& l) {
-                                    return m.GesVal190.booValidarPerceptor(perceptor, retenedor, strIdioma, l);
-                                },
-                                [&] {
-                                    arbol->AgregarGrupo(strMensaje("GRP", 4) + ": " + nombrePerceptor, claveP,
-                                                        claveGrupoPerceptores, true, "INFORMATIVO");
-                                });
-                        });
-                    if (run.activo()) {
-                        AcumularCalculo(perceptor, "CALCULO1", totalPagos);
-                        AcumularCalculo(perceptor, "CALCULO2", totalRetenciones);
-                        ImportesNegativas(perceptor);
-                    }
-                    if (run.valido())
-                        run.paso([&] {
-                            run.exigir(entPerceptor.booObtenerRegistroPerceptor(retenedor, perceptor, otros,
-                                                                                regPerceptores));
-                            if (run.activo() && static_cast<std::size_t>(regPerceptores.count()) >= LoteRegistros)
-                                run.exigir(booGuardarRegistros(regPerceptores, pendientes.ruta(), false));
+                            arbol->AgregarGrupo(strMensaje("GRP", 3), claveGrupoPerceptores, claveRetenedor, true,
+                                                "GRUPO");
                         });
                 }
-                numPerceptores = static_cast<std::int32_t>(perceptores.count());
-            }
+                if (!run.activo()) return false;
+                ValoresObjeto perceptor;
+                // The list's columns by position: NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE.
+                std::string codRep;
+                run.paso([&] {
+                    codRep = entrada.item(2);
+                    run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
+                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3)))));
+                });
+                run.paso(siguiente);
+                std::string nombrePerceptor;
+                run.paso([&] {
+                    nombrePerceptor = nombre(perceptor, codRep == "0" ? "NOMBRE" : "NOMBRE_REP");
+                    avance->Avanzar(nombrePerceptor);
+                    ceder();
+                });
+                // The recipient's group holds its errors only: a valid recipient's group is
+                // never made (the tree drops empty groups before it is shown), so the tree
+                // does not grow with the recipients.
+                const std::string claveP = clave(grupo);
+                run.paso([&] {
+                    modelo::Asignar(m, "PERCEPTOR", codRep == "0" ? "NOMBRE_REP" : "NOMBRE", std::string(), perceptor);
+                });
+                if (run.activo())
+                    run.paso([&] {
+                        validarEn(
+                            claveP,
+                            [&](clsListaErrores& l) {
+                                return m.GesVal190.booValidarPerceptor(perceptor, retenedor, strIdioma, l);
+                            },
+                            [&] {
+                                arbol->AgregarGrupo(strMensaje("GRP", 4) + ": " + nombrePerceptor, claveP,
+                                                    claveGrupoPerceptores, true, "INFORMATIVO");
+                            });
+                    });
+                if (run.activo()) {
+                    AcumularCalculo(perceptor, "CALCULO1", totalPagos);
+                    AcumularCalculo(perceptor, "CALCULO2", totalRetenciones);
+                    ImportesNegativas(perceptor);
+                }
+                if (run.valido())
+                    run.paso([&] {
+                        run.exigir(
+                            entPerceptor.booObtenerRegistroPerceptor(retenedor, perceptor, otros, regPerceptores));
+                        if (run.activo() && static_cast<std::size_t>(regPerceptores.count()) >= LoteRegistros)
+                            run.exigir(booGuardarRegistros(regPerceptores, pendientes.ruta(), false));
+                    });
+                return true;
+            };
+            if (run.activo()) run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, tratarPerceptor); });
+            if (numPerceptores == 0 && run.activo())
+                run.paso([&] {
+                    arbol->booAgregarError(claveRetenedor, strMensaje("PAN", 25), "", "");
+                    run.invalido = true;
+                });
             totalPerceptores += numPerceptores;
             if (run.activo())
                 run.paso([&] {
