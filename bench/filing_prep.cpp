@@ -44,11 +44,24 @@ std::string nifPersona(long numero) {
     return nif;
 }
 
+// The process's resident peak (VmHWM), in kB; reiniciarPico() starts it again from now.
 long picoMemoriaKb() {
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmHWM:", 0) == 0) return std::stol(linea.substr(6));
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
 }
+long memoriaActualKb() {
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmRSS:", 0) == 0) return std::stol(linea.substr(6));
+    return 0;
+}
+void reiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class Mundo {
 public:
@@ -185,7 +198,8 @@ void BM_FilingPrep(benchmark::State& state) {
     bool correcto = false;
     for (auto _ : state) {
         // The run first: the process's peak then is the run's own (the floor holds every row).
-        antes = picoMemoriaKb();
+        reiniciarPico();
+        antes = memoriaActualKb();
         auto t0 = std::chrono::steady_clock::now();
         correcto = mundo.presentar();
         preparacion = segundos(t0);
