@@ -147,7 +147,8 @@ public:
         // Accepts the options dialog once it is up.
         auto aceptar = std::make_shared<std::function<void()>>();
         *aceptar = [aceptar] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == "F_IMPRESORA" && w->isVisible()) {
                 static_cast<QLineEdit*>(qtui::findControl(*w, "txt", 0))->setText("BILBO");
                 static_cast<QLineEdit*>(qtui::findControl(*w, "txt", 1))->setText("1");
                 static_cast<QLineEdit*>(qtui::findControl(*w, "txt", 2))->setText("1");
@@ -216,7 +217,7 @@ void BM_FilingPrep(benchmark::State& state) {
     state.counters["run_peak_rss_mb"] = static_cast<double>(despues) / 1024.0;
     state.counters["run_peak_rss_growth_mb"] = static_cast<double>(despues - antes) / 1024.0;
 }
-BENCHMARK(BM_FilingPrep)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FilingPrep)->Arg(2000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
