@@ -94,11 +94,30 @@ void clsDeclaracion::Calcular(ValoresObjeto& p_Datos, bool p_booSinMarca) {
     });
 }
 
+namespace {
+
+std::string strSQLPerceptores(const std::string& p_strNifRet) {
+    return "SELECT NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE FROM LST02 WHERE NIF_RET = " +
+           db::quoteText(p_strNifRet) + " ORDER BY NOMBRE";
+}
+
+}  // namespace
+
 bool clsDeclaracion::booObtenerPerceptores(const std::string& p_strNifRet, ResultadoConsulta& p_Datos) {
     return ui::trappedBool("Obtener Perceptores", [&] {
-        const std::string sql =
-            "SELECT NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE FROM LST02 WHERE NIF_RET = " +
-            db::quoteText(p_strNifRet) + " ORDER BY NOMBRE";
-        return s.BDEscritura.booRecuperarDatosSQL(sql, p_Datos, false);
+        return s.BDEscritura.booRecuperarDatosSQL(strSQLPerceptores(p_strNifRet), p_Datos, false);
+    });
+}
+
+bool clsDeclaracion::booRecorrerPerceptores(const std::string& p_strNifRet,
+                                            const std::function<bool(const FilaConsulta&)>& p_Fila) {
+    return ui::trappedBool("Obtener Perceptores", [&] {
+        auto rst = s.BDEscritura.Dtb()->openRecordset(strSQLPerceptores(p_strNifRet), db::options::Snapshot260);
+        for (; !rst->eof(); rst->moveNext()) {
+            FilaConsulta fila;
+            for (int i = 0; i < rst->fieldCount(); ++i) fila.add(rst->field(i).isNull() ? std::string() : rst->field(i).text());
+            if (!p_Fila(fila)) break;
+        }
+        return true;
     });
 }

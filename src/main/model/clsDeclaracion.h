@@ -2,6 +2,7 @@
 // The summary declaration (object DEC_190) of one declarant: its values live in the
 // declarant's row, so it is only loaded and updated together with the declarant's
 // instance. Derives the total of the months and lists the declarant's recipients.
+#include <functional>
 #include <string>
 
 #include "data/db/RegistrosConsulta.h"
@@ -26,6 +27,9 @@ public:
     void Calcular(ValoresObjeto& p_Datos, bool p_booSinMarca);
     // The declarant's recipients (NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE) by name.
     bool booObtenerPerceptores(const std::string& p_strNifRet, ResultadoConsulta& p_Datos);
+    // The same rows one at a time, without holding them all (a filing of many recipients);
+    // false from the callback stops the reading.
+    bool booRecorrerPerceptores(const std::string& p_strNifRet, const std::function<bool(const FilaConsulta&)>& p_Fila);
 
 private:
     ServiciosModelo& s;

@@ -14,6 +14,8 @@
 #include "documents/model/clsRectificacion.h"
 #include "documents/model/clsRequerimiento.h"
 #include "documents/screens/VentanasCartasQt.h"
+#include "filing/manager/clsGesPresentacion.h"
+#include "main/filing/ClsPresentacion.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/query/F_CONSULTA_PER.h"
 #include "main/shell/F_ATTCON.h"
@@ -61,7 +63,7 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
                      programa_.MostrarDatosPresentador(idioma_);
                      return;
                  }
-                 NoDisponible();
+                 Presentacion();
              });
          }},
         {clave("mnuIdCas", 0), [this] { CambiarIdioma("C"); }},
@@ -324,6 +326,38 @@ void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {
     p_Trabajo();
     booProcesando = false;
     programa_.goGestorRed->booConectarAccesoCompartido();
+}
+
+void Mdi::Presentacion() {
+    ui::trapped<bool>("Menu Impresión/Internet", false, [&] {
+        ServiciosPresentacion servicios{programa_.servicios(), *programa_.goBDLectura->Dtb(),
+                                        programa_.strCarpetaPrograma()};
+        servicios.Procesador10T = programa_.goProcesadorFicheros10T.get();
+        servicios.strBDUsuario = programa_.strRutaTrabajo("RERARI06.MDB");
+        servicios.strBDCatalogo = programa_.strRutaPrograma("DIVIVE06.MDB");
+        servicios.MostrarDatosPresentador = [this](const std::string& idioma) {
+            programa_.MostrarDatosPresentador(idioma);
+        };
+        auto presentacion = std::make_shared<ClsPresentacion>(std::move(servicios));
+        presentacion->strIdioma = idioma_;
+        clsGesPresentacion gestor;
+        gestor.strIdioma = idioma_;
+        gestor.strModelo = "190";
+        gestor.strBD = programa_.strRutaTrabajo("RERARI06.MDB");
+        gestor.strCaption = Mensaje(37);
+        gestor.strConsulta = "LST03";
+        gestor.strFicConfiguracion = programa_.strRutaPrograma("TELVO_2006.INI");
+        gestor.booExclusivo = false;
+        gestor.objPresentacion = presentacion;
+        if (gestor.booCargarConfiguracion(programa_.strRutaPrograma("DIVIVE06.MDB"))) {
+            setEnabled(false);
+            gestor.booMostrarPantallaSeleccion();
+            setEnabled(true);
+            activateWindow();
+        }
+        gestor.Cerrar();
+        return true;
+    });
 }
 
 void Mdi::NoDisponible() {

@@ -51,6 +51,8 @@ private:
     void Visor();
     // Backup, restore, import and filing: under exclusive access.
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
+    // The filing manager's selection list, filed through the filing preparation.
+    void Presentacion();
     void NoDisponible();
     std::string Mensaje(int p_lngNumero);
     // A letter of the documents component, with the form-190 concept and, when asked, the office.

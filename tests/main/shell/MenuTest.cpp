@@ -193,3 +193,21 @@ TEST_F(Menu, TheViewerCommandShowsTheViewerWithTheMainWindowDisabledAndItsSettin
     EXPECT_TRUE(ventana().isEnabled());
     EXPECT_FALSE(ventana().booProcesando);
 }
+namespace {
+
+TEST_F(Menu, TheFilingCommandOpensTheDeclarationSelectionOfTheFilingManager) {
+    conPresentador();
+    std::string visto;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "F_SELECCION") {
+                visto = w->windowTitle().toStdString();
+                w->close();
+            }
+    });
+    ventana().Ejecutar("mnuImpresion");
+    EXPECT_EQ(visto, "Presentación de declaraciones");
+    EXPECT_TRUE(ventana().isEnabled());
+}
+
+}  // namespace

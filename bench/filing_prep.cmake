@@ -1,0 +1,6 @@
+telvo_benchmark(filing_prep DEPS main_filing Qt6::Widgets)
+add_dependencies(bench_filing_prep catalog_databases)
+if(TARGET modulo_impresion_simulado)
+  add_dependencies(bench_filing_prep modulo_impresion_simulado)
+  target_compile_definitions(bench_filing_prep PRIVATE TELVO_MODULO_SIMULADO="$<TARGET_FILE:modulo_impresion_simulado>")
+endif()

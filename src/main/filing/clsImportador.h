@@ -1,0 +1,75 @@
+#pragma once
+// The main program's import callback: checks the records of an imported official file,
+// turns them into declarants, summary declarations and recipients and stores them, one file
+// in one transaction. The same class fetches a declarant's monthly withholdings from the
+// form-110 help program's database into its summary declaration.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/catalogs/clsListaErrores.h"
+#include "data/db/RegistrosConsulta.h"
+#include "data/objects/TiposObjeto.h"
+#include "filing/errortree/clsGrupoErrores.h"
+#include "main/filing/InterfazGestorImportacion.h"
+#include "main/filing/ServiciosPresentacion.h"
+
+class clsDeclaracion;
+
+// A record's values (MAC) under its entity name and those of its ancestors under theirs; the
+// MAC objects are the wizard's own, so what the check adds reaches the store.
+using DatosRegistro = vb::Collection<std::shared_ptr<MAC>>;
+
+class clsImportador {
+public:
+    explicit clsImportador(ServiciosPresentacion p_Servicios) : s(std::move(p_Servicios)) {}
+
+    std::string strCodigoPrograma;
+    std::string strNombreBaseDatosAnterior;
+    std::string strConsultaRecuperacion;
+    vb::Collection<std::string> colConexionImportacion;
+    std::string strTipo;
+    clsDeclaracion* objImportar = nullptr;  // stores the recovered summary declaration
+    bool booRecuperarImportes = false;
+    std::string strIdioma = "C";
+    bool booRechazarTodo = false;
+
+    // The wizard's calls.
+    void CargarFormato(const std::string& p_strFicheroFormato) {}
+    bool booIdentificarRegistrosEspeciales(const std::string& p_strReg, std::string& p_strFormato,
+                                           bool p_booFtopersonalizado, const std::string& p_strFicheroFormato) {
+        return true;
+    }
+    bool booValidar(DatosRegistro& p_Datos, const std::string& p_strObjeto, InterfazGestorImportacion& p_Gestor,
+                    const std::string& p_strClave, const std::string& p_strClavePadre, bool& p_booRechazar,
+                    bool& p_booExiste, vb::Collection<ErrorArbol>& p_colModificaciones);
+    void AntesDeImportar() {}
+    // The import run's records are stored between these two: all of them or none.
+    bool booIniciarImportacion();
+    bool booTerminarImportacion(bool p_booConfirmar);
+    bool booImportar(DatosRegistro& p_Datos, const std::string& p_strObjeto, bool& p_boolSiguienteTratado,
+                     bool p_booReemplazar, bool p_booImportable, vb::Collection<std::string>& p_colErrores);
+
+    // The monthly totals of the form-110 help program.
+    bool booRecuperarResumen(DatosObjetos& p_Datos, bool& p_booCancelado);
+    bool booCargarResumen(DatosObjetos& p_Datos);
+    std::string strFicheroMdbAnterior();
+
+private:
+    bool ObtenerObjetoDesdeMAC(const MAC& p_MAC, ValoresObjeto& p_Objeto, const std::string& p_strObjeto);
+    bool DarFormatoRetenedor(const MAC& p_MAC, DatosObjetos& p_Objetos, bool p_booDosValores);
+    bool DarFormatoPerceptor(DatosObjetos& p_Objetos, bool& p_booRepresentante);
+    // RETENEDOR (and OTROS unless the record has two values) from a declarant record.
+    bool booObjetosRetenedor(const MAC& p_MAC, DatosObjetos& p_Objetos);
+    bool TestErrorSS(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto);
+    bool AjustarPerceptor(const std::string& p_strObjeto, ValoresObjeto& p_Objeto);
+    void VaciarImportesResumen(ValoresObjeto& p_Declaracion);
+    bool BooAcumularResumen(ValoresObjeto& p_Declaracion, const ResultadoConsulta& p_Filas);
+    // Adds the list's errors under the group; false when the conversion failed.
+    bool booAgregarErrores(clsArbolErrores& p_Arbol, const std::string& p_strClave, clsListaErrores& p_Lista);
+    std::string strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero);
+
+    ServiciosPresentacion s;
+    bool booPreguntadoGastos = false;
+    bool booMarcarGastos = false;
+};

@@ -1,0 +1,93 @@
+// The form-10T certificate run against the stand-in form-10T print module.
+#include <gtest/gtest.h>
+
+#include "main/filing/EntornoFiling.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+using namespace filing_test;
+
+// Records what the run tells the generation log.
+class LogPrueba : public InterfazProceso10T {
+public:
+    explicit LogPrueba(std::vector<std::string>& lineas) : lineas_(lineas) {}
+    void strIdioma(const std::string&) override {}
+    void Mostrar() override {}
+    void Agregar10T(const std::string& p_strTexto) override { lineas_.push_back(p_strTexto); }
+    void AsignarValidacion(bool p_booValido) override {
+        lineas_.back() += p_booValido ? " VALIDO" : " NO VALIDO";
+        marca_ = marca_ || !p_booValido;
+    }
+    void FinValidacion() override {}
+    bool booMarcaError() const override { return marca_; }
+    bool booActivo() const override { return false; }
+    void Cerrar() override { lineas_.push_back("cerrado"); }
+
+private:
+    std::vector<std::string>& lineas_;
+    bool marca_ = false;
+};
+
+class PresentacionM10T : public ::testing::Test {
+protected:
+    PresentacionM10T() {
+        EXPECT_TRUE(catalogo10T.booConectar((fs::path(TELVO_DATA_DIR) / "TELKAR06.MDB").string(), false, true));
+        EXPECT_TRUE(registros10T.booFormatos_Cargar(*catalogo10T.Dtb(), "MI_FORMATO_ENTRADA"));
+        w.declarante("A13585625", "INDUSTRIAS DEL NORTE SA", {{"54362315K", "GARCIA PEREZ LUIS", "1000", "150"}});
+        // The same recipient's arrears of 2004, with social-security expenses: a second certificate.
+        w.base().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, "
+                         "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) "
+                         "VALUES (2, 'A13585625', '54362315K', '0', '48', 'A', 2004, 300, 30, 20)");
+    }
+    bool presentar(const std::string& tipo) {
+        ServiciosPresentacion s = w.servicios();
+        s.Procesador10T = &registros10T;
+        s.CrearProceso10T = [this] { return std::make_unique<LogPrueba>(log); };
+        ClsPresentacion presentacion(std::move(s));
+        ClsPresentacion::FilasRecipientes filas;
+        vb::Collection<std::string> fila;
+        fila.add("54362315K", "NIF_PER");
+        fila.add("0", "COD_REP");
+        fila.add("GARCIA PEREZ LUIS", "NOMBRE");
+        fila.add("A13585625", "NIF_RET");
+        filas.add(std::move(fila));
+        bool refresco = true;
+        const bool ok = presentacion.booRealizarPresentacionM10T(filas, DatosObjetos(), tipo, refresco);
+        EXPECT_FALSE(refresco);
+        return ok;
+    }
+
+    testing_support::ScopedScriptedDialogs dialogos;
+    EntornoFiling w;
+    clsInterfazAlmacDAO36 catalogo10T;
+    formats::clsProcesadorFicheros registros10T;
+    std::vector<std::string> log;
+};
+
+TEST_F(PresentacionM10T, ARecipientWithTwoYearsGetsOneCertificateForEachYear) {
+    std::ofstream(w.conservado("QVDMAR.TXT")) << "marcas anteriores";
+    auto siguiente = EntornoFiling::opciones("3");
+    ASSERT_TRUE(presentar("C"));
+    EXPECT_EQ(log, (std::vector<std::string>{"GARCIA PEREZ LUIS VALIDO", "cerrado"}));
+    const std::string datos = leer(w.conservado("QVDDAT.TXT"));
+    std::vector<std::string> cabeceras;
+    for (std::size_t p = 0; (p = datos.find("R01", p)) != std::string::npos; p += 3)
+        cabeceras.push_back(datos.substr(p, datos.find("\r\n", p) - p));
+    EXPECT_EQ(cabeceras, (std::vector<std::string>{"R0110T2006C", "R0110T2004C"}));
+    const std::string parametros = leer(w.conservado("QVDPAR.TXT"));
+    EXPECT_NE(parametros.find("COPIASINTERESADO=3"), std::string::npos);
+    EXPECT_NE(parametros.find("COPIASADMINISTRACION=3"), std::string::npos);
+    EXPECT_EQ(parametros.find("FICHEROINTERNET"), std::string::npos);
+    EXPECT_EQ(leer(w.conservado("QVDMAR.TXT")), "marcas anteriores");
+    EXPECT_EQ(vb::Left(w.destino("A13585625"), 1), "|");  // a certificate run marks no declarant
+}
+
+TEST_F(PresentacionM10T, AnExitStatusOtherThanZeroFailsTheRun) {
+    setenv("SIMULADO_ESTADO", "1", 1);
+    dialogos->expectMessage("El módulo de impresión no ha terminado correctamente");
+    auto siguiente = EntornoFiling::opciones();
+    EXPECT_FALSE(presentar("C"));
+}
+
+}  // namespace
