@@ -76,6 +76,10 @@ private:
     // until the caller rolls back.
     bool transactionLost() const;
     void refuseIfTransactionLost() const;
+    // Statements of the layer's own (transactions, pragmas) that leave the schema alone.
+    void control(std::string_view sql);
+    // The same for one statement whose prepared form is kept.
+    void stepKept(const std::string& sql);
 
     // Stored queries with parameters by upper-cased name, read in one go when first asked
     // for. This connection's own creation and deletion of a stored query, and a rollback,
