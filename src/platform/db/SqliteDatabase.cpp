@@ -197,24 +197,26 @@ SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std:
     return statement;
 }
 
-std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement,
-                                                   const std::vector<Parameter>& parameters) const {
+static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
+    std::vector<std::string> names;
+    names.reserve(parameters.size());
+    for (const auto& p : parameters) names.push_back(unbracket(p.name));
+    return names;
+}
+
+std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
+                                                   const std::vector<std::string>& names) const {
     std::vector<vb::Variant> values;
+    values.reserve(statement.parameters.size());
     long missing = 0;
     for (const auto& name : statement.parameters) {
-        auto found = std::find_if(parameters.begin(), parameters.end(),
-                                  [&](const Parameter& p) { return vb::EqualText(unbracket(p.name), name); });
-        if (found == parameters.end()) ++missing;
-        else values.push_back(found->value);
+        const auto found =
+            std::find_if(names.begin(), names.end(), [&](const std::string& n) { return vb::EqualText(n, name); });
+        if (found == names.end()) ++missing;
+        else values.push_back(parameters[static_cast<std::size_t>(found - names.begin())].value);
     }
     if (missing > 0) raiseJet(jet::TooFewParameters, std::to_string(missing));
     return values;
-}
-
-static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
-    std::vector<std::string> names;
-    for (const auto& p : parameters) names.push_back(unbracket(p.name));
-    return names;
 }
 
 long SqliteDatabase::execute(std::string_view sql, int options) { return execute(sql, {}, options); }
@@ -222,9 +224,10 @@ long SqliteDatabase::execute(std::string_view sql, int options) { return execute
 long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>& parameters, int) {
     // Every statement runs as a whole or not at all, with or without the fail-on-error option:
     // a half-applied statement is never wanted.
-    const SqliteSql statement = translate(sql, namesOf(parameters));
+    const std::vector<std::string> names = namesOf(parameters);
+    const SqliteSql statement = translate(sql, names);
     if (statement.target.kind == StatementTarget::Kind::Select) raiseJet(jet::SelectNotExecutable);
-    return run(statement, valuesFor(statement, parameters));
+    return run(statement, valuesFor(statement, parameters, names));
 }
 
 bool SqliteDatabase::transactionLost() const {
@@ -365,8 +368,9 @@ std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrN
 
 std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
                                                          int options) {
-    const SqliteSql statement = translate(sql, namesOf(parameters));
-    return open(statement, valuesFor(statement, parameters), options);
+    const std::vector<std::string> names = namesOf(parameters);
+    const SqliteSql statement = translate(sql, names);
+    return open(statement, valuesFor(statement, parameters, names), options);
 }
 
 std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const std::vector<vb::Variant>& values,

@@ -66,7 +66,9 @@ public:
 private:
     enum class ObjectKind { None, Table, View, Parameterised };
     ObjectKind kindOf(std::string_view name) const;
-    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters) const;
+    // The values of the statement's parameters in binding order; `names` are the parameters' unbracketed names.
+    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
+                                       const std::vector<std::string>& names) const;
     bool readOnly() const { return mode_ == OpenMode::ReadOnly || mode_ == OpenMode::ExclusiveReadOnly; }
     // Parameter names of a statement whose unknown names Jet would take for parameters.
     std::vector<std::string> detectParameters(std::string_view jet) const;
