@@ -1,17 +1,20 @@
 #pragma once
 // The SQLite connection of one open database, shared with the recordsets and stored queries
-// opened on it: they check that it is still open before they use it.
+// opened on it: they check that it is still open before they use it, and take their prepared
+// statements from its cache.
 #include <sqlite3.h>
 
 #include <memory>
 
 #include "platform/db/JetErrors.h"
+#include "platform/db/StatementCache.h"
 
 namespace db {
 
 struct Connection {
     sqlite3* handle = nullptr;
     bool open = false;
+    StatementCache statements;
 
     sqlite3* use() const {
         if (!open) raiseJet(jet::ObjectInvalid);

@@ -9,16 +9,15 @@ ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& 
                                    const std::vector<vb::Variant>& values)
     : connection_(std::move(connection)) {
     sqlite3* db = connection_->use();
-    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement_, nullptr);
-    if (rc != SQLITE_OK) raiseFromSqlite(db, rc, StatementTarget{StatementTarget::Kind::Select, {}});
+    lease_ = connection_->statements.take(db, sql, StatementTarget{StatementTarget::Kind::Select, {}});
+    statement_ = lease_.get();
     try {
         for (std::size_t k = 0; k < values.size(); ++k) bindValue(statement_, static_cast<int>(k) + 1, values[k]);
         columns_ = ResultColumns(statement_);
         step();
         bof_ = eof_;
     } catch (...) {
-        sqlite3_finalize(statement_);
-        statement_ = nullptr;
+        close();
         throw;
     }
 }
@@ -26,7 +25,7 @@ ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& 
 ForwardRecordset::~ForwardRecordset() { close(); }
 
 void ForwardRecordset::close() {
-    if (statement_) sqlite3_finalize(statement_);
+    lease_.release();
     statement_ = nullptr;
     eof_ = bof_ = true;
 }

@@ -37,7 +37,8 @@ private:
     [[noreturn]] void notSupported() const;
 
     ConnectionPtr connection_;
-    sqlite3_stmt* statement_ = nullptr;
+    StatementCache::Lease lease_;
+    sqlite3_stmt* statement_ = nullptr;  // lease_'s while open
     ResultColumns columns_;
     bool eof_ = true, bof_ = true;
     long position_ = -1;

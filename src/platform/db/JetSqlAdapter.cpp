@@ -434,6 +434,15 @@ private:
 }  // namespace
 
 std::pair<std::vector<std::string>, std::string> splitParameters(std::string_view jet) {
+    // Most texts have no clause: told by their first word, without reading them whole.
+    constexpr std::string_view Keyword = "PARAMETERS";
+    const std::size_t first = jet.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string_view::npos) return {{}, std::string(jet)};
+    const std::string_view rest = jet.substr(first);
+    const bool comment = rest.substr(0, 2) == "/*";
+    const bool keyword = upper(rest.substr(0, Keyword.size())) == Keyword &&
+                         (rest.size() == Keyword.size() || !isWordChar(static_cast<unsigned char>(rest[Keyword.size()])));
+    if (!comment && !keyword) return {{}, std::string(jet)};
     auto tokens = tokenize(jet);
     std::size_t k = 0;
     while (k < tokens.size() && tokens[k].type == Token::Type::Space) ++k;

@@ -26,22 +26,18 @@ ScrollableRecordset::ScrollableRecordset(ConnectionPtr connection, std::string s
 ScrollableRecordset::~ScrollableRecordset() { close(); }
 
 void ScrollableRecordset::close() {
-    sqlite3_finalize(window_);
-    sqlite3_finalize(count_);
-    window_ = count_ = nullptr;
+    window_.release();
+    count_.release();
     rows_.clear();
     closed_ = true;
     empty_ = true;
 }
 
-sqlite3_stmt* ScrollableRecordset::prepared(sqlite3_stmt*& slot, const std::string& sql) const {
+sqlite3_stmt* ScrollableRecordset::prepared(StatementCache::Lease& slot, const std::string& sql) const {
     if (closed_) raiseJet(jet::ObjectInvalid);
     sqlite3* db = connection_->use();
-    if (!slot) {
-        const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &slot, nullptr);
-        if (rc != SQLITE_OK) raiseFromSqlite(db, rc, StatementTarget{StatementTarget::Kind::Select, {}});
-    }
-    return slot;
+    if (!slot) slot = connection_->statements.take(db, sql, StatementTarget{StatementTarget::Kind::Select, {}});
+    return slot.get();
 }
 
 void ScrollableRecordset::bindValues(sqlite3_stmt* statement) const {
@@ -177,17 +173,12 @@ bool ScrollableRecordset::findFirst(std::string_view criterion) {
     const SqliteSql where = translateJet(std::string("SELECT 1 WHERE ") + std::string(criterion));
     if (!where.parameters.empty() || !where.attachedFiles.empty()) raiseJet(jet::SyntaxError, criterion);
     const std::string sql = prefix + where.sql.substr(std::string("SELECT 1 WHERE ").size()) + " LIMIT 1";
-    sqlite3_stmt* st = nullptr;
-    prepared(st, sql);
-    try {
-        bindValues(st);
-    } catch (...) {
-        sqlite3_finalize(st);
-        throw;
-    }
+    StatementCache::Lease lease;
+    sqlite3_stmt* st = prepared(lease, sql);
+    bindValues(st);
     const int rc = sqlite3_step(st);
     const long found = rc == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : -1;
-    sqlite3_finalize(st);
+    lease.release();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     if (found < 0) return false;
     goTo(found);

@@ -49,15 +49,15 @@ private:
     void load(long position);  // the window that holds `position`
     const std::vector<vb::Variant>& row(long position) const;
     long countRows();
-    sqlite3_stmt* prepared(sqlite3_stmt*& slot, const std::string& sql) const;
+    sqlite3_stmt* prepared(StatementCache::Lease& slot, const std::string& sql) const;
     void bindValues(sqlite3_stmt* statement) const;
 
     ConnectionPtr connection_;
     std::string sql_;
     std::vector<vb::Variant> values_;
     ResultColumns columns_;
-    mutable sqlite3_stmt* window_ = nullptr;
-    sqlite3_stmt* count_ = nullptr;
+    mutable StatementCache::Lease window_;
+    StatementCache::Lease count_;
     bool closed_ = false;
 
     State state_ = State::BeforeFirst;

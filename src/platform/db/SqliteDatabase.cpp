@@ -131,13 +131,15 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
         lock_.release();
         raiseJet(jet::CannotOpen, path);
     }
-    connection_ = std::make_shared<Connection>(Connection{handle, true});
+    connection_ = std::make_shared<Connection>();
+    connection_->handle = handle;
+    connection_->open = true;
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     registerSqlFunctions(handle);
     try {
-        executeNative("PRAGMA foreign_keys = ON");
-        executeNative("SELECT count(*) FROM sqlite_schema");
+        control("PRAGMA foreign_keys = ON");
+        control("SELECT count(*) FROM sqlite_schema");
     } catch (const DbError& e) {
         close();
         if (e.number() == jet::UnrecognizedFormat) raiseJet(jet::UnrecognizedFormat, path);
@@ -154,6 +156,7 @@ void SqliteDatabase::close() {
         // A transaction still open is undone now: the close itself waits for the recordsets
         // still open, and until then the transaction would keep every writer out.
         if (transactionDepth_ > 0) sqlite3_exec(connection_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        connection_->statements.close();
         sqlite3_close_v2(connection_->handle);  // recordsets still open keep it until they finish
     }
     attachments_.clear();
@@ -162,10 +165,23 @@ void SqliteDatabase::close() {
 }
 
 void SqliteDatabase::executeNative(std::string_view sql) {
+    connection_->use();
+    connection_->statements.clear();  // the text may change the schema
+    control(sql);
+}
+
+void SqliteDatabase::control(std::string_view sql) {
     sqlite3* db = connection_->use();
     const std::string text(sql);
     const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseFromSqlite(db, rc);
+}
+
+void SqliteDatabase::stepKept(const std::string& sql) {
+    sqlite3* db = connection_->use();
+    const StatementCache::Lease statement = connection_->statements.take(db, sql, {});
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseFromSqlite(db, rc);
 }
 
 SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std::string>& parameterNames) const {
@@ -181,24 +197,26 @@ SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std:
     return statement;
 }
 
-std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement,
-                                                   const std::vector<Parameter>& parameters) const {
+static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
+    std::vector<std::string> names;
+    names.reserve(parameters.size());
+    for (const auto& p : parameters) names.push_back(unbracket(p.name));
+    return names;
+}
+
+std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
+                                                   const std::vector<std::string>& names) const {
     std::vector<vb::Variant> values;
+    values.reserve(statement.parameters.size());
     long missing = 0;
     for (const auto& name : statement.parameters) {
-        auto found = std::find_if(parameters.begin(), parameters.end(),
-                                  [&](const Parameter& p) { return vb::EqualText(unbracket(p.name), name); });
-        if (found == parameters.end()) ++missing;
-        else values.push_back(found->value);
+        const auto found =
+            std::find_if(names.begin(), names.end(), [&](const std::string& n) { return vb::EqualText(n, name); });
+        if (found == names.end()) ++missing;
+        else values.push_back(parameters[static_cast<std::size_t>(found - names.begin())].value);
     }
     if (missing > 0) raiseJet(jet::TooFewParameters, std::to_string(missing));
     return values;
-}
-
-static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
-    std::vector<std::string> names;
-    for (const auto& p : parameters) names.push_back(unbracket(p.name));
-    return names;
 }
 
 long SqliteDatabase::execute(std::string_view sql, int options) { return execute(sql, {}, options); }
@@ -206,9 +224,10 @@ long SqliteDatabase::execute(std::string_view sql, int options) { return execute
 long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>& parameters, int) {
     // Every statement runs as a whole or not at all, with or without the fail-on-error option:
     // a half-applied statement is never wanted.
-    const SqliteSql statement = translate(sql, namesOf(parameters));
+    const std::vector<std::string> names = namesOf(parameters);
+    const SqliteSql statement = translate(sql, names);
     if (statement.target.kind == StatementTarget::Kind::Select) raiseJet(jet::SelectNotExecutable);
-    return run(statement, valuesFor(statement, parameters));
+    return run(statement, valuesFor(statement, parameters, names));
 }
 
 bool SqliteDatabase::transactionLost() const {
@@ -231,6 +250,10 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
     auto detachUnlessInTransaction = [&] {
         if (sqlite3_get_autocommit(db) != 0) detachAll();
     };
+    // Statements other than INSERT, UPDATE and DELETE may change the schema.
+    auto forgetStatementsAfterOther = [&] {
+        if (statement.target.kind == StatementTarget::Kind::Other) connection_->statements.clear();
+    };
     try {
         for (std::size_t k = 0; k < statement.attachedFiles.size(); ++k) {
             const std::string& file = statement.attachedFiles[k];
@@ -252,16 +275,18 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             attach.bind(1, file);
             attach.step();
             attachments_.push_back({file, std::move(lock)});
+            connection_->statements.clear();
         }
 
-        executeNative("SAVEPOINT jet_statement");
+        stepKept("SAVEPOINT jet_statement");
         try {
-            sqlite3_stmt* raw = nullptr;
-            const char* tail = nullptr;
-            int rc = sqlite3_prepare_v2(db, statement.sql.c_str(), static_cast<int>(statement.sql.size()), &raw, &tail);
-            if (rc != SQLITE_OK) raiseFromSqlite(db, rc, statement.target);
-            std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> prepared(raw, sqlite3_finalize);
-            if (!raw || trimmed(tail ? tail : "").size() > 0) raiseJet(jet::SyntaxError, statement.sql);
+            // Bound statements come again with other values: theirs is kept for the next time.
+            const bool keep = !values.empty() && statement.attachedFiles.empty();
+            StatementCache::Lease prepared = keep ? connection_->statements.take(db, statement.sql, statement.target)
+                                                  : StatementCache::once(db, statement.sql, statement.target);
+            sqlite3_stmt* raw = prepared.get();
+            if (!raw || prepared.trailing()) raiseJet(jet::SyntaxError, statement.sql);
+            int rc;
             for (std::size_t k = 0; k < values.size(); ++k) bindValue(raw, static_cast<int>(k) + 1, values[k]);
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
@@ -269,21 +294,24 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
                 raiseForeignKeyFailure(raw, statement);
             if (rc != SQLITE_DONE) raiseFromSqlite(db, rc, statement.target);
             recordsAffected_ = sqlite3_changes(db);
-            prepared.reset();
-            executeNative("RELEASE jet_statement");
+            prepared.release();
+            stepKept("RELEASE jet_statement");
         } catch (...) {
             sqlite3_exec(db, "ROLLBACK TO jet_statement; RELEASE jet_statement", nullptr, nullptr, nullptr);
             throw;
         }
     } catch (...) {
+        forgetStatementsAfterOther();
         detachUnlessInTransaction();
         throw;
     }
+    forgetStatementsAfterOther();
     detachUnlessInTransaction();
     return recordsAffected_;
 }
 
 void SqliteDatabase::detachAll() {
+    if (!attachments_.empty()) connection_->statements.clear();
     for (std::size_t k = attachments_.size(); k > 0; --k)
         sqlite3_exec(connection_->handle, ("DETACH DATABASE " + attachedAlias(k)).c_str(), nullptr, nullptr, nullptr);
     attachments_.clear();
@@ -340,8 +368,9 @@ std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrN
 
 std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
                                                          int options) {
-    const SqliteSql statement = translate(sql, namesOf(parameters));
-    return open(statement, valuesFor(statement, parameters), options);
+    const std::vector<std::string> names = namesOf(parameters);
+    const SqliteSql statement = translate(sql, names);
+    return open(statement, valuesFor(statement, parameters, names), options);
 }
 
 std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const std::vector<vb::Variant>& values,
@@ -538,16 +567,16 @@ TableDef SqliteDatabase::tableDef(std::string_view name) const {
 
 void SqliteDatabase::beginTrans() {
     refuseIfTransactionLost();
-    if (transactionDepth_ == 0) executeNative(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
-    else executeNative("SAVEPOINT jet_transaction_" + std::to_string(transactionDepth_));
+    if (transactionDepth_ == 0) control(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
+    else control("SAVEPOINT jet_transaction_" + std::to_string(transactionDepth_));
     ++transactionDepth_;
 }
 
 void SqliteDatabase::commitTrans() {
     if (transactionDepth_ == 0) raiseJet(jet::NoTransaction);
     refuseIfTransactionLost();  // the transaction stays open for the caller's rollback
-    if (transactionDepth_ == 1) executeNative("COMMIT");
-    else executeNative("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
+    if (transactionDepth_ == 1) control("COMMIT");
+    else control("RELEASE jet_transaction_" + std::to_string(transactionDepth_ - 1));
     --transactionDepth_;
     if (transactionDepth_ == 0) detachAll();
 }
@@ -555,6 +584,7 @@ void SqliteDatabase::commitTrans() {
 void SqliteDatabase::forgetStoredQueries() {
     storedQueries_.reset();
     translated_.clear();
+    if (connection_) connection_->statements.clear();
 }
 
 void SqliteDatabase::rollback() {
@@ -567,11 +597,11 @@ void SqliteDatabase::rollback() {
         return;
     }
     if (transactionDepth_ == 0) {
-        executeNative("ROLLBACK");
+        control("ROLLBACK");
         detachAll();
     } else {
         const std::string name = "jet_transaction_" + std::to_string(transactionDepth_);
-        executeNative("ROLLBACK TO " + name + "; RELEASE " + name);
+        control("ROLLBACK TO " + name + "; RELEASE " + name);
     }
 }
 

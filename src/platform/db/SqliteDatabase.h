@@ -66,7 +66,9 @@ public:
 private:
     enum class ObjectKind { None, Table, View, Parameterised };
     ObjectKind kindOf(std::string_view name) const;
-    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters) const;
+    // The values of the statement's parameters in binding order; `names` are the parameters' unbracketed names.
+    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
+                                       const std::vector<std::string>& names) const;
     bool readOnly() const { return mode_ == OpenMode::ReadOnly || mode_ == OpenMode::ExclusiveReadOnly; }
     // Parameter names of a statement whose unknown names Jet would take for parameters.
     std::vector<std::string> detectParameters(std::string_view jet) const;
@@ -76,6 +78,10 @@ private:
     // until the caller rolls back.
     bool transactionLost() const;
     void refuseIfTransactionLost() const;
+    // Statements of the layer's own (transactions, pragmas) that leave the schema alone.
+    void control(std::string_view sql);
+    // The same for one statement whose prepared form is kept.
+    void stepKept(const std::string& sql);
 
     // Stored queries with parameters by upper-cased name, read in one go when first asked
     // for. This connection's own creation and deletion of a stored query, and a rollback,

@@ -116,6 +116,17 @@ TEST(JetSqlAdapter, SplitsTheParametersClause) {
     EXPECT_EQ(db::splitParameters("PARAMETERS P-------------------------;(").second, "(");
 }
 
+TEST(JetSqlAdapter, FindsTheParametersClauseWhateverComesBeforeItsKeyword) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(db::splitParameters(" \r\n\tparameters P Long; SELECT 2").first, Names{"P"});
+    EXPECT_EQ(db::splitParameters("/* a note */ PARAMETERS P Long; SELECT 2").first, Names{"P"});
+    EXPECT_EQ(db::splitParameters("PARAMETERS[P] Long;SELECT 2").first, Names{"P"});
+    // A word that only starts like the keyword is no clause; the text comes back whole.
+    EXPECT_EQ(db::splitParameters("PARAMETERSX; SELECT 2"), std::make_pair(Names{}, std::string("PARAMETERSX; SELECT 2")));
+    EXPECT_EQ(db::splitParameters(" SELECT 'PARAMETERS P;'"), std::make_pair(Names{}, std::string(" SELECT 'PARAMETERS P;'")));
+    EXPECT_EQ(db::splitParameters("   ").second, "   ");
+}
+
 TEST(Quoting, DoublesQuotesAndChecksNumbers) {
     EXPECT_EQ(db::quoteText("O'Brien"), "'O''Brien'");
     EXPECT_EQ(db::quoteText(""), "''");
