@@ -110,6 +110,8 @@ std::string strTituloConVersion(const std::string& p_strTitulo, const std::strin
 
 void PonerVersionEnTitulo(std::string& p_strTitulo) { p_strTitulo = strTituloConVersion(p_strTitulo, TELVO_VERSION); }
 
-bool booVersionPrueba() { return leerVersion(TELVO_VERSION).revision > 0; }
+int lngRevision() { return leerVersion(TELVO_VERSION).revision; }
+
+bool booVersionPrueba() { return lngRevision() > 0; }
 
 }  // namespace B_Utilidades_Comun

@@ -33,6 +33,8 @@ bool booLanzarProceso(const std::string& p_strPrograma, const std::vector<std::s
 std::string strTituloConVersion(const std::string& p_strTitulo, const std::string& p_strVersion);
 // The same with the program's own version.
 void PonerVersionEnTitulo(std::string& p_strTitulo);
+// The program's revision number; above 0 in a test build.
+int lngRevision();
 // True when the program's revision number is above 0 (a test build).
 bool booVersionPrueba();
 

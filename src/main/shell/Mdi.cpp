@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
@@ -16,7 +17,11 @@
 #include "documents/screens/VentanasCartasQt.h"
 #include "filing/manager/clsGesPresentacion.h"
 #include "main/filing/ClsPresentacion.h"
+#include "main/entry/F_PERCEPTOR_LISTA.h"
+#include "main/entry/F_RETENEDOR_LISTA.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/model/clsRetenedor.h"
 #include "main/query/F_CONSULTA_PER.h"
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
@@ -71,9 +76,9 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
         {clave("MnuVisor", 0), [this] { Visor(); }},
         // Functions of subsystems that are not in this version yet.
-        {clave("mnuContestacion", 0), [this] { MostrarCarta<documentos::clsRequerimiento>("mnuContestacion", true); }},
-        {clave("mnuEscrito", 0), [this] { MostrarCarta<documentos::clsRectificacion>("mnuEscrito", true); }},
-        {clave("mnuRecurso", 0), [this] { MostrarCarta<documentos::clsRecurso>("mnuRecurso", false); }},
+        {clave("mnuContestacion", 0), [this] { MenuDocumento(2); }},
+        {clave("mnuEscrito", 0), [this] { MenuDocumento(1); }},
+        {clave("mnuRecurso", 0), [this] { MenuDocumento(3); }},
         {clave("mnuAyInd", 0), noDisponible},
         {clave("mnuAyCons", 0),
          [this] {
@@ -147,22 +152,56 @@ void Mdi::strIdioma(const std::string& p_strIdioma) {
     idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
 }
 
+namespace {
+
 template <class Carta>
-void Mdi::MostrarCarta(const std::string& p_strTitulo, bool p_booOrgano) {
-    ui::trapped<bool>(p_strTitulo, false, [&] {
+void MostrarCarta(const DocumentoAdjunto& d, bool p_booPersona) {
+    Carta carta;
+    if (p_booPersona) {
+        carta.AsignarNIF(false, d.strNif);
+        carta.AsignarNombre(false, d.strNombre);
+        carta.AsignarCPO(false, d.strCPO);
+        carta.AsignarDomicilio(false, d.strDomicilio);
+        carta.AsignarMunicipio(false, d.strMunicipio);
+        carta.AsignarNumero(false, d.strNumero);
+        carta.AsignarPiso(false, d.strPiso);
+        carta.AsignarEscalera(false, d.strEscalera);
+        carta.AsignarPuerta(false, d.strPuerta);
+        carta.AsignarProvincia(false, d.strProvincia);
+        carta.AsignarNIF(true, d.strNifRepresentante);
+        carta.AsignarNombre(true, d.strNombreRepresentante);
+    }
+    carta.strOrgano = d.strOrgano;
+    for (const std::string& concepto : d.colConceptos) carta.colConceptos.push_back(concepto);
+    if constexpr (std::is_same_v<Carta, documentos::clsRequerimiento>)
+        carta.MostrarRequerimiento(d.strIdioma, d.strModelo, d.booPrueba);
+    else if constexpr (std::is_same_v<Carta, documentos::clsRectificacion>)
+        carta.MostrarRectificacion(d.strIdioma, d.strModelo, d.booPrueba);
+    else
+        carta.MostrarRecurso(d.strIdioma, d.strModelo, d.booPrueba);
+}
+
+}  // namespace
+
+void Mdi::MostrarDocumento(int p_intItem, const DocumentoAdjunto& p_Documento, bool p_booPersona) {
+    static const char* const titulos[] = {"", "mnuEscrito", "mnuContestacion", "mnuRecurso"};
+    if (p_intItem < 1 || p_intItem > 3) return;
+    ui::trapped<bool>(titulos[p_intItem], false, [&] {
         documentos::UsarVentanasCartas(this);
-        Carta carta;
-        carta.colConceptos = {Mensaje(65)};
-        if (p_booOrgano) carta.strOrgano = Mensaje(66);
-        const bool pruebas = B_Utilidades_Comun::booVersionPrueba();
-        if constexpr (std::is_same_v<Carta, documentos::clsRequerimiento>)
-            carta.MostrarRequerimiento(idioma_, "190", pruebas);
-        else if constexpr (std::is_same_v<Carta, documentos::clsRectificacion>)
-            carta.MostrarRectificacion(idioma_, "190", pruebas);
-        else
-            carta.MostrarRecurso(idioma_, "190", pruebas);
+        if (p_intItem == 1) MostrarCarta<documentos::clsRectificacion>(p_Documento, p_booPersona);
+        if (p_intItem == 2) MostrarCarta<documentos::clsRequerimiento>(p_Documento, p_booPersona);
+        if (p_intItem == 3) MostrarCarta<documentos::clsRecurso>(p_Documento, p_booPersona);
         return true;
     });
+}
+
+void Mdi::MenuDocumento(int p_intItem) {
+    DocumentoAdjunto documento;
+    documento.colConceptos.add(Mensaje(65));
+    if (p_intItem != 3) documento.strOrgano = Mensaje(66);
+    documento.strIdioma = idioma_;
+    documento.booPrueba = B_Utilidades_Comun::booVersionPrueba();
+    MostrarDocumento(p_intItem, documento, false);
 }
 
 std::string Mdi::Mensaje(int p_lngNumero) { return programa_.strObtenerMensaje("PAN", p_lngNumero, idioma_); }
@@ -245,23 +284,39 @@ void Mdi::MnuRet(int p_intIndice) {
         programa_.MostrarDatosPresentador(idioma_);
         return;
     }
-    DatosObjetos retenedor;
+    ValoresObjeto retenedor;
+    clsRetenedor(programa_.serviciosPantallas().Modelo).booNUEVO(retenedor);
     ListaRetenedores(retenedor, false);
 }
 
-void Mdi::ListaRetenedores(DatosObjetos& p_Retenedor, bool p_booSeleccionar) {
+void Mdi::MostrarHija(QWidget& p_Form, QMenu* p_Menu, bool p_booBorrarAlCerrar) {
+    QMdiSubWindow* ventana = addChild(&p_Form, p_Menu ? QList<QMenu*>{p_Menu} : QList<QMenu*>{});
+    ventana->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ventana->setAttribute(Qt::WA_DeleteOnClose, p_booBorrarAlCerrar);
+    ventana->showMaximized();
+}
+
+void Mdi::ListaRetenedores(const ValoresObjeto& p_Retenedor, bool p_booSeleccionar) {
     ui::trapped<bool>("Lista Retenedores", false, [&] {
         programa_.goGestorRed->Desbloquear("RETENEDOR", "");
-        // The declarant list screen joins here.
-        NoDisponible();
+        ServiciosPantallas& s = programa_.serviciosPantallas();
+        auto* lista = new F_RETENEDOR_LISTA(s);
+        lista->Datos.add(ValoresObjeto(p_Retenedor), "RETENEDOR");
+        lista->strIdioma = idioma_;
+        lista->strNif = modelo::strValor(s.Modelo, "RETENEDOR", "NIF", p_Retenedor);
+        lista->booSeleccionar = p_booSeleccionar;
+        MostrarHija(*lista, lista->MnuVacip, true);
         return true;
     });
 }
 
-void Mdi::ListaPerceptores(DatosObjetos& p_Retenedor, DatosObjetos& p_Perceptor, DatosObjetos& p_Declaracion) {
+void Mdi::ListaPerceptores(DatosObjetos& p_Datos) {
     ui::trapped<bool>("Lista Perceptores", false, [&] {
-        // The recipient list screen joins here.
-        NoDisponible();
+        auto* lista = new F_PERCEPTOR_LISTA(programa_.serviciosPantallas());
+        for (const char* objeto : {"RETENEDOR", "PERCEPTOR", "DEC_190"})
+            lista->Datos.add(ValoresObjeto(p_Datos.item(objeto)), objeto);
+        lista->strIdioma = idioma_;
+        MostrarHija(*lista, lista->Mnuvacip, true);
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
+#include "main/entry/ServiciosPantallas.h"
 #include "platform/qtui/MdiMainWindow.h"
 
 class ProgramaPrincipal;
@@ -28,9 +29,16 @@ public:
     void Ejecutar(const std::string& p_strControl, int p_intIndice = 0);
 
     // The declarant list, positioned on the declarant when p_booSeleccionar, and the
-    // recipient list of a declarant, as child windows; the list screens call them back.
-    void ListaRetenedores(DatosObjetos& p_Retenedor, bool p_booSeleccionar);
-    void ListaPerceptores(DatosObjetos& p_Retenedor, DatosObjetos& p_Perceptor, DatosObjetos& p_Declaracion);
+    // recipient list of a declarant (its RETENEDOR, PERCEPTOR and DEC_190), as child
+    // windows; the list screens call them back.
+    void ListaRetenedores(const ValoresObjeto& p_Retenedor, bool p_booSeleccionar);
+    void ListaPerceptores(DatosObjetos& p_Datos);
+    // A screen as a maximised child window without a control box, bringing its (empty) menu.
+    // p_booBorrarAlCerrar: the window owns it; else its opener lets it go once it closed.
+    void MostrarHija(QWidget& p_Form, QMenu* p_Menu, bool p_booBorrarAlCerrar);
+    // A letter of the documents component (1 rectification, 2 reply to a requirement,
+    // 3 appeal), with the declarant's identification and address when p_booPersona.
+    void MostrarDocumento(int p_intItem, const DocumentoAdjunto& p_Documento, bool p_booPersona);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -55,9 +63,8 @@ private:
     void Presentacion();
     void NoDisponible();
     std::string Mensaje(int p_lngNumero);
-    // A letter of the documents component, with the form-190 concept and, when asked, the office.
-    template <class Carta>
-    void MostrarCarta(const std::string& p_strTitulo, bool p_booOrgano);
+    // A letter from the menu: the form-190 concept and, but for the appeal, the office.
+    void MenuDocumento(int p_intItem);
 
     ProgramaPrincipal& programa_;
     std::string idioma_ = "C";

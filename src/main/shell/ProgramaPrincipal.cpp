@@ -5,9 +5,13 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
+#include "main/entry/F_PRESENTADOR.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/model/clsPresentador.h"
 #include "main/shell/ClsConfInstalacion.h"
 #include "main/shell/F_RD190.h"
+#include "main/shell/ServiciosPrograma.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/clsInstalacion.h"
 #include "main/shell/clsObtenerBdAnterior.h"
@@ -210,6 +214,8 @@ bool ProgramaPrincipal::Main() {
 }
 
 void ProgramaPrincipal::LiberarObjetos() {
+    serviciosPantallas_.reset();
+    serviciosModelo_.reset();
     goGestorPantallas.reset();
     goGestorObjetos.reset();
     goGestorConexSQL.reset();
@@ -288,21 +294,36 @@ std::string ProgramaPrincipal::strObtenerMensaje(const std::string& p_strGrupo, 
 
 void ProgramaPrincipal::MostrarDatosPresentador(const std::string& p_strIdioma) {
     ui::trapped<bool>("Datos Presentador", false, [&] {
-        std::string nif;
-        {
-            auto rst = goBDEscritura->Dtb()->openRecordset("SELECT NIF FROM PRESENTADOR");
-            if (!rst->eof()) nif = vb::Trim(rst->field(0).text());
-        }
+        ServiciosPantallas& s = serviciosPantallas();
+        clsPresentador presentador(s.Modelo);
+        ValoresObjeto instancia;
+        presentador.booBAS_MEM(instancia);
+        const std::string nif = vb::Trim(modelo::strValor(s.Modelo, "PRESENTADOR", "NIF", instancia));
         // The first presenter is created under a lock too, so two workstations cannot both create it.
         if (!goGestorRed->booBloquear("PRESENTADOR", nif)) {
             ui::msgBox(strObtenerMensaje("PAN", 9, p_strIdioma), ui::style::Information, Administracion);
             return false;
         }
-        ui::msgBox(strObtenerMensaje("PAN", 90, p_strIdioma), ui::style::Information, Administracion);
-        QCoreApplication::processEvents();
+        ui::StepRunner pasos("Datos Presentador");
+        pasos.step([&] {
+            F_PRESENTADOR pantalla(s, ventana_);
+            pantalla.strIdioma = p_strIdioma;
+            pantalla.Datos.add(std::move(instancia), "PRESENTADOR");
+            pantalla.exec();
+            QCoreApplication::processEvents();
+        });
+        // Every presenter lock of this workstation: the NIF may have changed on the screen.
         goGestorRed->Desbloquear("PRESENTADOR", "");
         return true;
     });
+}
+
+ServiciosPantallas& ProgramaPrincipal::serviciosPantallas() {
+    if (!serviciosPantallas_) {
+        serviciosModelo_ = std::make_unique<ServiciosModelo>(servicios());
+        serviciosPantallas_ = CrearServiciosPantallas(*this, *serviciosModelo_);
+    }
+    return *serviciosPantallas_;
 }
 
 ServiciosModelo ProgramaPrincipal::servicios() {

@@ -12,6 +12,7 @@
 #include "data/objects/clsgestorObjetos.h"
 #include "data/sql/clsGestorConexSQL.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "main/entry/ServiciosPantallas.h"
 #include "main/model/ServiciosModelo.h"
 #include "main/shell/clsGestorRed.h"
 #include "screens/runtime/F_INICIO.h"
@@ -47,6 +48,8 @@ public:
     void MostrarDatosPresentador(const std::string& p_strIdioma);
     // The managers as the entities use them (valid while the program runs).
     ServiciosModelo servicios();
+    // What the entry screens work with, made once the managers are loaded.
+    ServiciosPantallas& serviciosPantallas();
 
     const std::string& strCarpetaPrograma() const { return carpetaPrograma_; }
     std::string strRutaPrograma(const std::string& p_strFichero) const;
@@ -79,4 +82,6 @@ private:
     std::string lineaInicio_;
     std::unique_ptr<F_INICIO> inicio_;
     Mdi* ventana_ = nullptr;
+    std::unique_ptr<ServiciosModelo> serviciosModelo_;
+    std::unique_ptr<ServiciosPantallas> serviciosPantallas_;
 };

@@ -42,7 +42,7 @@ protected:
     db::Database& datos() { return *programa.goBDEscritura->Dtb(); }
     void conPresentador() {
         datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADOR')");
-        datos().execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', '11111111H')");
+        datos().execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
     }
     std::string titulo() { return ventana().windowTitle().toStdString(); }
 
@@ -55,12 +55,20 @@ TEST_F(Menu, CommandsThatNeedDataSayWhatIsMissing) {
     cuadros->expectMessage("No hay ningún declarante.").titled(titulo());
     ventana().Ejecutar("mnuConsultas");
     EXPECT_EQ(cuadros->last()->icon, ui::Icon::Exclamation);
-    // Without a presenter the declarant list and the import open the presenter instead.
-    cuadros->expectMessage("Debe introducir primero los datos del presentador.").titled("Narvesko Foru Aldundia");
-    cuadros->expectMessage("todavía no está disponible").repeated(2);
-    ventana().Ejecutar("MnuRet", 1);
-    cuadros->expectMessage("Antes de importar datos debe introducir los datos del presentador.");
-    ventana().Ejecutar("MnuImportacion");
+    // Without a presenter the declarant list and the import open the presenter screen instead.
+    for (const char* comando : {"MnuRet", "MnuImportacion"}) {
+        cuadros->expectMessage(comando == std::string("MnuRet") ? "Debe introducir primero los datos del presentador."
+                                                                : "Antes de importar datos debe introducir los datos")
+            .titled("Narvesko Foru Aldundia");
+        std::string abierta;
+        auto presentador = testing_support::NextModalWindow::act([&](QWidget& w) {
+            abierta = w.objectName().toStdString();
+            w.close();
+        });
+        ventana().Ejecutar(comando, comando == std::string("MnuRet") ? 1 : 0);
+        EXPECT_EQ(abierta, "F_PRESENTADOR") << comando;
+        EXPECT_TRUE(ventana().mdiArea().subWindowList().isEmpty()) << comando;
+    }
 }
 
 TEST_F(Menu, TheQueryCommandOpensTheQueryScreenAndWaitsForIt) {
