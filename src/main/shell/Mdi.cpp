@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "tools/help/clsGestorAyuda.h"
 #include "tools/viewer/clsVisor.h"
 
 namespace {
@@ -66,7 +67,15 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("mnuContestacion", 0), noDisponible},
         {clave("mnuEscrito", 0), noDisponible},
         {clave("mnuRecurso", 0), noDisponible},
-        {clave("mnuAyInd", 0), noDisponible},
+        {clave("mnuAyInd", 0),
+         [this] {
+             try {
+                 clsGestorAyuda ayuda;
+                 ayuda.strRuta = os::programFolder().string() + "/_html";
+                 ayuda.MostrarAyuda("Normativa", idioma_, "");
+             } catch (...) {
+             }
+         }},
         {clave("mnuAyCons", 0),
          [this] {
              try {
