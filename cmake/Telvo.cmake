@@ -1,8 +1,9 @@
 # Build conventions shared by every folder.
 #
-# telvo_library(<target> [QT] [DEPS <targets>...])
-#   A static library of the *.cpp files of the calling folder; header-only
-#   folders become an INTERFACE library. Includes are rooted at src/.
+# telvo_library(<target> [QT] [DEPS <targets>...] [EXCLUDE <files>...])
+#   A static library of the *.cpp files of the calling folder (less those
+#   EXCLUDE names); header-only folders become an INTERFACE library.
+#   Includes are rooted at src/.
 #   QT adds the shared precompiled Qt header.
 #
 # telvo_tests(<target> [DEPS <targets>...])
@@ -12,9 +13,13 @@
 set(TELVO_SRC_DIR ${PROJECT_SOURCE_DIR}/src)
 
 function(telvo_library name)
-  cmake_parse_arguments(A "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(f ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${f}.cpp)
+    list(REMOVE_ITEM hdrs ${CMAKE_CURRENT_SOURCE_DIR}/${f}.h)
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${TELVO_SRC_DIR})

@@ -30,6 +30,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "tools/help/clsGestorAyuda.h"
 #include "tools/viewer/clsVisor.h"
 
 namespace {
@@ -75,11 +76,18 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("mnuIdEus", 0), [this] { CambiarIdioma("E"); }},
         {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
         {clave("MnuVisor", 0), [this] { Visor(); }},
-        // Functions of subsystems that are not in this version yet.
         {clave("mnuContestacion", 0), [this] { MenuDocumento(2); }},
         {clave("mnuEscrito", 0), [this] { MenuDocumento(1); }},
         {clave("mnuRecurso", 0), [this] { MenuDocumento(3); }},
-        {clave("mnuAyInd", 0), noDisponible},
+        {clave("mnuAyInd", 0),
+         [this] {
+             try {
+                 clsGestorAyuda ayuda;
+                 ayuda.strRuta = os::programFolder().string() + "/_html";
+                 ayuda.MostrarAyuda("Normativa", idioma_, "");
+             } catch (...) {
+             }
+         }},
         {clave("mnuAyCons", 0),
          [this] {
              try {

@@ -22,6 +22,7 @@
 #include "tools/viewer/clsVisor.h"
 #include "platform/db/Database.h"
 #include "platform/os/HeldFile.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -177,6 +178,22 @@ TEST_F(Menu, TheContactScreenShowsOneLineOfHoursAndOpensAMessageForAnAddress) {
     testing_support::processEvents(100);
     std::ifstream f(abierto);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "mailto:laguntza@narvesko.eus");
+    os::setOpener({});
+}
+
+TEST_F(Menu, TheHelpCommandOpensTheRulesPageOfTheProgramFolderInTheCurrentLanguage) {
+    const std::string abierto = carpeta.ruta("ayuda.txt"), guion = carpeta.ruta("ayuda.sh");
+    std::ofstream(guion) << "#!/bin/sh\nprintf '%s' \"$*\" > " << abierto << ".tmp && mv " << abierto << ".tmp "
+                         << abierto << "\n";
+    std::filesystem::permissions(guion, std::filesystem::perms::owner_all);
+    os::setOpener(guion);
+    ventana().Ejecutar("mnuIdEus");
+    ventana().Ejecutar("mnuAyInd");
+    for (int i = 0; i < 150 && !std::filesystem::exists(abierto); ++i) testing_support::processEvents(20);
+    std::ifstream f(abierto);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}),
+              (os::programFolder() / "_html" / "Normativa_E.HTML").string());
+    EXPECT_TRUE(cuadros->shown().empty());
     os::setOpener({});
 }
 

@@ -1,0 +1,12 @@
+-- Packed document files: the record layouts of the container header, one row per field.
+-- Each layout is told apart by its type-defining field ID_REG.
+CREATE TABLE FORMATO_QVD (
+    REGISTRO TEXT(10) COLLATE NOCASE NOT NULL,
+    CAMPO TEXT(30) COLLATE NOCASE NOT NULL,
+    TIPO TEXT(3) COLLATE NOCASE NOT NULL,
+    LONGITUD INTEGER NOT NULL,
+    VAL_DEFECTO TEXT(20) COLLATE NOCASE,
+    DEFINE_REG TEXT(1) COLLATE NOCASE NOT NULL CHECK (DEFINE_REG IN ('S', 'N')),
+    ORDEN INTEGER NOT NULL,
+    PRIMARY KEY (REGISTRO, CAMPO)
+);

@@ -1,0 +1,46 @@
+#pragma once
+// One retrieval of files from the FTP server: the pending list, the commands "CD", "GET" and
+// "CLOSE" run one by one, each cancelled when it stalls, and the error lines of the run.
+#include <optional>
+#include <string>
+#include <vector>
+
+class F_FTP {
+public:
+    struct Entrada {
+        std::string ARCHIVO;
+        std::string SR_FTP;
+        std::string RUTA_DESTINO;
+    };
+
+    std::string strURL;
+    std::string strUsuario;
+    std::string strPassword;
+    // A command that has not moved for this long is cancelled.
+    long lngSegundosEspera = 30;
+
+    void Mostrar();
+    void Descargar();
+    void AgregarArchivo(const std::string& p_strArchivo, const std::string& p_strSubRutaFTP,
+                        const std::string& p_strRutaDestino, bool p_booComprimido);
+    bool booTransferirArchivos(bool p_booForzarTransferencia, bool& p_booFTP_Realizado);
+
+    const std::vector<std::string>& colErrores() const { return colErrores_; }
+    bool booProcesoCorrecto() const { return colErrores_.empty(); }
+    // The progress messages shown, in order.
+    const std::vector<std::string>& colMensajes() const { return colMensajes_; }
+
+private:
+    bool booEjecutar(int modo, const std::string& comando);
+    void MostrarMensaje(const std::string& texto);
+    void AnotarError(const std::string& texto);
+    static std::string strRutaDestino(const Entrada& entrada);
+    static std::string strSubRutaFTP(const Entrada& entrada);
+
+    std::vector<Entrada> colArchivos_;
+    std::optional<Entrada> colArchivoComprimido_;
+    std::vector<std::string> colErrores_;
+    std::vector<std::string> colMensajes_;
+    bool booVentanaMostrada_ = false;
+    std::string carpetaServidor_;
+};

@@ -1,0 +1,170 @@
+// Packed documents through a test host: a document loaded from the XML form, saved as a
+// sealed container and loaded again; crafted containers and zips refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AnfitrionPrueba.h"
+#include "outside/wrappers/clsQvdMD5.h"
+#include "platform/os/Paths.h"
+#include "platform/vb/Strings.h"
+#include "print/packed/clsDocQVD.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using packed_test::AnfitrionPrueba;
+
+class GesDocQVD : public ::testing::Test {
+protected:
+    // The document of `paginas` pages loaded from a QVX file.
+    std::shared_ptr<clsDocQVD> cargado(int paginas) {
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_TRUE(host.gestor.booCargar(host.qvx({AnfitrionPrueba::registros(paginas)}), documentos))
+            << host.log("QVD-LOAD");
+        EXPECT_EQ(documentos.size(), 1u);
+        return documentos.empty() ? nullptr : documentos.front();
+    }
+    // A packed container file from the bytes of a container, sealed again unless told not to.
+    std::string contenedor(const std::string& bytes, bool sellar = true) {
+        const std::string ruta = host.dir.file("hecho.bin");
+        std::ofstream(ruta, std::ios::binary) << bytes;
+        if (sellar) {
+            wrappers::clsQvdMD5 sello;
+            sello.booUtilizarTemporal = false;
+            EXPECT_TRUE(sello.booCodificarFichero(ruta));
+        }
+        return host.empaquetar(os::readFile(ruta), "hecho.qvd");
+    }
+    std::string sinSello(const std::string& bytes) { return bytes.substr(0, bytes.size() - 35); }
+
+    AnfitrionPrueba host;
+};
+
+TEST_F(GesDocQVD, TheXmlFormGivesTheDocumentItsPagesAndFields) {
+    auto documento = cargado(3);
+    ASSERT_TRUE(documento);
+    EXPECT_EQ(documento->strCodigoDocumento(), "M190");
+    EXPECT_EQ(documento->strVersionDocumento(), "V1");
+    ASSERT_EQ(documento->colPaginas.size(), 3u);
+    const auto& pagina = documento->colPaginas[0];
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(pagina, "PREIMPRESO_WMF"), "PAG1.SVG");  // folder dropped
+    ASSERT_EQ(pagina.CAMPOS.size(), 2u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(pagina.CAMPOS[0], "VALOR"), "Peña 1");
+    EXPECT_EQ(documento->lngNumRegsRIM(), 10);
+    EXPECT_EQ(documento->strVariableInternet("version"), "V0100");
+}
+
+TEST_F(GesDocQVD, ASavedDocumentLoadsAgainWithItsRecordsImagesAndVariables) {
+    auto documento = cargado(3);
+    ASSERT_TRUE(documento);
+    documento->colVariablesInternet->add({"IDIOMA", " E "}, "IDIOMA");
+    documento->colVariablesInternet->add({"PASSWORD", "secreto99"}, "PASSWORD");
+    const std::string guardado = host.dir.file("salida.qvd");
+    ASSERT_TRUE(documento->booGuardar(guardado, host.gestor)) << host.log("QVD-SAVE");
+
+    // The container: header, both images once each, the records, the seal; no password.
+    const std::string bytes = host.desempaquetar(guardado);
+    EXPECT_EQ(bytes.substr(0, 18), "DEFIMPWMF+RIM   \r\n");
+    EXPECT_EQ(bytes.find("secreto99"), std::string::npos);
+    EXPECT_EQ(host.log("QVD-SAVE").find("secreto99"), std::string::npos);
+    EXPECT_NE(host.log("QVD-SAVE").find("[INF]:[booGenerarFichero]:Fichero generado correctamente."), std::string::npos);
+    wrappers::clsQvdMD5 sello;
+    EXPECT_TRUE(sello.booDeCodificarFichero(host.dir.file("fuera.claro")));
+
+    // The images come back from the file into an empty library, byte for byte.
+    const std::string imagen1 = os::readFile(host.imagen("PAG1.SVG")), imagen2 = os::readFile(host.imagen("PAG2.SVG"));
+    fs::remove_all(host.biblioteca());
+    clsGesDocQVD::Documentos otra;
+    ASSERT_TRUE(host.gestor.booCargar(guardado, otra)) << host.log("QVD-LOAD");
+    ASSERT_EQ(otra.size(), 1u);
+    EXPECT_EQ(otra[0]->colRegistros(), documento->colRegistros());
+    ASSERT_EQ(otra[0]->colPaginas.size(), documento->colPaginas.size());
+    for (std::size_t p = 0; p < otra[0]->colPaginas.size(); ++p) {
+        EXPECT_EQ(otra[0]->colPaginas[p].CAMPOS.size(), documento->colPaginas[p].CAMPOS.size());
+        EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(otra[0]->colPaginas[p], "DESCRIPCION"),
+                  B_FUN_IMAGEN::strPropiedadPagina(documento->colPaginas[p], "DESCRIPCION"));
+    }
+    EXPECT_EQ(os::readFile(host.imagen("PAG1.SVG")), imagen1);
+    EXPECT_EQ(os::readFile(host.imagen("PAG2.SVG")), imagen2);
+    EXPECT_EQ(otra[0]->strVariableInternet("IDIOMA"), "E");
+    EXPECT_EQ(otra[0]->strVariableInternet("PASSWORD"), "");
+    EXPECT_EQ(otra[0]->strVariableInternet("ONLINE"), "S");
+}
+
+TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
+    auto documento = cargado(1);
+    ASSERT_TRUE(documento);
+    const std::string guardado = host.dir.file("bueno.qvd");
+    ASSERT_TRUE(documento->booGuardar(guardado, host.gestor));
+    const std::string bueno = sinSello(host.desempaquetar(guardado));
+    const std::size_t cf1 = bueno.find("CF1");
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        bool sellar;
+        const char* motivo;
+    };
+    std::string tipoMinusculas = bueno, imagenLarga = bueno, masRegistros = bueno;
+    tipoMinusculas.replace(3, 3, "imp");
+    const std::size_t caw = imagenLarga.find("CAW");
+    imagenLarga.replace(caw + 23, 10, "0999999999");
+    masRegistros.replace(cf1 + 17, 8, "00000009");
+    const std::vector<Caso> casos = {
+        {"seal", bueno.substr(0, bueno.size() - 1) + "x", false, "Error de comprobación MD5: "},
+        {"type", tipoMinusculas, true, "Tipo de fichero no tratable."},
+        {"length", imagenLarga, true, "El contenido declarado no cabe en el fichero."},
+        {"count", masRegistros, true, "no es el esperado."},
+        {"end", "", false, "Fin de fichero no esperado"},
+    };
+    for (const Caso& caso : casos) {
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(contenedor(caso.bytes, caso.sellar), documentos)) << caso.nombre;
+        EXPECT_TRUE(documentos.empty()) << caso.nombre;
+        EXPECT_NE(host.log("QVD-LOAD").find(caso.motivo), std::string::npos) << caso.nombre << host.log("QVD-LOAD");
+    }
+}
+
+TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cambios = {
+        {"CODIGO_APLICACION='m190'", "CODIGO_APLICACION='..'"},
+        {"VERSION_APLICACION='v1'", "VERSION_APLICACION='/tmp'"},
+        {"PREIMPRESO_WMF='PAG2.SVG'", "PREIMPRESO_WMF='..'"},
+        {"PREIMPRESO_WMF='PAG2.SVG'", "PREIMPRESO_WMF=''"},
+    };
+    for (const auto& [de, a] : cambios) {
+        std::vector<std::string> registros = AnfitrionPrueba::registros(2);
+        for (std::string& r : registros) r = vb::Replace(r, de, a);
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(host.qvx({registros}), documentos)) << a;
+        EXPECT_NE(host.log("QVD-LOAD").find("no tiene un nombre válido"), std::string::npos) << a;
+    }
+}
+
+TEST_F(GesDocQVD, AFolderArchiveDecodesOnlyItsMembersAndRefusesOnesThatLeaveTheFolder) {
+    const std::string carpeta = host.dir.file("destino");
+    fs::create_directories(carpeta);
+    std::ofstream(carpeta + "/PROPIO.TXT") << "no se toca";
+    const std::string miembro = host.empaquetar("contenido 1", "definiciones.txt");  // a zip of one coded member
+    B_FUN_IMAGEN::Log log;
+    ASSERT_TRUE(host.gestor.booDescomprimirCarpeta(miembro, carpeta, log));
+    int ficheros = 0;
+    for (const auto& f : fs::directory_iterator(carpeta)) {
+        ++ficheros;
+        if (f.path().filename() != "PROPIO.TXT") EXPECT_EQ(os::readFile(f.path()), "contenido 1") << f.path();
+    }
+    EXPECT_EQ(ficheros, 2);
+    EXPECT_EQ(os::readFile(carpeta + "/PROPIO.TXT"), "no se toca");
+
+    const std::string malo = host.dir.file("malo.zip");
+    const std::string orden = "python3 -c \"import zipfile; z=zipfile.ZipFile('" + malo +
+                              "','w'); z.writestr('../fuera.txt','QUJD'); z.close()\"";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    EXPECT_FALSE(host.gestor.booDescomprimirCarpeta(malo, carpeta, log));
+    EXPECT_FALSE(fs::exists(host.dir.file("fuera.txt")));
+    EXPECT_NE(vb::Join(*log, "\n").find("Error al descomprimir los archivos."), std::string::npos);
+}
+
+}  // namespace
