@@ -166,6 +166,37 @@ std::string strExtraerRuta(std::string_view ruta, bool quitarBarras) {
     return quitarBarras ? strQuitarBarrasExtremos(carpeta) : carpeta;
 }
 
+std::string strCarpetaPadre(std::string_view ruta) {
+    try {
+        std::string texto = normalizada(ruta);
+        while (!texto.empty()) {
+            if (texto.back() == '/') {
+                texto = vb::Trim(texto.substr(0, texto.size() - 1));
+                continue;
+            }
+            const std::size_t barra = texto.rfind('/');
+            if (barra == std::string::npos || barra == 0) return {};
+            return texto.substr(0, barra);
+        }
+    } catch (...) {
+    }
+    return {};
+}
+
+std::string strAcortarRuta(std::string_view ruta, long maximo) {
+    const char separador = ruta.find('/') != std::string_view::npos ? '/' : '\\';
+    const std::size_t primera = ruta.find(separador);
+    const std::size_t ultima = ruta.rfind(separador);
+    const std::string primero(ruta.substr(0, primera));
+    const std::string ultimo(ultima == std::string_view::npos ? ruta : ruta.substr(ultima + 1));
+    const std::string inicio = primero + separador + "...";
+    const long largo = vb::Len(ruta);
+    if (maximo < vb::Len(ultimo)) return std::string(static_cast<std::size_t>(std::max(0L, maximo)), '#');
+    if (largo < maximo) return std::string(ruta);
+    if (maximo < vb::Len(inicio) + vb::Len(ultimo)) return ultimo;
+    return inicio + vb::Right(ruta, maximo - vb::Len(inicio));
+}
+
 std::string strExtraerNombreFichero(std::string_view ruta) {
     const std::string texto = normalizada(vb::Trim(ruta));
     const long posicion = ultimaBarra(texto);
@@ -229,7 +260,7 @@ bool booBorrarFichero(std::string_view ruta, BorradoFichero modo) {
 
 bool booCopiarFichero(std::string_view origen, std::string_view destino) {
     try {
-        os::writeFileAtomically(normalizada(destino), os::readFile(normalizada(origen)));
+        os::copyFileAtomically(normalizada(origen), normalizada(destino));
         return true;
     } catch (...) {
         ui::showFailure(TituloModulo + "booCopiarFichero", "Origen: " + std::string(origen) + "\r\nDestino: " +

@@ -34,6 +34,13 @@ bool booObtenerListaCarpetas(std::string_view carpeta, vb::Collection<std::strin
 // `quitarBarras` the final separator is removed; the root of an absolute path stays.
 std::string strExtraerRuta(std::string_view ruta, bool quitarBarras = false);
 std::string strExtraerNombreFichero(std::string_view ruta);
+// The folder that holds the path's last component (a final separator is passed over); the
+// empty text for a bare name, a root or an empty path.
+std::string strCarpetaPadre(std::string_view ruta);
+// The path fitted into `maximo` characters for display: unchanged when shorter; otherwise
+// its first component, "\..." and the end of the path; its last component alone when that
+// does not fit; "#" repeated when not even the last component fits.
+std::string strAcortarRuta(std::string_view ruta, long maximo);
 std::string strExtraerExtension(std::string_view ruta);
 std::string strExtraerNombreSinExtension(std::string_view ruta);
 // Folder and name (both trimmed) joined by exactly one separator; an empty folder gives the name.

@@ -3,6 +3,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
 
 namespace UTL_FOR {
 
@@ -279,6 +280,18 @@ std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::strin
         }
         return vb::toUtf8(resultado);
     });
+}
+
+std::int32_t lngBAS_VAL(std::string_view texto) {
+    return atrapado<std::int32_t>("lngBAS_VAL", 0, [&]() -> std::int32_t {
+        const vb::Variant valor{vb::Trim(texto)};
+        if (vb::Trim(texto).empty() || !valor.isNumeric()) return 0;
+        return valor.toLong();
+    });
+}
+
+double lngPAN_VAL(std::string_view texto) {
+    return atrapado<double>("lngPAN_VAL", 0, [&] { return static_cast<double>(lngBAS_VAL(texto)); });
 }
 
 }  // namespace UTL_FOR

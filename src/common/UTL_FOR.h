@@ -54,4 +54,9 @@ std::string StrValorPantalla(std::string_view p_strSigno, std::string_view p_str
 std::string strCeroSiVacio(std::string_view texto);
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador);
 
+// A number text as a 32-bit integer, rounded halves to even; 0 for an empty or non-numeric text.
+std::int32_t lngBAS_VAL(std::string_view texto);
+// The same as a double (the number typed on a screen).
+double lngPAN_VAL(std::string_view texto);
+
 }  // namespace UTL_FOR

@@ -70,9 +70,9 @@ TEST_F(Listas, MonthsAreTwelveTwoDigitCodes) {
 
 TEST_F(Listas, ListsHoldTheCodesTheRulesCheck) {
     EXPECT_TRUE(codigos("DISCAPACIDAD").count("0")) << "an empty disability is tested as 0";
-    for (const char* clave : {"A", "B", "C", "E", "F", "G", "H", "I", "J", "K", "L", "M"})
-        EXPECT_TRUE(codigos("CLAVEPERCEPCION").count(clave)) << clave;
-    EXPECT_FALSE(codigos("CLAVEPERCEPCION").count("D")) << "the print module refuses key D";
+    // Exactly the keys the print module files; it refuses D and J.
+    EXPECT_EQ(codigos("CLAVEPERCEPCION"),
+              (std::set<std::string>{"A", "B", "C", "E", "F", "G", "H", "I", "K", "L", "M"}));
     EXPECT_TRUE(valores("SUBCLAVE_B").count(1));
     for (long sub : {1L, 4L, 5L, 6L, 7L, 12L, 13L, 15L}) EXPECT_TRUE(valores("SUBCLAVE_L").count(sub)) << sub;
     for (const char* l : {"SUBCLAVE_F", "SUBCLAVE_G", "SUBCLAVE_H", "SUBCLAVE_I"}) {

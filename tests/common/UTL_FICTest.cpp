@@ -205,3 +205,20 @@ TEST(UTL_FIC, EmptiesAFolderButKeepsItsSubFolders) {
 }
 
 }  // namespace
+
+TEST(RutasMostradas, ParentFolderAndShortenedPath) {
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre("/A/B"), "/A");
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre("/A/B/"), "/A");
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre("C:\\A\\B"), "C:/A");
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre("C:\\"), "");
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre("FILE"), "");
+    EXPECT_EQ(UTL_FIC::strCarpetaPadre(""), "");
+
+    const std::string ruta = "C:\\DIR\\SUB\\FILE.190";
+    EXPECT_EQ(UTL_FIC::strAcortarRuta(ruta, 30), ruta);
+    EXPECT_EQ(UTL_FIC::strAcortarRuta(ruta, 19), "C:\\...\\SUB\\FILE.190");
+    EXPECT_EQ(UTL_FIC::strAcortarRuta(ruta, 16), "C:\\...B\\FILE.190");
+    EXPECT_EQ(UTL_FIC::strAcortarRuta(ruta, 10), "FILE.190");
+    EXPECT_EQ(UTL_FIC::strAcortarRuta(ruta, 5), "#####");
+    EXPECT_EQ(UTL_FIC::strAcortarRuta("/home/ana/declaraciones/empresa.190", 20), "/...ones/empresa.190");
+}

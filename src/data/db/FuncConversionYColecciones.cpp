@@ -291,6 +291,21 @@ std::int32_t lngPAN_MEM(std::string_view texto) {
     }
 }
 
+vb::Currency curFIC_MEM(std::string_view texto) {
+    std::string text(texto);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return curPAN_MEM(text, 2);
+}
+
+std::int32_t lngFIC_MEM(std::string_view texto) { return lngPAN_MEM(texto); }
+
+bool booFIC_MEM(std::string_view texto) {
+    const std::string marca = vb::UCase(vb::Trim(texto));
+    return marca == "S" || marca == "X";
+}
+
+std::string strFIC_MEM(std::string_view texto) { return vb::Trim(texto); }
+
 bool booPAN_MEM(std::string_view texto) {
     try {
         return vb::UCase(vb::Trim(texto)) == "S";

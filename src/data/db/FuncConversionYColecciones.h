@@ -60,6 +60,14 @@ std::string strNormalizarHora(std::string_view texto);
 // "-", "/" or "."), or the empty text.
 std::string strNormalizarFecha(std::string_view texto);
 
+// Texts of the fixed-width records to memory: an amount with "." as decimal point, read
+// to 2 decimals (blank is 0); a whole number as lngPAN_MEM reads it; a flag true for "S"
+// or "X" in any case, blanks around allowed; a text trimmed.
+vb::Currency curFIC_MEM(std::string_view texto);
+std::int32_t lngFIC_MEM(std::string_view texto);
+bool booFIC_MEM(std::string_view texto);
+std::string strFIC_MEM(std::string_view texto);
+
 // Database text to memory text: trimmed; a "FEC" type reads YYYY-MM-DD into DD-MM-YYYY;
 // other types are cut to `longitud` characters when 0 < longitud < length.
 std::string strBAS_MEM(std::string_view texto, std::int32_t longitud, std::string_view tipo);

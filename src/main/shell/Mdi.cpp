@@ -6,10 +6,16 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
+#include "documents/model/clsRecurso.h"
+#include "documents/model/clsRectificacion.h"
+#include "documents/model/clsRequerimiento.h"
+#include "documents/screens/VentanasCartasQt.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/query/F_CONSULTA_PER.h"
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
@@ -36,7 +42,6 @@ const std::string ClaveCopia = "COP_190_2006";
 Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
     setObjectName("Mdi");
     ConstruirMenu();
-    const auto noDisponible = [this] { NoDisponible(); };
     comandos_ = {
         {clave("MnuRet", 1), [this] { MnuRet(1); }},
         {clave("MnuRet", 3), [this] { MnuRet(3); }},
@@ -67,10 +72,9 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
         {clave("mnuIdEus", 0), [this] { CambiarIdioma("E"); }},
         {clave("MnuPresentador", 0), [this] { programa_.MostrarDatosPresentador(idioma_); }},
         {clave("MnuVisor", 0), [this] { Visor(); }},
-        // Functions of subsystems that are not in this version yet.
-        {clave("mnuContestacion", 0), noDisponible},
-        {clave("mnuEscrito", 0), noDisponible},
-        {clave("mnuRecurso", 0), noDisponible},
+        {clave("mnuContestacion", 0), [this] { MostrarCarta<documentos::clsRequerimiento>("mnuContestacion", true); }},
+        {clave("mnuEscrito", 0), [this] { MostrarCarta<documentos::clsRectificacion>("mnuEscrito", true); }},
+        {clave("mnuRecurso", 0), [this] { MostrarCarta<documentos::clsRecurso>("mnuRecurso", false); }},
         {clave("mnuAyInd", 0),
          [this] {
              try {
@@ -150,6 +154,24 @@ void Mdi::Ejecutar(const std::string& p_strControl, int p_intIndice) {
 
 void Mdi::strIdioma(const std::string& p_strIdioma) {
     idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
+}
+
+template <class Carta>
+void Mdi::MostrarCarta(const std::string& p_strTitulo, bool p_booOrgano) {
+    ui::trapped<bool>(p_strTitulo, false, [&] {
+        documentos::UsarVentanasCartas(this);
+        Carta carta;
+        carta.colConceptos = {Mensaje(65)};
+        if (p_booOrgano) carta.strOrgano = Mensaje(66);
+        const bool pruebas = B_Utilidades_Comun::booVersionPrueba();
+        if constexpr (std::is_same_v<Carta, documentos::clsRequerimiento>)
+            carta.MostrarRequerimiento(idioma_, "190", pruebas);
+        else if constexpr (std::is_same_v<Carta, documentos::clsRectificacion>)
+            carta.MostrarRectificacion(idioma_, "190", pruebas);
+        else
+            carta.MostrarRecurso(idioma_, "190", pruebas);
+        return true;
+    });
 }
 
 std::string Mdi::Mensaje(int p_lngNumero) { return programa_.strObtenerMensaje("PAN", p_lngNumero, idioma_); }
@@ -259,7 +281,22 @@ void Mdi::Consultas() {
             ui::msgBox(Mensaje(47), ui::style::Exclamation, windowTitle().toStdString());
             return false;
         }
-        NoDisponible();
+        F_CONSULTA_PER consulta(*programa_.goGestorPantallas, *programa_.goGestorObjetos, *programa_.goGestorMensajes,
+                                *programa_.gcolListas, *programa_.goGesVal190, programa_.strCarpetaPrograma(), this);
+        setEnabled(false);
+        consulta.strIdioma = idioma_;
+        consulta.booDesarrollo = false;
+        consulta.strBDLectura = programa_.strRutaPrograma("DIVIVE06.MDB");
+        consulta.strBDEscritura = programa_.strRutaTrabajo("RERARI06.MDB");
+        consulta.setEnabled(true);
+        consulta.show();
+        while (consulta.booActivo) {
+            QThread::msleep(100);
+            QCoreApplication::processEvents();
+        }
+        setEnabled(true);
+        activateWindow();
+        showMaximized();
         return true;
     });
 }

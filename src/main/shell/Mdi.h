@@ -56,6 +56,9 @@ private:
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
     void NoDisponible();
     std::string Mensaje(int p_lngNumero);
+    // A letter of the documents component, with the form-190 concept and, when asked, the office.
+    template <class Carta>
+    void MostrarCarta(const std::string& p_strTitulo, bool p_booOrgano);
 
     ProgramaPrincipal& programa_;
     std::string idioma_ = "C";

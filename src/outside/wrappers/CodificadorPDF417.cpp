@@ -1,6 +1,7 @@
 #include "outside/wrappers/CodificadorPDF417.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -68,6 +69,9 @@ bool CodificadorPDF417::codificar(std::span<const std::uint8_t> bloque, int indi
     }
     QImage rgb(s->bitmap, s->bitmap_width, s->bitmap_height, 3 * s->bitmap_width, QImage::Format_RGB888);
     *imagen = rgb.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const int puntosPorMetro = static_cast<int>(std::lround(PixelesModulo / PulgadasModulo / 0.0254));
+    imagen->setDotsPerMeterX(puntosPorMetro);
+    imagen->setDotsPerMeterY(puntosPorMetro);
     return true;
 }
 

@@ -22,6 +22,9 @@ struct GeometriaPDF417 {
 class CodificadorPDF417 {
 public:
     static constexpr int PixelesModulo = 2;  // image pixels to a module
+    // Printed width of a module (0.01 inch, the usual 10-mil X dimension): the images carry
+    // the resolution that gives it, so a page draws them at a size that scans and fits its box.
+    static constexpr double PulgadasModulo = 0.01;
     static constexpr int ModulosMargen = 2;  // quiet zone on every side
 
     // The geometry of a format number whose error correction reaches the percentage of the

@@ -192,6 +192,41 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, bool owne
     syncFolder(path.parent_path());
 }
 
+void copyFileAtomically(const fs::path& from, const fs::path& to, bool ownerOnly) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) raiseSystemError(errno);
+    fs::path sibling;
+    int fd = -1;
+    try {
+        fd = createSibling(to, ownerOnly ? 0600 : 0666, sibling);
+        struct stat existing {};
+        if (!ownerOnly && ::stat(to.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            raiseSystemError(errno);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                raiseSystemError(errno);
+            }
+            if (n == 0) break;
+            writeAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
+        if (::fsync(fd) != 0) raiseSystemError(errno);
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) raiseSystemError(errno);
+        if (::rename(sibling.c_str(), to.c_str()) != 0) raiseSystemError(errno);
+        ::close(in);
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        if (!sibling.empty()) ::unlink(sibling.c_str());
+        ::close(in);
+        throw;
+    }
+    syncFolder(to.parent_path());
+}
+
 std::string readFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) raiseSystemError(errno);

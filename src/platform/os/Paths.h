@@ -32,5 +32,8 @@ std::vector<fs::path> listFolders(const fs::path& folder);
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
 // Whole file as bytes; raises vb::Error 53 when absent.
 std::string readFile(const fs::path& path);
+// Copies the file over `to` in blocks, written aside and renamed like writeFileAtomically, so
+// a large file is never held in memory.
+void copyFileAtomically(const fs::path& from, const fs::path& to, bool ownerOnly = false);
 
 }  // namespace os

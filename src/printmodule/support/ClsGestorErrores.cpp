@@ -25,7 +25,7 @@ bool ClsGestorErrores::booInicializar(db::Database& p_Dtb, const std::string& p_
                            [&] { return objProcesador->booFormatos_Cargar(p_Dtb, p_strTablaFtoFicErrores); });
 }
 
-bool ClsGestorErrores::booActualizarColeccionErrores(std::int16_t p_intNumeroDeclaracion, const std::string& p_strCodigo,
+bool ClsGestorErrores::booActualizarColeccionErrores(std::int32_t p_intNumeroDeclaracion, const std::string& p_strCodigo,
                                                      const std::string& p_strTipo, const std::string& p_strDescripcion,
                                                      const std::string& p_strReferencia, ListaErroresMI& p_colErrores) {
     return ui::trappedBool("Actualizar Coleccion de Errores", [&] {

@@ -35,7 +35,7 @@ public:
     // Appends the serious run error (type "GRV", declaration 0).
     bool booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef);
     bool booGrabarError(const RegistroErrorMI& p_Errores);
-    bool booActualizarColeccionErrores(std::int16_t p_intNumeroDeclaracion, const std::string& p_strCodigo,
+    bool booActualizarColeccionErrores(std::int32_t p_intNumeroDeclaracion, const std::string& p_strCodigo,
                                        const std::string& p_strTipo, const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia, ListaErroresMI& p_colErrores);
 

@@ -8,7 +8,7 @@
 namespace mi {
 
 struct RegistroErrorMI {
-    std::int16_t CORRELATIVO = 0;  // declaration number; 0 for none
+    std::int32_t CORRELATIVO = 0;  // declaration number; 0 for none
     std::string CODIGO;
     std::string TIPO;  // "GRV" serious, "AVI" warning, "MEN" information
     std::string DESCRIPCION;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "common/ui/ControlesVentana.h"
+#include "platform/qtui/FormControls.h"
 #include "platform/vb/Error.h"
 
 namespace cv = ControlesVentana;
@@ -54,10 +55,11 @@ void Text(QObject* control, const std::string& valor) {
 
 namespace {
 
-// A form's caption is its title; a menu is a window of its own, captioned by its title.
+// A form's caption is its title, also as a child window of the MDI window (its child window
+// shows that title); a menu is a window of its own, captioned by its title.
 bool esFormulario(const QObject* control) {
     auto* w = qobject_cast<const QWidget*>(control);
-    return w && w->isWindow() && !qobject_cast<const QMenu*>(control);
+    return w && (w->isWindow() || qtui::isMdiChild(*w)) && !qobject_cast<const QMenu*>(control);
 }
 
 }  // namespace

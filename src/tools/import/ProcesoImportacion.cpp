@@ -10,7 +10,7 @@
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"
-#include "tools/import/FuncionesBasicas.h"
+#include "validation/fields/FuncionesBasicas.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
 void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std::string& juego) {
     InterfazImportacion* app = gestor_.objAppImportacion.get();
     linea = vb::decode(linea, vb::UCase(vb::Trim(juego)) == "ASCII" ? vb::CodePage::Oem850 : vb::CodePage::Windows1252);
-    FuncionesBasicas::booConvertirRegistroHOST(linea);
+    fields::FuncionesBasicas::booConvertirRegistroHOST(linea);
     formats::Valores rechazo, modificaciones;
     std::string nombreFormato;
     bool identificado = false;

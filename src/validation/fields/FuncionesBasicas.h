@@ -97,4 +97,15 @@ long lngBorrarColeccion(CollectionPtr& p_Col) {
     return count;
 }
 
+// The host character set of the submission records (capital letters, digits, the blank, Ñ
+// and some punctuation), defined on the Windows-1252 codes; a text's length in characters
+// never changes. In place; with `p_booAsterisco` "*" becomes a blank, with `p_booCorchetes`
+// "<" and ">" become "(" and ")". False after an error.
+bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes);
+// Both options on (data-file and import records) and both off.
+bool booConvertirRegistroHOST(std::string& p_strTexto);
+bool booConvertirHOST(std::string& p_strTexto);
+// Host set (both options off), then OEM; the empty text when the host conversion fails.
+std::string strConvertirHOST_OEM(std::string& p_strTexto);
+
 }  // namespace fields::FuncionesBasicas

@@ -210,3 +210,20 @@ TEST(SoloDigitos, EveryCharacterADigit) {
 }
 
 }  // namespace
+
+TEST(ConversionFIC, RecordTextsToMemory) {
+    using namespace FuncConversionYColecciones;
+    EXPECT_TRUE(booFIC_MEM(" x "));
+    EXPECT_TRUE(booFIC_MEM("s"));
+    for (const char* no : {"N", "", "SI"}) EXPECT_FALSE(booFIC_MEM(no)) << no;
+    EXPECT_EQ(lngFIC_MEM("00123"), 123);
+    EXPECT_EQ(lngFIC_MEM("12.5"), 12);
+    EXPECT_EQ(lngFIC_MEM("13.5"), 14);
+    EXPECT_EQ(lngFIC_MEM(""), 0);
+    EXPECT_EQ(lngFIC_MEM("12A"), 12);
+    EXPECT_EQ(strFIC_MEM("  ab c "), "ab c");
+    EXPECT_EQ(curFIC_MEM("1234.56"), cur("1234.56"));
+    EXPECT_EQ(curFIC_MEM("-0.5"), cur("-0.5"));
+    EXPECT_EQ(curFIC_MEM("1.005"), cur("1.01"));
+    EXPECT_EQ(curFIC_MEM("   "), vb::Currency());
+}

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -58,6 +61,27 @@ TEST_F(Menu, CommandsThatNeedDataSayWhatIsMissing) {
     ventana().Ejecutar("MnuRet", 1);
     cuadros->expectMessage("Antes de importar datos debe introducir los datos del presentador.");
     ventana().Ejecutar("MnuImportacion");
+}
+
+TEST_F(Menu, TheQueryCommandOpensTheQueryScreenAndWaitsForIt) {
+    datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000001', 'TALLERES SA')");
+    datos().execute("INSERT INTO RETENEDOR (NIF) VALUES ('A48000001')");
+    std::string combo;
+    bool desactivada = false, activa = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "F_CONSULTA_PER" && w->isVisible()) {
+                if (auto* c = qtui::findControl(*w, "Cbo", 0)) combo = static_cast<QComboBox*>(c)->currentText().toStdString();
+                desactivada = !ventana().isEnabled();
+                activa = w->isEnabled();
+                w->close();
+            }
+    });
+    ventana().Ejecutar("mnuConsultas");
+    EXPECT_EQ(combo, "TALLERES SA");
+    EXPECT_TRUE(desactivada);
+    EXPECT_TRUE(activa);
+    EXPECT_TRUE(ventana().isEnabled());
 }
 
 TEST_F(Menu, ExclusiveCommandsAreRefusedWhileAnotherWorkstationIsConnected) {

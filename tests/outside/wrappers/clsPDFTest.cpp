@@ -163,6 +163,12 @@ TEST_F(PDFTest, GeometryTableFixesRowsColumnsAndLevel) {
         const QImage imagen = codificador.imagen(std::vector<std::uint8_t>{1, 2, 3}, 1, 1);
         const int margen = 2 * CodificadorPDF417::ModulosMargen * CodificadorPDF417::PixelesModulo;
         EXPECT_EQ(imagen.width(), (17 * (g->columnas + 4) + 1) * CodificadorPDF417::PixelesModulo + margen);
+        // Drawn at its own resolution a module is 0.01 inch, and the largest block fits the
+        // 5000 by 3150 twips of a block's box on the barcode sheet.
+        EXPECT_NEAR(imagen.dotsPerMeterX() * 0.0254, 200.0, 0.5);
+        const QImage grande = codificador.imagen(std::vector<std::uint8_t>(formato == 58 ? 800 : 300, 7), 1, 1);
+        EXPECT_LT(grande.width() * 1440.0 / 200.0, 5000.0) << formato;
+        EXPECT_LT(grande.height() * 1440.0 / 200.0, 3150.0) << formato;
     }
     EXPECT_FALSE(CodificadorPDF417::geometria(30, 10));
     EXPECT_FALSE(CodificadorPDF417::geometria(58, 20));

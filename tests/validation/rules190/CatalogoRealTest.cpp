@@ -83,7 +83,7 @@ TEST_F(CatalogoReal, RecipientsOfEveryKeyPassOrReportOnTheirField) {
     EXPECT_EQ(entradas(claveSinRetencion("G", 3)), Entradas{});
     EXPECT_EQ(entradas(claveSinRetencion("H", 2, ceuta)), (Entradas{{93, "CLAVE_PER"}}));
     EXPECT_EQ(entradas(claveSinRetencion("I", 1)), Entradas{});
-    EXPECT_EQ(entradas(claveSinRetencion("J", 0, ceuta)), Entradas{});
+    EXPECT_EQ(entradas(claveSinRetencion("J", 0, ceuta)), (Entradas{{64, "CLAVE_PER"}})) << "not in the list";
     EXPECT_EQ(entradas(claveSinRetencion("K", 0)), Entradas{});
     EXPECT_EQ(entradas(claveSinRetencion("L", 14)), Entradas{});
     EXPECT_EQ(entradas(claveSinRetencion("L", 16)), (Entradas{{64, "SUBCLAVE"}}));

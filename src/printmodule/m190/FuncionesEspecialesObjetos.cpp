@@ -1,0 +1,158 @@
+#include "printmodule/m190/FuncionesEspecialesObjetos.h"
+
+#include "data/db/FuncConversionYColecciones.h"
+#include "data/objects/clsgestorObjetos.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+#include "printmodule/m190/clsDeclaracion.h"
+#include "printmodule/m190/clsDeclarante.h"
+#include "printmodule/m190/clsPresentacion.h"
+#include "printmodule/m190/clsPresentador.h"
+
+namespace m190::FuncionesEspecialesObjetos {
+
+namespace fc = FuncConversionYColecciones;
+
+bool booAgregarObjeto(const clsgestorObjetos& p_Objetos, const std::string& p_strObjeto, DatosObjetos& p_Datos) {
+    return ui::trappedBool("Agregar Objeto", [&] {
+        const std::string clave = vb::UCase(vb::Trim(p_strObjeto));
+        ValoresObjeto instancia;
+        if (!p_Objetos.booCrearObjeto(clave, instancia)) return false;
+        if (p_Datos.contains(clave)) p_Datos.remove(clave);
+        p_Datos.add(std::move(instancia), clave);
+        return true;
+    });
+}
+
+namespace {
+
+const formats::Valores* grupoMAO(const std::string& objeto, const formats::Valores& mao) {
+    const vb::Variant* grupo = mao.find(objeto);
+    if (grupo == nullptr) return nullptr;
+    return formats::comoValores(*grupo).get();
+}
+
+}  // namespace
+
+bool booExisteValorMAO(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                       const formats::Valores& p_MAO) {
+    try {
+        const formats::Valores* grupo = grupoMAO(p_strObjeto, p_MAO);
+        return grupo != nullptr && grupo->find(p_strPropiedad) != nullptr;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string strValorMAO(const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                        const formats::Valores& p_MAO) {
+    try {
+        const formats::Valores* grupo = grupoMAO(p_strObjeto, p_MAO);
+        const vb::Variant* valor = grupo ? grupo->find(p_strPropiedad) : nullptr;
+        return valor ? formats::textoValor(*valor) : std::string();
+    } catch (...) {
+        return {};
+    }
+}
+
+bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO, ValoresObjeto& p_Instancia,
+                const std::string& p_strObjeto) {
+    bool ok = true;
+    ListaNombres propiedades;
+    p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const auto& propiedad : propiedades) {
+        try {
+            if (!booExisteValorMAO(p_strObjeto, propiedad, p_MAO)) continue;
+            const std::string texto = strValorMAO(p_strObjeto, propiedad, p_MAO);
+            const std::string tipo = p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
+            vb::Variant valor;
+            if (tipo == "CUR") valor = fc::curFIC_MEM(texto);
+            else if (tipo == "BOO") valor = fc::booFIC_MEM(texto);
+            else if (tipo == "LNG") valor = fc::lngFIC_MEM(texto);
+            else valor = fc::strFIC_MEM(texto);
+            // The value has the property's memory type by construction: it replaces the old one
+            // in place, as the object manager's assignment would.
+            if (vb::Variant* actual = p_Instancia.find(propiedad))
+                *actual = std::move(valor);
+            else if (!p_Objetos.AsignarValor(p_strObjeto, propiedad, valor, p_Instancia))
+                ok = false;
+        } catch (...) {
+            ui::showFailure("MAO->MEM", ui::describeCurrentException());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO, DatosObjetos& p_Datos,
+                const std::string& p_strObjeto) {
+    return ui::trappedBool("MAO->MEM", [&] {
+        return booMAO_MEM(p_Objetos, p_MAO, p_Datos.item(vb::UCase(vb::Trim(p_strObjeto))), p_strObjeto);
+    });
+}
+
+bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresObjeto& p_Instancia,
+                               const std::string& p_strObjeto, MAC& p_MAC) {
+    return ui::trappedBool("ObtenerImportesEspeciales", [&] {
+        ListaNombres propiedades;
+        p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        for (const auto& propiedad : propiedades) {
+            const std::int32_t partida = p_Objetos.lngPartida(p_strObjeto, propiedad);
+            if (partida <= 0) continue;
+            vb::Variant valor = vb::Currency();
+            p_Objetos.RecuperarValor(p_strObjeto, propiedad, valor, p_Instancia);
+            p_MAC.add(fc::strCurrencyMEM_FIC(valor.toCurrency(), 2), "K_" + std::to_string(partida));
+        }
+        return true;
+    });
+}
+
+std::string strAnadirDomicilio(const std::string& p_strDireccion, const std::string& p_strTrozo,
+                               const std::string& p_strSeparador, bool p_booCortar) {
+    return ui::trapped<std::string>("Añadir Domicilio", p_strDireccion, [&] {
+        if (p_strTrozo.empty()) return p_strDireccion;
+        const std::string candidato = p_strDireccion.empty() ? p_strTrozo : p_strDireccion + p_strSeparador + p_strTrozo;
+        if (vb::Len(candidato) <= 23) return candidato;
+        if (!p_booCortar) return p_strDireccion;
+        return vb::Mid(candidato, 23, 1) == "," ? vb::Left(candidato, 22) : vb::Left(candidato, 23);
+    });
+}
+
+std::string strCalcularDireccionEtiquetas(const clsPresentacion& p_Presentacion, bool p_booPresentador) {
+    std::string linea;
+    try {
+        const clsgestorObjetos& objetos = *p_Presentacion.clsGestorObjetos;
+        const std::string objeto = p_booPresentador ? "PRESENTADOR" : "RETENEDOR";
+        const ValoresObjeto& instancia =
+            p_booPresentador ? p_Presentacion.objPresentador->colValores.item("PRESENTADOR")
+                             : p_Presentacion.colDeclaraciones.front()->objDeclarante->colValores.item("RETENEDOR");
+        vb::Variant siglas = std::string(), via = std::string(), municipio = std::string();
+        vb::Variant numero = std::int32_t{0}, cp = std::int32_t{0};
+        objetos.RecuperarValor(objeto, "SIGLAS", siglas, instancia);
+        objetos.RecuperarValor(objeto, "VIA", via, instancia);
+        objetos.RecuperarValor(objeto, "NUMERO", numero, instancia);
+        objetos.RecuperarValor(objeto, "CP", cp, instancia);
+        objetos.RecuperarValor(objeto, "MUNICIPIO", municipio, instancia);
+        linea = strAnadirDomicilio("", vb::Trim(*siglas.text()) + *via.text(), "", true);
+        const std::string textoNumero = numero.toLong() == 0 ? "" : std::to_string(numero.toLong());
+        if (vb::Len(linea) >= 1 && vb::Len(linea) <= 22) linea = strAnadirDomicilio(linea, textoNumero, " ", false);
+        std::string textoCP;
+        if (cp.toLong() != 0) textoCP = vb::PadLeft(std::to_string(cp.toLong()), 5, U'0');
+        if (vb::Len(linea) < 23) linea = strAnadirDomicilio(linea, textoCP, ",", false);
+        if (vb::Len(linea) < 23) linea = strAnadirDomicilio(linea, vb::Trim(*municipio.text()), ",", true);
+    } catch (...) {
+        ui::showFailure("Calcular Dirección Para Etiquetas", ui::describeCurrentException());
+    }
+    return linea;
+}
+
+std::string strConvertirValorFIC(const std::string& p_strTipo, const std::string& p_strValor) {
+    return ui::trapped<std::string>("Convertir valor FIC", p_strValor, [&] {
+        if (vb::UCase(vb::Trim(p_strTipo)) != "IMPORTE") return p_strValor;
+        const long largo = vb::Len(p_strValor);
+        if (largo < 2) return "." + p_strValor;
+        return vb::Left(p_strValor, largo - 2) + "." + vb::Right(p_strValor, 2);
+    });
+}
+
+}  // namespace m190::FuncionesEspecialesObjetos

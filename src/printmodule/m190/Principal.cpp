@@ -1,0 +1,123 @@
+#include "printmodule/m190/Principal.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/UTL_FIC.h"
+#include "platform/db/Database.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/BatchDialogs.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "printmodule/m190/clsMain.h"
+#include "printmodule/m190/clsPresentacion.h"
+#include "printmodule/support/ClsGestorErrores.h"
+#include "printmodule/support/clsGestorMensajes.h"
+#include "printmodule/support/clsGestorParametros.h"
+#include "printmodule/support/clsGestorProgreso.h"
+#include "outside/wrappers/clsGestorMarImpMI.h"
+#include "validation/fields/FuncionesBasicas.h"
+
+namespace m190::Principal {
+
+namespace {
+
+// The catalogue: DIVIVE06.MDB in the folder above the module's. The module's own INI may name
+// another one for development, but only when it switches that on explicitly.
+std::string strRutaCatalogo(const std::string& carpetaModulo, const std::string& nombreModulo) {
+    std::string ruta = UTL_FIC::strComponerRuta(UTL_FIC::strCarpetaPadre(carpetaModulo), "DIVIVE06.MDB");
+    const std::string ini = UTL_FIC::strComponerRuta(carpetaModulo, nombreModulo + ".ini");
+    if (UTL_FIC::booExisteFichero(ini) &&
+        vb::UCase(vb::Trim(fields::FuncionesBasicas::INI_strLeerString(ini, "Configuracion", "UsarBdDesarrollo", "N"))) ==
+            "S") {
+        ruta = fields::FuncionesBasicas::INI_strLeerString(ini, "Configuracion", "BdDesarrollo", "");
+    }
+    return ruta;
+}
+
+}  // namespace
+
+bool booSinPantalla() { return dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr; }
+
+int Iniciar(const std::string& p_strLineaComandos) {
+    // Without a display nobody can fill in the parameter-entry window.
+    if (vb::Trim(p_strLineaComandos).empty() && booSinPantalla()) {
+        ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM19006");
+        return 2;
+    }
+    clsMain gobjMain;
+    try {
+        auto gobjGestorProgreso = std::make_unique<mi::clsGestorProgreso>();
+        auto gobjGestorMarcas = std::make_unique<wrappers::clsGestorMarImpMI>();
+        gobjGestorMarcas->booCargarFicheroMarcas(p_strLineaComandos);
+        const std::string carpeta = os::programFolder().string();
+        std::error_code error;
+        std::string nombre = std::filesystem::read_symlink("/proc/self/exe", error).stem().string();
+        if (error) nombre = "KQM19006";
+        std::unique_ptr<db::Database> gdtbCatalogo;
+        try {
+            gdtbCatalogo = db::Database::open(strRutaCatalogo(carpeta, nombre), db::OpenMode::ReadOnly);
+        } catch (...) {
+            gobjMain.FalloInicio(p_strLineaComandos, ui::describeCurrentException());
+            return 2;
+        }
+        gobjMain.booRealizarDeclaraciones(*gobjGestorProgreso, *gdtbCatalogo, *gobjGestorMarcas, carpeta,
+                                          p_strLineaComandos);
+    } catch (...) {
+        gobjMain.FalloInicio(p_strLineaComandos, ui::describeCurrentException());
+    }
+    return gobjMain.intEstadoSalida();
+}
+
+bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    return ui::trappedBool("Realizar Copia", [&] {
+        if (p_strOrigen == p_strDestino) return true;
+        return UTL_FIC::booCopiarFichero(p_strOrigen, p_strDestino);
+    });
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    return ui::trappedBool("Agregar Fichero", [&] {
+        std::ifstream origen(p_strOrigen, std::ios::binary);
+        if (!origen) vb::raise(vb::err::FileNotFound, "No se encuentra el archivo: " + p_strOrigen);
+        std::ofstream destino(p_strDestino, std::ios::binary | std::ios::app);
+        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strDestino);
+        std::string linea;
+        while (std::getline(origen, linea)) {
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            destino << linea << "\r\n";
+        }
+        destino.flush();
+        return static_cast<bool>(destino);
+    });
+}
+
+bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea, vb::CodePage p_Pagina) {
+    return ui::trappedBool("Agregar Registro ", [&] {
+        const std::string bytes = vb::encodeOrRaise(p_strLinea, p_Pagina);
+        std::ofstream destino(p_strFichero, std::ios::binary | std::ios::app);
+        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
+        destino << bytes << "\r\n";
+        destino.flush();
+        return static_cast<bool>(destino);
+    });
+}
+
+void ColeccionarErrorGrave(const clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
+                           const std::string& p_strReferencia, mi::ListaErroresMI& p_colErrores,
+                           const std::string& p_strDetalle) {
+    ui::StepRunner pasos("Coleccionar Error Grave");
+    std::int32_t numero = 0;
+    std::string idioma, texto;
+    pasos.step([&] { numero = p_Presentacion.intNumeroDeclaracionProceso(); });
+    pasos.step([&] { idioma = p_Presentacion.clsGestorParametros->strParametro("IDIOMA"); });
+    pasos.step([&] { texto = vb::Trim(p_Presentacion.clsGestorMensajes->strMensaje(p_strCodigo, "GRV", idioma)); });
+    if (!vb::Trim(p_strDetalle).empty()) texto += ": " + p_strDetalle;
+    pasos.step([&] {
+        p_Presentacion.clsGestorErrores->booActualizarColeccionErrores(numero, p_strCodigo, "GRV", texto,
+                                                                      p_strReferencia, p_colErrores);
+    });
+}
+
+}  // namespace m190::Principal

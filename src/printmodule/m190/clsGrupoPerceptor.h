@@ -1,0 +1,33 @@
+#pragma once
+// The recipients of one declaration: each type-2 record checked by the rules, counted and,
+// when accepted, summed. Records are not kept.
+#include <cstdint>
+#include <string>
+
+#include "data/objects/TiposObjeto.h"
+#include "formats/Valores.h"
+#include "platform/vb/Currency.h"
+#include "printmodule/support/RegistroErrorMI.h"
+
+namespace m190 {
+
+class clsDeclaracion;
+
+class clsGrupoPerceptor {
+public:
+    clsDeclaracion* objDeclaracion = nullptr;
+    std::int32_t lngTotalPerceptores = 0;
+    vb::Currency curTotal_Percepciones;
+    vb::Currency curTotal_Retenciones;
+
+    bool booValidar(const std::string& p_strRegistro, mi::ListaErroresMI& p_colErrores);
+
+private:
+    bool booValidarRegistroPerceptor(const std::string& p_strRegistro, mi::ListaErroresMI& p_colErrores);
+    bool booValidaPerceptor(DatosObjetos& p_Perceptor, const formats::Valores& p_MAO, mi::ListaErroresMI& p_colErrores,
+                            const std::string& p_strTipo);
+    bool booValidarPercepcion(DatosObjetos& p_Perceptor, mi::ListaErroresMI& p_colErrores);
+    bool booAcumularDatosPerceptor(const DatosObjetos& p_Perceptor);
+};
+
+}  // namespace m190

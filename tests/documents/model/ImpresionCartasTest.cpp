@@ -1,0 +1,168 @@
+// The letters' text layout, their print road to PDF and the print options dialog.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DocumentosFixture.h"
+#include "common/B_Utilidades_Comun.h"
+#include "documents/model/F_IMPRESORA.h"
+#include "documents/model/ImpresionCartas.h"
+#include "documents/model/clsRequerimiento.h"
+#include "platform/print/Printer.h"
+#include "platform/vb/Clock.h"
+#include "support/PdfInspection.h"
+#include "support/qt/NextModalWindow.h"
+#include "support/qt/Screenshot.h"
+
+using namespace documentos;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(TextoCarta, WrapsAtTheLastBlankInCapitalsOfTheHostSet) {
+    struct Caso {
+        const char* texto;
+        int ancho;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"ALFA BETA GAMMA DELTA", 10, {"ALFA BETA ", "GAMMA ", "DELTA"}},
+        {"aaa bbb", 7, {"AAA ", "BBB"}},
+        {"abcdefghij", 4, {"ABCD", "EFGH", "IJ"}},
+        {"uno\r\n\r\ndos", 10, {"UNO", "", "DOS"}},
+        {"fin\r\n", 10, {"FIN", ""}},
+        {"canción 'año' <x>*", 30, {"CANCION  AÑO  (X) "}},
+        {"a\nb", 10, {"A B"}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> lineas;
+        TextoAColeccion(lineas, c.texto, c.ancho);
+        EXPECT_EQ(lineas, c.lineas) << c.texto;
+    }
+    for (const auto& [lineas, hoja, hojas] :
+         {std::tuple{0, 25, 0}, {1, 25, 1}, {25, 25, 1}, {26, 25, 2}, {-3, 25, 0}}) {
+        EXPECT_EQ(CalcularNumHojas(static_cast<std::int16_t>(lineas), static_cast<std::int16_t>(hoja)), hojas)
+            << lineas;
+    }
+}
+
+class ImpresionCartas : public DocumentosFixture {
+protected:
+    void SetUp() override {
+        DocumentosFixture::SetUp();
+        setenv("TELVO_WINDIR", (carpeta.path() / "windows").c_str(), 1);
+        fs::create_directories(carpeta.path() / "windows");
+        fs::create_directories(carpeta.path() / "pdf");
+        print::printer().setOutputFolder(carpeta.path() / "pdf");
+    }
+    void TearDown() override {
+        unsetenv("TELVO_WINDIR");
+        DocumentosFixture::TearDown();
+    }
+    std::vector<std::string> pdfs() {
+        std::vector<std::string> r;
+        for (const auto& f : fs::directory_iterator(carpeta.path() / "pdf")) r.push_back(f.path().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnnexSheets) {
+    vb::FixedClock reloj(vb::Date::fromYMD(2006, 12, 20));
+    clsRequerimiento carta;
+    carta.lngSecuencia = 1;
+    std::string alegacion;
+    for (int i = 1; i <= 100; ++i) alegacion += "Renglón " + std::to_string(i) + " de la alegación 'segunda'.\r\n";
+    auto d = datos(carta, {{"CONT_ORGANO", "Hacienda Foral"}, {"CONT_CONC_IMP", "Modelo 190"},
+                           {"CONT_EJERCICIO", std::int32_t{2006}}, {"CONT_PERIODO", "0"}, {"CONT_NUM_REQ", "77"},
+                           {"CONT_CON_NIF", "12345678Z"}, {"CONT_CON_NOM", "ROBLEDO MENDI, ANE"},
+                           {"CONT_CON_VIA", "KALE NAGUSIA"}, {"CONT_CON_CPO", "48001"}, {"CONT_CON_MUN", "BILBO"},
+                           {"CONT_CON_PRO", "BIZKAIA"}, {"CONT_CON_ALEG", alegacion}});
+    for (const char* conexion : {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_ALEGACION"})
+        ASSERT_TRUE(carta.booMEM_BAS(d, "C", conexion, std::string(conexion) == "CABECERA_REQUERIMIENTO", false));
+    ASSERT_TRUE(carta.booMEM_BAS(d, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+
+    auto opciones = testing_support::NextModalWindow::acceptDialog([](QDialog& dialogo) {
+        auto& f = static_cast<F_IMPRESORA&>(dialogo);
+        EXPECT_EQ(f.txtFecha()->text(), "20/12/2006");
+        EXPECT_FALSE(f.txtAdministracion()->isVisible());
+        f.txtLocalidad()->setText("  bilbo ");
+        f.txtInteresado()->setText("2");
+        f.cmdAceptar()->click();
+    });
+    ImprimirDocumento(carta, "C", "Contestación a Requerimiento");
+    const auto salidas = pdfs();
+    ASSERT_EQ(salidas.size(), 2u);
+    // Two normal pages and two annex sheets (100 lines: 18 on the page, 54 and 28 after it).
+    EXPECT_EQ(testing_support::pdfPageCount(salidas[0]), 4);
+    const std::string texto = testing_support::pdfText(salidas[0]);
+    EXPECT_NE(texto.find("RENGLON 1 DE LA ALEGACION"), std::string::npos);
+    EXPECT_EQ(texto.find("'"), std::string::npos);
+    EXPECT_NE(texto.find("RENGLON 100 DE LA ALEGACION"), std::string::npos);
+    EXPECT_NE(texto.find("BILBO 20/12/2006"), std::string::npos);
+    EXPECT_NE(texto.find("ROBLEDO MENDI, ANE"), std::string::npos);
+    EXPECT_EQ(testing_support::pdfText(salidas[1]), texto);
+    EXPECT_EQ(B_Utilidades_Comun::strLeerINI("($WINDIR)", "QVD.INI", "OPCIONES IMPRESION", "Localidad", "?"),
+              "BILBO");
+}
+
+TEST_F(ImpresionCartas, NoCopiesComposeNothing) {
+    clsRequerimiento carta;
+    carta.lngSecuencia = 1;
+    auto d = datos(carta, {{"CONT_ORGANO", "O"}, {"CONT_CONC_IMP", "Modelo 190"}, {"CONT_EJERCICIO", std::int32_t{2006}},
+                           {"CONT_PERIODO", "0"}, {"CONT_NUM_REQ", "1"}, {"CONT_CON_NIF", "12345678Z"},
+                           {"CONT_CON_NOM", "ANE"}, {"CONT_CON_VIA", "K"}, {"CONT_CON_CPO", "48001"},
+                           {"CONT_CON_MUN", "B"}, {"CONT_CON_PRO", "B"}, {"CONT_CON_DOC", "Copia del DNI"}});
+    for (const char* conexion : {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_DOCUMENTACION"})
+        ASSERT_TRUE(carta.booMEM_BAS(d, "C", conexion, std::string(conexion) == "CABECERA_REQUERIMIENTO", false));
+    ASSERT_TRUE(carta.booMEM_BAS(d, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+    // The hidden administration count (1) lets a count of 0 through the dialog's check.
+    auto opciones = testing_support::NextModalWindow::acceptDialog([](QDialog& dialogo) {
+        auto& f = static_cast<F_IMPRESORA&>(dialogo);
+        f.txtLocalidad()->setText("Gasteiz");
+        f.txtInteresado()->setText("0");
+        f.cmdAceptar()->click();
+    });
+    ImprimirDocumento(carta, "C", "Contestación a Requerimiento");
+    EXPECT_TRUE(pdfs().empty());
+}
+
+TEST_F(ImpresionCartas, TheOptionsDialogTypesDatesWithSlashesAndChecksItsValues) {
+    vb::FixedClock reloj(vb::Date::fromYMD(2006, 12, 20));
+    for (const auto& [idioma, digitos, fecha] :
+         {std::tuple{"C", "20122006", "20/12/2006"}, {"E", "20061220", "2006/12/20"}}) {
+        F_IMPRESORA f;
+        f.strIdioma = idioma;
+        f.show();
+        f.txtFecha()->setFocus();
+        QTest::keyClick(f.txtFecha(), Qt::Key_Backspace);
+        EXPECT_EQ(f.txtFecha()->text(), "");
+        QTest::keyClicks(f.txtFecha(), QString("ab") + digitos);
+        EXPECT_EQ(f.txtFecha()->text(), fecha);
+        testing_support::saveScreenshot(f, (carpeta.path() / "F_IMPRESORA.png").string());
+        f.close();
+    }
+    F_IMPRESORA f;
+    f.booAdministracion = false;
+    f.show();
+    f.txtLocalidad()->setText("Gasteiz");
+    f.txtFecha()->setText("31/02/2006");
+    dialogos->expectMessage("Fecha incorrecta").titled("Opciones de Impresión");
+    f.cmdAceptar()->click();
+    EXPECT_FALSE(f.booAceptarPulsado);
+    // The hidden administration count still takes part in the copies check.
+    f.txtFecha()->setText("28/02/2006");
+    f.txtInteresado()->setText("0");
+    f.cmdAceptar()->click();
+    EXPECT_TRUE(f.booAceptarPulsado);
+    EXPECT_EQ(f.strValorParametro("INT"), "0");
+    EXPECT_EQ(f.strValorParametro("loc"), "GASTEIZ");
+    dialogos->expectMessage("No existe la clave: XXX").titled("Get Parametros");
+    EXPECT_EQ(f.strValorParametro("XXX"), "");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#pragma once
+// The entry screens on copies of the built catalogue and user database: the model's
+// managers, the screen manager loaded from the catalogue, scripted message boxes and the
+// routines the main program hands the screens.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/entry/ServiciosPantallas.h"
+#include "main/model/clsPerceptor.h"
+#include "main/model/clsRetenedor.h"
+#include "platform/qtui/FormControls.h"
+#include "platform/vb/Strings.h"
+#include "screens/runtime/clsGestorPantallas.h"
+#include "screens/runtime/ctlTextBox.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/main/EntornoModelo.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+
+namespace entrada_test {
+
+class EntornoPantallas : public ::testing::Test {
+protected:
+    EntornoPantallas() {
+        testing_support::qtApplication();
+        EXPECT_TRUE(gestor.booCargarGestorPantallas(m.catalogo));
+        p = std::make_unique<ServiciosPantallas>(ServiciosPantallas{*m.s, gestor});
+        p->BuscarCampo = [](const colListas& listas, std::string& texto, const std::string& lista,
+                            const std::string& idioma, std::int32_t& codigo, bool porCodigo) {
+            const std::string buscado = porCodigo ? std::to_string(codigo) : vb::UCase(vb::Trim(texto));
+            texto.clear();
+            codigo = 0;
+            if (buscado.empty() || buscado == "0") return;
+            for (const EntradaLista& e : listas.item(lista)) {
+                const std::string nombre = vb::UCase(vb::Trim(idioma == "E" ? e.DES_EUS : e.DES_CAS));
+                if (porCodigo ? vb::Val(e.CODIGO) == vb::Val(buscado) : nombre.rfind(buscado, 0) == 0) {
+                    texto = nombre;
+                    codigo = static_cast<std::int32_t>(vb::Val(e.CODIGO));
+                    return;
+                }
+            }
+        };
+        p->EnviarTecla_Tab = [](std::int16_t& tecla) {
+            if (QWidget* foco = QApplication::focusWidget())
+                QCoreApplication::postEvent(foco, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            tecla = 0;
+        };
+    }
+
+    // The text box txt(i) of a form.
+    static ctlTextBox& caja(QWidget& form, int i) {
+        auto* c = dynamic_cast<ctlTextBox*>(qtui::findControl(form, "txt", i));
+        EXPECT_NE(c, nullptr) << "txt(" << i << ")";
+        return *c;
+    }
+    // Types into a box as the user does: focus, text, leave.
+    static void escribir(QWidget& form, int i, const std::string& texto, QWidget* siguiente = nullptr) {
+        ctlTextBox& c = caja(form, i);
+        c.setFocus();
+        testing_support::processEvents();
+        c.setText(QString::fromStdString(texto));
+        salir(form, i, siguiente);
+    }
+    static void salir(QWidget& form, int i, QWidget* siguiente = nullptr) {
+        ctlTextBox& c = caja(form, i);
+        if (!siguiente) {
+            // The next field the Tab key would reach.
+            siguiente = c.nextInFocusChain();
+            while (siguiente != &c && !(siguiente->isVisible() && siguiente->isEnabled() &&
+                                        (siguiente->focusPolicy() & Qt::TabFocus)))
+                siguiente = siguiente->nextInFocusChain();
+        }
+        if (QApplication::focusWidget() == &c && siguiente != &c) {
+            siguiente->setFocus(Qt::TabFocusReason);
+        } else {
+            QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(&c, &fuera);
+        }
+        testing_support::processEvents();
+    }
+    std::string sql(const std::string& consulta) { return m.consulta(consulta); }
+
+    // Keeps a picture of the window for review, under capturas/ of the test's folder.
+    static bool captura(QWidget& ventana, const std::string& nombre) {
+        const std::filesystem::path carpeta = std::filesystem::current_path() / "capturas";
+        std::filesystem::create_directories(carpeta);
+        return testing_support::saveScreenshot(ventana, (carpeta / nombre).string());
+    }
+
+    // A declarant stored through the model, and its loaded instance.
+    ValoresObjeto crearDeclarante(const std::string& nif, const std::string& nombre) {
+        clsRetenedor r(*m.s);
+        DatosObjetos d;
+        ValoresObjeto v;
+        r.booNUEVO(v);
+        m.poner("RETENEDOR", v, "NIF", nif);
+        m.poner("RETENEDOR", v, "NOMBRE", nombre);
+        d.add(std::move(v), "RETENEDOR");
+        bool importacion = false;
+        EXPECT_TRUE(r.booMEM_BAS(d, true, "C", importacion));
+        ValoresObjeto cargado;
+        EXPECT_TRUE(r.booBAS_MEM(cargado, nif));
+        return cargado;
+    }
+    // A recipient of key A stored through the model; its COD_PER.
+    std::int32_t crearPerceptor(ValoresObjeto& retenedor, const std::string& nif, const std::string& nombre) {
+        clsPerceptor e(*m.s);
+        DatosObjetos d;
+        ValoresObjeto v;
+        e.booNUEVO(v);
+        m.poner("PERCEPTOR", v, "NIF", nif);
+        m.poner("PERCEPTOR", v, "NOMBRE", nombre);
+        m.poner("PERCEPTOR", v, "CLAVE_PER", "A");
+        d.add(std::move(v), "PERCEPTOR");
+        d.add(ValoresObjeto(retenedor), "RETENEDOR");
+        bool importacion = false;
+        EXPECT_TRUE(e.booMEM_BAS(d, true, "C", importacion));
+        return d.item("PERCEPTOR").item("COD_PER").toLong();
+    }
+
+    modelo_test::EntornoModelo m;
+    clsGestorPantallas gestor;
+    std::unique_ptr<ServiciosPantallas> p;
+    testing_support::ScopedScriptedDialogs dialogos;
+};
+
+}  // namespace entrada_test

@@ -1,0 +1,164 @@
+// The recipient list: the validation mark of each row, the stored recipient found again,
+// the NIF change refused for a represented recipient, the 10T batch list and the way back.
+#include <QPushButton>
+#include <QTimer>
+
+#include "EntornoPantallas.h"
+#include "main/entry/F_PERCEPTOR.h"
+#include "main/entry/F_PERCEPTOR_LISTA.h"
+#include "main/model/clsDeclaracion.h"
+#include "screens/grid/ctrlLista.h"
+
+using namespace entrada_test;
+
+namespace {
+
+class ListaPerceptores : public EntornoPantallas {
+protected:
+    ListaPerceptores() {
+        p->BDCatalogo = m.catalogo.Dtb();
+        p->strCarpetaPrograma = m.dir.path().string();
+        declarante = crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    }
+    std::unique_ptr<F_PERCEPTOR_LISTA> abrir() {
+        auto f = std::make_unique<F_PERCEPTOR_LISTA>(*p);
+        ValoresObjeto dec, per;
+        clsDeclaracion(*m.s).booBAS_MEM(dec, declarante);
+        f->Datos.add(ValoresObjeto(declarante), "RETENEDOR");
+        f->Datos.add(std::move(dec), "DEC_190");
+        f->resize(900, 600);
+        f->show();
+        f->activateWindow();
+        testing_support::processEvents(50);
+        return f;
+    }
+    std::string marca(F_PERCEPTOR_LISTA& f, const std::string& nif, std::int32_t codPer) {
+        grid::Fila fila;
+        fila.add(vb::Variant(nif), "NIF");
+        fila.add(vb::Variant("0"), "COD_REP");
+        fila.add(vb::Variant(codPer), "COD_PER");
+        fila.add(vb::Variant("?"), "MARCA");
+        fila.add(vb::Variant("X"), "NOMBRE");
+        f.BeforeShow(fila);
+        EXPECT_EQ(fila.item(5).toString(), "X") << "the mark keeps its place";
+        return fila.item(4).toString();
+    }
+    std::string elegido(F_PERCEPTOR_LISTA& f, const char* campo) {
+        const auto& e = f.grdPerceptores->colElementoSeleccionado();
+        return e && !e->empty() ? e->item(campo).toString() : std::string();
+    }
+    ValoresObjeto declarante;
+};
+
+TEST_F(ListaPerceptores, EachRowIsMarkedByItsErrorsTheNifRuleFirst) {
+    const std::int32_t nifMalo = crearPerceptor(declarante, "12345678A", "PEREZ GARCIA JUAN");
+    const std::int32_t otros = crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    auto f = abrir();
+    EXPECT_EQ(marca(*f, "12345678A", nifMalo), "*");
+    EXPECT_EQ(marca(*f, "22222222J", otros), "@");
+    EXPECT_EQ(f->grdPerceptores->TextMatrix(f->grdPerceptores->FirstRow(), 1), "*") << "the grid shows the mark";
+}
+
+TEST_F(ListaPerceptores, ARecipientStoredInTheEditScreenIsSelectedInTheReloadedList) {
+    crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    auto f = abrir();
+    EXPECT_TRUE(f->cmd[1]->isEnabled());
+    p->MostrarVentanaHija = [](QWidget& w) {
+        w.show();
+        QTimer::singleShot(50, &w, [&w] {
+            auto& e = static_cast<F_PERCEPTOR&>(w);
+            escribir(e, 0, "33333333P");
+            escribir(e, 1, "MARTIN SANZ LUIS");
+            escribir(e, 4, "VIZ");
+            escribir(e, 5, "A");
+            escribir(e, 8, "1000");
+            escribir(e, 15, "60");
+            e.cmd[0]->click();
+            if (e.booActivo) e.cmd[1]->click();
+        });
+    };
+    f->cmd[0]->click();
+    EXPECT_EQ(m.filas("PERCEPTOR"), 2) << (dialogos->last() ? dialogos->last()->prompt : "");
+    EXPECT_EQ(elegido(*f, "NIF"), "33333333P");
+}
+
+TEST_F(ListaPerceptores, ARepresentedRecipientsNifIsNotChangedHere) {
+    ValoresObjeto v;
+    clsPerceptor e(*m.s);
+    e.booNUEVO(v);
+    m.poner("PERCEPTOR", v, "NIF", "22222222J");
+    m.poner("PERCEPTOR", v, "NOMBRE_REP", "LOPEZ RUIZ ANA");
+    m.poner("PERCEPTOR", v, "COD_REP", "1");
+    m.poner("PERCEPTOR", v, "CLAVE_PER", "A");
+    DatosObjetos d;
+    d.add(std::move(v), "PERCEPTOR");
+    d.add(ValoresObjeto(declarante), "RETENEDOR");
+    bool importacion = false;
+    ASSERT_TRUE(e.booMEM_BAS(d, true, "C", importacion));
+    auto f = abrir();
+    ASSERT_EQ(elegido(*f, "COD_REP"), "1");
+    dialogos->expectMessage("menor de edad").titled("Perceptores");
+    f->cmd[3]->click();
+    EXPECT_EQ(elegido(*f, "NIF"), "22222222J");
+}
+
+TEST_F(ListaPerceptores, DeleteAnsweredNoKeepsTheRecipient) {
+    crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    auto f = abrir();
+    dialogos->expectMessage("¿Desea eliminar el perceptor?", ui::Answer::No).titled("Eliminar perceptor");
+    f->cmd[2]->click();
+    EXPECT_EQ(m.filas("PERCEPTOR"), 1);
+    dialogos->expectMessage("¿Desea eliminar el perceptor?", ui::Answer::Yes);
+    f->cmd[2]->click();
+    EXPECT_EQ(m.filas("PERCEPTOR"), 0);
+    EXPECT_FALSE(f->cmd[1]->isEnabled());
+    EXPECT_FALSE(f->lblDat[1]->isEnabled());
+}
+
+TEST_F(ListaPerceptores, TheTenTBatchGetsTheChosenRecipientsWithTheirDeclarant) {
+    crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    auto f = abrir();
+    p->ElegirPerceptores = [](const std::string& nif, const std::string&, const std::string&,
+                              vb::Collection<TextosFila>& elegidos) {
+        EXPECT_EQ(nif, "12345678Z");
+        for (const char* n : {"22222222J", "33333333P"}) {
+            TextosFila fila;
+            fila.add(n);
+            fila.add("0");
+            fila.add(std::string("NOMBRE ") + n);
+            elegidos.add(std::move(fila));
+        }
+        return true;
+    };
+    std::vector<std::string> lotes;
+    p->RealizarPresentacionM10T = [&](vb::Collection<TextosFila>& lista, const std::string& tipo,
+                                      const std::string&) {
+        for (const TextosFila& fila : lista)
+            lotes.push_back(tipo + ":" + fila.item("NIF_PER") + "/" + fila.item("NIF_RET") + "/" +
+                            fila.item("NOMBRE_RET"));
+        return true;
+    };
+    f->cmd[5]->click();
+    EXPECT_EQ(lotes, (std::vector<std::string>{"C:22222222J/12345678Z/EMPRESA UNO SA",
+                                                "C:33333333P/12345678Z/EMPRESA UNO SA"}));
+}
+
+TEST_F(ListaPerceptores, ExitOpensTheDeclarantListOnTheSameDeclarant) {
+    auto f = abrir();
+    std::string abierto;
+    p->ListaRetenedores = [&](const ValoresObjeto& r, bool seleccionar, const std::string&) {
+        abierto = m.texto("RETENEDOR", r, "NIF") + (seleccionar ? "/seleccionado" : "");
+    };
+    f->cmd[4]->click();
+    EXPECT_EQ(abierto, "12345678Z/seleccionado");
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(ListaPerceptores, Screenshot) {
+    crearPerceptor(declarante, "12345678A", "PEREZ GARCIA JUAN");
+    crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    auto f = abrir();
+    EXPECT_TRUE(captura(*f, "F_PERCEPTOR_LISTA.png"));
+}
+
+}  // namespace

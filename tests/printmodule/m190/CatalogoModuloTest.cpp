@@ -1,0 +1,88 @@
+// The module's catalogue rows against what the module reads: every message code it gives, in
+// both languages; the parameters it asks for; the barcode payload formats filled only by the
+// counters and box numbers of their objects.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/UTL_BAS.h"
+#include "data/objects/clsgestorObjetos.h"
+#include "formats/clsProcesadorFicheros.h"
+#include "platform/db/Database.h"
+#include "printmodule/support/clsGestorMensajes.h"
+#include "printmodule/support/clsGestorParametros.h"
+#include "support/ScopedScriptedDialogs.h"
+
+namespace {
+
+std::unique_ptr<db::Database> catalogo() {
+    return db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+}
+
+TEST(CatalogoModulo, EveryMessageOfTheModuleInBothLanguages) {
+    testing_support::ScopedScriptedDialogs dialogos;  // a missing message would show a box
+    auto base = catalogo();
+    mi::clsGestorMensajes mensajes;
+    ASSERT_TRUE(mensajes.booCargarMensajes(*base, "MI_MENSAJES"));
+    const std::map<std::string, std::vector<const char*>> codigos = {
+        {"MEN", {"094", "100", "101", "102", "103", "111", "114", "149", "229", "300", "301", "302", "303", "305",
+                 "306", "307", "400", "401", "402", "404", "501", "502", "503", "846", "1002", "1005"}},
+        {"GRV", {"005", "012", "013", "014", "050", "095", "105", "106", "107", "800", "801", "802", "803", "804",
+                 "805", "806", "809", "810", "811", "812", "814", "818", "826", "827", "829", "830", "831", "832",
+                 "833", "834", "837", "838", "839", "840", "842", "847", "862", "926", "941", "943", "944", "945",
+                 "946", "947", "948", "950", "951", "952", "953", "954", "955", "956", "957", "958", "959", "960",
+                 "961", "962", "963", "964", "965", "966", "967", "968", "969", "970", "971", "972", "973", "994",
+                 "995", "999", "1000", "1001", "1006", "1007", "1008", "1009"}},
+        {"AVI", {"304", "940", "997", "998"}},
+    };
+    for (const auto& [tipo, lista] : codigos)
+        for (const char* codigo : lista)
+            for (const char* idioma : {"C", "E"})
+                EXPECT_FALSE(mensajes.strMensaje(codigo, tipo, idioma).empty()) << tipo << " " << codigo << " " << idioma;
+}
+
+TEST(CatalogoModulo, ParametersTheModuleAsksFor) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    auto base = catalogo();
+    mi::clsGestorParametros parametros;
+    ASSERT_TRUE(parametros.booCargarConfiguracion(*base, "MI_PARAMETROS"));
+    std::set<std::string> nombres;
+    for (long i = 1; i <= parametros.Definiciones().count(); ++i)
+        nombres.insert(parametros.Definiciones().item(i).item("NOMBRE"));
+    for (const char* n : {"F_DATOS", "F_ERRORES", "F_INTERNET", "IDIOMA", "COP_INT", "COP_ADM", "IMPRESORA",
+                          "SOLO_UN_DOC", "UNIDAD", "TIPO_ORIGEN", "TIPO_CARACTERES"})
+        EXPECT_TRUE(nombres.count(n)) << n;
+}
+
+TEST(CatalogoModulo, PayloadFormatsTakeTheCountersOfTheirObjects) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    auto base = catalogo();
+    formats::clsProcesadorFicheros motor;
+    ASSERT_TRUE(motor.booFormatos_Cargar(*base, "MI_FORMATO_PDF"));
+    clsgestorObjetos objetos;
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(*base, "MI_OBJETOS"));
+    const std::map<std::string, std::vector<std::string>> fuentes = {
+        {"S01", {"RETENEDOR", "DEC_190", "OTROS", "PRESENTADOR"}}, {"S02", {"PERCEPTOR"}}};
+    for (const auto& [formato, objetosFuente] : fuentes) {
+        std::set<long> claves;
+        for (const auto& objeto : objetosFuente) {
+            ListaNombres propiedades;
+            objetos.ObtenerListaPropiedades(objeto, propiedades);
+            for (const auto& p : propiedades) {
+                if (objetos.lngContador(objeto, p) > 0) claves.insert(objetos.lngContador(objeto, p));
+                if (objeto != "PRESENTADOR" && objeto != "OTROS" && objetos.lngPartida(objeto, p) > 0)
+                    claves.insert(objetos.lngPartida(objeto, p));
+            }
+        }
+        auto filas = UTL_BAS::colConsultaDAO(*base, "SELECT CONTADOR, NOMBRE FROM MI_FORMATO_PDF WHERE TIPO_REG = '" +
+                                                        formato + "'", 0);
+        ASSERT_TRUE(filas);
+        EXPECT_GT(filas->count(), 5) << formato;
+        for (long i = 1; i <= filas->count(); ++i) {
+            const long contador = std::stol(filas->item(i).item("CONTADOR"));
+            if (contador != 0) EXPECT_TRUE(claves.count(contador)) << formato << " " << filas->item(i).item("NOMBRE");
+        }
+    }
+}
+
+}  // namespace
