@@ -29,8 +29,4 @@ TEST(Pendiente, ALetterStoredListedAndPrinted) {
     GTEST_SKIP() << "the letters of the documents component are not in this version yet";
 }
 
-TEST(Pendiente, TheRecipientQueryWithItsTotals) {
-    GTEST_SKIP() << "the recipient query screen is not in this version yet";
-}
-
 }  // namespace
