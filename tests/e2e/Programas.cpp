@@ -1,6 +1,7 @@
 #include "Programas.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,9 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 int iniciar(const std::string& programa, const std::vector<std::string>& argumentos,
-            const std::vector<std::string>& entorno, const std::string& error) {
+            const std::vector<std::string>& entorno, const std::string& error, int entrada = -1, int salida = -1) {
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
+    if (entrada >= 0) posix_spawn_file_actions_adddup2(&acciones, entrada, 0);
+    if (salida >= 0) posix_spawn_file_actions_adddup2(&acciones, salida, 1);
     posix_spawn_file_actions_addopen(&acciones, 2, error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> args{programa};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
@@ -58,6 +61,54 @@ Salida ejecutar(const std::string& programa, const std::vector<std::string>& arg
     salida.error.assign(std::istreambuf_iterator<char>(f), {});
     fs::remove(fichero);
     return salida;
+}
+
+Conversacion::Conversacion(const std::string& programa, const std::vector<std::string>& argumentos,
+                           const std::string& ficheroError) {
+    ::signal(SIGPIPE, SIG_IGN);  // a program that ended makes a write fail, not the test
+    int haciaEl[2], desdeEl[2];
+    if (::pipe2(haciaEl, O_CLOEXEC) != 0) return;
+    if (::pipe2(desdeEl, O_CLOEXEC) != 0) {
+        ::close(haciaEl[0]);
+        ::close(haciaEl[1]);
+        return;
+    }
+    pid_ = iniciar(programa, argumentos, {}, ficheroError, haciaEl[0], desdeEl[1]);
+    ::close(haciaEl[0]);
+    ::close(desdeEl[1]);
+    entrada_ = haciaEl[1];
+    salida_ = ::fdopen(desdeEl[0], "r");
+}
+
+Conversacion::~Conversacion() {
+    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    if (entrada_ >= 0) ::close(entrada_);
+    if (salida_) std::fclose(salida_);
+}
+
+std::string Conversacion::leer() {
+    std::string linea;
+    if (!salida_) return linea;
+    for (int c = std::fgetc(salida_); c != EOF && c != '\n'; c = std::fgetc(salida_)) linea += static_cast<char>(c);
+    return linea;
+}
+
+std::string Conversacion::pedir(const std::string& linea) {
+    const std::string texto = linea + "\n";
+    if (entrada_ < 0 || ::write(entrada_, texto.data(), texto.size()) != static_cast<ssize_t>(texto.size())) return {};
+    return leer();
+}
+
+int Conversacion::terminar() {
+    if (entrada_ >= 0) ::close(entrada_);
+    entrada_ = -1;
+    int estado = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &estado, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
 void copiarPrograma(const std::string& carpeta) {

@@ -30,7 +30,9 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "tools/backup/clsGestorCopiaSeguridad.h"
 #include "tools/help/clsGestorAyuda.h"
+#include "tools/import/clsGestorMarImpTLV.h"
 #include "tools/viewer/clsVisor.h"
 
 namespace {
@@ -40,18 +42,19 @@ std::string clave(const std::string& control, int indice) { return control + "("
 // The number of the message that says a function is not in this version yet.
 constexpr int MensajeNoDisponible = 90;
 
+const std::string ClaveCopia = "COP_190_2006";
+
 }  // namespace
 
 Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
     setObjectName("Mdi");
     ConstruirMenu();
-    const auto noDisponible = [this] { NoDisponible(); };
     comandos_ = {
         {clave("MnuRet", 1), [this] { MnuRet(1); }},
         {clave("MnuRet", 3), [this] { MnuRet(3); }},
         {clave("mnuConsultas", 0), [this] { Consultas(); }},
-        {clave("MnuHacerCopia", 0), [this] { ComandoExclusivo([this] { NoDisponible(); }); }},
-        {clave("MnuRecuperarCopia", 0), [this] { ComandoExclusivo([this] { NoDisponible(); }); }},
+        {clave("MnuHacerCopia", 0), [this] { ComandoExclusivo([this] { HacerCopia(); }); }},
+        {clave("MnuRecuperarCopia", 0), [this] { ComandoExclusivo([this] { RecuperarCopia(); }); }},
         {clave("MnuImportacion", 0),
          [this] {
              if (!TELVO_MAIN::booExistePresentador(*programa_.goBDEscritura->Dtb())) {
@@ -83,7 +86,7 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
          [this] {
              try {
                  clsGestorAyuda ayuda;
-                 ayuda.strRuta = os::programFolder().string() + "/_html";
+                 ayuda.strRuta = programa_.strRutaPrograma("_html");
                  ayuda.MostrarAyuda("Normativa", idioma_, "");
              } catch (...) {
              }
@@ -378,6 +381,69 @@ void Mdi::Visor() {
         setEnabled(true);
         booProcesando = false;
     }
+}
+
+void Mdi::HacerCopia() {
+    ui::StepRunner pasos("Hacer Copia");
+    const std::string datos = programa_.strRutaTrabajo("RERARI06.MDB");
+    pasos.step([&] { programa_.goBDEscritura->CerrarBD(); });
+    pasos.step([&] {
+        copia::clsGestorCopiaSeguridad gestor;
+        gestor.strIdioma = idioma_;
+        gestor.strClave = ClaveCopia;
+        gestor.strModelo = "190";
+        gestor.intEjercicio = 2006;
+        gestor.strCarpetaTrabajo = programa_.gstrCarpetaTrabajo;
+        gestor.strCarpetaSeleccionArchivos = programa_.gstrCarpetaTrabajo;
+        if (!gestor.booAgregarFichero("", "RERARI06.MDB")) return;
+        std::string fichero;
+        bool cancelado = false;
+        const bool hecho = gestor.booSalvar(fichero, cancelado);
+        if (hecho && cancelado) return;
+        ui::msgBox(Mensaje(hecho ? 15 : 17) + " " + fichero, ui::style::Information, windowTitle().toStdString());
+    });
+    pasos.step([&] { programa_.goBDEscritura->booConectar(datos, false, false); });
+}
+
+void Mdi::RecuperarCopia() {
+    ui::StepRunner pasos("Recuperar Copia");
+    bool error = false;
+    const auto paso = [&](const std::function<void()>& cuerpo) {
+        pasos.step(cuerpo);
+        if (!pasos.ok()) error = true;
+    };
+    const std::string datos = programa_.strRutaTrabajo("RERARI06.MDB");
+    paso([&] { programa_.goBDEscritura->CerrarBD(); });
+    paso([&] {
+        if (error) return;
+        copia::clsGestorCopiaSeguridad gestor;
+        gestor.strIdioma = idioma_;
+        gestor.strClave = ClaveCopia;
+        gestor.strCarpetaSeleccionArchivos = programa_.gstrCarpetaTrabajo;
+        gestor.strCarpetaTrabajo = programa_.gstrCarpetaTrabajo;
+        gestor.strBDLectura = programa_.strRutaPrograma("DIVIVE06.MDB");
+        gestor.strFIni = programa_.strRutaPrograma("TELVO_2006.INI");
+        gestor.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
+        gestor.strTituloListaElementos = Mensaje(68);
+        gestor.strTituloNumElementos = Mensaje(69);
+        for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+            gestor.objConversorBD.booAgregarTabla(tabla, true);
+        gestor.objConversorBD.booAgregarTabla("T_DESTINOS", false);
+        gestor.objConversorBD.booAgregarTabla("T_VERSION", false);
+        bool cancelado = false;
+        setEnabled(false);
+        const bool hecho = gestor.booRestaurar(cancelado, true);
+        setEnabled(true);
+        if (!hecho) {
+            error = true;
+            ui::msgBox(Mensaje(18), ui::style::Information, windowTitle().toStdString());
+        } else if (!cancelado) {
+            ui::msgBox(Mensaje(16), ui::style::Information, windowTitle().toStdString());
+        }
+    });
+    setEnabled(true);
+    pasos.step([&] { programa_.goBDEscritura->booConectar(datos, false, false); });
+    if (!error) pasos.step([&] { clsGestorMarImpTLV().booComprobarBD(*programa_.goBDEscritura->Dtb()); });
 }
 
 void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {

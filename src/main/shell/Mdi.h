@@ -57,6 +57,9 @@ private:
     void Consultas();
     // The filing-file viewer, with this window disabled while it is shown.
     void Visor();
+    // Backup and restore of the user database, with its connection closed meanwhile.
+    void HacerCopia();
+    void RecuperarCopia();
     // Backup, restore, import and filing: under exclusive access.
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
     // The filing manager's selection list, filed through the filing preparation.

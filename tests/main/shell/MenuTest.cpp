@@ -105,7 +105,7 @@ TEST_F(Menu, ExclusiveCommandsAreRefusedWhileAnotherWorkstationIsConnected) {
     // With the data to itself the command runs (here: says it is not available yet) and
     // gives exclusive access back.
     cuadros->expectMessage("todavía no está disponible").titled(titulo());
-    ventana().Ejecutar("MnuHacerCopia");
+    ventana().Ejecutar("mnuImpresion");
     EXPECT_NO_THROW(db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared));
 }
 
