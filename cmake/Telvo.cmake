@@ -68,7 +68,7 @@ function(telvo_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TELVO_TEST=1")
+    PROPERTIES TIMEOUT 300 LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TELVO_TEST=1")
 endfunction()
 
 # Adds every folder below the calling one that has a CMakeLists.txt, in path order.

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
-#include <QApplication>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -102,10 +100,18 @@ TEST_F(Menu, ExclusiveCommandsAreRefusedWhileAnotherWorkstationIsConnected) {
         EXPECT_TRUE(programa.goGestorRed->booConectado()) << comando;
     }
     otro->close();
-    // With the data to itself the command runs (here: says it is not available yet) and
+    // With the data to itself the command runs (here: its first window, closed at once) and
     // gives exclusive access back.
-    cuadros->expectMessage("todavía no está disponible").titled(titulo());
+    bool abierta = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "F_SELECCION") {
+                abierta = true;
+                w->close();
+            }
+    });
     ventana().Ejecutar("mnuImpresion");
+    EXPECT_TRUE(abierta);
     EXPECT_NO_THROW(db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared));
 }
 
@@ -187,12 +193,13 @@ TEST_F(Menu, TheHelpCommandOpensTheRulesPageOfTheProgramFolderInTheCurrentLangua
                          << abierto << "\n";
     std::filesystem::permissions(guion, std::filesystem::perms::owner_all);
     os::setOpener(guion);
+    std::filesystem::copy(os::programFolder() / "_html", carpeta.ruta("_html"));
     ventana().Ejecutar("mnuIdEus");
     ventana().Ejecutar("mnuAyInd");
     for (int i = 0; i < 150 && !std::filesystem::exists(abierto); ++i) testing_support::processEvents(20);
     std::ifstream f(abierto);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}),
-              (os::programFolder() / "_html" / "Normativa_E.HTML").string());
+              carpeta.ruta("_html/Normativa_E.HTML"));
     EXPECT_TRUE(cuadros->shown().empty());
     os::setOpener({});
 }
