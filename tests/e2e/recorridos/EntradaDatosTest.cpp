@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <filesystem>
 
 #include "Recorrido.h"
 #include "main/cert10t/F_M10T.h"
@@ -125,14 +125,18 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
                             {4, "12"},        {10, "VIZ"},                {11, "48009"},       {8, "BILBAO"},
                             {13, "ETXEBERRIA LANDA ANE"}, {14, "944123456"}};
     d.presentador.antesDeAceptar = errores(
-        {{{{}, {{0, "B95000001"}}}, {"txt", 0}, "NIF del presentador", "El NIF no es correcto.", {{}, {{0, "B95000006"}}}},
-         {{{}, {{3, ""}}}, {"txt", 3}, "Nombre de la vía pública", "Falta un dato necesario por los demás datos indicados.",
+        {{{{}, {{0, "B95000001"}}}, {"txt", 0}, "NIF del presentador", "El NIF no es correcto.",
+          {{}, {{0, "B95000006"}}}},
+         {{{}, {{3, ""}}}, {"txt", 3}, "Nombre de la vía pública",
+          "Falta un dato necesario por los demás datos indicados.",
           {{}, {{3, "ERCILLA"}}}},
          {{{}, {{11, "99001"}}}, {"txt", 11}, "Código postal", "El código postal no corresponde a ninguna provincia.",
           {{}, {{11, "48009"}}}},
          {{{}, {{13, "ANE"}}}, {"txt", 13}, "Persona de contacto",
-          "El nombre de la persona de contacto debe tener al menos dos palabras.", {{}, {{13, "ETXEBERRIA LANDA ANE"}}}},
-         {{{}, {{14, "94412"}}}, {"txt", 14}, "Teléfono de contacto", "El valor no es válido.", {{}, {{14, "944123456"}}}}},
+          "El nombre de la persona de contacto debe tener al menos dos palabras.",
+          {{}, {{13, "ETXEBERRIA LANDA ANE"}}}},
+         {{{}, {{14, "94412"}}}, {"txt", 14}, "Teléfono de contacto", "El valor no es válido.",
+          {{}, {{14, "944123456"}}}}},
         "presentador.png");
 
     d.declarante.pulsar = {{"optDeclaracion", 0}, {"optPersona", 2}};
@@ -150,7 +154,8 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
           {{{"optPersona", 2}}, {{11, "URIBE ZUBIRI JON"}, {12, "944000111"}}}},
          {{{}, {{12, "000000000"}}}, {"txt", 12}, "Teléfono de contacto", "El teléfono no puede ser 000000000.",
           {{}, {{12, "944000111"}}}},
-         {{{}, {{13, "A48111116"}}}, {"txt", 13}, "NIF del representante en los certificados", "El representante debe ser persona física.",
+         {{{}, {{13, "A48111116"}}}, {"txt", 13}, "NIF del representante en los certificados",
+          "El representante debe ser persona física.",
           {{}, {{13, dni(72000001)}}}},
          {{{}, {{14, "LOPEZ"}}}, {"txt", 14}, "Apellidos y nombre del representante en los certificados",
           "Los apellidos y nombre deben tener al menos tres palabras: primer apellido, segundo apellido y nombre.",
@@ -161,7 +166,8 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
     d.resumen.pulsar = {{"chk", 0}};
     for (int mes = 0; mes < 12; ++mes) d.resumen.campos.emplace_back(2 + mes, std::to_string(1000 + 10 * mes) + ",50");
     const auto erroresResumen = errores(
-        {{{{{"chk", 1}}, {}}, {"chk", 1}, "Resumen de retenciones", "Hay importes mensuales y ha indicado que no hay resumen mensual.",
+        {{{{{"chk", 1}}, {}}, {"chk", 1}, "Resumen de retenciones",
+          "Hay importes mensuales y ha indicado que no hay resumen mensual.",
           {{{"chk", 0}}, {}}}},
         "resumen.png");
     d.resumen.antesDeAceptar = [&](QWidget& pantalla) {
@@ -172,22 +178,37 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
 
     // 30 recipients: keys A (12, of which two rows of one recipient with their 10T years and
     // one minor), B (6), G (5), L (3), E (2), F (2).
-    const std::string percepcionA = "30000";
-    e2e::Tecleo primero = perceptor(11111111, "A", "", percepcionA, "4500", {{15, "1900"}});
-    primero.antesDeAceptar = errores(
-        {{{{}, {{0, "11111111A"}}}, {"txt", 0}, "NIF del perceptor o de su representante legal", "El NIF no es correcto.", {{}, {{0, "11111111H"}}}},
+    e2e::Tecleo primero = perceptor(11111111, "A", "", "30000", "4500", {{15, "1900"}});
+    const auto erroresPrimero = errores(
+        {{{{}, {{0, "11111111A"}}}, {"txt", 0}, "NIF del perceptor o de su representante legal",
+          "El NIF no es correcto.", {{}, {{0, "11111111H"}}}},
          {{{}, {{1, "GARCIA ANA"}}}, {"txt", 1}, "Apellidos y nombre o razón social del perceptor",
           "Los apellidos y nombre deben tener al menos tres palabras: primer apellido, segundo apellido y nombre.",
           {{}, {{1, "GARCIA LOPEZ ANA"}}}},
          {{{}, {{9, "30000"}}}, {"txt", 9}, "Retenciones practicadas",
           "La retención practicada debe ser menor que la percepción dineraria.", {{}, {{9, "4500"}}}},
-         {{{}, {{7, "1990"}}}, {"txt", 7}, "Ejercicio de devengo", "El ejercicio de devengo debe estar entre 1996 y 2006.",
+         {{{}, {{7, "1990"}}}, {"txt", 7}, "Ejercicio de devengo",
+          "El ejercicio de devengo debe estar entre 1996 y 2006.",
           {{}, {{7, ""}}}},
-         {{{}, {{13, "45"}}}, {"txt", 13}, "Número total de descendientes", "El número de descendientes no puede ser mayor que 40.", {{}, {{13, "2"}}}},
-         {{{}, {{15, ""}}}, {"chk", 1}, "Gastos deducibles de difícil justificación", "Debe indicar los gastos de Seguridad Social o marcar que no los hay.", {{}, {{15, "1900"}}}}},
+         {{{}, {{13, "45"}}}, {"txt", 13}, "Número total de descendientes",
+          "El número de descendientes no puede ser mayor que 40.", {{}, {{13, "2"}}}},
+         {{{}, {{15, ""}}}, {"chk", 1}, "Gastos deducibles de difícil justificación",
+          "Debe indicar los gastos de Seguridad Social o marcar que no los hay.", {{}, {{15, "1900"}}}}},
         "perceptor.png");
+    primero.antesDeAceptar = [&](QWidget& pantalla) {
+        // The declarant's own NIF is refused as the field is left.
+        cuadros->expectMessage("El NIF del perceptor no puede ser el del declarante.").titled(Titulo);
+        e2e::teclear(pantalla, {{}, {{0, Declarante}}});
+        auto* nif = qtui::findControl(pantalla, "txt", 0);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(nif)->text().toStdString(), "");
+        EXPECT_EQ(QApplication::focusWidget(), nif);
+        e2e::teclear(pantalla, {{}, {{0, "11111111H"}}});
+        erroresPrimero(pantalla);
+    };
     d.perceptores.push_back(primero);
-    for (int i = 1; i <= 8; ++i) d.perceptores.push_back(perceptor(30000000 + i, "A", "", "2" + std::to_string(i) + "000", "3000", {{15, "1500"}}));
+    for (int i = 1; i <= 8; ++i)
+        d.perceptores.push_back(
+            perceptor(30000000 + i, "A", "", "2" + std::to_string(i) + "000", "3000", {{15, "1500"}}));
     // The minor: the NIF is its legal representative's, the name the minor's.
     e2e::Tecleo menor = perceptor(30000020, "A", "", "9000", "900", {{15, "600"}});
     menor.pulsar = {{"chk", 0}};
@@ -223,15 +244,18 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
         e2e::esperarA([&] { return certificado.vistas() == 1; });
     };
     d.perceptores.push_back(atrasos);
-    for (int i = 1; i <= 6; ++i) d.perceptores.push_back(perceptor(30000040 + i, "B", "2", "1" + std::to_string(i) + "000", "1200"));
+    for (int i = 1; i <= 6; ++i)
+        d.perceptores.push_back(perceptor(30000040 + i, "B", "2", "1" + std::to_string(i) + "000", "1200"));
     e2e::Tecleo profesional = perceptor(30000050, "G", "1", "8000", "1200");
-    profesional.antesDeAceptar = errores({{{{}, {{15, "100"}}}, {"txt", 15}, "Gastos deducibles por cotizaciones a la Seguridad Social",
-                                           "Con esta clave de percepción este dato debe quedar vacío o a cero.",
-                                           {{}, {{15, ""}}}}});
+    profesional.antesDeAceptar =
+        errores({{{{}, {{15, "100"}}}, {"txt", 15}, "Gastos deducibles por cotizaciones a la Seguridad Social",
+                  "Con esta clave de percepción este dato debe quedar vacío o a cero.", {{}, {{15, ""}}}}});
     d.perceptores.push_back(profesional);
-    for (int i = 1; i <= 4; ++i) d.perceptores.push_back(perceptor(30000050 + i, "G", "1", std::to_string(i) + "500", "150"));
+    for (int i = 1; i <= 4; ++i)
+        d.perceptores.push_back(perceptor(30000050 + i, "G", "1", std::to_string(i) + "500", "150"));
     e2e::Tecleo dietas = perceptor(30000060, "L", "1", "1200", "");
-    dietas.antesDeAceptar = errores({{{{}, {{9, "10"}}}, {"txt", 9}, "Retenciones practicadas", "Con la clave L la retención debe ser cero.", {{}, {{9, ""}}}}});
+    dietas.antesDeAceptar = errores({{{{}, {{9, "10"}}}, {"txt", 9}, "Retenciones practicadas",
+                                      "Con la clave L la retención debe ser cero.", {{}, {{9, ""}}}}});
     d.perceptores.push_back(dietas);
     for (int i = 1; i <= 2; ++i) d.perceptores.push_back(perceptor(30000060 + i, "L", "1", std::to_string(i) + "00", ""));
     for (int i = 1; i <= 2; ++i) d.perceptores.push_back(perceptor(30000070 + i, "E", "", "6000", "2100"));
@@ -249,6 +273,15 @@ TEST_F(EntradaDatos, ADeclarantWithItsPresenterSummaryAndThirtyRecipientsEveryRu
     EXPECT_TRUE(testing_support::saveScreenshot(ventana(), r.salida("perceptores.png")));
 
     EXPECT_EQ(lista->grdPerceptores->lngNumRegistros(), 30);
+    // The list checks each row by the rules again: none is marked.
+    const grid::ctrlLista& filasVistas = *lista->grdPerceptores;
+    int vistas = 0;
+    for (long fila = filasVistas.FirstRow(); fila < filasVistas.FirstRow() + filasVistas.Rows(); ++fila) {
+        if (filasVistas.TextMatrix(fila, 2).empty()) continue;
+        ++vistas;
+        EXPECT_EQ(filasVistas.TextMatrix(fila, 1), "") << filasVistas.TextMatrix(fila, 2);
+    }
+    EXPECT_GT(vistas, 10);
     EXPECT_EQ(valor("SELECT NIF FROM PRESENTADOR"), "B95000006");
     EXPECT_EQ(valor("SELECT NIF || '/' || NIFREPRESENT10T || '/' || TIPO || TIPO_CONTACTO FROM RETENEDOR"),
               Declarante + "/" + dni(72000001) + "/NO");

@@ -121,7 +121,8 @@ Piloto::Piloto(std::function<bool(QWidget&)> p_Actuar) : estado_(std::make_uniqu
             ~Fin() { b = false; }
         } fin{estado_->actuando};
         for (QWidget* w : ventanasVisibles()) {
-            if (std::any_of(estado_->atendidas.begin(), estado_->atendidas.end(), [w](const auto& a) { return a == w; }))
+            const auto atendida = [w](const auto& a) { return a == w; };
+            if (std::any_of(estado_->atendidas.begin(), estado_->atendidas.end(), atendida))
                 continue;
             if (actuar(*w)) {
                 estado_->atendidas.emplace_back(w);

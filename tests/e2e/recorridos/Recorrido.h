@@ -82,8 +82,9 @@ struct DeclaranteTecleado {
 
 // Enters it through the main window: Presentador; Declarante > Abrir, New in the declarant
 // list; Summary and Recipients there; New in the recipient list for each recipient. Every
-// Accept is expected to store (message boxes are the caller's script); the recipient list
-// is left open and returned.
+// Accept is expected to store; message boxes are the caller's script (a NIF already stored,
+// such as a recipient's second row, asks whether to take its personal data). The recipient
+// list is left open and returned.
 F_PERCEPTOR_LISTA* entrarDeclarante(Mdi& p_Ventana, const DeclaranteTecleado& p_Declarante);
 
 // Runs the event loop until the condition holds or the time is up; the condition's last value.
