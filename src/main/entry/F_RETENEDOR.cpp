@@ -42,7 +42,7 @@ void F_RETENEDOR::Disenar() {
     g.etiqueta("imgEscudo", -1, "", 90, 120, 315, 315);
     g.titulo("Datos del declarante_", 420, 120, 8580);
 
-    QGroupBox* identidad = g.marco("Fra", 0, "Identificación_", 90, 510, 8910, 2370);
+    QGroupBox* identidad = g.marco("Fra", 0, "Identificación_", 90, 510, 8910, 2440);
     const DisenoFormulario a = g.dentro(*identidad);
     a.etiqueta("lbl", 0, "NIF_", 150, 330, 2500);
     txt[0] = a.caja(0, 2700, 300, 1335);

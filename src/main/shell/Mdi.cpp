@@ -49,6 +49,11 @@ const std::string ClaveCopia = "COP_190_2006";
 Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
     setObjectName("Mdi");
     ConstruirMenu();
+    // Every child fills the window. The area restores the child under a maximised one to
+    // its never-used normal size; once the one over it has gone, it is maximised again.
+    connect(&mdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* p_Ventana) {
+        if (p_Ventana && !p_Ventana->isMaximized()) p_Ventana->showMaximized();
+    });
     comandos_ = {
         {clave("MnuRet", 1), [this] { MnuRet(1); }},
         {clave("MnuRet", 3), [this] { MnuRet(3); }},

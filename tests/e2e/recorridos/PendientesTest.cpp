@@ -4,10 +4,6 @@
 
 namespace {
 
-TEST(Pendiente, DeclarantWithPresenterSummaryAndThirtyRecipients) {
-    GTEST_SKIP() << "the declarant, summary and recipient entry screens are not in this version yet";
-}
-
 TEST(Pendiente, FilingForPrintWithDecodableBarcodesAndTheDisketteFile) {
     GTEST_SKIP() << "filing preparation and the KQM19006 print module are not in this version yet";
 }

@@ -1,14 +1,25 @@
 #include "Recorrido.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
+#include "main/entry/F_PERCEPTOR_LISTA.h"
+#include "main/entry/F_RETENEDOR_LISTA.h"
+#include "main/shell/Mdi.h"
 #include "platform/ini/IniFile.h"
+#include "platform/qtui/FormControls.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/Teclado.h"
 
 namespace e2e {
 
@@ -83,6 +94,23 @@ struct Piloto::Estado {
     bool actuando = false;
 };
 
+namespace {
+
+// The windows shown: the top-level ones, each followed by the child windows of its MDI area.
+std::vector<QWidget*> ventanasVisibles() {
+    std::vector<QWidget*> ventanas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        ventanas.push_back(w);
+        for (const QMdiArea* area : w->findChildren<QMdiArea*>())
+            for (const QMdiSubWindow* hija : area->subWindowList())
+                if (hija->isVisible() && hija->widget()) ventanas.push_back(hija->widget());
+    }
+    return ventanas;
+}
+
+}  // namespace
+
 Piloto::Piloto(std::function<bool(QWidget&)> p_Actuar) : estado_(std::make_unique<Estado>()) {
     QObject::connect(&estado_->temporizador, &QTimer::timeout, [this, actuar = std::move(p_Actuar)] {
         // An action that waits runs the event loop: no second action meanwhile.
@@ -92,9 +120,9 @@ Piloto::Piloto(std::function<bool(QWidget&)> p_Actuar) : estado_(std::make_uniqu
             bool& b;
             ~Fin() { b = false; }
         } fin{estado_->actuando};
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() ||
-                std::any_of(estado_->atendidas.begin(), estado_->atendidas.end(), [w](const auto& a) { return a == w; }))
+        for (QWidget* w : ventanasVisibles()) {
+            const auto atendida = [w](const auto& a) { return a == w; };
+            if (std::any_of(estado_->atendidas.begin(), estado_->atendidas.end(), atendida))
                 continue;
             if (actuar(*w)) {
                 estado_->atendidas.emplace_back(w);
@@ -107,6 +135,72 @@ Piloto::Piloto(std::function<bool(QWidget&)> p_Actuar) : estado_(std::make_uniqu
 }
 
 Piloto::~Piloto() = default;
+
+void teclear(QWidget& p_Pantalla, const Teclas& p_Teclas) {
+    for (const auto& [control, indice] : p_Teclas.pulsar) {
+        auto* boton = qobject_cast<QAbstractButton*>(qtui::findControl(p_Pantalla, control, indice));
+        EXPECT_NE(boton, nullptr) << control << "(" << indice << ")";
+        if (boton) boton->click();
+        testing_support::processEvents();
+    }
+    for (const auto& [indice, texto] : p_Teclas.campos) {
+        auto* caja = qobject_cast<QLineEdit*>(qtui::findControl(p_Pantalla, "txt", indice));
+        EXPECT_NE(caja, nullptr) << "txt(" << indice << ")";
+        if (caja) testing_support::escribir(*caja, texto);
+    }
+}
+
+namespace {
+
+// The main window's child window of type T, once shown.
+template <class T>
+T* hija(Mdi& p_Ventana) {
+    T* encontrada = nullptr;
+    esperarA([&] {
+        for (QMdiSubWindow* s : p_Ventana.mdiArea().subWindowList())
+            if (auto* f = dynamic_cast<T*>(s->widget()); f && s->isVisible()) encontrada = f;
+        return encontrada != nullptr;
+    });
+    return encontrada;
+}
+
+// Opens a screen by `p_Abrir` and, once shown, types it and accepts it: it must close.
+void rellenarYAceptar(const std::string& p_strPantalla, const Tecleo& p_Tecleo, const std::function<void()>& p_Abrir) {
+    SCOPED_TRACE(p_strPantalla);
+    Piloto piloto([&](QWidget& w) {
+        if (w.objectName().toStdString() != p_strPantalla) return false;
+        teclear(w, p_Tecleo);
+        if (p_Tecleo.antesDeAceptar) p_Tecleo.antesDeAceptar(w);
+        auto* aceptar = qobject_cast<QAbstractButton*>(qtui::findControl(w, "cmd", 0));
+        EXPECT_NE(aceptar, nullptr);
+        if (aceptar) aceptar->click();
+        testing_support::processEvents();
+        EXPECT_FALSE(w.isVisible()) << "not stored: the screen stayed open";
+        return true;
+    });
+    p_Abrir();
+    EXPECT_EQ(piloto.vistas(), 1) << "the screen was not shown";
+}
+
+}  // namespace
+
+F_PERCEPTOR_LISTA* entrarDeclarante(Mdi& p_Ventana, const DeclaranteTecleado& p_Declarante) {
+    if (!p_Declarante.presentador.campos.empty())
+        rellenarYAceptar("F_PRESENTADOR", p_Declarante.presentador, [&] { p_Ventana.Ejecutar("MnuPresentador"); });
+    p_Ventana.Ejecutar("MnuRet", 1);
+    F_RETENEDOR_LISTA* declarantes = hija<F_RETENEDOR_LISTA>(p_Ventana);
+    EXPECT_NE(declarantes, nullptr) << "Declarante > Abrir showed no declarant list";
+    if (!declarantes) return nullptr;
+    rellenarYAceptar("F_RETENEDOR", p_Declarante.declarante, [&] { declarantes->Cmd[0]->click(); });
+    rellenarYAceptar("F_DECLARACION190", p_Declarante.resumen, [&] { declarantes->Cmd[3]->click(); });
+    declarantes->Cmd[6]->click();
+    F_PERCEPTOR_LISTA* perceptores = hija<F_PERCEPTOR_LISTA>(p_Ventana);
+    EXPECT_NE(perceptores, nullptr) << "Perceptores showed no recipient list";
+    if (!perceptores) return nullptr;
+    for (const Tecleo& perceptor : p_Declarante.perceptores)
+        rellenarYAceptar("F_PERCEPTOR", perceptor, [&] { perceptores->cmd[0]->click(); });
+    return perceptores;
+}
 
 bool esperarA(const std::function<bool()>& p_Condicion, int p_intMilisegundos) {
     for (int t = 0; t < p_intMilisegundos; t += 20) {

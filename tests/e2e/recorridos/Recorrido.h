@@ -12,6 +12,9 @@
 
 #include "support/TempDir.h"
 
+class F_PERCEPTOR_LISTA;
+class Mdi;
+
 namespace e2e {
 
 class Recorrido {
@@ -41,7 +44,8 @@ private:
 void instalarPrograma(const std::string& p_strCarpeta);
 
 // Answers the windows the program opens, modal or not, while it is armed: every 20 ms the
-// first top-level window shown that `p_Actuar` takes (answers true for) is acted on once.
+// first window shown, top-level or a child window of the main window, that `p_Actuar`
+// takes (answers true for) is acted on once.
 class Piloto {
 public:
     explicit Piloto(std::function<bool(QWidget&)> p_Actuar);
@@ -53,6 +57,35 @@ private:
     std::unique_ptr<Estado> estado_;
     int vistas_ = 0;
 };
+
+// What the user does on one screen: clicks controls (option buttons, check boxes, by control
+// name and index), then types into its text boxes txt(i), in order, leaving each by Tab.
+struct Teclas {
+    std::vector<std::pair<std::string, int>> pulsar;
+    std::vector<std::pair<int, std::string>> campos;
+};
+void teclear(QWidget& p_Pantalla, const Teclas& p_Teclas);
+
+// The keys of one screen, and what runs once they are typed, before its Accept (a journey's
+// own steps on it).
+struct Tecleo : Teclas {
+    using Paso = std::function<void(QWidget& pantalla)>;
+    Paso antesDeAceptar;
+};
+
+// A declarant as the user enters it: the presenter (skipped when it has no fields), the
+// declarant, its monthly summary and its recipients.
+struct DeclaranteTecleado {
+    Tecleo presentador, declarante, resumen;
+    std::vector<Tecleo> perceptores;
+};
+
+// Enters it through the main window: Presentador; Declarante > Abrir, New in the declarant
+// list; Summary and Recipients there; New in the recipient list for each recipient. Every
+// Accept is expected to store; message boxes are the caller's script (a NIF already stored,
+// such as a recipient's second row, asks whether to take its personal data). The recipient
+// list is left open and returned.
+F_PERCEPTOR_LISTA* entrarDeclarante(Mdi& p_Ventana, const DeclaranteTecleado& p_Declarante);
 
 // Runs the event loop until the condition holds or the time is up; the condition's last value.
 bool esperarA(const std::function<bool()>& p_Condicion, int p_intMilisegundos = 5000);

@@ -23,6 +23,7 @@
 #include "support/main/EntornoModelo.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/Teclado.h"
 
 namespace entrada_test {
 
@@ -62,28 +63,10 @@ protected:
     }
     // Types into a box as the user does: focus, text, leave.
     static void escribir(QWidget& form, int i, const std::string& texto, QWidget* siguiente = nullptr) {
-        ctlTextBox& c = caja(form, i);
-        c.setFocus();
-        testing_support::processEvents();
-        c.setText(QString::fromStdString(texto));
-        salir(form, i, siguiente);
+        testing_support::escribir(caja(form, i), texto, siguiente);
     }
     static void salir(QWidget& form, int i, QWidget* siguiente = nullptr) {
-        ctlTextBox& c = caja(form, i);
-        if (!siguiente) {
-            // The next field the Tab key would reach.
-            siguiente = c.nextInFocusChain();
-            while (siguiente != &c && !(siguiente->isVisible() && siguiente->isEnabled() &&
-                                        (siguiente->focusPolicy() & Qt::TabFocus)))
-                siguiente = siguiente->nextInFocusChain();
-        }
-        if (QApplication::focusWidget() == &c && siguiente != &c) {
-            siguiente->setFocus(Qt::TabFocusReason);
-        } else {
-            QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(&c, &fuera);
-        }
-        testing_support::processEvents();
+        testing_support::salir(caja(form, i), siguiente);
     }
     std::string sql(const std::string& consulta) { return m.consulta(consulta); }
 

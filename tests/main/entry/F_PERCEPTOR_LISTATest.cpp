@@ -1,5 +1,7 @@
 // The recipient list: the validation mark of each row, the stored recipient found again,
 // the NIF change refused for a represented recipient, the 10T batch list and the way back.
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -7,6 +9,7 @@
 #include "main/entry/F_PERCEPTOR.h"
 #include "main/entry/F_PERCEPTOR_LISTA.h"
 #include "main/model/clsDeclaracion.h"
+#include "platform/qtui/MdiMainWindow.h"
 #include "screens/grid/ctrlLista.h"
 
 using namespace entrada_test;
@@ -57,6 +60,22 @@ TEST_F(ListaPerceptores, EachRowIsMarkedByItsErrorsTheNifRuleFirst) {
     EXPECT_EQ(marca(*f, "12345678A", nifMalo), "*");
     EXPECT_EQ(marca(*f, "22222222J", otros), "@");
     EXPECT_EQ(f->grdPerceptores->TextMatrix(f->grdPerceptores->FirstRow(), 1), "*") << "the grid shows the mark";
+}
+
+// An activation runs the pending events first; one of them may be the list's own closing.
+TEST_F(ListaPerceptores, AnActivationWhoseEventsCloseTheListStopsThere) {
+    qtui::MdiMainWindow mdi;
+    mdi.show();
+    QPointer<F_PERCEPTOR_LISTA> f = abrir().release();
+    QMdiSubWindow* ventana = mdi.addChild(f, {f->Mnuvacip});
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    f->showMaximized();
+    testing_support::processEvents(50);
+    // Closed by a command from the main window's loop, then activated before the loop ends.
+    ventana->close();
+    QTimer::singleShot(0, f, [f] { f->Activar(); });
+    testing_support::processEvents(50);
+    EXPECT_TRUE(f.isNull());
 }
 
 TEST_F(ListaPerceptores, ARecipientStoredInTheEditScreenIsSelectedInTheReloadedList) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
@@ -113,6 +114,22 @@ TEST_F(ListaDeclarantes, AsChildWindowsOfTheMainWindowTheEditScreenIsWaitedForAn
     f->Cmd[4]->click();
     testing_support::processEvents(50);
     for (QMdiSubWindow* w : mdi.mdiArea().subWindowList()) EXPECT_FALSE(w->isVisible()) << "exit closes the list";
+}
+
+// An activation runs the pending events first; one of them may be the list's own closing.
+TEST_F(ListaDeclarantes, AnActivationWhoseEventsCloseTheListStopsThere) {
+    qtui::MdiMainWindow mdi;
+    mdi.show();
+    QPointer<F_RETENEDOR_LISTA> f = new F_RETENEDOR_LISTA(*p);
+    QMdiSubWindow* ventana = mdi.addChild(f, {f->MnuVacip});
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    f->showMaximized();
+    testing_support::processEvents(50);
+    // Closed by a command from the main window's loop, then activated before the loop ends.
+    ventana->close();
+    QTimer::singleShot(0, f, [f] { f->Activar(); });
+    testing_support::processEvents(50);
+    EXPECT_TRUE(f.isNull());
 }
 
 TEST_F(ListaDeclarantes, ModifyLocksTheDeclarantAndReleasesTheLocksAfterwards) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,33 @@ TEST_F(Menu, TheWindowDoesNotCloseWhileAChildOrALongCommandIsOpen) {
     ventana().booProcesando = false;
     EXPECT_TRUE(ventana().close());
     EXPECT_EQ(programa.goBDEscritura, nullptr);
+}
+
+// An edit screen shown over a list and then let go, in both ways the screens let go of
+// their child window: the list under it fills the window again.
+TEST_F(Menu, AChildWindowShownOverAnotherGivesItBackMaximisedWhenItGoes) {
+    ventana().resize(800, 600);
+    ventana().show();
+    auto* lista = new QLabel("lista");
+    ventana().MostrarHija(*lista, nullptr, true);
+    testing_support::processEvents(20);
+    QMdiSubWindow* debajo = ventana().mdiArea().subWindowList().value(0);
+    ASSERT_NE(debajo, nullptr);
+    for (const bool cerrando : {false, true}) {
+        SCOPED_TRACE(cerrando ? "closed" : "deleted");
+        QLabel edicion("edición");
+        ventana().MostrarHija(edicion, nullptr, false);
+        testing_support::processEvents(20);
+        auto* encima = qobject_cast<QMdiSubWindow*>(edicion.parentWidget());
+        ASSERT_NE(encima, nullptr);
+        if (cerrando) encima->close();
+        encima->setWidget(nullptr);
+        delete encima;
+        testing_support::processEvents(20);
+        EXPECT_TRUE(debajo->isMaximized());
+        EXPECT_EQ(debajo->size(), ventana().mdiArea().viewport()->size());
+    }
+    debajo->close();
 }
 
 TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {
