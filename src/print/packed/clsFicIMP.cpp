@@ -45,6 +45,16 @@ std::string valor(const UTL_FOR_FIC::Valores& valores, const char* nombre) {
     return v ? *v : std::string();
 }
 
+// A header line as the log shows it: a variable line of the password loses its value.
+std::string lineaParaLog(const std::string& linea) {
+    const std::string variable = vb::Mid(linea, 4);
+    const std::size_t igual = variable.find('=');
+    if (vb::UCase(vb::Left(linea, 3)) != "VR:" || igual == std::string::npos ||
+        clave(variable.substr(0, igual)) != "PASSWORD")
+        return linea;
+    return vb::Left(linea, 3) + variable.substr(0, igual + 1);
+}
+
 }  // namespace
 
 // The container opened for reading its header lines, with the byte position (from 1) of
@@ -214,7 +224,7 @@ bool clsFicIMP::booCargarRegistro(Lector& fichero, const std::string& esperado,
             return false;
         }
         const std::string linea = fichero.leerLinea();
-        AgregarLogInfo("Registro='" + linea + "'.", proc, log);
+        AgregarLogInfo("Registro='" + lineaParaLog(linea) + "'.", proc, log);
         std::string encontrado;
         if (!UTL_FOR_FIC::booIdentificarRegistro(formato_, linea, encontrado)) {
             AgregarLogError("No se pudo identificar el registro.", proc, log, false);

@@ -10,6 +10,7 @@
 #include "platform/os/Paths.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsDocQVD.h"
+#include "print/packed/clsFTP.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,28 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         EXPECT_FALSE(host.gestor.booCargar(contenedor(caso.bytes, caso.sellar), documentos)) << caso.nombre;
         EXPECT_TRUE(documentos.empty()) << caso.nombre;
         EXPECT_NE(host.log("QVD-LOAD").find(caso.motivo), std::string::npos) << caso.nombre << host.log("QVD-LOAD");
+    }
+}
+
+// A field-file container names its own FTP server; only a sealed file may choose it, and
+// the password it carries reaches no log.
+TEST_F(GesDocQVD, OnlyASealedFieldFileChoosesTheFtpServerAndItsPasswordIsNotLogged) {
+    host.gestor.objFTP->strURL = "127.0.0.1:2";  // the program's own server: nobody listens
+    const std::string xml = "<?xml version='1.0'?><DOC/>";
+    char cf2[32];
+    std::snprintf(cf2, sizeof cf2, "CF2%010zu%04d", xml.size(), 5);
+    const std::string bytes = std::string("DEFXMLXML:RP    \r\n") + cf2 +
+                              "\r\nVR:URL=127.0.0.1:1\r\nVR:USUARIO=visor\r\nVR:password = secreto77\r\n"
+                              "VR:CODIGO=M190\r\nVR:VERSION=V1\r\n" + xml;
+    for (bool sellado : {true, false}) {
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(contenedor(bytes, sellado), documentos));
+        const std::string log = host.log("QVD-LOAD");
+        EXPECT_NE(log.find(sellado ? "El fichero trae datos FTP." : "Se utilizan los datos FTP del programa."),
+                  std::string::npos) << log;
+        EXPECT_NE(log.find(sellado ? "127.0.0.1 port 1" : "127.0.0.1 port 2"), std::string::npos) << log;
+        EXPECT_NE(log.find("Registro='VR:password ='"), std::string::npos) << log;
+        EXPECT_EQ(log.find("secreto77"), std::string::npos) << log;
     }
 }
 
