@@ -150,6 +150,24 @@ TEST_F(GesDocQVD, OnlyASealedFieldFileChoosesTheFtpServerAndItsPasswordIsNotLogg
     }
 }
 
+// A field-file container turned into a document with the definition files of the forms
+// library, which names its folders in upper case whatever case the file brings.
+TEST_F(GesDocQVD, AFieldFileContainerBecomesADocumentWithTheLibrarysDefinitions) {
+    for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
+        fs::copy_file(std::string(TELVO_TEST_DIR) + "/definiciones/" + nombre, host.dir.file(std::string("LIB/M190/V1/") + nombre));
+    const std::string xml = os::readFile(std::string(TELVO_TEST_DIR) + "/definiciones/DATOS.XRP");
+    char cf2[32];
+    std::snprintf(cf2, sizeof cf2, "CF2%010zu%04d", xml.size(), 5);
+    const std::string bytes = std::string("DEFXMLXML:RP    \r\n") + cf2 +
+                              "\r\nVR:CODIGO=m190\r\nVR:VERSION=v1\r\nVR:MODELO=M190\r\nVR:IDIOMA=C\r\nVR:ONLINE=N\r\n" + xml;
+    clsGesDocQVD::Documentos documentos;
+    ASSERT_TRUE(host.gestor.booCargar(contenedor(bytes), documentos)) << host.log("QVD-LOAD");
+    ASSERT_EQ(documentos.size(), 1u);
+    ASSERT_EQ(documentos[0]->colPaginas.size(), 1u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(documentos[0]->colPaginas[0], "PREIMPRESO_WMF"), "PAG1.SVG");
+    EXPECT_EQ(vb::Trim(B_FUN_IMAGEN::strPropiedadObjeto(documentos[0]->colPaginas[0].CAMPOS.at(0), "VALOR")), "12345678Z");
+}
+
 TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cambios = {
         {"CODIGO_APLICACION='m190'", "CODIGO_APLICACION='..'"},
