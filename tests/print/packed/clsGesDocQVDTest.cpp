@@ -6,7 +6,16 @@
 #include <fstream>
 
 #include "AnfitrionPrueba.h"
+#include <QImage>
+#include <QPainter>
+
 #include "outside/wrappers/clsQvdMD5.h"
+#include "platform/print/PageImage.h"
+#include "platform/vb/CodePage.h"
+#include "print/engine/ClsProcesadorImpresion.h"
+#include "print/engine/clsCampoImpresion.h"
+#include "print/engine/clsPaginaImpresion.h"
+#include "support/qt/QtTestApplication.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsDocQVD.h"
@@ -93,6 +102,79 @@ TEST_F(GesDocQVD, ASavedDocumentLoadsAgainWithItsRecordsImagesAndVariables) {
     EXPECT_EQ(otra[0]->strVariableInternet("IDIOMA"), "E");
     EXPECT_EQ(otra[0]->strVariableInternet("PASSWORD"), "");
     EXPECT_EQ(otra[0]->strVariableInternet("ONLINE"), "S");
+}
+
+// A page drawn as the viewer draws it, at a tenth of its twips.
+QImage dibujo(const std::optional<B_FUN_IMAGEN::RegistroPropiedades>& cabecera, const B_FUN_IMAGEN::Pagina& pagina,
+              const std::string& biblioteca) {
+    print::PageImage imagen;
+    EXPECT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(imagen, cabecera, "", &pagina, biblioteca, "", false,
+                                                           print_engine::HashSign::AsApostrophe));
+    QImage png(std::max(1, static_cast<int>(imagen.sizeTwips().width() / 10)),
+               std::max(1, static_cast<int>(imagen.sizeTwips().height() / 10)), QImage::Format_RGB32);
+    png.fill(Qt::white);
+    QPainter pintor(&png);
+    pintor.scale(0.1, 0.1);
+    imagen.replay(pintor);
+    pintor.end();
+    return png;
+}
+
+// A document of the form printing engine packed, saved, loaded again and drawn page by page
+// as the engine draws its own print-record file.
+TEST_F(GesDocQVD, AnEngineDocumentDrawsTheSamePagesAfterASaveAndALoad) {
+    testing_support::qtApplication();
+    ClsProcesadorImpresion pi;
+    ASSERT_TRUE(pi.booIniciar(*host.catalogo, "C", "190", std::string(TELVO_DATA_DIR) + "/MODIMP/_WMF", "KQM19006",
+                              6, 0, 0, "MI_DEFIMP_DOCUMENTOS", "MI_DEFIMP_PAGINAS", "MI_DEFIMP_CAMPOS",
+                              "MI_DEFIMP_LISTAS", "MI_MENSAJES_PROIMP"));
+    auto salida = pi.objProcesadorImpresion_ModoFichero("A", "REF", true);
+    ASSERT_NE(salida, nullptr);
+    for (const auto& pagina : pi.colPaginasNormales()) {
+        DatosImpresion datos;  // every text field gets a value with an "Ñ"
+        for (const auto& campo : *pagina->colCampos(pi)) {
+            const std::string clave = "K_" + std::to_string(campo->lngContador);
+            if (!datos.contains(clave))
+                datos.add(campo->strTipo == "BMP" ? std::string() : vb::Left("Ñ" + campo->StrDatoPrueba(), campo->lngLongitud), clave);
+        }
+        salida->ImprimirPagina(datos, pagina->strCodigo, "", false);
+    }
+    salida->FinalizarDocumento();
+
+    // The engine's own drawing of its file, and the file's lines as a host packs them.
+    std::optional<B_FUN_IMAGEN::RegistroPropiedades> cabecera;
+    const auto indice = B_FUN_IMAGEN::colCargarIndicePaginas(salida->strFicheroDOC(), cabecera);
+    ASSERT_TRUE(indice && cabecera && indice->size() >= 2);
+    std::vector<QImage> esperadas;
+    for (const auto& entrada : *indice) {
+        const auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(salida->strFicheroDOC(), entrada);
+        ASSERT_TRUE(pagina);
+        esperadas.push_back(dibujo(cabecera, *pagina, ""));
+        // The background goes into the forms library under the document's code and version.
+        const std::string fondo = B_FUN_IMAGEN::strPropiedadPagina(*pagina, "PREIMPRESO_WMF");
+        const fs::path destino = fs::path(host.biblioteca()) /
+                                 B_FUN_IMAGEN::strSubRutaFicheroImagen(cabecera, *pagina);
+        fs::create_directories(destino.parent_path());
+        fs::copy_file(os::nativePath(fondo), destino, fs::copy_options::overwrite_existing);
+    }
+    std::vector<std::string> lineas;
+    for (const std::string& linea : vb::Split(vb::decode(os::readFile(salida->strFicheroDOC()), vb::CodePage::Windows1252), "\r\n"))
+        if (!vb::Trim(linea).empty()) lineas.push_back(linea);
+
+    clsGesDocQVD::Documentos cargados, vueltos;
+    ASSERT_TRUE(host.gestor.booCargar(host.qvx({lineas}), cargados)) << host.log("QVD-LOAD");
+    const std::string guardado = host.dir.file("motor.qvd");
+    ASSERT_TRUE(cargados.at(0)->booGuardar(guardado, host.gestor)) << host.log("QVD-SAVE");
+    ASSERT_TRUE(host.gestor.booCargar(guardado, vueltos)) << host.log("QVD-LOAD");
+    ASSERT_EQ(vueltos.at(0)->colPaginas.size(), esperadas.size());
+    for (std::size_t p = 0; p < esperadas.size(); ++p) {
+        const QImage vuelta = dibujo(vueltos[0]->colPropiedades, vueltos[0]->colPaginas[p], host.biblioteca());
+        QImage blanca(vuelta.size(), QImage::Format_RGB32);
+        blanca.fill(Qt::white);
+        EXPECT_FALSE(vuelta == blanca) << "page " << p + 1;
+        EXPECT_TRUE(vuelta == esperadas[p]) << "page " << p + 1;
+    }
+    pi.DestruirCarpetasTemporales();
 }
 
 TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
