@@ -190,7 +190,8 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         bool sellar;
         const char* motivo;
     };
-    std::string tipoMinusculas = bueno, imagenLarga = bueno, masRegistros = bueno;
+    std::string tipoMinusculas = bueno, imagenLarga = bueno, masRegistros = bueno, muchasImagenes = bueno;
+    muchasImagenes.replace(cf1 + 3, 4, "9999");
     tipoMinusculas.replace(3, 3, "imp");
     const std::size_t caw = imagenLarga.find("CAW");
     imagenLarga.replace(caw + 23, 10, "0999999999");
@@ -200,6 +201,7 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         {"type", tipoMinusculas, true, "Tipo de fichero no tratable."},
         {"length", imagenLarga, true, "El contenido declarado no cabe en el fichero."},
         {"count", masRegistros, true, "no es el esperado."},
+        {"images", muchasImagenes, true, "El contenido declarado no cabe en el fichero."},
         {"end", "", false, "Fin de fichero no esperado"},
     };
     for (const Caso& caso : casos) {
@@ -248,6 +250,31 @@ TEST_F(GesDocQVD, AFieldFileContainerBecomesADocumentWithTheLibrarysDefinitions)
     ASSERT_EQ(documentos[0]->colPaginas.size(), 1u);
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(documentos[0]->colPaginas[0], "PREIMPRESO_WMF"), "PAG1.SVG");
     EXPECT_EQ(vb::Trim(B_FUN_IMAGEN::strPropiedadObjeto(documentos[0]->colPaginas[0].CAMPOS.at(0), "VALOR")), "12345678Z");
+}
+
+TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
+    struct Caso {
+        const char* nombre;
+        const char* python;  // writes the zip named by sys.argv[1]
+    };
+    const Caso casos[] = {
+        {"two", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('a.b64','QUJD'); z.writestr('b.b64','QUJD'); z.close()"},
+        {"climbs", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('../../fuera.b64','QUJD'); z.close()"},
+        {"absolute", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('/tmp/fuera_qvd.b64','QUJD'); z.close()"},
+        {"empty", "z=zipfile.ZipFile(sys.argv[1],'w'); z.close()"},
+        {"nozip", "open(sys.argv[1],'w').write('PK no es un zip')"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string zip = host.dir.file(std::string(caso.nombre) + ".qvd");
+        const std::string orden = "python3 -c \"import sys,zipfile; " + std::string(caso.python) + "\" '" + zip + "'";
+        ASSERT_EQ(std::system(orden.c_str()), 0) << caso.nombre;
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(zip, documentos)) << caso.nombre;
+        EXPECT_TRUE(documentos.empty()) << caso.nombre;
+        EXPECT_NE(host.log("QVD-LOAD").find("No se pudo descomprimir"), std::string::npos) << caso.nombre;
+    }
+    EXPECT_FALSE(fs::exists(os::userTempFolder().parent_path() / "fuera.b64"));  // two above the unpacking folder
+    EXPECT_FALSE(fs::exists("/tmp/fuera_qvd.b64"));
 }
 
 TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {
