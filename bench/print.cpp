@@ -54,7 +54,7 @@ struct Entorno {
         svg << "</svg>";
         svg.close();
         base = db::Database::create((carpeta / "catalogo.mdb").string());
-        std::ifstream esquema(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_print.sql");
+        std::ifstream esquema(std::string(TELVO_SOURCE_DIR) + "/catalog/shared/print.sql");
         std::stringstream texto;
         texto << esquema.rdbuf();
         for (const std::string& sentencia : vb::Split(texto.str(), ";")) {

@@ -143,12 +143,12 @@ void checkForeignKeys(db::SqliteDatabase& database) {
 
 }  // namespace
 
-void buildDatabase(const fs::path& output, const fs::path& schema, const fs::path& tablesFolder) {
+void buildDatabase(const fs::path& output, const std::vector<fs::path>& schemaFiles, const fs::path& tablesFolder) {
     const fs::path building = output.string() + ".building";
     fs::remove(building);
     try {
         db::SqliteDatabase database(building.string(), db::OpenMode::Exclusive, true);
-        std::vector<fs::path> schemas{schema};
+        std::vector<fs::path> schemas = schemaFiles;
         if (fs::is_directory(tablesFolder)) {
             std::vector<fs::path> parts;
             for (const auto& entry : fs::directory_iterator(tablesFolder))

@@ -141,36 +141,27 @@ std::string clsConsultas::strRutaINI() const {
 }
 
 bool clsConsultas::booInicializar(QWidget* p_Form, QTreeWidget* p_objListView) {
-    bool ok = true;
-    const auto paso = [&](bool siempre, auto&& cuerpo) {
-        if (!siempre && !ok) return;
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Inicializar", ui::describeCurrentException());
-            ok = false;
-        }
-    };
+    ui::StepRunner pasos("Inicializar");
     const std::string formulario = qtui::controlName(*p_Form);
     const std::vector<db::Parameter> pantalla{{"pPantalla", vb::Variant(formulario)}};
-    paso(true, [&] {
+    pasos.step([&] {
         const qtui::TwipsRect r = qtui::geometryTwips(*p_Form);
         intAltoInicial_ = intAltoAnterior_ = static_cast<std::int16_t>(std::clamp(r.height, -32768, 32767));
         intAnchoInicial_ = intAnchoAnterior_ = static_cast<std::int16_t>(std::clamp(r.width, -32768, 32767));
     });
     FilasConsulta leidos;
-    paso(true, [&] {
+    pasos.step([&] {
         DtbLectura->booRecuperarDatosSQL(
             "SELECT NOMBRE_BD, DESCRIPCION, TIPO_DATO_BD, INDICE, ESPECIAL, OPERADOR FROM CONSULTA_CAMPOS_SELECCION "
             "WHERE NOMBRE_PANTALLA = [pPantalla]",
             pantalla, leidos);
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         vb::Collection<Fila> claves;
         for (const Fila& f : leidos) claves.add(f, "K_" + std::to_string(entero(valor(f, "INDICE"))));
         colCamposSeleccion = std::move(claves);
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         colCamposSalida = {};
         FilasConsulta salida;
         DtbLectura->booRecuperarDatosSQL(
@@ -180,24 +171,24 @@ bool clsConsultas::booInicializar(QWidget* p_Form, QTreeWidget* p_objListView) {
             pantalla, salida);
         for (const Fila& f : salida) colCamposSalida.add(f);
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         int columna = 1;
         for (Fila& f : colCamposSalida) f.add(marcado(valor(f, "INVISIBLE")) ? "0" : std::to_string(columna++), "COL_LIS");
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         if (p_Form->property("booDesarrollo").toBool()) return;
         for (const Fila& f : colCamposSeleccion)
             if (marcado(valor(f, "ESPECIAL")))
                 if (QWidget* caja = qtui::findControl(*p_Form, "Txt", static_cast<int>(entero(valor(f, "INDICE")))))
                     caja->setVisible(false);
     });
-    paso(false, [&] {
-        if (!booComprobarCampos(p_Form)) ok = false;
+    pasos.stepWhileOk([&] {
+        if (!booComprobarCampos(p_Form)) pasos.fail();
     });
-    paso(true, [&] { ObtenerCamposOrdenarPor(); });
-    paso(true, [&] { LeerOrden(formulario); });
-    paso(false, [&] { ConfigurarListView(p_Form, p_objListView); });
-    return ok;
+    pasos.step([&] { ObtenerCamposOrdenarPor(); });
+    pasos.step([&] { LeerOrden(formulario); });
+    pasos.stepWhileOk([&] { ConfigurarListView(p_Form, p_objListView); });
+    return pasos.ok();
 }
 
 void clsConsultas::LeerOrden(const std::string& p_strFormulario) {
@@ -290,18 +281,10 @@ bool clsConsultas::booExisteCampoSeleccion(std::int32_t p_intIndice) const {
 
 bool clsConsultas::booCargarCombo(QComboBox* p_objComboBox, const std::string& p_strSQL,
                                   std::vector<std::string>* p_colValoresAuxiliares) {
-    bool ok = true;
-    const auto paso = [&](auto&& cuerpo) {
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Cargar Combo", ui::describeCurrentException());
-            ok = false;
-        }
-    };
+    ui::StepRunner pasos("Cargar Combo");
     FilasConsulta filas;
-    paso([&] { DtbEscritura->booRecuperarDatosSQL(p_strSQL, {}, filas); });
-    paso([&] {
+    pasos.step([&] { DtbEscritura->booRecuperarDatosSQL(p_strSQL, {}, filas); });
+    pasos.step([&] {
         const QSignalBlocker bloqueo(p_objComboBox);
         for (const FilaConsulta& f : filas) {
             p_objComboBox->addItem(QString::fromStdString(f.item(1)));
@@ -309,33 +292,25 @@ bool clsConsultas::booCargarCombo(QComboBox* p_objComboBox, const std::string& p
         }
         p_objComboBox->setCurrentIndex(-1);
     });
-    paso([&] {
+    pasos.step([&] {
         if (p_objComboBox->count() == 0) vb::raise(380, "Valor de propiedad no válido");
         p_objComboBox->setCurrentIndex(0);
     });
-    return ok;
+    return pasos.ok();
 }
 
 bool clsConsultas::booGenerarConsulta(QWidget* p_Form, std::string& p_strSQL, std::vector<db::Parameter>& p_Parametros) {
-    bool ok = true;
-    const auto paso = [&](auto&& cuerpo) {
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Generar Consulta", ui::describeCurrentException());
-            ok = false;
-        }
-    };
+    ui::StepRunner pasos("Generar Consulta");
     p_strSQL.clear();
     p_Parametros.clear();
     std::string columnas;
-    paso([&] {
+    pasos.step([&] {
         for (const Fila& f : colCamposSalida) columnas += (columnas.empty() ? "" : ", ") + db::bracketName(valor(f, "NOMBRE_BD"));
         p_strSQL = "SELECT " + columnas + " FROM " + db::bracketName(strConsultaDatos);
     });
     std::vector<std::string> condiciones;
     for (QWidget* control : qtui::controlsOf(*p_Form)) {
-        paso([&] {
+        pasos.step([&] {
             if (mayus(qtui::controlName(*control)) != "TXT") return;
             auto* caja = qobject_cast<QLineEdit*>(control);
             if (!caja) return;
@@ -376,10 +351,10 @@ bool clsConsultas::booGenerarConsulta(QWidget* p_Form, std::string& p_strSQL, st
             condiciones.push_back(db::bracketName(valor(d, "NOMBRE_BD")) + " " + operador + " " + marcador);
         });
     }
-    paso([&] {
+    pasos.step([&] {
         for (std::size_t i = 0; i < condiciones.size(); ++i) p_strSQL += (i == 0 ? " WHERE " : " AND ") + condiciones[i];
     });
-    paso([&] {
+    pasos.step([&] {
         std::string orden;
         for (const Fila& e : colOrden_) {
             const std::string campo = valor(e, "CAMPO"), tipo = valor(e, "TIPO_ORDEN");
@@ -391,7 +366,7 @@ bool clsConsultas::booGenerarConsulta(QWidget* p_Form, std::string& p_strSQL, st
         }
         p_strSQL += orden;
     });
-    return ok;
+    return pasos.ok();
 }
 
 std::int32_t clsConsultas::lngAnchuraImpresa(long p_lngPosicion) const {
@@ -403,17 +378,8 @@ std::int32_t clsConsultas::lngLineaImpresa() const { return booApaisado ? (booLe
 bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView, std::int32_t p_lngCodMen,
                                      bool p_booOrdenar) {
     const ui::BusyPointer reloj;
-    bool ok = true;
-    const auto paso = [&](bool siempre, auto&& cuerpo) {
-        if (!siempre && !ok) return;
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Cargar ListView", ui::describeCurrentException());
-            ok = false;
-        }
-    };
-    paso(true, [&] {
+    ui::StepRunner pasos("Cargar ListView");
+    pasos.step([&] {
         booExcesoAnchura_ = false;
         p_objListView->clear();
         colTotalesAdicionales_ = {};
@@ -425,7 +391,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         vb::Currency total;
     };
     std::vector<Columna> columnas;
-    paso(true, [&] {
+    pasos.step([&] {
         for (long i = 1; i <= colCamposSalida.count(); ++i) {
             const Fila& f = colCamposSalida.item(i);
             Columna c{mayus(valor(f, "TIPO_DATO")), valor(f, "NOMBRE_BD"), !marcado(valor(f, "INVISIBLE")),
@@ -438,14 +404,14 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     });
     std::string sql;
     std::vector<db::Parameter> parametros;
-    paso(true, [&] {
-        if (!booGenerarConsulta(p_Form, sql, parametros)) ok = false;
+    pasos.step([&] {
+        if (!booGenerarConsulta(p_Form, sql, parametros)) pasos.fail();
     });
     // The snapshot is read once, so that its count is known before the rows are listed.
     std::vector<db::FieldInfo> campos;
     std::vector<std::vector<vb::Variant>> filas;
     std::unique_ptr<F_MENSAJES> progreso;
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         auto rs = DtbEscritura->Dtb()->openRecordset(sql, parametros, db::options::Snapshot260);
         const int n = std::min(rs->fieldCount(), static_cast<int>(columnas.size()));
         for (int j = 0; j < n; ++j) campos.push_back(rs->fieldInfo(j));
@@ -460,7 +426,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         }
         rs->close();
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         lngNumRegistros_ = static_cast<std::int32_t>(filas.size());
         if (lngNumRegistros_ == 0) {
             const std::string mensaje = strMensaje(61);
@@ -477,7 +443,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     });
     // Printed line: one blank, then each printed column and one blank.
     std::int32_t anchuraLinea = 1;
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         for (int c = 1; c <= p_objListView->columnCount(); ++c) {
             const std::int16_t f = intIdxColSalida(static_cast<std::int16_t>(c));
             const std::int32_t w = f > 0 ? lngAnchuraImpresa(f) : 0;
@@ -485,8 +451,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         }
     });
     QList<QTreeWidgetItem*> items;
-    for (std::size_t r = 0; ok && r < filas.size(); ++r) {
-        paso(false, [&] {
+    for (std::size_t r = 0; pasos.ok() && r < filas.size(); ++r) {
+        pasos.stepWhileOk([&] {
             if (progreso) progreso->Incrementar();
             QStringList textos;
             for (std::size_t j = 0; j < campos.size(); ++j) {
@@ -519,12 +485,12 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
             if (!booExcesoAnchura_ && anchuraLinea > lngLineaImpresa()) booExcesoAnchura_ = true;
         });
     }
-    paso(true, [&] {
+    pasos.step([&] {
         if (!items.empty()) p_objListView->addTopLevelItems(items);
         items.clear();
         filas.clear();
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         for (long i = 1; i <= static_cast<long>(columnas.size()); ++i) {
             const std::string clave = "K_" + std::to_string(i);
             if (!colTotales_.contains(clave)) continue;
@@ -534,13 +500,13 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
             colTotales_.add(t, clave);
         }
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         const bool hay = p_objListView->topLevelItemCount() > 0;
         if (QWidget* imprimir = qtui::findControl(*p_Form, "Cmd", 1)) imprimir->setEnabled(hay);
         if (p_booOrdenar)
             if (QWidget* ordenar = qtui::findControl(*p_Form, "Cmd", 4)) ordenar->setEnabled(hay);
     });
-    paso(false, [&] {
+    pasos.stepWhileOk([&] {
         if (lngNumRegistros_ < 1) return;
                 // Catalogue texts come trimmed: a blank keeps the count apart from the message.
         std::string linea = strMensaje(p_lngCodMen == -1 ? 62 : p_lngCodMen) + " " + std::to_string(lngNumRegistros_) + "  ";
@@ -555,9 +521,9 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
         if (auto* estado = qobject_cast<QLabel*>(qtui::findControl(*p_Form, "lblEstado", 0)))
             estado->setText(QString::fromStdString(linea));
     });
-    paso(true, [&] { progreso.reset(); });
-    paso(true, [&] { ColorLista(p_objListView, ColorListaActual); });
-    return ok;
+    pasos.step([&] { progreso.reset(); });
+    pasos.step([&] { ColorLista(p_objListView, ColorListaActual); });
+    return pasos.ok();
 }
 
 void clsConsultas::ColorLista(QTreeWidget* p_objListView, std::uint32_t p_lngColor) {
@@ -568,14 +534,8 @@ void clsConsultas::ColorLista(QTreeWidget* p_objListView, std::uint32_t p_lngCol
 }
 
 void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListView) {
-    const auto paso = [&](auto&& cuerpo) {
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Configurar List View", ui::describeCurrentException());
-        }
-    };
-    paso([&] {
+    ui::StepRunner pasos("Configurar List View");
+    pasos.step([&] {
         p_objListView->setRootIsDecorated(false);
         p_objListView->setItemsExpandable(false);
         p_objListView->setUniformRowHeights(true);
@@ -586,7 +546,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
         p_objListView->header()->setSectionsClickable(true);
         p_objListView->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
     });
-    paso([&] {
+    pasos.step([&] {
         p_objListView->clear();
         p_objListView->setColumnCount(0);
     });
@@ -594,7 +554,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
     std::vector<std::pair<Qt::Alignment, int>> formato;
     const QFontMetrics medida(p_Form->font());
     for (long i = 1; i <= colCamposSalida.count(); ++i) {
-        paso([&] {
+        pasos.step([&] {
             const Fila& f = colCamposSalida.item(i);
             if (marcado(valor(f, "INVISIBLE"))) return;
             const std::string titulo = valor(f, strIdioma == "C" ? "DES_CAS" : "DES_EUS");
@@ -606,7 +566,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
             formato.emplace_back(alineacion, pixeles);
         });
     }
-    paso([&] {
+    pasos.step([&] {
         p_objListView->setColumnCount(static_cast<int>(cabeceras.size()));
         p_objListView->setHeaderLabels(cabeceras);
         for (int c = 0; c < static_cast<int>(formato.size()); ++c) {
@@ -742,15 +702,7 @@ std::vector<std::string> clsConsultas::ComponerListado(QTreeWidget* p_objListVie
 
 bool clsConsultas::booImprimirListView(QWidget* p_Form, QTreeWidget* p_objListView) {
     const ui::BusyPointer reloj;
-    bool ok = true;
-    const auto paso = [&](auto&& cuerpo) {
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("booImprimirListView", ui::describeCurrentException());
-            ok = false;
-        }
-    };
+    ui::StepRunner pasos("booImprimirListView");
     print::Printer& impresora = print::printer();
     const double tamaño = booLetraGrande ? 9 : 8;
     try {
@@ -780,8 +732,8 @@ bool clsConsultas::booImprimirListView(QWidget* p_Form, QTreeWidget* p_objListVi
         ui::showFailure("intTotalHojas", ui::describeCurrentException());
     }
     std::vector<std::string> lineas;
-    paso([&] { lineas = ComponerListado(p_objListView, fecha, hora, N); });
-    paso([&] {
+    pasos.step([&] { lineas = ComponerListado(p_objListView, fecha, hora, N); });
+    pasos.step([&] {
         impresora.setDocumentName(strTituloImpreso.empty() ? "Consulta" : strTituloImpreso);
         for (const std::string& linea : lineas) {
             if (linea == "\f")
@@ -791,29 +743,23 @@ bool clsConsultas::booImprimirListView(QWidget* p_Form, QTreeWidget* p_objListVi
         }
         impresora.endDoc();
     });
-    return ok;
+    return pasos.ok();
 }
 
 void clsConsultas::OrdenarList(QWidget* p_Form, QTreeWidget* p_objList, std::int16_t p_intColumna) {
     const ui::BusyPointer reloj;
-    const auto paso = [&](auto&& cuerpo) {
-        try {
-            cuerpo();
-        } catch (...) {
-            ui::showFailure("Ordenar Lista", ui::describeCurrentException());
-        }
-    };
+    ui::StepRunner pasos("Ordenar Lista");
     (void)p_Form;
     std::string tipo;
     bool hay = false;
-    paso([&] {
+    pasos.step([&] {
         const std::int16_t i = intIdxColSalida(p_intColumna);
         if (i < 1) vb::raise(9);
         tipo = mayus(valor(colCamposSalida.item(i), "TIPO_DATO"));
         hay = true;
     });
     if (!hay || (tipo != "NUM" && tipo != "IMP" && tipo != "FEC" && tipo != "TXT")) return;
-    paso([&] {
+    pasos.step([&] {
         const bool descendente = p_objList->property("ordenAscendente").isValid() &&
                                  p_objList->property("ordenAscendente").toBool();
         p_objList->setProperty("ordenAscendente", !descendente);

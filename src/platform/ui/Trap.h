@@ -42,6 +42,8 @@ public:
 
     // Runs the step; a raise is shown and marks the run failed.
     StepRunner& step(const std::function<void()>& body);
+    // Runs the step only while every earlier step went through.
+    StepRunner& stepWhileOk(const std::function<void()>& body) { return ok_ ? step(body) : *this; }
     bool ok() const { return ok_; }
     // Marks the run failed without a message (a step reported its own failure).
     void fail() { ok_ = false; }

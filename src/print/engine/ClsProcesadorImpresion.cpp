@@ -67,6 +67,18 @@ std::string strNombreCarpetaTemporal(const std::string& base, long indice) {
     }
 }
 
+// The page of `codigo` among `paginas`; a missing one is shown, with the failure of `operacion`.
+const std::shared_ptr<clsPaginaImpresion>* paginaOAviso(const ClsProcesadorImpresion::Paginas& paginas,
+                                                        const std::string& codigo, const std::string& operacion) {
+    const auto* pagina = paginas.find(codigo);
+    if (!pagina) {
+        ui::showFailure(operacion, vb::runtimeErrorText(vb::err::InvalidCall));
+        ui::msgBox(ui::MessageBoxRequest{"No se encuentra la página cuyo código es '" + codigo + "'",
+                                         ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, " "});
+    }
+    return pagina;
+}
+
 }  // namespace
 
 ClsProcesadorImpresion::ClsProcesadorImpresion() {
@@ -428,13 +440,8 @@ void ClsProcesadorImpresion::ImprimirPagina(const DatosImpresion& p_Datos, const
 void ClsProcesadorImpresion::MAC_ImprimirPagina(const DatosImpresion& p_Datos, const std::string& p_strPagina,
                                                 bool p_booImprimirSiempre,
                                                 const DatosImpresionListas* p_colDatosImpresionListas) {
-    const auto* pagina = colPaginas_->find(p_strPagina);
-    if (!pagina) {
-        ui::showFailure("Imprimir Documento", vb::runtimeErrorText(vb::err::InvalidCall));
-        ui::msgBox(ui::MessageBoxRequest{"No se encuentra la página cuyo código es '" + p_strPagina + "'",
-                                         ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, " "});
-        return;
-    }
+    const auto* pagina = paginaOAviso(*colPaginas_, p_strPagina, "Imprimir Documento");
+    if (!pagina) return;
     ui::trapped<bool>("Imprimir Documento", false, [&] {
         return (*pagina)->ImprimirPag(*this, p_Datos, p_booImprimirSiempre, p_colDatosImpresionListas);
     });
@@ -553,13 +560,8 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const DatosImpresion& p_Datos, 
                                                  const std::string& p_strPagina, long p_lngMax,
                                                  const std::string& p_strTitulo, long p_lngSalto) {
     TituloAplicacion titulo(p_strTitulo);
-    const auto* pagina = colPaginas_->find(p_strPagina);
-    if (!pagina) {
-        ui::showFailure("Imprimir Documento", vb::runtimeErrorText(vb::err::InvalidCall));
-        ui::msgBox(ui::MessageBoxRequest{"No se encuentra la página cuyo código es '" + p_strPagina + "'",
-                                         ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, " "});
-        return;
-    }
+    const auto* pagina = paginaOAviso(*colPaginas_, p_strPagina, "Imprimir Documento");
+    if (!pagina) return;
     if (p_lngMax <= 0) return;  // a listing needs room for at least one row per sheet
     const long filas = static_cast<long>(p_DatosLista.size());
     const long hojas = filas / p_lngMax + (filas % p_lngMax > 0 ? 1 : 0);
@@ -570,25 +572,15 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const DatosImpresion& p_Datos, 
 }
 
 void ClsProcesadorImpresion::COL_ImprimirAnexo(FilasLista& p_Datos, const std::string& p_strPagina) {
-    const auto* pagina = colPaginas_->find(p_strPagina);
-    if (!pagina) {
-        ui::showFailure("Imprimir Documento", vb::runtimeErrorText(vb::err::InvalidCall));
-        ui::msgBox(ui::MessageBoxRequest{"No se encuentra la página cuyo código es '" + p_strPagina + "'",
-                                         ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, " "});
-        return;
-    }
+    const auto* pagina = paginaOAviso(*colPaginas_, p_strPagina, "Imprimir Documento");
+    if (!pagina) return;
     (*pagina)->ImprimirAnexo(*this, p_Datos);
     B_Impresion::IniciarNuevaPagina(*this);
 }
 
 void ClsProcesadorImpresion::ImprimirDePrueba(const std::string& p_strPagina) {
-    const auto* pagina = colPaginas_->find(p_strPagina);
-    if (!pagina) {
-        ui::showFailure("Impresion de prueba", vb::runtimeErrorText(vb::err::InvalidCall));
-        ui::msgBox(ui::MessageBoxRequest{"No se encuentra la página cuyo código es '" + p_strPagina + "'",
-                                         ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First, " "});
-        return;
-    }
+    const auto* pagina = paginaOAviso(*colPaginas_, p_strPagina, "Impresion de prueba");
+    if (!pagina) return;
     (*pagina)->ImprimirPaginaPrueba(*this);
     FinalizarDocumento();
 }

@@ -5,11 +5,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTreeView>
+#include <memory>
 
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Strings.h"
-#include "tools/backup/F_GUARDAR.h"
 
 namespace copia {
 
@@ -18,15 +18,7 @@ F_ELEGIR::F_ELEGIR(QWidget* padre) : QDialog(padre) {
     qtui::setControlName(*this, "F_ELEGIR");
     qtui::placeTwips(*this, 0, 0, 6705, 3795);
     setFixedSize(size());
-    carpetas_ = new QFileSystemModel(this);
-    carpetas_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    carpetas_->setRootPath("/");
-    Carpeta_ = new QTreeView(this);
-    Carpeta_->setModel(carpetas_);
-    for (int c = 1; c < carpetas_->columnCount(); ++c) Carpeta_->hideColumn(c);
-    Carpeta_->setHeaderHidden(true);
-    qtui::setControlName(*Carpeta_, "Carpeta");
-    qtui::placeTwips(*Carpeta_, 210, 150, 3000, 3015);
+    arbol_ = std::make_unique<ArbolCarpetas>(*this, 210, 150, 3000, 3015);
     ficheros_ = new QFileSystemModel(this);
     ficheros_->setFilter(QDir::Files);
     ficheros_->setNameFilterDisables(false);
@@ -42,8 +34,8 @@ F_ELEGIR::F_ELEGIR(QWidget* padre) : QDialog(padre) {
         qtui::setControlName(*cmd_[i], "cmd", i);
         qtui::placeTwips(*cmd_[i], i == 0 ? 3540 : 5130, 3270, 1335, 435);
     }
-    connect(Carpeta_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { mostrarCarpeta(carpetas_->filePath(i)); });
+    connect(arbol_->vista->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { mostrarCarpeta(arbol_->modelo->filePath(i)); });
     connect(cboExtension_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(colExtensiones.size())) return;
         ficheros_->setNameFilters({QString::fromStdString(colExtensiones[static_cast<std::size_t>(i)].EXT)});
@@ -81,12 +73,7 @@ void F_ELEGIR::Cargar() {
     cboExtension_->setCurrentIndex(0);
     ficheros_->setNameFilters({QString::fromStdString(colExtensiones.front().EXT)});
     if (!strPathDefecto.empty()) {
-        const QModelIndex i = carpetas_->index(QString::fromStdString(strPathDefecto));
-        Carpeta_->setCurrentIndex(i);
-        Carpeta_->scrollTo(i);
-        // The folders load in the background: show the chosen one once its parents are in.
-        connect(carpetas_, &QFileSystemModel::directoryLoaded, this,
-                [this] { Carpeta_->scrollTo(Carpeta_->currentIndex(), QAbstractItemView::PositionAtCenter); });
+        arbol_->Seleccionar(strPathDefecto);
         mostrarCarpeta(QString::fromStdString(strPathDefecto));
     }
     cmd_[0]->setEnabled(false);

@@ -1,14 +1,16 @@
 #pragma once
 // Asks for an existing backup archive, through a folder list, a file list and a filter.
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tools/backup/ArbolCarpetas.h"
 
 class QComboBox;
 class QFileSystemModel;
 class QListView;
 class QPushButton;
-class QTreeView;
 
 namespace copia {
 
@@ -30,9 +32,8 @@ private:
     };
     void mostrarCarpeta(const QString& carpeta);
     std::vector<Extension> colExtensiones;
-    QFileSystemModel* carpetas_;
+    std::unique_ptr<ArbolCarpetas> arbol_;
     QFileSystemModel* ficheros_;
-    QTreeView* Carpeta_;
     QListView* Archivo_;
     QComboBox* cboExtension_;
     QPushButton* cmd_[2];

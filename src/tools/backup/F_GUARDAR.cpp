@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
+#include <memory>
 
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -16,15 +17,7 @@ F_GUARDAR::F_GUARDAR(QWidget* padre) : QDialog(padre) {
     qtui::setControlName(*this, "F_GUARDAR");
     qtui::placeTwips(*this, 0, 0, 5565, 3720);
     setFixedSize(size());
-    modelo_ = new QFileSystemModel(this);
-    modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    modelo_->setRootPath("/");
-    Carpeta_ = new QTreeView(this);
-    Carpeta_->setModel(modelo_);
-    for (int c = 1; c < modelo_->columnCount(); ++c) Carpeta_->hideColumn(c);
-    Carpeta_->setHeaderHidden(true);
-    qtui::setControlName(*Carpeta_, "Carpeta");
-    qtui::placeTwips(*Carpeta_, 210, 150, 3645, 3015);
+    arbol_ = std::make_unique<ArbolCarpetas>(*this, 210, 150, 3645, 3015);
     txtArchivo_ = new QLineEdit(this);
     qtui::setControlName(*txtArchivo_, "txtArchivo");
     qtui::placeTwips(*txtArchivo_, 210, 3300, 3675, 285);
@@ -38,7 +31,7 @@ F_GUARDAR::F_GUARDAR(QWidget* padre) : QDialog(padre) {
             [this](const QString& t) { cmd_[0]->setEnabled(!vb::Trim(t.toStdString()).empty()); });
     connect(cmd_[0], &QPushButton::clicked, this, [this] {
         strNombreEscogido = vb::Trim(txtArchivo_->text().toStdString());
-        strCarpetaEscogida = modelo_->filePath(Carpeta_->currentIndex()).toStdString();
+        strCarpetaEscogida = arbol_->modelo->filePath(arbol_->vista->currentIndex()).toStdString();
         booAceptar = true;
         accept();
     });
@@ -51,14 +44,7 @@ F_GUARDAR::F_GUARDAR(QWidget* padre) : QDialog(padre) {
 }
 
 void F_GUARDAR::Cargar() {
-    if (!strPathDefecto.empty()) {
-        const QModelIndex i = modelo_->index(QString::fromStdString(strPathDefecto));
-        Carpeta_->setCurrentIndex(i);
-        Carpeta_->scrollTo(i);
-        // The folders load in the background: show the chosen one once its parents are in.
-        connect(modelo_, &QFileSystemModel::directoryLoaded, this,
-                [this] { Carpeta_->scrollTo(Carpeta_->currentIndex(), QAbstractItemView::PositionAtCenter); });
-    }
+    if (!strPathDefecto.empty()) arbol_->Seleccionar(strPathDefecto);
     if (!strArchivoDefecto.empty()) txtArchivo_->setText(QString::fromStdString(strArchivoDefecto));
     const bool eus = strIdioma == "E";
     setWindowTitle(eus ? "Adierazi segurtasun kopia gordeko den fitxategiaren izena"

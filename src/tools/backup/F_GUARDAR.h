@@ -1,12 +1,13 @@
 #pragma once
 // Asks for the folder and name of the backup archive to write; the name gets ".QVD".
 #include <QDialog>
+#include <memory>
 #include <string>
 
-class QFileSystemModel;
+#include "tools/backup/ArbolCarpetas.h"
+
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 namespace copia {
 
@@ -25,8 +26,7 @@ public:
     static std::string strComponerArchivo(const std::string& carpeta, const std::string& nombre);
 
 private:
-    QFileSystemModel* modelo_;
-    QTreeView* Carpeta_;
+    std::unique_ptr<ArbolCarpetas> arbol_;
     QLineEdit* txtArchivo_;
     QPushButton* cmd_[2];
     std::string strCarpetaEscogida;

@@ -79,19 +79,13 @@ void F_DatoFormat::Cargar() {
 }
 
 void F_DatoFormat::CargarGridValorCampo(const formats::Valores& p_Valores, const formats::Valores& p_Definiciones) {
-    const std::string titulo = "Cargar Grid Valor Campo";
     const bool euskera = objVisor->strIdioma == "E";
-    const auto paso = [&](auto&& accion) {
-        ui::trappedBool(titulo, [&] {
-            accion();
-            return true;
-        });
-    };
-    paso([&] {
+    ui::StepRunner pasos("Cargar Grid Valor Campo");
+    pasos.step([&] {
         GridValorCampo_->clear();
         GridValorCampo_->setRowCount(0);
     });
-    paso([&] {
+    pasos.step([&] {
         GridValorCampo_->horizontalHeader()->setVisible(true);
         GridValorCampo_->setHorizontalHeaderLabels(
             {euskera ? "Eremua" : "Campo", euskera ? "Luzera" : "Longitud", euskera ? "Balioa" : "Valor"});
@@ -100,7 +94,7 @@ void F_DatoFormat::CargarGridValorCampo(const formats::Valores& p_Valores, const
     });
     long total = 0;
     for (long i = 1; i <= p_Valores.count(); ++i) {
-        paso([&] {
+        pasos.step([&] {
             const formats::ValoresPtr valor = formats::comoValores(p_Valores.item(i));
             const formats::ValoresPtr definicion = formats::comoValores(p_Definiciones.item(i));
             if (!valor || !definicion) vb::raise(vb::err::ObjectVariableNotSet);
@@ -121,12 +115,12 @@ void F_DatoFormat::CargarGridValorCampo(const formats::Valores& p_Valores, const
             total += static_cast<long>(vb::Val(texto(*definicion, 5)));
         });
     }
-    paso([&] {
+    pasos.step([&] {
         const std::string caption = lblLongitud_->text().toStdString();
         lblLongitud_->setText(q(caption + " " + UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(total), ".") +
                                 (euskera ? " Karaktere." : " Caracteres.")));
     });
-    paso([&] {
+    pasos.step([&] {
         if (GridValorCampo_->rowCount() == 0) return;
         GridValorCampo_->selectRow(0);
         GridValorCampo_->scrollToTop();

@@ -19,7 +19,7 @@ protected:
     }
     std::string buildError() {
         try {
-            catalog::buildDatabase(path("OUT.MDB"), path("src/schema.sql"), path("src"));
+            catalog::buildDatabase(path("OUT.MDB"), {path("src/schema.sql")}, path("src"));
         } catch (const std::exception& e) {
             EXPECT_FALSE(fs::exists(path("OUT.MDB"))) << "a failed build leaves no file";
             return e.what();
@@ -50,7 +50,7 @@ CREATE QUERY MENSAJES_DE AS PARAMETERS [GRUPO] Text(20);
 };
 
 TEST_F(CatalogBuild, BuildsFromSchemaAndTablesAndReadsBackThroughTheLayer) {
-    catalog::buildDatabase(path("OUT.MDB"), path("src/schema.sql"), path("src"));
+    catalog::buildDatabase(path("OUT.MDB"), {path("src/schema.sql")}, path("src"));
     auto database = db::Database::open(path("OUT.MDB"), db::OpenMode::ReadOnly);
     auto rs = database->openRecordset("SELECT * FROM MENSAJES WHERE OBJETO = 'con' ORDER BY CODIGO");
     EXPECT_EQ(rs->text("TXT_CAS"), "Primera línea\nsegunda\tcon tabulador y \\");

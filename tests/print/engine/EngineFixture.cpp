@@ -35,7 +35,7 @@ EngineFixture::EngineFixture() {
     fondo(carpeta_.path() / "_WMF" / "P2.SVG", "Pagina dos");
     fondo(carpeta_.path() / "_WMF" / "PA.SVG", "Anexo");
     base_ = db::Database::create(carpeta_.file("catalogo.mdb"));
-    const std::string esquema = leer(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_print.sql");
+    const std::string esquema = leer(std::string(TELVO_SOURCE_DIR) + "/catalog/shared/print.sql");
     for (const std::string& sentencia : vb::Split(esquema, ";")) {
         std::string sinComentarios;
         for (const std::string& linea : vb::Split(sentencia, "\n"))

@@ -41,7 +41,7 @@ protected:
 
     // The screen tables as the catalogue builds them.
     void crearTablas(db::Database& base) {
-        std::ifstream f(std::string(TELVO_SOURCE_DIR) + "/catalog/DIVIVE06/schema_screens.sql");
+        std::ifstream f(std::string(TELVO_SOURCE_DIR) + "/catalog/shared/screens.sql");
         std::stringstream ss;
         ss << f.rdbuf();
         std::string ddl, linea;

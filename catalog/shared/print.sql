@@ -1,5 +1,4 @@
--- Print definitions of the letters and the print engine's texts.
-
+-- Print definitions of the print engine (documents, pages, fields, lists) and its texts.
 CREATE TABLE MI_DEFIMP_DOCUMENTOS (
     ID_DOCUMENTO TEXT(20) COLLATE NOCASE NOT NULL PRIMARY KEY,
     DES_CAS TEXT(100) COLLATE NOCASE,
