@@ -303,7 +303,9 @@ TEST_F(GesDocQVD, AFolderArchiveDecodesOnlyItsMembersAndRefusesOnesThatLeaveTheF
     int ficheros = 0;
     for (const auto& f : fs::directory_iterator(carpeta)) {
         ++ficheros;
-        if (f.path().filename() != "PROPIO.TXT") EXPECT_EQ(os::readFile(f.path()), "contenido 1") << f.path();
+        if (f.path().filename() == "PROPIO.TXT") continue;
+        EXPECT_EQ(f.path().filename(), "DEFINICIONES.TXT.B64");  // the library's names are upper case
+        EXPECT_EQ(os::readFile(f.path()), "contenido 1") << f.path();
     }
     EXPECT_EQ(ficheros, 2);
     EXPECT_EQ(os::readFile(carpeta + "/PROPIO.TXT"), "no se toca");
