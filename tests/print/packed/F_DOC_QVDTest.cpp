@@ -177,7 +177,20 @@ TEST_F(Visor, OnePageLeavesOnlyTheListAndPrintOnAndNoDocumentStillOpensTheWindow
     EXPECT_EQ(habilitados(), (std::vector<bool>{false, false, false, false, true, true}));
     tecla(Qt::Key_PageDown);
     EXPECT_EQ(ventana->lngPaginaActual(), 1);
-    ventana->close();
+
+    // While a page loads (here: its background is missing and the engine says so) the window
+    // does not close.
+    fs::remove_all(host.biblioteca());
+    bool activaAlCerrar = false;
+    host.cuadros->onUnexpected([&](const ui::ShownDialog& caja) {
+        EXPECT_NE(caja.prompt.find("preimpreso"), std::string::npos) << caja.prompt;
+        activaAlCerrar = !ventana->close() && ventana->booActivo;
+    });
+    ventana->txtPagina()->setText("1");
+    QTest::keyClick(ventana->txtPagina(), Qt::Key_Return);
+    EXPECT_TRUE(activaAlCerrar);
+    host.cuadros->onUnexpected([](const ui::ShownDialog& caja) { ADD_FAILURE() << caja.prompt; });
+    EXPECT_TRUE(ventana->close());
     EXPECT_FALSE(ventana->booActivo);
 
     // A manager that could open neither path: the window shows why and stays usable.
