@@ -23,6 +23,7 @@
 
 #include "AnfitrionPrueba.h"
 #include "platform/print/Printer.h"
+#include "common/UTL_BAS.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "print/engine/F_LISTA_PAGINAS.h"
 #include "print/engine/F_OPCIMP.h"
@@ -355,6 +356,31 @@ TEST_F(Visor, TheManagerShowsTheBlankDocumentAndWaitsUntilTheWindowCloses) {
     host.gestor.PrevisualizarDocumento(host.dir.file("no_hay.qvd"), blanco);
     EXPECT_EQ(visto, "1 / 2 " + blanco);
     EXPECT_TRUE(B_FUN_IMAGEN::booLogActivoGlobal);
+}
+
+TEST(VisorTextos, EveryCodeOfTheViewerIsInBothCataloguesAndLanguages) {
+    const char* codigos[] = {"VISOR_IMPRESOS", "GUARDAR", "CERRAR", "SELECCIONAR_PAG", "ARCHIVO_EXISTENTE",
+                             "ERROR_CARGA", "PRIMERA_PAGINA", "PAGINA_ANTERIOR", "PAGINA_SIGUIENTE", "ULTIMA_PAGINA",
+                             "BUSCAR_PAGINA", "IMPRESION_BORRADOR", "MOVER", "CENTRAR"};
+    std::vector<std::string> todos(std::begin(codigos), std::end(codigos));
+    for (const char* clave : {"ABRIR", "GUARDAR", "BUSCAR", "IMPRIMIR", "SALIR"}) {
+        todos.push_back(std::string("TLB_") + clave);
+        todos.push_back(std::string("TLB_CAP_") + clave);
+    }
+    for (const char* catalogo : {"DIVIVE06.MDB", "TELKAR06.MDB"}) {
+        auto base = db::Database::open(std::string(TELVO_DATA_DIR) + "/" + catalogo, db::OpenMode::ReadOnly);
+        const auto filas = UTL_BAS::colConsultaDAO(*base, "SELECT * FROM MI_MENSAJES_PROIMP", 0);
+        ASSERT_TRUE(filas.has_value()) << catalogo;
+        for (const std::string& codigo : todos) {
+            bool hallado = false;
+            for (long i = 1; i <= filas->count(); ++i) {
+                const FilaConsulta& fila = filas->item(i);
+                if (fila.item("CODIGO") != codigo) continue;
+                hallado = !fila.item("DES_CAS").empty() && !fila.item("DES_EUS").empty();
+            }
+            EXPECT_TRUE(hallado) << catalogo << " " << codigo;
+        }
+    }
 }
 
 TEST(VisorReal, TheWindowAsAUserSeesIt) {
