@@ -18,13 +18,13 @@ std::string strNombreComprimidoBiblioteca(const std::string& codigo, const std::
 }
 
 std::string strCarpetaAplicacion(const std::string& biblioteca, const std::string& codigo) {
-    return UTL_FIC::strComponerRuta(biblioteca, codigo);
+    return UTL_FIC::strComponerRuta(biblioteca, clave(codigo));
 }
 
 std::string strSubCarpetaFTP(const std::string& codigo) { return clave(codigo); }
 
 std::string strCarpetaVersion(const std::string& biblioteca, const std::string& codigo, const std::string& version) {
-    return UTL_FIC::strComponerRuta(strCarpetaAplicacion(biblioteca, codigo), version);
+    return UTL_FIC::strComponerRuta(strCarpetaAplicacion(biblioteca, codigo), clave(version));
 }
 
 std::string strRutaComprimidoBiblioteca(const std::string& biblioteca, const std::string& codigo,

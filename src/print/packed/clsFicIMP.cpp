@@ -45,6 +45,16 @@ std::string valor(const UTL_FOR_FIC::Valores& valores, const char* nombre) {
     return v ? *v : std::string();
 }
 
+// A header line as the log shows it: a variable line of the password loses its value.
+std::string lineaParaLog(const std::string& linea) {
+    const std::string variable = vb::Mid(linea, 4);
+    const std::size_t igual = variable.find('=');
+    if (vb::UCase(vb::Left(linea, 3)) != "VR:" || igual == std::string::npos ||
+        clave(variable.substr(0, igual)) != "PASSWORD")
+        return linea;
+    return vb::Left(linea, 3) + variable.substr(0, igual + 1);
+}
+
 }  // namespace
 
 // The container opened for reading its header lines, with the byte position (from 1) of
@@ -214,7 +224,7 @@ bool clsFicIMP::booCargarRegistro(Lector& fichero, const std::string& esperado,
             return false;
         }
         const std::string linea = fichero.leerLinea();
-        AgregarLogInfo("Registro='" + linea + "'.", proc, log);
+        AgregarLogInfo("Registro='" + lineaParaLog(linea) + "'.", proc, log);
         std::string encontrado;
         if (!UTL_FOR_FIC::booIdentificarRegistro(formato_, linea, encontrado)) {
             AgregarLogError("No se pudo identificar el registro.", proc, log, false);
@@ -494,7 +504,9 @@ bool clsFicIMP::booGenerarArchivoRIM(const std::string& p_strFic_FXRP, clsFTP* p
             AgregarLogError("No se pudo recuperar los archivos de definición.", proc, log, false);
             return false;
         }
-        const std::string sub = UTL_FIC::strComponerRuta(p_strCodigo, p_strVersion);
+        // The forms library names its folders in upper case, whatever case the file brings.
+        const std::string codigo = clave(p_strCodigo), version = clave(p_strVersion);
+        const std::string sub = UTL_FIC::strComponerRuta(codigo, version);
         const std::string local = UTL_FIC::strComponerRuta(p_strBiblioteca, sub);
         const char* nombres[] = {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"};
         if (!p_objFTP) {
@@ -504,12 +516,12 @@ bool clsFicIMP::booGenerarArchivoRIM(const std::string& p_strFic_FXRP, clsFTP* p
         }
         p_objFTP->NuevaTransferencia();
         for (const char* nombre : nombres) p_objFTP->AgregarArchivo(nombre, sub, local, false);
-        p_objFTP->AgregarArchivo(B_DOCQVD::strNombreComprimidoBiblioteca(p_strCodigo, p_strVersion),
-                                 B_DOCQVD::strSubCarpetaFTP(p_strCodigo),
-                                 B_DOCQVD::strCarpetaAplicacion(p_strBiblioteca, p_strCodigo), true);
+        p_objFTP->AgregarArchivo(B_DOCQVD::strNombreComprimidoBiblioteca(codigo, version),
+                                 B_DOCQVD::strSubCarpetaFTP(codigo), B_DOCQVD::strCarpetaAplicacion(p_strBiblioteca, codigo),
+                                 true);
         bool transferido = false;
-        if (!p_objFTP->booRecuperarArchivos(false, transferido, p_strCodigo, log) ||
-            !B_DOCQVD::booGestionarComprimidoBiblioteca(transferido, p_strBiblioteca, p_strCodigo, p_strVersion, log,
+        if (!p_objFTP->booRecuperarArchivos(false, transferido, codigo, log) ||
+            !B_DOCQVD::booGestionarComprimidoBiblioteca(transferido, p_strBiblioteca, codigo, version, log,
                                                         p_objGesDoc)) {
             AgregarLogError("No se pudo recuperar los archivos de definición.", proc, log, false);
             return false;

@@ -1,5 +1,7 @@
 #include "print/packed/clsGesDocQVD.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "print/packed/B_DOCQVD.h"
 #include "print/packed/clsB64.h"
+#include "print/packed/F_DOC_QVD.h"
 #include "print/packed/clsDocQVD.h"
 #include "print/packed/clsFTP.h"
 #include "print/packed/clsFicIMP.h"
@@ -322,5 +325,25 @@ bool clsGesDocQVD::booLocalizarPreimpresos(const clsDocQVD& documento, clsFTP* f
     } catch (...) {
         AgregarLogError(ui::describeCurrentException(), proc, log, false);
         return false;
+    }
+}
+
+void clsGesDocQVD::PrevisualizarDocumento(const std::string& p_strDocumento, const std::string& p_strDocumentoBlanco) {
+    try {
+        B_FUN_IMAGEN::booLogActivoGlobal = booLogActivo;
+        auto ventana = std::make_unique<F_DOC_QVD>();
+        ventana->objGesDoc = this;
+        if (!ventana->booAbrirDocumento(p_strDocumento, false)) ventana->booAbrirDocumento(p_strDocumentoBlanco, false);
+        ventana->show();
+        // The window's events run here until it has closed.
+        QEventLoop espera;
+        QTimer sondeo;
+        QObject::connect(&sondeo, &QTimer::timeout, &espera, [&] {
+            if (!ventana->booActivo) espera.quit();
+        });
+        sondeo.start(100);
+        if (ventana->booActivo) espera.exec();
+    } catch (...) {
+        ui::showFailure("PrevisualizarDocumento", ui::describeCurrentException());
     }
 }

@@ -83,15 +83,7 @@ std::string AnfitrionPrueba::qvx(const std::vector<std::vector<std::string>>& do
         texto += "</REG>\r\n";
     }
     texto += "</IMPRESOS>\r\n";
-    std::string ansi;
-    for (std::size_t i = 0; i < texto.size(); ++i) {  // "ñ" in Windows-1252
-        if (texto.compare(i, 2, "\xC3\xB1") == 0) {
-            ansi += '\xF1';
-            ++i;
-        } else {
-            ansi += texto[i];
-        }
-    }
+    const std::string ansi = vb::encodeOrRaise(texto, vb::CodePage::Windows1252);
     return empaquetar(ansi, nombre);
 }
 

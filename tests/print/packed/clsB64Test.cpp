@@ -1,6 +1,8 @@
 // The Base64 coder of packed documents and their logs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,17 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// What a shell command writes on its standard output.
+std::string salida(const std::string& orden) {
+    std::string texto;
+    if (FILE* tubo = ::popen(orden.c_str(), "r")) {
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
+        ::pclose(tubo);
+    }
+    return texto;
+}
 
 TEST(clsB64Test, StandardAlphabetFollowsTheRfcVectors) {
     clsB64 coder;
@@ -73,6 +86,87 @@ TEST(clsB64Test, FilesRoundTripInLinesOf76) {
     EXPECT_EQ(os::readFile(carpeta.file("vuelta.bin")), bytes);
     ASSERT_TRUE(coder.booCodificarFichero(carpeta.file("vacio.bin"), carpeta.file("vacio.b64"), true));
     EXPECT_EQ(std::filesystem::file_size(carpeta.file("vacio.b64")), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Coded files against coreutils and Python: 76-symbol lines joined by CR LF, none after the
+// last, across the 3000-byte chunks of the file coder.
+TEST(clsB64Test, CodedFilesMatchCoreutilsAndPythonLineForLine) {
+    testing_support::TempDir carpeta;
+    clsB64 coder;
+    ASSERT_TRUE(coder.booInicializarModoStandard());
+    struct Caso {
+        std::size_t bytes;
+        std::size_t simbolos;
+    };
+    for (const Caso caso : {Caso{57, 76}, Caso{58, 82}, Caso{114, 154}, Caso{1, 4}, Caso{7000, 9580}}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < caso.bytes; ++i) bytes.push_back(static_cast<char>((i * 151 + 7) % 256));
+        const std::string origen = carpeta.file("o.bin"), codigo = carpeta.file("o.b64");
+        std::ofstream(origen, std::ios::binary) << bytes;
+        ASSERT_TRUE(coder.booCodificarFichero(origen, codigo, true));
+        const std::string nuestro = os::readFile(codigo);
+        EXPECT_EQ(nuestro.size(), caso.simbolos) << caso.bytes;
+        std::string coreutils = salida("base64 -w 76 '" + origen + "' | sed 's/$/\\r/'");
+        coreutils.resize(coreutils.size() - 2);  // no break after the last line
+        EXPECT_EQ(nuestro, coreutils) << caso.bytes;
+        const std::string python = salida("python3 -c \"import base64,sys; d=open(sys.argv[1],'rb').read(); "
+                                          "e=base64.b64encode(d).decode(); "
+                                          "sys.stdout.write('\\r\\n'.join(e[i:i+76] for i in range(0,len(e),76)))\" '" +
+                                          origen + "'");
+        EXPECT_EQ(nuestro, python) << caso.bytes;
+        ASSERT_TRUE(coder.booDecodificarFichero(codigo, carpeta.file("v.bin")));
+        EXPECT_EQ(os::readFile(carpeta.file("v.bin")), bytes);
+    }
+}
+
+// The 48 bytes whose 64 six-bit groups are 0 to 63 code as the alphabet itself.
+TEST(clsB64Test, ThePrivateAlphabetIsAPermutationThatPythonDecodesOnceTranslated) {
+    std::string bytes;
+    for (int i = 0; i < 64; i += 4)
+        for (int b : {(i << 2) | ((i + 1) >> 4), (((i + 1) & 15) << 4) | ((i + 2) >> 2), (((i + 2) & 3) << 6) | (i + 3)})
+            bytes.push_back(static_cast<char>(b));
+    clsB64 coder;
+    ASSERT_TRUE(coder.booInicializarModoAsiste());
+    std::string privado;
+    ASSERT_TRUE(coder.booCodificarBytes(bytes, privado, false, "prueba"));
+    const std::string estandar = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    ASSERT_EQ(privado.size(), 64u);
+    EXPECT_NE(privado, estandar);
+    std::string ordenado = privado, esperado = estandar;
+    std::sort(ordenado.begin(), ordenado.end());
+    std::sort(esperado.begin(), esperado.end());
+    EXPECT_EQ(ordenado, esperado);
+
+    testing_support::TempDir carpeta;
+    std::string datos;
+    for (int i = 0; i < 500; ++i) datos.push_back(static_cast<char>(i * 97));
+    std::ofstream(carpeta.file("d.bin"), std::ios::binary) << datos;
+    ASSERT_TRUE(coder.booCodificarFichero(carpeta.file("d.bin"), carpeta.file("d.b64"), true));
+    const std::string vuelta = salida("python3 -c \"import base64,sys; t=open(sys.argv[1]).read().replace('\\n',''); "
+                                      "sys.stdout.buffer.write(base64.b64decode(t.translate(str.maketrans(sys.argv[2], "
+                                      "sys.argv[3]))))\" '" + carpeta.file("d.b64") + "' '" + privado + "' '" + estandar + "'");
+    EXPECT_EQ(vuelta, datos);
+}
+
+TEST(clsB64Test, DecodingIsTolerant) {
+    clsB64 coder;
+    ASSERT_TRUE(coder.booInicializarModoStandard());
+    struct Caso {
+        const char* codigo;
+        std::string bytes;
+    };
+    for (const Caso& caso : {Caso{"Zm9v\r\nYmFy", "foobar"}, Caso{"Zm=9v=YmFy", "foobar"},  // "=" dropped anywhere
+                             Caso{"Zm9vY", "foo"},                                    // a lone last symbol is ignored
+                             Caso{"Zm9v*mFy", std::string("foo\x02\x61\x72", 6)},     // an unknown symbol is 0
+                             Caso{"Zm9v\nmFy", std::string("foo\x02\x61\x72", 6)}}) {  // a lone LF stays
+        std::string bytes;
+        ASSERT_TRUE(coder.booDecodificarBytes(caso.codigo, bytes, "prueba")) << caso.codigo;
+        EXPECT_EQ(bytes, caso.bytes) << caso.codigo;
+    }
 }
 
 }  // namespace

@@ -6,10 +6,20 @@
 #include <fstream>
 
 #include "AnfitrionPrueba.h"
+#include <QImage>
+#include <QPainter>
+
 #include "outside/wrappers/clsQvdMD5.h"
+#include "platform/print/PageImage.h"
+#include "platform/vb/CodePage.h"
+#include "print/engine/ClsProcesadorImpresion.h"
+#include "print/engine/clsCampoImpresion.h"
+#include "print/engine/clsPaginaImpresion.h"
+#include "support/qt/QtTestApplication.h"
 #include "platform/os/Paths.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsDocQVD.h"
+#include "print/packed/clsFTP.h"
 
 namespace fs = std::filesystem;
 
@@ -94,6 +104,79 @@ TEST_F(GesDocQVD, ASavedDocumentLoadsAgainWithItsRecordsImagesAndVariables) {
     EXPECT_EQ(otra[0]->strVariableInternet("ONLINE"), "S");
 }
 
+// A page drawn as the viewer draws it, at a tenth of its twips.
+QImage dibujo(const std::optional<B_FUN_IMAGEN::RegistroPropiedades>& cabecera, const B_FUN_IMAGEN::Pagina& pagina,
+              const std::string& biblioteca) {
+    print::PageImage imagen;
+    EXPECT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(imagen, cabecera, "", &pagina, biblioteca, "", false,
+                                                           print_engine::HashSign::AsApostrophe));
+    QImage png(std::max(1, static_cast<int>(imagen.sizeTwips().width() / 10)),
+               std::max(1, static_cast<int>(imagen.sizeTwips().height() / 10)), QImage::Format_RGB32);
+    png.fill(Qt::white);
+    QPainter pintor(&png);
+    pintor.scale(0.1, 0.1);
+    imagen.replay(pintor);
+    pintor.end();
+    return png;
+}
+
+// A document of the form printing engine packed, saved, loaded again and drawn page by page
+// as the engine draws its own print-record file.
+TEST_F(GesDocQVD, AnEngineDocumentDrawsTheSamePagesAfterASaveAndALoad) {
+    testing_support::qtApplication();
+    ClsProcesadorImpresion pi;
+    ASSERT_TRUE(pi.booIniciar(*host.catalogo, "C", "190", std::string(TELVO_DATA_DIR) + "/MODIMP/_WMF", "KQM19006",
+                              6, 0, 0, "MI_DEFIMP_DOCUMENTOS", "MI_DEFIMP_PAGINAS", "MI_DEFIMP_CAMPOS",
+                              "MI_DEFIMP_LISTAS", "MI_MENSAJES_PROIMP"));
+    auto salida = pi.objProcesadorImpresion_ModoFichero("A", "REF", true);
+    ASSERT_NE(salida, nullptr);
+    for (const auto& pagina : pi.colPaginasNormales()) {
+        DatosImpresion datos;  // every text field gets a value with an "Ñ"
+        for (const auto& campo : *pagina->colCampos(pi)) {
+            const std::string clave = "K_" + std::to_string(campo->lngContador);
+            if (!datos.contains(clave))
+                datos.add(campo->strTipo == "BMP" ? std::string() : vb::Left("Ñ" + campo->StrDatoPrueba(), campo->lngLongitud), clave);
+        }
+        salida->ImprimirPagina(datos, pagina->strCodigo, "", false);
+    }
+    salida->FinalizarDocumento();
+
+    // The engine's own drawing of its file, and the file's lines as a host packs them.
+    std::optional<B_FUN_IMAGEN::RegistroPropiedades> cabecera;
+    const auto indice = B_FUN_IMAGEN::colCargarIndicePaginas(salida->strFicheroDOC(), cabecera);
+    ASSERT_TRUE(indice && cabecera && indice->size() >= 2);
+    std::vector<QImage> esperadas;
+    for (const auto& entrada : *indice) {
+        const auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(salida->strFicheroDOC(), entrada);
+        ASSERT_TRUE(pagina);
+        esperadas.push_back(dibujo(cabecera, *pagina, ""));
+        // The background goes into the forms library under the document's code and version.
+        const std::string fondo = B_FUN_IMAGEN::strPropiedadPagina(*pagina, "PREIMPRESO_WMF");
+        const fs::path destino = fs::path(host.biblioteca()) /
+                                 B_FUN_IMAGEN::strSubRutaFicheroImagen(cabecera, *pagina);
+        fs::create_directories(destino.parent_path());
+        fs::copy_file(os::nativePath(fondo), destino, fs::copy_options::overwrite_existing);
+    }
+    std::vector<std::string> lineas;
+    for (const std::string& linea : vb::Split(vb::decode(os::readFile(salida->strFicheroDOC()), vb::CodePage::Windows1252), "\r\n"))
+        if (!vb::Trim(linea).empty()) lineas.push_back(linea);
+
+    clsGesDocQVD::Documentos cargados, vueltos;
+    ASSERT_TRUE(host.gestor.booCargar(host.qvx({lineas}), cargados)) << host.log("QVD-LOAD");
+    const std::string guardado = host.dir.file("motor.qvd");
+    ASSERT_TRUE(cargados.at(0)->booGuardar(guardado, host.gestor)) << host.log("QVD-SAVE");
+    ASSERT_TRUE(host.gestor.booCargar(guardado, vueltos)) << host.log("QVD-LOAD");
+    ASSERT_EQ(vueltos.at(0)->colPaginas.size(), esperadas.size());
+    for (std::size_t p = 0; p < esperadas.size(); ++p) {
+        const QImage vuelta = dibujo(vueltos[0]->colPropiedades, vueltos[0]->colPaginas[p], host.biblioteca());
+        QImage blanca(vuelta.size(), QImage::Format_RGB32);
+        blanca.fill(Qt::white);
+        EXPECT_FALSE(vuelta == blanca) << "page " << p + 1;
+        EXPECT_TRUE(vuelta == esperadas[p]) << "page " << p + 1;
+    }
+    pi.DestruirCarpetasTemporales();
+}
+
 TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
     auto documento = cargado(1);
     ASSERT_TRUE(documento);
@@ -107,7 +190,8 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         bool sellar;
         const char* motivo;
     };
-    std::string tipoMinusculas = bueno, imagenLarga = bueno, masRegistros = bueno;
+    std::string tipoMinusculas = bueno, imagenLarga = bueno, masRegistros = bueno, muchasImagenes = bueno;
+    muchasImagenes.replace(cf1 + 3, 4, "9999");
     tipoMinusculas.replace(3, 3, "imp");
     const std::size_t caw = imagenLarga.find("CAW");
     imagenLarga.replace(caw + 23, 10, "0999999999");
@@ -117,6 +201,7 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         {"type", tipoMinusculas, true, "Tipo de fichero no tratable."},
         {"length", imagenLarga, true, "El contenido declarado no cabe en el fichero."},
         {"count", masRegistros, true, "no es el esperado."},
+        {"images", muchasImagenes, true, "El contenido declarado no cabe en el fichero."},
         {"end", "", false, "Fin de fichero no esperado"},
     };
     for (const Caso& caso : casos) {
@@ -125,6 +210,71 @@ TEST_F(GesDocQVD, CraftedContainersAreRefusedWithTheirReason) {
         EXPECT_TRUE(documentos.empty()) << caso.nombre;
         EXPECT_NE(host.log("QVD-LOAD").find(caso.motivo), std::string::npos) << caso.nombre << host.log("QVD-LOAD");
     }
+}
+
+// A field-file container names its own FTP server; only a sealed file may choose it, and
+// the password it carries reaches no log.
+TEST_F(GesDocQVD, OnlyASealedFieldFileChoosesTheFtpServerAndItsPasswordIsNotLogged) {
+    host.gestor.objFTP->strURL = "127.0.0.1:2";  // the program's own server: nobody listens
+    const std::string xml = "<?xml version='1.0'?><DOC/>";
+    char cf2[32];
+    std::snprintf(cf2, sizeof cf2, "CF2%010zu%04d", xml.size(), 5);
+    const std::string bytes = std::string("DEFXMLXML:RP    \r\n") + cf2 +
+                              "\r\nVR:URL=127.0.0.1:1\r\nVR:USUARIO=visor\r\nVR:password = secreto77\r\n"
+                              "VR:CODIGO=M190\r\nVR:VERSION=V1\r\n" + xml;
+    for (bool sellado : {true, false}) {
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(contenedor(bytes, sellado), documentos));
+        const std::string log = host.log("QVD-LOAD");
+        EXPECT_NE(log.find(sellado ? "El fichero trae datos FTP." : "Se utilizan los datos FTP del programa."),
+                  std::string::npos) << log;
+        EXPECT_NE(log.find(sellado ? "127.0.0.1 port 1" : "127.0.0.1 port 2"), std::string::npos) << log;
+        EXPECT_NE(log.find("Registro='VR:password ='"), std::string::npos) << log;
+        EXPECT_EQ(log.find("secreto77"), std::string::npos) << log;
+    }
+}
+
+// A field-file container turned into a document with the definition files of the forms
+// library, which names its folders in upper case whatever case the file brings.
+TEST_F(GesDocQVD, AFieldFileContainerBecomesADocumentWithTheLibrarysDefinitions) {
+    for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
+        fs::copy_file(std::string(TELVO_TEST_DIR) + "/definiciones/" + nombre, host.dir.file(std::string("LIB/M190/V1/") + nombre));
+    const std::string xml = os::readFile(std::string(TELVO_TEST_DIR) + "/definiciones/DATOS.XRP");
+    char cf2[32];
+    std::snprintf(cf2, sizeof cf2, "CF2%010zu%04d", xml.size(), 5);
+    const std::string bytes = std::string("DEFXMLXML:RP    \r\n") + cf2 +
+                              "\r\nVR:CODIGO=m190\r\nVR:VERSION=v1\r\nVR:MODELO=M190\r\nVR:IDIOMA=C\r\nVR:ONLINE=N\r\n" + xml;
+    clsGesDocQVD::Documentos documentos;
+    ASSERT_TRUE(host.gestor.booCargar(contenedor(bytes), documentos)) << host.log("QVD-LOAD");
+    ASSERT_EQ(documentos.size(), 1u);
+    ASSERT_EQ(documentos[0]->colPaginas.size(), 1u);
+    EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(documentos[0]->colPaginas[0], "PREIMPRESO_WMF"), "PAG1.SVG");
+    EXPECT_EQ(vb::Trim(B_FUN_IMAGEN::strPropiedadObjeto(documentos[0]->colPaginas[0].CAMPOS.at(0), "VALOR")), "12345678Z");
+}
+
+TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
+    struct Caso {
+        const char* nombre;
+        const char* python;  // writes the zip named by sys.argv[1]
+    };
+    const Caso casos[] = {
+        {"two", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('a.b64','QUJD'); z.writestr('b.b64','QUJD'); z.close()"},
+        {"climbs", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('../../fuera.b64','QUJD'); z.close()"},
+        {"absolute", "z=zipfile.ZipFile(sys.argv[1],'w'); z.writestr('/tmp/fuera_qvd.b64','QUJD'); z.close()"},
+        {"empty", "z=zipfile.ZipFile(sys.argv[1],'w'); z.close()"},
+        {"nozip", "open(sys.argv[1],'w').write('PK no es un zip')"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string zip = host.dir.file(std::string(caso.nombre) + ".qvd");
+        const std::string orden = "python3 -c \"import sys,zipfile; " + std::string(caso.python) + "\" '" + zip + "'";
+        ASSERT_EQ(std::system(orden.c_str()), 0) << caso.nombre;
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_FALSE(host.gestor.booCargar(zip, documentos)) << caso.nombre;
+        EXPECT_TRUE(documentos.empty()) << caso.nombre;
+        EXPECT_NE(host.log("QVD-LOAD").find("No se pudo descomprimir"), std::string::npos) << caso.nombre;
+    }
+    EXPECT_FALSE(fs::exists(os::userTempFolder().parent_path() / "fuera.b64"));  // two above the unpacking folder
+    EXPECT_FALSE(fs::exists("/tmp/fuera_qvd.b64"));
 }
 
 TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {
@@ -153,7 +303,9 @@ TEST_F(GesDocQVD, AFolderArchiveDecodesOnlyItsMembersAndRefusesOnesThatLeaveTheF
     int ficheros = 0;
     for (const auto& f : fs::directory_iterator(carpeta)) {
         ++ficheros;
-        if (f.path().filename() != "PROPIO.TXT") EXPECT_EQ(os::readFile(f.path()), "contenido 1") << f.path();
+        if (f.path().filename() == "PROPIO.TXT") continue;
+        EXPECT_EQ(f.path().filename(), "DEFINICIONES.TXT.B64");  // the library's names are upper case
+        EXPECT_EQ(os::readFile(f.path()), "contenido 1") << f.path();
     }
     EXPECT_EQ(ficheros, 2);
     EXPECT_EQ(os::readFile(carpeta + "/PROPIO.TXT"), "no se toca");
