@@ -171,6 +171,30 @@ std::vector<fs::path> listFolders(const fs::path& folder) {
     });
 }
 
+fs::path findIgnoringCase(const fs::path& base, const fs::path& relative) {
+    if (relative.is_absolute()) return {};
+    fs::path found = base;
+    for (const fs::path& part : relative) {
+        if (part == "." || part.empty()) continue;
+        if (part == "..") return {};
+        std::error_code error;
+        if (fs::exists(found / part, error)) {
+            found /= part;
+            continue;
+        }
+        const std::u32string wanted = upper32(part.string());
+        fs::path match;
+        for (fs::directory_iterator entry(found, error), end; !error && entry != end; entry.increment(error))
+            if (upper32(entry->path().filename().string()) == wanted) {
+                match = entry->path();
+                break;
+            }
+        if (match.empty()) return {};
+        found = match;
+    }
+    return found;
+}
+
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly) {
     fs::path sibling;
     const int fd = createSibling(path, ownerOnly ? 0600 : 0666, sibling);

@@ -25,6 +25,10 @@ bool matchesPattern(std::string_view fileName, std::string_view pattern);
 // cannot be read raises vb::Error.
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view pattern);
 std::vector<fs::path> listFolders(const fs::path& folder);
+// The existing file or folder `relative` below `base`, each part of it matched without regard
+// to case where no part of that exact name exists (files installed by another system keep
+// whatever case they came with); empty when there is none. ".." and absolute parts never match.
+fs::path findIgnoringCase(const fs::path& base, const fs::path& relative);
 
 // Writes `bytes` to `path` through a file beside it that is then renamed over it, so a
 // failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error

@@ -398,13 +398,12 @@ bool booObtenerPreimpreso(const std::optional<RegistroPropiedades>& cabecera, co
                 return true;
             }
         }
-        const std::string enBiblioteca =
-            UTL_FIC::strComponerRuta(biblioteca, strSubRutaFicheroImagen(cabecera, pagina));
-        if (!biblioteca.empty() && UTL_FIC::booExisteFichero(enBiblioteca)) {
-            ruta = enBiblioteca;
-            return true;
-        }
-        return false;
+        if (biblioteca.empty()) return false;
+        const std::filesystem::path enBiblioteca =
+            os::findIgnoringCase(os::nativePath(biblioteca), os::nativePath(strSubRutaFicheroImagen(cabecera, pagina)));
+        if (enBiblioteca.empty() || !UTL_FIC::booExisteFichero(enBiblioteca.string())) return false;
+        ruta = enBiblioteca.string();
+        return true;
     });
 }
 

@@ -71,6 +71,26 @@ TEST(Paths, ListFoldersGivesVisibleSubFoldersAndAFolderThatCannotBeReadRaises) {
     EXPECT_NE(errorOf([&] { os::listFolders(dir.file("fichero")); }), 0);
 }
 
+TEST(Paths, FindIgnoringCaseTakesTheExactNameFirstAndOtherwiseAnyCase) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "Lib" / "m190");
+    std::ofstream(dir.path() / "Lib" / "m190" / "Pagina1.svg") << "x";
+    std::ofstream(dir.path() / "Lib" / "m190" / "exacta.SVG") << "x";
+    std::ofstream(dir.path() / "Lib" / "m190" / "EXACTA.SVG") << "x";
+    struct Case {
+        const char *relative, *expected;
+    } cases[] = {
+        {"LIB/M190/PAGINA1.SVG", "Lib/m190/Pagina1.svg"}, {"Lib/m190/Pagina1.svg", "Lib/m190/Pagina1.svg"},
+        {"lib/M190/EXACTA.SVG", "Lib/m190/EXACTA.SVG"},   {"LIB/M190", "Lib/m190"},
+        {"LIB/M190/OTRA.SVG", ""},                        {"LIB/../Lib/m190/Pagina1.svg", ""},
+        {"/etc/passwd", ""},
+    };
+    for (const auto& c : cases) {
+        const fs::path found = os::findIgnoringCase(dir.path(), c.relative);
+        EXPECT_EQ(found, *c.expected ? dir.path() / c.expected : fs::path()) << c.relative;
+    }
+}
+
 TEST(Paths, AtomicWriteReplacesTheFileAndKeepsOrRestrictsItsMode) {
     TempDir dir;
     const fs::path shared = dir.path() / "shared.ini";
