@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -154,14 +155,18 @@ void F_RETENEDOR_LISTA::changeEvent(QEvent* p_Evento) {
 }
 
 void F_RETENEDOR_LISTA::Activar() {
+    // The pending events may close the list (its recipients command does).
+    const QPointer<F_RETENEDOR_LISTA> abierta(this);
     try {
         QCoreApplication::processEvents();
+        if (!abierta) return;
         grdRetenedores->strNumRegistros(vb::Trim(strMensaje("GRP", 8)));
         if (!booPrimeraActivacion) return;
         booPrimeraActivacion = false;
         if (!booSeleccionar) return;
         QCoreApplication::processEvents();
         QThread::msleep(100);
+        if (!abierta) return;
         Posicionar(strNif);
     } catch (...) {
     }
