@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "documents/screens/F_REQUER.h"
 #include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
 #include "main/cert10t/F_M10T.h"
+#include "main/cert10t/F_PROCESO10T.h"
 #include "main/entry/F_DECLARACION190.h"
 #include "main/entry/F_PERCEPTOR.h"
 #include "main/entry/F_PERCEPTOR_LISTA.h"
@@ -269,6 +271,42 @@ TEST_F(Listas, TheCertificatesOfTheRecipientsGoToTheForm10TPrintModuleInABatchAn
     perceptores->cmd[1]->click();
     EXPECT_TRUE(impreso) << ultimo();
     EXPECT_NE(leer(carpeta.ruta("QVDDAT.TXT")).find("R0110T2006"), std::string::npos) << "the certificate's own run";
+}
+
+TEST_F(Listas, ABatchWithARecipientThatFailsItsRulesWaitsOnItsLogUntilTheUserLeavesIt) {
+    fs::create_directories(carpeta.ruta("M10T"));
+    fs::copy_file(TELVO_MODULO_SIMULADO, carpeta.ruta("M10T/KQM10T06"));
+    declarante();
+    datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES ('70000003X', 'NIF ERRONEO', '48', "
+                    "'VIZCAYA')");
+    datos().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, IMP_PERC_INT, "
+                    "RETEN_PRACT) VALUES (2, 'A13585625', '70000003X', '0', '48', 'A', 500, 50)");
+    auto* perceptores = perceptoresDelDeclarante();
+    ASSERT_NE(perceptores, nullptr);
+
+    // The user reads the log, a child window of the main window, and leaves it once it can.
+    QStringList lineas;
+    auto* usuario = new QTimer(&ventana());
+    QObject::connect(usuario, &QTimer::timeout, [&, usuario] {
+        auto* log = dynamic_cast<F_PROCESO10T*>(ventana().activeChild());
+        if (!log || !log->cmdSalir->isEnabled()) return;
+        usuario->stop();
+        for (int i = 0; i < log->lst10T->count(); ++i) lineas << log->lst10T->item(i)->text().simplified();
+        log->cmdSalir->click();
+    });
+    usuario->start(50);
+    std::optional<NextModalWindow> opciones;
+    auto eleccion = NextModalWindow::act([&](QWidget& w) {
+        auto& f = dynamic_cast<F_ELEGIR_PERCEPTORES&>(w);
+        f.Cmd[2]->click();
+        opciones.emplace(aceptarOpciones());
+        f.Cmd[0]->click();
+    });
+    perceptores->cmd[5]->click();
+    testing_support::processEvents(50);
+    EXPECT_EQ(lineas, (QStringList{"0001.GARCIA PEREZ LUIS ... Validación correcta.",
+                                   "0002.NIF ERRONEO ... La validación ha encontrado errores."}));
+    EXPECT_EQ(hija<F_PERCEPTOR_LISTA>(), perceptores) << "the log went with its exit";
 }
 
 TEST_F(Listas, TheSummaryReadsTheMonthlyTotalsOfTheForm110DataAndStoresThemOnlyOnAccept) {
