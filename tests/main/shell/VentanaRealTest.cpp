@@ -135,6 +135,24 @@ TEST(VentanaReal, MainWindowWithTheDeclarantListAndTheRecipientList) {
     testing_support::processEvents(100);
     if (auto* lista = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild())) lista->Cmd[4]->click();
     testing_support::processEvents(100);
+
+    // The same lists in Basque, whose captions are longer.
+    ventana.Ejecutar("mnuIdEus");
+    ventana.Ejecutar("MnuRet", 1);
+    testing_support::processEvents(300);
+    retenedores = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(retenedores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_retenedores_eus.png")));
+    retenedores->Cmd[6]->click();
+    testing_support::processEvents(300);
+    perceptores = dynamic_cast<F_PERCEPTOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(perceptores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_perceptores_eus.png")));
+    perceptores->cmd[4]->click();
+    testing_support::processEvents(100);
+    if (auto* lista = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild())) lista->Cmd[4]->click();
+    testing_support::processEvents(100);
+    ventana.Ejecutar("mnuIdCas");
 }
 
 TEST(VentanaReal, EmblemScreen) {
