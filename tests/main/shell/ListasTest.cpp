@@ -355,16 +355,18 @@ TEST_F(Listas, TheSummaryReadsTheMonthlyTotalsOfTheForm110DataAndStoresThemOnlyO
     EXPECT_EQ(sql("SELECT TOTAL FROM RETENEDOR WHERE NIF = 'A13585625'"), "150") << "cancelled: nothing stored";
 }
 
-TEST_F(Listas, AReplyToARequirementOpensWithTheChosenDeclarantsIdentification) {
+TEST_F(Listas, AReplyToARequirementOpensWithTheChosenDeclarantsIdentificationAndRepresentative) {
     fs::create_directories(carpeta.ruta("_RU/_WMF"));
     fs::copy_file(std::string(TELVO_DATA_DIR) + "/RU06.MDB", carpeta.ruta("_RU/RU06.MDB"));
     documentos::CarpetaComponente(carpeta.carpeta());
     declarante();
+    datos().execute("UPDATE RETENEDOR SET NIFREPRESENT10T = '12345678Z', NOMBREREPRESENT10T = 'ROBLEDO MENDI, ANE' "
+                    "WHERE NIF = 'A13585625'");
     ventana().Ejecutar("MnuRet", 1);
     auto* retenedores = hija<F_RETENEDOR_LISTA>();
     ASSERT_NE(retenedores, nullptr);
 
-    std::string nif, nombre, organo;
+    std::string nif, nombre, organo, representante, nombreRepresentante;
     auto carta = NextModalWindow::act([&](QWidget& w) {
         auto& f = dynamic_cast<documentos::F_REQUER&>(w);
         {
@@ -381,6 +383,8 @@ TEST_F(Listas, AReplyToARequirementOpensWithTheChosenDeclarantsIdentification) {
                 auto& p = dynamic_cast<documentos::F_PERSONAS&>(d);
                 nif = p.txt(4)->Text();
                 nombre = p.txt(5)->Text();
+                representante = p.txt(14)->Text();
+                nombreRepresentante = p.txt(15)->Text();
                 d.close();
             });
             f.cmd(1)->click();
@@ -391,6 +395,8 @@ TEST_F(Listas, AReplyToARequirementOpensWithTheChosenDeclarantsIdentification) {
     ASSERT_TRUE(carta.done()) << ultimo();
     EXPECT_EQ(nif, "A13585625");
     EXPECT_EQ(nombre, "INDUSTRIAS DEL NORTE SA");
+    EXPECT_EQ(representante, "12345678Z") << "its representative in the certificates";
+    EXPECT_EQ(nombreRepresentante, "ROBLEDO MENDI, ANE");
     EXPECT_FALSE(organo.empty()) << "the reply is addressed to the office";
     documentos::CarpetaComponente(os::programFolder());
 }
