@@ -9,42 +9,17 @@
 #include "documents/model/clsCarta.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
-#include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "print/engine/clsCampoImpresion.h"
 #include "print/engine/clsListaImpresion.h"
 #include "print/engine/clsPaginaImpresion.h"
+#include "validation/fields/FuncionesBasicas.h"
 
 #include <QApplication>
 
 namespace documentos {
 namespace {
-
-unsigned char host(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c < 32 || c == 34 || c == 39 || c == 91 || c == 93 || c == 94 || c == 96 || (c >= 123 && c <= 127) || c == 42)
-        return ' ';
-    if (c == 60) return '(';
-    if (c == 62) return ')';
-    if (c < 128) return c;
-    if (c == 128 || (c >= 200 && c <= 203) || (c >= 232 && c <= 235)) return 'E';
-    if ((c >= 192 && c <= 198) || (c >= 224 && c <= 230)) return 'A';
-    if ((c >= 204 && c <= 207) || (c >= 236 && c <= 239)) return 'I';
-    if ((c >= 210 && c <= 214) || (c >= 242 && c <= 246) || c == 240) return 'O';
-    if ((c >= 217 && c <= 220) || (c >= 249 && c <= 252)) return 'U';
-    if (c == 165 || c == 208 || c == 209 || c == 241) return 209;
-    if (c == 162 || c == 169 || c == 199 || c == 231) return 'C';
-    if (c == 163) return 'L';
-    if (c == 174) return 'R';
-    if (c == 215) return 'X';
-    if (c == 216 || c == 248) return '0';
-    if (c == 221 || c == 253 || c == 255) return 'Y';
-    if (c == 222 || c == 254) return 'P';
-    if (c == 223) return 'B';
-    if (c == 247) return '/';
-    return ' ';
-}
 
 bool blanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -70,18 +45,6 @@ std::string unir(const std::vector<std::string>& c, std::size_t desde, std::size
 }
 
 }  // namespace
-
-bool booConvertirRegistroHOST(std::string& p_strTexto) {
-    try {
-        std::string ansi;
-        for (const std::string& c : caracteres(p_strTexto)) ansi += vb::encode(c, vb::CodePage::Windows1252).value_or(" ");
-        for (char& c : ansi) c = static_cast<char>(host(static_cast<unsigned char>(c)));
-        p_strTexto = vb::decode(ansi, vb::CodePage::Windows1252);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 void TextoAColeccion(std::vector<std::string>& p_colLineas, const std::string& p_strTexto, std::int32_t p_lngAncho) {
     ui::trapped<bool>("Texto a colección", false, [&] {
@@ -117,7 +80,7 @@ void TextoAColeccion(std::vector<std::string>& p_colLineas, const std::string& p
                 }
             }
             resto.erase(resto.begin(), resto.begin() + static_cast<long>(std::min(siguiente, resto.size())));
-            booConvertirRegistroHOST(linea);
+            fields::FuncionesBasicas::booConvertirRegistroHOST(linea);
             p_colLineas.push_back(std::move(linea));
         }
         return true;

@@ -34,8 +34,4 @@ bool booRecuperarDatosImpresion(const std::string& p_strIdioma, std::string& p_s
 // The print command of a letter window: load, derive, validate, ask, compose once, print.
 void ImprimirDocumento(clsCarta& p_Carta, const std::string& p_strIdioma, const std::string& p_strTitulo);
 
-// The text converted in place to the host character set (capitals, plain letters, Ñ kept,
-// controls, quotes and brackets to blanks, "*" to a blank, "<" ">" to "(" ")").
-bool booConvertirRegistroHOST(std::string& p_strTexto);
-
 }  // namespace documentos

@@ -1,8 +1,9 @@
 #pragma once
 // The component's own windows for the letters and the list of stored letters.
-#include "documents/model/VentanasCartas.h"
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
+#include "documents/model/VentanasCartas.h"
 
 namespace documentos {
 
@@ -16,7 +17,8 @@ public:
                                 const std::string& p_strIdioma) override;
 
 private:
-    QWidget* propietario_;
+    // The owner may close before the component's windows are released.
+    QPointer<QWidget> propietario_;
 };
 
 // Installs the component's windows unless some are installed already.

@@ -88,8 +88,7 @@ void F_PROCESO10T::Mostrar(qtui::MdiMainWindow* p_MDI) {
         show();
         return;
     }
-    ventana_ = p_MDI->addChild(this, {mnuVacio});
-    ventana_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint);
+    ventana_ = p_MDI->addChild(this, {mnuVacio}, Qt::SubWindow | Qt::CustomizeWindowHint);
     ventana_->showMaximized();
 }
 

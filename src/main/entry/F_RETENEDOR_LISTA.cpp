@@ -167,6 +167,7 @@ void F_RETENEDOR_LISTA::Activar() {
         QCoreApplication::processEvents();
         if (!vivo) return;
         QThread::msleep(100);
+        if (!vivo) return;
         Posicionar(strNif);
     } catch (...) {
     }

@@ -26,6 +26,7 @@
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "main/shell/ServiciosPrograma.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -306,8 +307,8 @@ void Mdi::MnuRet(int p_intIndice) {
 }
 
 void Mdi::MostrarHija(QWidget& p_Form, QMenu* p_Menu, bool p_booBorrarAlCerrar) {
-    QMdiSubWindow* ventana = addChild(&p_Form, p_Menu ? QList<QMenu*>{p_Menu} : QList<QMenu*>{});
-    ventana->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QMdiSubWindow* ventana = addChild(&p_Form, p_Menu ? QList<QMenu*>{p_Menu} : QList<QMenu*>{},
+                                      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ventana->setAttribute(Qt::WA_DeleteOnClose, p_booBorrarAlCerrar);
     ventana->showMaximized();
 }
@@ -464,15 +465,7 @@ void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {
 
 void Mdi::Presentacion() {
     ui::trapped<bool>("Menu Impresión/Internet", false, [&] {
-        ServiciosPresentacion servicios{programa_.servicios(), *programa_.goBDLectura->Dtb(),
-                                        programa_.strCarpetaPrograma()};
-        servicios.Procesador10T = programa_.goProcesadorFicheros10T.get();
-        servicios.strBDUsuario = programa_.strRutaTrabajo("RERARI06.MDB");
-        servicios.strBDCatalogo = programa_.strRutaPrograma("DIVIVE06.MDB");
-        servicios.MostrarDatosPresentador = [this](const std::string& idioma) {
-            programa_.MostrarDatosPresentador(idioma);
-        };
-        auto presentacion = std::make_shared<ClsPresentacion>(std::move(servicios));
+        auto presentacion = std::make_shared<ClsPresentacion>(CrearServiciosPresentacion(programa_));
         presentacion->strIdioma = idioma_;
         clsGesPresentacion gestor;
         gestor.strIdioma = idioma_;

@@ -7,7 +7,11 @@
 #include "common/ui/EnviarTecla_Tab.h"
 #include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
 #include "main/cert10t/F_M10T.h"
+#include "main/cert10t/F_PROCESO10T.h"
+#include "main/filing/ClsPresentacion.h"
+#include "main/filing/clsImportador.h"
 #include "main/model/TELVO_MAIN.h"
+#include "main/shell/F_BUSCAR_BD.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/ui/DialogService.h"
@@ -21,7 +25,62 @@ QMenu* MenuVacio(QWidget& p_Form) {
     return nullptr;
 }
 
+// The log window of a collective form-10T run, as a child window of the main window.
+class VentanaProceso10T : public InterfazProceso10T {
+public:
+    VentanaProceso10T(clsGestorMensajes& p_Mensajes, Mdi* p_Mdi) : form_(p_Mensajes), mdi_(p_Mdi) {}
+    void strIdioma(const std::string& p_strIdioma) override { form_.strIdioma = p_strIdioma; }
+    void Mostrar() override { form_.Mostrar(mdi_); }
+    void Agregar10T(const std::string& p_strTexto) override { form_.Agregar10T(p_strTexto); }
+    void AsignarValidacion(bool p_booValido) override { form_.AsignarValidacion(p_booValido); }
+    void FinValidacion() override { form_.FinValidacion(); }
+    bool booMarcaError() const override { return form_.booMarcaError; }
+    bool booActivo() const override { return form_.booActivo; }
+    void Cerrar() override { form_.Cerrar(); }
+
+private:
+    F_PROCESO10T form_;
+    Mdi* mdi_;
+};
+
+// The form-10T run of ClsPresentacion: "I" for the certificate of p_Certificado, else a batch
+// over p_Filas with its log window.
+bool RealizarM10T(ProgramaPrincipal& p_Programa, const vb::Collection<TextosFila>& p_Filas,
+                  const DatosObjetos& p_Certificado, const std::string& p_strTipo, const std::string& p_strIdioma) {
+    ClsPresentacion presentacion(CrearServiciosPresentacion(p_Programa));
+    presentacion.strIdioma = p_strIdioma;
+    bool refrescar = false;
+    return presentacion.booRealizarPresentacionM10T(p_Filas, p_Certificado, p_strTipo, refrescar);
+}
+
 }  // namespace
+
+ServiciosPresentacion CrearServiciosPresentacion(ProgramaPrincipal& p_Programa) {
+    ProgramaPrincipal& pp = p_Programa;
+    ServiciosPresentacion s{pp.servicios(), *pp.goBDLectura->Dtb(), pp.strCarpetaPrograma()};
+    s.Procesador10T = pp.goProcesadorFicheros10T.get();
+    s.strBDUsuario = pp.strRutaTrabajo("RERARI06.MDB");
+    s.strBDCatalogo = pp.strRutaPrograma("DIVIVE06.MDB");
+    s.MostrarDatosPresentador = [&pp](const std::string& idioma) { pp.MostrarDatosPresentador(idioma); };
+    s.BuscarBD = [&pp](PeticionBuscarBD& peticion) {
+        F_BUSCAR_BD dialogo(pp.ventana());
+        dialogo.booRecuperarAñoAnterior = false;
+        dialogo.strBDE = peticion.strBDE;
+        dialogo.strIdioma = peticion.strIdioma;
+        dialogo.strTitulo = peticion.strTitulo;
+        dialogo.strMensaje = peticion.strMensaje;
+        dialogo.strFiltro = peticion.strFiltro;
+        dialogo.strErrorFicheroInexistente = peticion.strErrorFicheroInexistente;
+        dialogo.strErrorNombreFichero = peticion.strErrorNombreFichero;
+        dialogo.exec();
+        peticion.booAceptado = dialogo.booAceptado;
+        if (dialogo.booAceptado) peticion.strBDE = dialogo.strBDE;
+    };
+    s.CrearProceso10T = [&pp]() -> std::unique_ptr<InterfazProceso10T> {
+        return std::make_unique<VentanaProceso10T>(*pp.goGestorMensajes, pp.ventana());
+    };
+    return s;
+}
 
 std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p_Programa, ServiciosModelo& p_Modelo) {
     ProgramaPrincipal& pp = p_Programa;
@@ -51,11 +110,8 @@ std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p
 
     ServiciosPantallas* servicios = s.get();
     s->MostrarM10T = [&pp, servicios](DatosObjetos& datos, bool alta, const std::string& idioma) {
-        // Printing one certificate goes through the filing preparation, not in this version yet.
-        const PresentacionM10T impresion = [&pp](const DatosObjetos&, const std::string& idioma) {
-            ui::msgBox(pp.strObtenerMensaje("PAN", 90, idioma), ui::style::Information,
-                       ProgramaPrincipal::Administracion);
-            return false;
+        const PresentacionM10T impresion = [&pp](const DatosObjetos& certificado, const std::string& idioma) {
+            return RealizarM10T(pp, {}, certificado, "I", idioma);
         };
         F_M10T certificado(servicios->Modelo, *servicios->ProcesadorFicheros10T, servicios->GestorPantallas,
                            impresion, pp.ventana());
@@ -76,7 +132,23 @@ std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p
         for (const FilaConsulta& fila : eleccion.colNifsSeleccionados) elegidos.add(fila);
         return true;
     };
-    // RecuperarResumen110 and RealizarPresentacionM10T belong to the filing preparation: the
-    // screens say they are not available while these stay empty.
+    s->RealizarPresentacionM10T = [&pp](vb::Collection<TextosFila>& lista, const std::string& tipo,
+                                        const std::string& idioma) {
+        return RealizarM10T(pp, lista, {}, tipo, idioma);
+    };
+    // The form-110/111 help program's monthly totals into the declaration; the screen stores
+    // them with its accept.
+    s->RecuperarResumen110 = [&pp](DatosObjetos& datos, const std::string& consulta, const std::string& idioma,
+                                   bool& cancelado) {
+        clsImportador importador(CrearServiciosPresentacion(pp));
+        importador.strCodigoPrograma = "KT05";
+        importador.strConsultaRecuperacion = consulta;
+        importador.colConexionImportacion.add(consulta);
+        importador.strIdioma = idioma;
+        importador.strNombreBaseDatosAnterior = "RAZEZO05.RIV";
+        importador.strTipo = "110/111";
+        cancelado = false;
+        return importador.booRecuperarResumen(datos, cancelado) && !cancelado;
+    };
     return s;
 }

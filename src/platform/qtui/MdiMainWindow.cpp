@@ -19,8 +19,8 @@ MdiMainWindow::~MdiMainWindow() {
     for (const auto& entry : childMenus_) disconnect(entry.first, nullptr, this, nullptr);
 }
 
-QMdiSubWindow* MdiMainWindow::addChild(QWidget* form, const QList<QMenu*>& childMenus) {
-    QMdiSubWindow* window = area_->addSubWindow(form);
+QMdiSubWindow* MdiMainWindow::addChild(QWidget* form, const QList<QMenu*>& childMenus, Qt::WindowFlags flags) {
+    QMdiSubWindow* window = area_->addSubWindow(form, flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!childMenus.isEmpty()) {
         QList<QPointer<QMenu>>& menus = childMenus_[window];

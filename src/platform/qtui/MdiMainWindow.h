@@ -21,8 +21,10 @@ public:
     ~MdiMainWindow() override;
 
     QMdiArea& mdiArea() { return *area_; }
-    // Shows `form` as a child window (the window takes it over) with its menus.
-    QMdiSubWindow* addChild(QWidget* form, const QList<QMenu*>& childMenus = {});
+    // Shows `form` as a child window (the window takes it over) with its menus; `flags`, when
+    // given, are the child window's from its first show (a maximised child shows its system
+    // menu in the menu bar unless its flags leave that menu out).
+    QMdiSubWindow* addChild(QWidget* form, const QList<QMenu*>& childMenus = {}, Qt::WindowFlags flags = {});
     // The form of the active child window, or none.
     QWidget* activeChild() const;
 

@@ -114,9 +114,6 @@ TEST_F(VentanasCartas, AReplyIsFilledSectionBySectionStoredAndReopenedFromTheLis
     // The persons: the handed taxpayer, a representative whose NIF is typed in lower case.
     auto personas = testing_support::NextModalWindow::act([&](QWidget& w) {
         auto& f = dynamic_cast<F_PERSONAS&>(w);
-        // Leaving a field normalises it: the window must hold the focus first.
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         EXPECT_EQ(f.txt(4)->Text(), "12345678Z");
         EXPECT_FALSE(f.txt(4)->isEnabled());
         EXPECT_EQ(f.txt(9)->Text(), "48000");

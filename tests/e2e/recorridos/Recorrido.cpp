@@ -33,6 +33,8 @@ void instalarPrograma(const std::string& p_strCarpeta) {
         if (nombre.rfind("test_", 0) == 0 || nombre.rfind("bench_", 0) == 0 || nombre.rfind("fuzz_", 0) == 0 ||
             nombre == "catalog_build" || nombre == "restaurar_copia" || nombre == "puesto_telvo")
             continue;
+        // The lock beside a database that a test running meanwhile holds open comes and goes.
+        if (e.path().extension() == ".lck") continue;
         fs::copy(e.path(), fs::path(p_strCarpeta) / nombre, fs::copy_options::recursive);
     }
 }

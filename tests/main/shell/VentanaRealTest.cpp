@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "CarpetaPrograma.h"
+#include "main/entry/F_PERCEPTOR_LISTA.h"
+#include "main/entry/F_RETENEDOR_LISTA.h"
 #include "main/shell/F_BUSCAR_BD.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/F_RD190.h"
@@ -79,6 +81,78 @@ TEST(VentanaReal, MainWindowWithItsMenuInBothLanguages) {
     });
     ventana.Ejecutar("mnuAyCons");
     ventana.close();
+}
+
+TEST(VentanaReal, MainWindowWithTheDeclarantListAndTheRecipientList) {
+    if (!pantallaReal()) GTEST_SKIP() << "needs an X server";
+    shell_test::CarpetaPrograma carpeta;
+    carpeta.yaInstalado();
+    testing_support::ScopedScriptedDialogs cuadros;
+    ProgramaPrincipal programa(carpeta.carpeta());
+    programa.booMostrarEscudo = false;
+    ASSERT_TRUE(programa.Main());
+    db::Database& datos = *programa.goBDEscritura->Dtb();
+    datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ASESORIA FISCAL SL')");
+    datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
+    datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, MUNICIPIO, PRO_COD, PRO_DES, CP) VALUES "
+                  "('A13585625', 'INDUSTRIAS DEL NORTE SA', 'AV', 'LEHENDAKARI AGIRRE', 10, 'BILBAO', '48', "
+                  "'VIZCAYA', '48014'), ('B48000002', 'TALLERES ERANDIO SL', 'CL', 'MAYOR', 3, 'ERANDIO', '48', "
+                  "'VIZCAYA', '48950')");
+    datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO, ACCESO, ENERO, TOTAL, FECHA, HORA, DESTINO) VALUES "
+                  "('A13585625', 2006, 'S', 1150, 1150, '27-12-2006', '12:30:45', 'I'), "
+                  "('B48000002', 2006, 'S', 0, 0, NULL, NULL, NULL)");
+    datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES "
+                  "('54362315K', 'GARCIA PEREZ LUIS', '48', 'VIZCAYA'), ('22222222J', 'LOPEZ ARANA MIREN', '48', "
+                  "'VIZCAYA')");
+    datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, IMP_PERC_INT, "
+                  "RETEN_PRACT, GAS_SEG_SOC) VALUES (1, 'A13585625', '54362315K', '0', '48', 'A', 10000, 1000, 100), "
+                  "(2, 'A13585625', '22222222J', '0', '48', 'G', 1500, 150, 0)");
+    // More recipients than the list shows at once: its scroll bar takes its place.
+    for (int i = 3; i <= 20; ++i) {
+        const std::string n = std::to_string(i), nif = "'700000" + std::string(i < 10 ? "0" : "") + n + "X'";
+        datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES (" + nif + ", 'PERCEPTOR " + n +
+                      "', '48', 'VIZCAYA')");
+        datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, IMP_PERC_INT, "
+                      "RETEN_PRACT) VALUES (" + n + ", 'A13585625', " + nif + ", '0', '48', 'B', 100, 10)");
+    }
+    Mdi& ventana = *programa.ventana();
+    ventana.resize(1024, 700);
+    activar(ventana);
+    ventana.Ejecutar("MnuRet", 1);
+    testing_support::processEvents(300);
+    auto* retenedores = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(retenedores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_retenedores.png")));
+    retenedores->Cmd[6]->click();
+    testing_support::processEvents(300);
+    auto* perceptores = dynamic_cast<F_PERCEPTOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(perceptores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_perceptores.png")));
+    // A list has no control box: no system menu of its child window in the menu bar.
+    QWidget* control = ventana.menuBar()->cornerWidget(Qt::TopLeftCorner);
+    EXPECT_TRUE(!control || !control->isVisible());
+    perceptores->cmd[4]->click();
+    testing_support::processEvents(100);
+    if (auto* lista = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild())) lista->Cmd[4]->click();
+    testing_support::processEvents(100);
+
+    // The same lists in Basque, whose captions are longer.
+    ventana.Ejecutar("mnuIdEus");
+    ventana.Ejecutar("MnuRet", 1);
+    testing_support::processEvents(300);
+    retenedores = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(retenedores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_retenedores_eus.png")));
+    retenedores->Cmd[6]->click();
+    testing_support::processEvents(300);
+    perceptores = dynamic_cast<F_PERCEPTOR_LISTA*>(ventana.activeChild());
+    ASSERT_NE(perceptores, nullptr);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, salida("mdi_lista_perceptores_eus.png")));
+    perceptores->cmd[4]->click();
+    testing_support::processEvents(100);
+    if (auto* lista = dynamic_cast<F_RETENEDOR_LISTA*>(ventana.activeChild())) lista->Cmd[4]->click();
+    testing_support::processEvents(100);
+    ventana.Ejecutar("mnuIdCas");
 }
 
 TEST(VentanaReal, EmblemScreen) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -105,7 +106,14 @@ NextModalWindow NextModalWindow::acceptDialog(std::function<void(QDialog&)> fill
 }
 
 NextModalWindow NextModalWindow::act(std::function<void(QWidget&)> act, int timeoutMs) {
-    return NextModalWindow(arm([act = std::move(act)](State&, QWidget& window) { act(window); }, timeoutMs));
+    return NextModalWindow(arm(
+        [act = std::move(act)](State&, QWidget& window) {
+            // Focus moves only inside the active window: let the window take it first.
+            window.activateWindow();
+            QTest::qWaitForWindowActive(&window, 1000);
+            act(window);
+        },
+        timeoutMs));
 }
 
 NextModalWindow::NextModalWindow(NextModalWindow&&) noexcept = default;
