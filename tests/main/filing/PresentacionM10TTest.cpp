@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "main/filing/EntornoFiling.h"
+#include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
+#include "support/PdfInspection.h"
 
 namespace {
 
@@ -88,6 +90,48 @@ TEST_F(PresentacionM10T, AnExitStatusOtherThanZeroFailsTheRun) {
     dialogos->expectMessage("El módulo de impresión no ha terminado correctamente");
     auto siguiente = EntornoFiling::opciones();
     EXPECT_FALSE(presentar("C"));
+}
+
+TEST_F(PresentacionM10T, TheFormTenTPrintModulePrintsEveryCertificateOfTheRun) {
+    // The module itself in the program folder; it finds its catalogue beside its own file.
+    const fs::path modulo = w.programa / "M10T" / "KQM10T06";
+    fs::remove(modulo);
+    fs::create_symlink(TELVO_KQM10T06, modulo);
+    const fs::path impresos = w.e.dir.path() / "impresos", temporal = w.e.dir.path() / "tmp";
+    fs::create_directories(impresos);
+    fs::create_directories(temporal);
+    setenv("TELVO_PRINT_DIR", impresos.c_str(), 1);
+    const std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", temporal.c_str(), 1);
+    auto siguiente = EntornoFiling::opciones("1");
+    const bool ok = presentar("C");
+    unsetenv("TELVO_PRINT_DIR");
+    if (antes.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", antes.c_str(), 1);
+    ASSERT_TRUE(ok);
+
+    // The opening entry, then each certificate closed as printed.
+    std::vector<std::string> codigos;
+    std::ifstream errores(w.conservado("QVDERR.TXT"), std::ios::binary);
+    for (std::string linea; std::getline(errores, linea);) {
+        linea = vb::decode(linea, vb::CodePage::Windows1252);
+        const std::string tipo = vb::Trim(vb::Mid(linea, 26, 5));
+        if (tipo != "-----") codigos.push_back(vb::Trim(vb::Mid(linea, 21, 4)) + " " + tipo);
+    }
+    EXPECT_EQ(codigos, (std::vector<std::string>{"094 MEN", "098 MEN", "098 MEN"}));
+    std::vector<std::string> anos;
+    int documentos = 0;
+    for (const auto& e : fs::directory_iterator(impresos)) {
+        ++documentos;
+        bool perceptor = false;
+        for (const auto& palabra : testing_support::pdfWords(e.path().string())) {
+            perceptor = perceptor || palabra.text == "54362315K";
+            if (palabra.text == "2006" || palabra.text == "2004") anos.push_back(palabra.text);
+        }
+        EXPECT_TRUE(perceptor) << e.path();
+    }
+    EXPECT_EQ(documentos, 2);
+    EXPECT_NE(std::find(anos.begin(), anos.end(), "2004"), anos.end()) << "the arrears certificate";
 }
 
 }  // namespace
