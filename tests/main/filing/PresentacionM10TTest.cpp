@@ -1,6 +1,7 @@
 // The form-10T certificate run against the stand-in form-10T print module.
 #include <gtest/gtest.h>
 
+#include "main/cert10t/ClsM10T.h"
 #include "main/filing/EntornoFiling.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -42,7 +43,8 @@ protected:
                          "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) "
                          "VALUES (2, 'A13585625', '54362315K', '0', '48', 'A', 2004, 300, 30, 20)");
     }
-    bool presentar(const std::string& tipo) {
+    // The run over the one recipient's row ("C"), no row, or a given certificate ("I").
+    bool presentar(const std::string& tipo, bool conFila = true, const DatosObjetos& certificado = {}) {
         ServiciosPresentacion s = w.servicios();
         s.Procesador10T = &registros10T;
         s.CrearProceso10T = [this] { return std::make_unique<LogPrueba>(log); };
@@ -53,11 +55,19 @@ protected:
         fila.add("0", "COD_REP");
         fila.add("GARCIA PEREZ LUIS", "NOMBRE");
         fila.add("A13585625", "NIF_RET");
-        filas.add(std::move(fila));
+        if (conFila) filas.add(std::move(fila));
         bool refresco = true;
-        const bool ok = presentacion.booRealizarPresentacionM10T(filas, DatosObjetos(), tipo, refresco);
+        const bool ok = presentacion.booRealizarPresentacionM10T(filas, certificado, tipo, refresco);
         EXPECT_FALSE(refresco);
         return ok;
+    }
+    // The certificates written to the kept data file, by their heading records.
+    std::vector<std::string> cabeceras() const {
+        const std::string datos = leer(w.conservado("QVDDAT.TXT"));
+        std::vector<std::string> lista;
+        for (std::size_t p = 0; (p = datos.find("R01", p)) != std::string::npos; p += 3)
+            lista.push_back(datos.substr(p, datos.find("\r\n", p) - p));
+        return lista;
     }
 
     testing_support::ScopedScriptedDialogs dialogos;
@@ -72,17 +82,33 @@ TEST_F(PresentacionM10T, ARecipientWithTwoYearsGetsOneCertificateForEachYear) {
     auto siguiente = EntornoFiling::opciones("3");
     ASSERT_TRUE(presentar("C"));
     EXPECT_EQ(log, (std::vector<std::string>{"GARCIA PEREZ LUIS VALIDO", "cerrado"}));
-    const std::string datos = leer(w.conservado("QVDDAT.TXT"));
-    std::vector<std::string> cabeceras;
-    for (std::size_t p = 0; (p = datos.find("R01", p)) != std::string::npos; p += 3)
-        cabeceras.push_back(datos.substr(p, datos.find("\r\n", p) - p));
-    EXPECT_EQ(cabeceras, (std::vector<std::string>{"R0110T2006C", "R0110T2004C"}));
+    EXPECT_EQ(cabeceras(), (std::vector<std::string>{"R0110T2006C", "R0110T2004C"}));
     const std::string parametros = leer(w.conservado("QVDPAR.TXT"));
     EXPECT_NE(parametros.find("COPIASINTERESADO=3"), std::string::npos);
     EXPECT_NE(parametros.find("COPIASADMINISTRACION=3"), std::string::npos);
     EXPECT_EQ(parametros.find("FICHEROINTERNET"), std::string::npos);
     EXPECT_EQ(leer(w.conservado("QVDMAR.TXT")), "marcas anteriores");
     EXPECT_EQ(vb::Left(w.destino("A13585625"), 1), "|");  // a certificate run marks no declarant
+}
+
+TEST_F(PresentacionM10T, ASingleCertificateGoesOutUncheckedAndAnEmptyListHandsNothingOver) {
+    // The certificate on screen, as the certificate screen hands it over: no log, no checks.
+    ClsM10T m10t(*w.e.s, registros10T);
+    std::int32_t codPer = 0;
+    ASSERT_TRUE(m10t.booCodPer("A13585625", "54362315K", "0", codPer));
+    DatosObjetos certificado;
+    ASSERT_TRUE(m10t.booCalcularDeclaraciones10T("A13585625", "54362315K", "0", codPer, 2004, certificado));
+    auto siguiente = EntornoFiling::opciones();
+    EXPECT_TRUE(presentar("I", false, certificado));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cabeceras(), (std::vector<std::string>{"R0110T2004C"}));
+
+    // A batch without rows has no declarant: the run fails before anything is written.
+    dialogos->expectMessage("").titled("Realizar Presentacion M10T");
+    auto otra = EntornoFiling::opciones();
+    EXPECT_FALSE(presentar("C", false));
+    EXPECT_EQ(leer(w.conservado("QVDDAT.TXT")), "");
+    EXPECT_EQ(leer(w.conservado("QVDPAR.TXT")), "");
 }
 
 TEST_F(PresentacionM10T, AnExitStatusOtherThanZeroFailsTheRun) {
