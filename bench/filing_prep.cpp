@@ -34,8 +34,9 @@ QApplication& aplicacion() {
     static char nombre[] = "bench_filing_prep";
     static char* argv[] = {nombre, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals are gone by the time a static would be.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::string nifPersona(long numero) {

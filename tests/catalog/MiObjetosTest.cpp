@@ -43,7 +43,9 @@ TEST_F(MiObjetos, EveryBoundFieldNamesAPropertyOfItsRecordCountedAsTheField) {
         auto& p = objetos[campo["OBJETO"]][campo["PROPIEDAD"]];
         EXPECT_TRUE(vinculadas.emplace(clave, campo["TIPO_REG"]).second) << clave << " bound twice";
         EXPECT_EQ(p["TAG"], campo["TIPO_REG"]) << donde << ": mandatory and ceiling checks go by the record type";
-        EXPECT_EQ(p["CONTADOR"], campo["CONTADOR"]) << donde;
+        // A field without a counter is stamped by name (the seal); its property may still carry
+        // the counter that puts it on a printed page.
+        if (campo["CONTADOR"] != "0") EXPECT_EQ(p["CONTADOR"], campo["CONTADOR"]) << donde;
         if (p["TIPO"] == "CUR") {
             EXPECT_EQ(p["TIPO_DATO"], "IMPORTE") << donde;
             const long digitos = std::stol(campo["LONGITUD"]) - (campo["TIPO_DATO"] == "NUM+-" ? 1 : 0);

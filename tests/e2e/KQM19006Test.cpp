@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,6 +186,19 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
         EXPECT_LT(w.yMin, 842.0 / 3) << "identification box";
     }
     EXPECT_TRUE(visto);
+    // The run's seal, which closes the submission file's first record, on the presenter's page
+    // and on each declaration's page of both copies, and on the diskette label.
+    const auto rt = lineas(dir / "disco" / "RT2006");
+    ASSERT_FALSE(rt.empty());
+    const std::string sello = vb::Trim(rt[0].substr(237, 13));
+    ASSERT_EQ(sello.substr(0, 4), "QVD ");
+    for (const auto& [pdf, paginas] : {std::pair{administracion, std::vector<int>{1, 2, 4, 6}},
+                                       std::pair{interesado, std::vector<int>{1, 2, 3}}}) {
+        std::set<int> con;
+        for (const auto& w : testing_support::pdfWords(pdf.string()))
+            if (w.text == sello.substr(4)) con.insert(w.page);
+        EXPECT_EQ(con, std::set<int>(paginas.begin(), paginas.end())) << pdf;
+    }
     // The last barcode sheet holds the last payload behind its control record.
     const std::string carga = payloadPagina(administracion, 5, dir / "bloques");
     ASSERT_GT(carga.size(), 100u);

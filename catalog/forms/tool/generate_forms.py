@@ -166,11 +166,13 @@ def copy_marks(page, y):
              vital="N")
 
 
-def signature_block(page, top, firma, version):
+# The run's electronic seal (DEC_190.SELLO) stands beside the program's version.
+def signature_block(page, top, firma, version, sello=960):
     page.section(top, 1320, "Fecha y firma", "Data eta sinadura")
     y = row_y(top, 0)
     page.box(firma, "Lugar y fecha", "Tokia eta data", LEFT + 120, y, 60)
     page.box(version, "Versión del programa", "Programaren bertsioa", LEFT + 120, row_y(top, 1), 20)
+    page.box(sello, "Sello electrónico", "Zigilu elektronikoa", LEFT + 2400, row_y(top, 1), 13)
     page.notes.append((LEFT + 6400, top + 1180, "Firma:", "Sinadura:"))
 
 

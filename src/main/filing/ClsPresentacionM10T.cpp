@@ -109,6 +109,9 @@ bool ClsPresentacion::booRealizarPresentacionM10T(const FilasRecipientes& p_Fila
                 if (!certificados->booCrearFicheroDatosM10T(conjunto, ficDatos)) fallo = true;
             });
         } else if (certificados) {
+            // Nothing else writes to the user database during the run: one batch for all its
+            // certificates, closed before the data file is looked at.
+            ClsM10T::Lote lote(*certificados);
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
             std::string nifRetenedor;
             paso([&] { nifRetenedor = p_Filas.item(1).item("NIF_RET"); });

@@ -9,4 +9,8 @@ struct PoliticaXRP {
     bool booEscribirTrasFallo = false;
     // A field's value is kept as written (otherwise quotes and apostrophes become "#").
     bool booValorSinCambios = false;
+    // A failure while one field is read (a repeated field or attribute name) is shown in a
+    // message box and the field's other steps still run (otherwise it goes to the log and the
+    // field is left out).
+    bool booAvisarFalloCampo = false;
 };

@@ -69,6 +69,7 @@ std::optional<CamposXRP> clsParserXML::colObtenerDatosXRP(const std::string& p_s
 
 void clsParserXML::AgregarCampoXRP(const std::string& bytes, CamposXRP& campos, B_FUN_IMAGEN::Log& log) {
     const char* proc = "AgregarCampoXRP";
+    const auto avisar = [&](const std::string& texto) { ui::msgBox(texto, ui::style::Information, proc); };
     try {
         const std::string texto = vb::decode(bytes, vb::CodePage::Windows1252);
         const std::string cuerpo = vb::Trim(UTL_STR::strExtraerTextoDelimitado(texto, "<FIELD", "</FIELD>"));
@@ -84,7 +85,12 @@ void clsParserXML::AgregarCampoXRP(const std::string& bytes, CamposXRP& campos, 
             if (partes.size() != 2) continue;
             const std::string nombre = UTL_STR::strQuitarComillas(vb::UCase(vb::Trim(partes[0])));
             const std::string dato = UTL_STR::strQuitarComillas(vb::UCase(vb::Trim(partes[1])));
-            campo.PROPIEDADES.add(VariableInternet{nombre, dato}, nombre);
+            try {
+                campo.PROPIEDADES.add(VariableInternet{nombre, dato}, nombre);
+            } catch (...) {
+                if (!politica_.booAvisarFalloCampo) throw;
+                avisar(ui::describeCurrentException());
+            }
             if (nombre == "NAME") campo.NOMBRE = dato;
         }
         if (campo.NOMBRE.empty()) return;
@@ -93,6 +99,10 @@ void clsParserXML::AgregarCampoXRP(const std::string& bytes, CamposXRP& campos, 
                 if (c == '"' || c == '\'') c = '#';
         campo.VALOR = valor;
         if (campos.contains(campo.NOMBRE)) {
+            if (politica_.booAvisarFalloCampo) {
+                avisar(vb::runtimeErrorText(vb::err::DuplicateKey));
+                return;
+            }
             B_FUN_IMAGEN::AgregarLogError(vb::runtimeErrorText(vb::err::DuplicateKey), proc, log, true);
             const std::string aviso = "Campo duplicado en el XML: '" + campo.NOMBRE + "' (se ignora).";
             B_FUN_IMAGEN::AgregarLogError(aviso, proc, log, false);
@@ -102,6 +112,7 @@ void clsParserXML::AgregarCampoXRP(const std::string& bytes, CamposXRP& campos, 
         const std::string clave = campo.NOMBRE;
         campos.add(std::move(campo), clave);
     } catch (...) {
-        B_FUN_IMAGEN::AgregarLogError(ui::describeCurrentException(), proc, log, true);
+        if (politica_.booAvisarFalloCampo) avisar(ui::describeCurrentException());
+        else B_FUN_IMAGEN::AgregarLogError(ui::describeCurrentException(), proc, log, true);
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
+#include "print/variant10t/Variante10T.h"
 #include "printmodule/m10t/Principal.h"
 #include "printmodule/m10t/clsDeclaracion.h"
 #include "printmodule/support/ClsGestorErrores.h"
@@ -464,8 +465,7 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
     });
     if (pasos.ok() && !objProcesadorImpresion) pasos.step([&] {
         auto procesador = std::make_unique<ClsProcesadorImpresion>();
-        // This program's field values keep their "#".
-        procesador->almohadilla = print_engine::HashSign::AsIs;
+        procesador->almohadilla = variante10t::Almohadilla;
         if (!procesador->booIniciar(*gdtbCatalogo, p_strIdioma, "10T", UTL_FIC::strComponerRuta(strCarpetaModulo, "_WMF"),
                                     "KQM10T06", parteVersion(0), parteVersion(1), parteVersion(2),
                                     "MI_DEFIMP_DOCUMENTOS", "MI_DEFIMP_PAGINAS", "MI_DEFIMP_CAMPOS", "MI_DEFIMP_LISTAS",
@@ -480,7 +480,7 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
             fallo = true;
             return;
         }
-        documento->almohadilla = print_engine::HashSign::AsIs;
+        documento->almohadilla = variante10t::Almohadilla;
         clsDeclaracion d;
         d.intNumeroDeclaracionProceso(intNumero);
         d.clsGestorErrores = clsGestorErrores;

@@ -36,6 +36,7 @@ public:
         unsetenv("SIMULADO_ERRORES");
         unsetenv("SIMULADO_ESTADO");
         unsetenv("SIMULADO_COPIA_DATOS");
+        unsetenv("SIMULADO_MODOS");
         programa = e.dir.path() / "programa";
         for (const char* modulo : {"MODIMP/KQM19006", "M10T/KQM10T06"}) {
             fs::create_directories((programa / modulo).parent_path());

@@ -1,8 +1,11 @@
 // The form-10T certificate run against the stand-in form-10T print module.
 #include <gtest/gtest.h>
 
+#include "main/cert10t/ClsM10T.h"
 #include "main/filing/EntornoFiling.h"
+#include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
+#include "support/PdfInspection.h"
 
 namespace {
 
@@ -40,7 +43,8 @@ protected:
                          "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) "
                          "VALUES (2, 'A13585625', '54362315K', '0', '48', 'A', 2004, 300, 30, 20)");
     }
-    bool presentar(const std::string& tipo) {
+    // The run over the one recipient's row ("C"), no row, or a given certificate ("I").
+    bool presentar(const std::string& tipo, bool conFila = true, const DatosObjetos& certificado = {}) {
         ServiciosPresentacion s = w.servicios();
         s.Procesador10T = &registros10T;
         s.CrearProceso10T = [this] { return std::make_unique<LogPrueba>(log); };
@@ -51,11 +55,19 @@ protected:
         fila.add("0", "COD_REP");
         fila.add("GARCIA PEREZ LUIS", "NOMBRE");
         fila.add("A13585625", "NIF_RET");
-        filas.add(std::move(fila));
+        if (conFila) filas.add(std::move(fila));
         bool refresco = true;
-        const bool ok = presentacion.booRealizarPresentacionM10T(filas, DatosObjetos(), tipo, refresco);
+        const bool ok = presentacion.booRealizarPresentacionM10T(filas, certificado, tipo, refresco);
         EXPECT_FALSE(refresco);
         return ok;
+    }
+    // The certificates written to the kept data file, by their heading records.
+    std::vector<std::string> cabeceras() const {
+        const std::string datos = leer(w.conservado("QVDDAT.TXT"));
+        std::vector<std::string> lista;
+        for (std::size_t p = 0; (p = datos.find("R01", p)) != std::string::npos; p += 3)
+            lista.push_back(datos.substr(p, datos.find("\r\n", p) - p));
+        return lista;
     }
 
     testing_support::ScopedScriptedDialogs dialogos;
@@ -70,11 +82,7 @@ TEST_F(PresentacionM10T, ARecipientWithTwoYearsGetsOneCertificateForEachYear) {
     auto siguiente = EntornoFiling::opciones("3");
     ASSERT_TRUE(presentar("C"));
     EXPECT_EQ(log, (std::vector<std::string>{"GARCIA PEREZ LUIS VALIDO", "cerrado"}));
-    const std::string datos = leer(w.conservado("QVDDAT.TXT"));
-    std::vector<std::string> cabeceras;
-    for (std::size_t p = 0; (p = datos.find("R01", p)) != std::string::npos; p += 3)
-        cabeceras.push_back(datos.substr(p, datos.find("\r\n", p) - p));
-    EXPECT_EQ(cabeceras, (std::vector<std::string>{"R0110T2006C", "R0110T2004C"}));
+    EXPECT_EQ(cabeceras(), (std::vector<std::string>{"R0110T2006C", "R0110T2004C"}));
     const std::string parametros = leer(w.conservado("QVDPAR.TXT"));
     EXPECT_NE(parametros.find("COPIASINTERESADO=3"), std::string::npos);
     EXPECT_NE(parametros.find("COPIASADMINISTRACION=3"), std::string::npos);
@@ -83,11 +91,73 @@ TEST_F(PresentacionM10T, ARecipientWithTwoYearsGetsOneCertificateForEachYear) {
     EXPECT_EQ(vb::Left(w.destino("A13585625"), 1), "|");  // a certificate run marks no declarant
 }
 
+TEST_F(PresentacionM10T, ASingleCertificateGoesOutUncheckedAndAnEmptyListHandsNothingOver) {
+    // The certificate on screen, as the certificate screen hands it over: no log, no checks.
+    ClsM10T m10t(*w.e.s, registros10T);
+    std::int32_t codPer = 0;
+    ASSERT_TRUE(m10t.booCodPer("A13585625", "54362315K", "0", codPer));
+    DatosObjetos certificado;
+    ASSERT_TRUE(m10t.booCalcularDeclaraciones10T("A13585625", "54362315K", "0", codPer, 2004, certificado));
+    auto siguiente = EntornoFiling::opciones();
+    EXPECT_TRUE(presentar("I", false, certificado));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cabeceras(), (std::vector<std::string>{"R0110T2004C"}));
+
+    // A batch without rows has no declarant: the run fails before anything is written.
+    dialogos->expectMessage("").titled("Realizar Presentacion M10T");
+    auto otra = EntornoFiling::opciones();
+    EXPECT_FALSE(presentar("C", false));
+    EXPECT_EQ(leer(w.conservado("QVDDAT.TXT")), "");
+    EXPECT_EQ(leer(w.conservado("QVDPAR.TXT")), "");
+}
+
 TEST_F(PresentacionM10T, AnExitStatusOtherThanZeroFailsTheRun) {
     setenv("SIMULADO_ESTADO", "1", 1);
     dialogos->expectMessage("El módulo de impresión no ha terminado correctamente");
     auto siguiente = EntornoFiling::opciones();
     EXPECT_FALSE(presentar("C"));
+}
+
+TEST_F(PresentacionM10T, TheFormTenTPrintModulePrintsEveryCertificateOfTheRun) {
+    // The module itself in the program folder; it finds its catalogue beside its own file.
+    const fs::path modulo = w.programa / "M10T" / "KQM10T06";
+    fs::remove(modulo);
+    fs::create_symlink(TELVO_KQM10T06, modulo);
+    const fs::path impresos = w.e.dir.path() / "impresos", temporal = w.e.dir.path() / "tmp";
+    fs::create_directories(impresos);
+    fs::create_directories(temporal);
+    setenv("TELVO_PRINT_DIR", impresos.c_str(), 1);
+    const std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", temporal.c_str(), 1);
+    auto siguiente = EntornoFiling::opciones("1");
+    const bool ok = presentar("C");
+    unsetenv("TELVO_PRINT_DIR");
+    if (antes.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", antes.c_str(), 1);
+    ASSERT_TRUE(ok);
+
+    // The opening entry, then each certificate closed as printed.
+    std::vector<std::string> codigos;
+    std::ifstream errores(w.conservado("QVDERR.TXT"), std::ios::binary);
+    for (std::string linea; std::getline(errores, linea);) {
+        linea = vb::decode(linea, vb::CodePage::Windows1252);
+        const std::string tipo = vb::Trim(vb::Mid(linea, 26, 5));
+        if (tipo != "-----") codigos.push_back(vb::Trim(vb::Mid(linea, 21, 4)) + " " + tipo);
+    }
+    EXPECT_EQ(codigos, (std::vector<std::string>{"094 MEN", "098 MEN", "098 MEN"}));
+    std::vector<std::string> anos;
+    int documentos = 0;
+    for (const auto& e : fs::directory_iterator(impresos)) {
+        ++documentos;
+        bool perceptor = false;
+        for (const auto& palabra : testing_support::pdfWords(e.path().string())) {
+            perceptor = perceptor || palabra.text == "54362315K";
+            if (palabra.text == "2006" || palabra.text == "2004") anos.push_back(palabra.text);
+        }
+        EXPECT_TRUE(perceptor) << e.path();
+    }
+    EXPECT_EQ(documentos, 2);
+    EXPECT_NE(std::find(anos.begin(), anos.end(), "2004"), anos.end()) << "the arrears certificate";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 #include "printmodule/support/clsGestorParametros.h"
 #include "support/TablaPrueba.h"
+#include "support/TempDir.h"
 #include "main/filing/EntornoFiling.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST_F(Presentacion, OnlyAnExitZeroWithoutASeriousLineMarksTheDeclarants) {
 }
 
 TEST_F(Presentacion, TheParameterFileReadsBackThroughThePrintModulesParameterManager) {
+    const std::string modos = w.e.dir.file("modos.txt");
+    setenv("SIMULADO_MODOS", modos.c_str(), 1);
     auto siguiente = EntornoFiling::opciones("2", "0");
     auto filas = w.filas({"A13585625"});
     bool refresco = false;
@@ -110,6 +113,8 @@ TEST_F(Presentacion, TheParameterFileReadsBackThroughThePrintModulesParameterMan
     EXPECT_EQ(parametros.strParametro("IDIOMA"), "C");
     EXPECT_EQ(parametros.strParametro("TIPO_ORIGEN"), "I");
     EXPECT_NE(parametros.strParametro("MARCAS").find("QVD"), std::string::npos);
+    // While the module ran, only the user could read the hand-over files.
+    EXPECT_EQ(leer(modos), "PARAMETROS 600\nFICHERODATOS 600\nFICHEROERRORES 600\nFicheroMarcasImportacion 600\n");
     // The hand-over files left the temporary folder; only the kept copies remain.
     EXPECT_FALSE(fs::exists(parametros.strParametro("DATOS")));
     EXPECT_FALSE(fs::exists(parametros.strParametro("ERRORES")));
@@ -234,6 +239,22 @@ TEST_F(Presentacion, RecordsAreWrittenWholeOrNotAtAll) {
         EXPECT_FALSE(presentacion.booGuardarRegistros(l, fichero, c.desdeInicio));
         EXPECT_EQ(leer(fichero), "0XYZ\r\n6QWERT\r\n1\xF1\r\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultadoModulo, AnErrorFileIsOnlyCleanWhenItsLogFormatLoads) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    dialogos->expectMessage("").anyTimes();
+    testing_support::TempDir dir;
+    const std::string errores = dir.file("errores.txt");
+    std::ofstream(errores, std::ios::binary).flush();
+    auto catalogo = db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+    auto sinFormato = db::Database::create(dir.file("vacio.db"));
+    EXPECT_EQ(entrega::ResultadoModulo(*catalogo, errores, 0), entrega::Resultado::Correcto);
+    EXPECT_EQ(entrega::ResultadoModulo(*sinFormato, errores, 0), entrega::Resultado::Grave);
 }
 
 }  // namespace
