@@ -8,19 +8,6 @@ TEST(Pendiente, DeclarantWithPresenterSummaryAndThirtyRecipients) {
     GTEST_SKIP() << "the declarant, summary and recipient entry screens are not in this version yet";
 }
 
-TEST(Pendiente, FilingForPrintWithDecodableBarcodesAndTheDisketteFile) {
-    GTEST_SKIP() << "filing preparation and the KQM19006 print module are not in this version yet";
-}
-
-TEST(Pendiente, FilingForInternetTheZippedDeclarationAndTheOnlineServicePrompt) {
-    GTEST_SKIP() << "filing preparation and the KQM19006 print module are not in this version yet";
-}
-
-TEST(Pendiente, TheSubmittedFileImportedIntoASecondEmptyWorkFolder) {
-    GTEST_SKIP() << "the file is written by filing and the import is started through its callback, "
-                    "neither in this version yet";
-}
-
 TEST(Pendiente, TenTCertificatesDerivedEditedAndPrintedByKQM10T06) {
     GTEST_SKIP() << "the form-10T certificates screens and the KQM10T06 print module are not in this version yet";
 }
