@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "Recorrido.h"
 #include "TecladoX.h"
@@ -250,12 +251,15 @@ public:
     Resultado presentar(int comando, const std::function<void(F_IMPRESORA&)>& opciones,
                         const std::function<bool(QWidget&)>& otras = {}) {
         Resultado resultado;
+        // The pictures of a second run of the journey are numbered.
+        const std::string vez = ++presentaciones_ == 1 ? "" : "_" + std::to_string(presentaciones_);
+        const auto foto = [&](const char* nombre) { return r.salida(nombre + vez + ".png"); };
         e2e::Piloto piloto([&](QWidget& w) {
             if (auto* seleccion = dynamic_cast<F_SELECCION*>(&w)) {
-                QTimer::singleShot(0, seleccion, [this, seleccion, comando] {
+                QTimer::singleShot(0, seleccion, [seleccion, comando, foto] {
                     EXPECT_TRUE(e2e::esperarA([&] { return seleccion->lista()->topLevelItemCount() > 0; }));
                     qobject_cast<QToolButton*>(qtui::findControl(*seleccion, "cmdSelAll"))->click();
-                    EXPECT_TRUE(testing_support::saveScreenshot(*seleccion, r.salida("seleccion.png")));
+                    EXPECT_TRUE(testing_support::saveScreenshot(*seleccion, foto("seleccion")));
                     boton(*seleccion, "cmd", comando).click();
                     boton(*seleccion, "cmd", 4).click();
                 });
@@ -263,19 +267,19 @@ public:
             }
             if (auto* dialogo = dynamic_cast<F_IMPRESORA*>(&w)) {
                 opciones(*dialogo);
-                EXPECT_TRUE(testing_support::saveScreenshot(*dialogo, r.salida("opciones.png")));
+                EXPECT_TRUE(testing_support::saveScreenshot(*dialogo, foto("opciones")));
                 boton(*dialogo, "Cmd", 0).click();
                 return true;
             }
             if (auto* arbol = dynamic_cast<F_ARBOL_ERRORES*>(&w)) {
                 resultado.arbol = forma(*arbol->arbol());
-                EXPECT_TRUE(testing_support::saveScreenshot(*arbol, r.salida("arbol_errores.png")));
+                EXPECT_TRUE(testing_support::saveScreenshot(*arbol, foto("arbol_errores")));
                 arbol->close();
                 return true;
             }
             if (auto* fichero = dynamic_cast<F_MOSTRAR*>(&w)) {
                 resultado.errores = fichero->findChild<QPlainTextEdit*>("txtMensajes")->toPlainText().toStdString();
-                EXPECT_TRUE(testing_support::saveScreenshot(*fichero, r.salida("errores_modulo.png")));
+                EXPECT_TRUE(testing_support::saveScreenshot(*fichero, foto("errores_modulo")));
                 fichero->close();
                 return true;
             }
@@ -294,6 +298,9 @@ public:
     e2e::Recorrido r;
     testing_support::ScopedScriptedDialogs cuadros;
     std::unique_ptr<ProgramaPrincipal> programa;
+
+private:
+    int presentaciones_ = 0;
 };
 
 bool pantallaReal() { return QGuiApplication::platformName() == "xcb"; }
@@ -380,7 +387,12 @@ TEST(PresentacionImpresos, FormsWithDecodableBarcodesTheDisketteFileAndTheErrorT
             ASSERT_GT(carga.size(), 100u);
             EXPECT_EQ(carga.substr(100, 3), "S01");
             EXPECT_NE(carga.find("A13585625"), std::string::npos);
-            for (const Perceptor& r : Perceptores) EXPECT_NE(carga.find(r.nif), std::string::npos) << r.nif;
+            for (const Perceptor& p : Perceptores) EXPECT_NE(carga.find(p.nif), std::string::npos) << p.nif;
+            // The declaration's record, then one per recipient.
+            std::istringstream registros(carga.substr(100));
+            int perceptores = 0;
+            for (std::string l; std::getline(registros, l);) perceptores += l.rfind("S02", 0) == 0;
+            EXPECT_EQ(perceptores, static_cast<int>(Perceptores.size()));
         }
     }
     EXPECT_EQ(paginas.size(), 2u) << "the administration's copy and the interested party's";
