@@ -37,6 +37,7 @@
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/Process.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/vb/CodePage.h"
@@ -221,6 +222,10 @@ public:
     std::string valor(const std::string& sql) {
         return programa->goBDEscritura->Dtb()->openRecordset(sql)->field(0).text();
     }
+    // An entry of the parameter file the last filing handed to the print module.
+    std::string parametro(const std::string& clave) const {
+        return ini::readString(programa->strRutaPrograma("QVDPAR.TXT"), "Parametros", clave, "?");
+    }
     // The declarants and recipients of the user database, one a line (the monthly summary is
     // not part of a submitted file).
     std::string declaracion() {
@@ -361,6 +366,10 @@ TEST(PresentacionImpresos, FormsWithDecodableBarcodesTheDisketteFileAndTheErrorT
     EXPECT_EQ(impresa.errores, "") << "the print module reported a failure";
     EXPECT_TRUE(unidad.pulsado());
     EXPECT_EQ(vb::Left(j.valor("SELECT DESTINO FROM RETENEDOR WHERE NIF = 'A13585625'"), 1), "P");
+    // The options as the print module was handed them (the program keeps a copy).
+    EXPECT_EQ(j.parametro("COPIASINTERESADO"), "1");
+    EXPECT_EQ(j.parametro("COPIASADMINISTRACION"), "1");
+    EXPECT_EQ(j.parametro("FICHEROINTERNET"), "");
 
     // The diskette file: the declarant's record, then one per recipient, of 250 characters.
     const auto disco = lineas(j.r.usuario("RT2006"));
@@ -459,6 +468,8 @@ TEST(PresentacionInternet, TheZippedDeclarationItsCoverSheetAndTheOnlineServiceP
     os::setOpener("");
     EXPECT_TRUE(preguntado);
     EXPECT_EQ(vb::Left(j.valor("SELECT DESTINO FROM RETENEDOR WHERE NIF = 'A13585625'"), 1), "I");
+    EXPECT_EQ(j.parametro("FICHEROINTERNET"), fichero);
+    EXPECT_EQ(j.parametro("COPIASINTERESADO"), "0");
 
     // The declaration file, in the program folder under the name the dialog proposed.
     ASSERT_TRUE(fs::is_regular_file(fichero)) << fichero;
