@@ -10,14 +10,9 @@
 #include <functional>
 #include <sstream>
 
-#include <QImage>
-#include <ZXing/ReadBarcode.h>
-
-#include <map>
-
 #include "common/UTL_FINI.h"
-#include "platform/compress/Dcl.h"
 #include "support/PdfInspection.h"
+#include "e2e/CodigosBarras.h"
 #include "e2e/Datos190.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
@@ -126,33 +121,6 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     EXPECT_EQ(rt[1].substr(0, 1), "2");
 }
 
-// The barcode blocks of one PDF page, decoded in their sequence order, joined and exploded.
-std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
-    fs::create_directories(trabajo);
-    const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
-    os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
-    std::map<int, std::vector<std::uint8_t>> bloques;
-    for (const auto& e : fs::directory_iterator(trabajo)) {
-        if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
-        QImage imagen;
-        if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
-        imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::PDF417);
-        hints.setTryHarder(true);
-        const ZXing::ImageView vista(imagen.constBits(), imagen.width(), imagen.height(), ZXing::ImageFormat::Lum,
-                                     static_cast<int>(imagen.bytesPerLine()));
-        const ZXing::Result leido = ZXing::ReadBarcode(vista, hints);
-        EXPECT_TRUE(leido.isValid()) << e.path();
-        bloques[std::max(0, leido.sequenceIndex())] = {leido.bytes().begin(), leido.bytes().end()};
-    }
-    std::vector<std::uint8_t> flujo;
-    for (auto& [i, b] : bloques) flujo.insert(flujo.end(), b.begin(), b.end());
-    if (flujo.empty()) return {};
-    const auto datos = compress::explode(flujo);
-    return {datos.begin(), datos.end()};
-}
-
 std::string contenido(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     std::stringstream s;
@@ -200,7 +168,7 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
         EXPECT_EQ(con, std::set<int>(paginas.begin(), paginas.end())) << pdf;
     }
     // The last barcode sheet holds the last payload behind its control record.
-    const std::string carga = payloadPagina(administracion, 5, dir / "bloques");
+    const std::string carga = e2e::payloadPagina(administracion, 5, dir / "bloques");
     ASSERT_GT(carga.size(), 100u);
     int copias = 0;
     for (const auto& e : fs::directory_iterator(dir / "tmp")) {
@@ -217,7 +185,7 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     }
     EXPECT_EQ(copias, 1) << "the diagnostic copy of the last payload, in the per-user folder";
     // The first declaration's sheet decodes too.
-    EXPECT_EQ(payloadPagina(administracion, 3, dir / "bloques").substr(100, 3), "S01");
+    EXPECT_EQ(e2e::payloadPagina(administracion, 3, dir / "bloques").substr(100, 3), "S01");
 }
 
 TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {

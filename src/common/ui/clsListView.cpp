@@ -117,8 +117,10 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             control_->setSelectionBehavior(QAbstractItemView::SelectRows);
             control_->setAllColumnsShowFocus(true);
             control_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            // Styling the items takes their selection colours away: they are given back.
             control_->setStyleSheet(QStringLiteral(
-                "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"));
+                "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
+                "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
             control_->header()->setVisible(true);
             control_->header()->setStretchLastSection(false);
         }

@@ -16,6 +16,7 @@
 #include "documents/model/clsRequerimiento.h"
 #include "documents/screens/VentanasCartasQt.h"
 #include "filing/manager/clsGesPresentacion.h"
+#include "main/filing/AdaptadorImportacion.h"
 #include "main/filing/ClsPresentacion.h"
 #include "main/entry/F_PERCEPTOR_LISTA.h"
 #include "main/entry/F_RETENEDOR_LISTA.h"
@@ -34,14 +35,12 @@
 #include "tools/backup/clsGestorCopiaSeguridad.h"
 #include "tools/help/clsGestorAyuda.h"
 #include "tools/import/clsGestorMarImpTLV.h"
+#include "tools/import/clsVorEduortacion.h"
 #include "tools/viewer/clsVisor.h"
 
 namespace {
 
 std::string clave(const std::string& control, int indice) { return control + "(" + std::to_string(indice) + ")"; }
-
-// The number of the message that says a function is not in this version yet.
-constexpr int MensajeNoDisponible = 90;
 
 const std::string ClaveCopia = "COP_190_2006";
 
@@ -68,7 +67,7 @@ Mdi::Mdi(ProgramaPrincipal& p_Programa) : programa_(p_Programa) {
                  programa_.MostrarDatosPresentador(idioma_);
                  return;
              }
-             ComandoExclusivo([this] { NoDisponible(); });
+             ComandoExclusivo([this] { Importacion(); });
          }},
         {clave("mnuImpresion", 0),
          [this] {
@@ -463,6 +462,38 @@ void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {
     programa_.goGestorRed->booConectarAccesoCompartido();
 }
 
+void Mdi::Importacion() {
+    std::shared_ptr<AdaptadorImportacion> retorno;
+    ui::trapped<bool>("Importar Datos", false, [&] {
+        const std::string catalogo = programa_.strRutaPrograma("DIVIVE06.MDB");
+        auto importador = std::make_shared<clsImportador>(CrearServiciosPresentacion(programa_));
+        importador->strIdioma = idioma_;
+        retorno = std::make_shared<AdaptadorImportacion>(importador);
+        clsVorEduortacion asistente;
+        asistente.objAppImportacion = retorno;
+        asistente.StrFicheroINI = programa_.strRutaPrograma("TELVO_2006.INI");
+        asistente.strIdioma = idioma_;
+        asistente.strModelo = "190";
+        if (asistente.booInicializar(catalogo)) {
+            asistente.booAgregarListaSQL("SELECT * FROM LST01", programa_.strRutaTrabajo("RERARI06.MDB"),
+                                         "LST_RETENEDORES");
+            asistente.booAgregarFormato("KUL2004", catalogo, "MI_FORMATO_ENTRADA", Mensaje(27), false, "");
+            booProcesando = true;
+            setEnabled(false);
+            asistente.MostrarVentana();
+            setEnabled(true);
+            activateWindow();
+            showMaximized();
+            booProcesando = false;
+        }
+        return true;
+    });
+    // What the imports of the wizard stored is kept once it has closed.
+    if (retorno) retorno->booTerminar(true);
+    setEnabled(true);
+    booProcesando = false;
+}
+
 void Mdi::Presentacion() {
     ui::trapped<bool>("Menu Impresión/Internet", false, [&] {
         auto presentacion = std::make_shared<ClsPresentacion>(CrearServiciosPresentacion(programa_));
@@ -487,6 +518,3 @@ void Mdi::Presentacion() {
     });
 }
 
-void Mdi::NoDisponible() {
-    ui::msgBox(Mensaje(MensajeNoDisponible), ui::style::Information, windowTitle().toStdString());
-}

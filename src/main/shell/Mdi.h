@@ -8,6 +8,7 @@
 
 #include "data/objects/TiposObjeto.h"
 #include "main/entry/ServiciosPantallas.h"
+#include "main/filing/ServiciosPresentacion.h"
 #include "platform/qtui/MdiMainWindow.h"
 
 class ProgramaPrincipal;
@@ -64,7 +65,8 @@ private:
     void ComandoExclusivo(const std::function<void()>& p_Trabajo);
     // The filing manager's selection list, filed through the filing preparation.
     void Presentacion();
-    void NoDisponible();
+    // The import wizard on the main program's import callback.
+    void Importacion();
     std::string Mensaje(int p_lngNumero);
     // A letter from the menu: the form-190 concept and, but for the appeal, the office.
     void MenuDocumento(int p_intItem);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -378,6 +379,8 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
         formats::Valores campos;
         if (auto f = formatoElegido()) f->objGesFicheros->ObtenerDatosFormato(entidad.strTipoRegistro, campos);
         const int ancho = qtui::pixelsToTwips(grid.fontMetrics().horizontalAdvance('X'));
+        // A cell draws its text inside the style's margins: the rule's width is the text's.
+        const int margenes = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
         for (int i = 1; i <= 100; ++i) {
             formats::ValoresPtr campo = i <= campos.count() ? formats::comoValores(campos[i]) : nullptr;
             const std::string visor = campo ? vb::UCase(vb::Trim(formats::textoValor((*campo)[13]))) : std::string();
@@ -386,7 +389,9 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
                 auto* cabecera = new QTableWidgetItem(q(descripcion));
                 grid.setHorizontalHeaderItem(i - 1, cabecera);
                 const long longitud = (*campo)[5].toLong();
-                grid.setColumnWidth(i - 1, descripcion.empty() ? 0 : qtui::twipsToPixels(std::max(500L, longitud * ancho)));
+                grid.setColumnWidth(i - 1, descripcion.empty()
+                                               ? 0
+                                               : qtui::twipsToPixels(std::max(500L, longitud * ancho)) + margenes);
                 grid.setProperty(("alineacion" + std::to_string(i)).c_str(),
                                  vb::UCase(vb::Trim(formats::textoValor((*campo)[6]))) == "NUM");
             } else {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ini/IniFile.h"
@@ -101,6 +102,32 @@ TEST_F(ListView, SelectionAndChecks) {
     lista.Clear();
     EXPECT_EQ(lista.lngElementos(), 0);
     EXPECT_EQ(control.columnCount(), 3);
+}
+
+TEST_F(ListView, ASelectedRowIsDrawnInTheSelectionColours) {
+    tresColumnas();
+    lista.booAgregarFila(celdas({"1", "", "7", "primera"}));
+    lista.booAgregarFila(celdas({"2", "", "8", "segunda"}));
+    control.resize(600, 200);
+    control.show();
+    lista.SeleccionarFila(1);
+    testing_support::processEvents();
+    const QImage imagen = control.grab().toImage();
+    // How many pixels along the middle of the row are of about that colour.
+    const auto cuantos = [&](QTreeWidgetItem* item, QColor color) {
+        const QRect r = control.visualItemRect(item).translated(control.viewport()->pos());
+        int n = 0;
+        for (int x = r.left() + 2; x < r.right() - 2; ++x) {
+            const QColor c = imagen.pixelColor(x, r.center().y());
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue()) <= 6)
+                ++n;
+        }
+        return n;
+    };
+    // The window is not the active one here: its inactive colours.
+    const QColor seleccion = control.palette().color(QPalette::Inactive, QPalette::Highlight);
+    EXPECT_GT(cuantos(control.topLevelItem(0), seleccion), 100) << "the selected row has the selection background";
+    EXPECT_EQ(cuantos(control.topLevelItem(1), seleccion), 0);
 }
 
 TEST_F(ListView, HeaderClicksSortAndMarkTheColumn) {

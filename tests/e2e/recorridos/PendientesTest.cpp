@@ -4,19 +4,6 @@
 
 namespace {
 
-TEST(Pendiente, FilingForPrintWithDecodableBarcodesAndTheDisketteFile) {
-    GTEST_SKIP() << "filing preparation and the KQM19006 print module are not in this version yet";
-}
-
-TEST(Pendiente, FilingForInternetTheZippedDeclarationAndTheOnlineServicePrompt) {
-    GTEST_SKIP() << "filing preparation and the KQM19006 print module are not in this version yet";
-}
-
-TEST(Pendiente, TheSubmittedFileImportedIntoASecondEmptyWorkFolder) {
-    GTEST_SKIP() << "the file is written by filing and the import is started through its callback, "
-                    "neither in this version yet";
-}
-
 TEST(Pendiente, TenTCertificatesDerivedEditedAndPrintedByKQM10T06) {
     GTEST_SKIP() << "the form-10T certificates screens and the KQM10T06 print module are not in this version yet";
 }

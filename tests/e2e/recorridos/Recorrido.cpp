@@ -29,9 +29,11 @@ void instalarPrograma(const std::string& p_strCarpeta) {
     fs::create_directories(p_strCarpeta);
     for (const auto& e : fs::directory_iterator(TELVO_DATA_DIR)) {
         const std::string nombre = e.path().filename().string();
-        // Test, benchmark and build helpers are not part of an installation.
+        // Test, benchmark and build helpers are not part of an installation, nor the lock files
+        // that programs running from bin/ meanwhile hold beside its databases.
         if (nombre.rfind("test_", 0) == 0 || nombre.rfind("bench_", 0) == 0 || nombre.rfind("fuzz_", 0) == 0 ||
-            nombre == "catalog_build" || nombre == "restaurar_copia" || nombre == "puesto_telvo")
+            nombre == "catalog_build" || nombre == "restaurar_copia" || nombre == "puesto_telvo" ||
+            e.path().extension() == ".lck")
             continue;
         // The lock beside a database that a test running meanwhile holds open comes and goes.
         if (e.path().extension() == ".lck") continue;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
@@ -76,6 +77,16 @@ TEST_F(Asistente, ChecksEachPageAnalysesImportsAndKeepsItsSettingsInTheProgramIn
     EXPECT_EQ(de<QLabel>(ventana, "lblRechazados", 99).text(), "1");
     EXPECT_TRUE(de<QPushButton>(ventana, "cmd", 3).isEnabled());
     EXPECT_EQ(de<QTableWidget>(ventana, "GrdEntidad", 1).rowCount(), 2);
+    // A value that fills its field is shown whole.
+    for (int g : {0, 1}) {
+        auto& grid = de<QTableWidget>(ventana, "GrdEntidad", g);
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QTableWidgetItem* celda = grid.item(0, c);
+            if (grid.isColumnHidden(c) || grid.columnWidth(c) == 0 || !celda) continue;
+            EXPECT_GE(grid.columnWidth(c), grid.fontMetrics().horizontalAdvance(celda->text()) + 4)
+                << g << " " << c << " " << celda->text().toStdString();
+        }
+    }
     testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/F_IMPORTAR_analisis.png");
 
     siguiente(ventana);

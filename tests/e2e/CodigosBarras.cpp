@@ -1,0 +1,46 @@
+#include "e2e/CodigosBarras.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/compress/Dcl.h"
+#include "platform/os/Process.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
+    fs::create_directories(trabajo);
+    const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
+    os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
+    std::map<int, std::vector<std::uint8_t>> bloques;
+    for (const auto& e : fs::directory_iterator(trabajo)) {
+        if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
+        QImage imagen;
+        if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
+        imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::PDF417);
+        hints.setTryHarder(true);
+        const ZXing::ImageView vista(imagen.constBits(), imagen.width(), imagen.height(), ZXing::ImageFormat::Lum,
+                                     static_cast<int>(imagen.bytesPerLine()));
+        const ZXing::Result leido = ZXing::ReadBarcode(vista, hints);
+        EXPECT_TRUE(leido.isValid()) << e.path();
+        bloques[std::max(0, leido.sequenceIndex())] = {leido.bytes().begin(), leido.bytes().end()};
+    }
+    std::vector<std::uint8_t> flujo;
+    for (auto& [i, b] : bloques) flujo.insert(flujo.end(), b.begin(), b.end());
+    if (flujo.empty()) return {};
+    const auto datos = compress::explode(flujo);
+    return {datos.begin(), datos.end()};
+}
+
+}  // namespace e2e
