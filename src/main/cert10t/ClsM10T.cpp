@@ -345,8 +345,12 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
         bool ok = true;
         for (const char* objeto : {OBJ_M10T, OBJ_RET, OBJ_PER, OBJ_OTROS})
             if (!s.GestorObjetos.booObtenerMAC_FIC(p_Datos.item(objeto), objeto, p_MAC_FIC, vb::Variant(false))) ok = false;
-        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_PER);
-        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_OTROS);
+        for (const char* objeto : {OBJ_PER, OBJ_OTROS}) {
+            auto etiquetadas = Etiquetadas.find(objeto);
+            if (etiquetadas == Etiquetadas.end())
+                etiquetadas = Etiquetadas.emplace(objeto, TELVO_MAIN::PropiedadesEtiquetadas(s.GestorObjetos, objeto)).first;
+            TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, etiquetadas->second);
+        }
         return ok;
     });
 }
