@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
-#include "outside/wrappers/clsCompresorZip.h"
-#include "platform/os/TempFiles.h"
+#include "platform/compress/ZipUpdate.h"
 
 namespace fs = std::filesystem;
 
@@ -21,66 +21,51 @@ std::string sello() {
     return texto;
 }
 
-// A private working folder, removed with its contents.
-struct CarpetaTrabajo {
-    CarpetaTrabajo() : ruta(os::createUniqueFolder("vrx")) {}
-    ~CarpetaTrabajo() {
-        std::error_code ec;
-        fs::remove_all(ruta, ec);
+std::unique_ptr<compress::ZipUpdate> abrir(const std::string& archive) {
+    try {
+        return std::make_unique<compress::ZipUpdate>(archive);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("no se puede leer el archivo " + std::string(e.what()));
     }
-    fs::path ruta;
-};
+}
 
 }  // namespace
 
 std::vector<std::string> miembros(const std::string& archive) {
-    CarpetaTrabajo trabajo;
-    wrappers::clsCompresorZip zip;
-    if (!zip.booDescomprimir(archive, trabajo.ruta.string()))
-        throw std::runtime_error("no se puede leer el archivo " + archive);
-    std::vector<std::string> nombres;
-    for (const auto& nombre : zip.colFiles) nombres.push_back(nombre);
-    return nombres;
+    std::error_code ec;
+    if (!fs::is_regular_file(archive, ec)) throw std::runtime_error("no se puede leer el archivo " + archive);
+    return abrir(archive)->members();
 }
 
 void agregarCopia(const std::string& archive, const std::string& database, int keep) {
     std::error_code ec;
     if (!fs::is_regular_file(database, ec)) throw std::runtime_error("no existe la base de datos " + database);
-    CarpetaTrabajo trabajo;
-    if (fs::exists(archive, ec) && !wrappers::clsCompresorZip().booDescomprimir(archive, trabajo.ruta.string()))
-        throw std::runtime_error("no se puede leer el archivo " + archive);
+    // Only the new copy is compressed; the copies kept are carried over as they are stored.
+    const auto zip = abrir(archive);
+    const std::vector<std::string> todos = zip->members();
+    const auto existe = [&](const std::string& n) { return std::find(todos.begin(), todos.end(), n) != todos.end(); };
 
     // Copies of this database are named <stem>_<yyyymmdd_hhmmss>[_n]<ext>: their names sort by age.
     const fs::path ruta(database);
     const std::string base = ruta.stem().string() + "_";
     const std::string extension = ruta.extension().string();
     std::string nombre = base + sello() + extension;
-    for (int k = 2; fs::exists(trabajo.ruta / nombre); ++k) nombre = base + sello() + "_" + std::to_string(k) + extension;
-    fs::copy_file(database, trabajo.ruta / nombre, ec);
-    if (ec) throw std::runtime_error("no se puede leer la base de datos " + database + ": " + ec.message());
+    for (int k = 2; existe(nombre); ++k) nombre = base + sello() + "_" + std::to_string(k) + extension;
+    try {
+        zip->add(database, nombre);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("no se puede leer la base de datos " + std::string(e.what()));
+    }
 
-    std::vector<std::string> copias, todos;
-    for (const auto& entrada : fs::directory_iterator(trabajo.ruta)) {
-        const std::string n = entrada.path().filename().string();
-        todos.push_back(n);
+    std::vector<std::string> copias{nombre};
+    for (const std::string& n : todos)
         if (n.rfind(base, 0) == 0) copias.push_back(n);
-    }
     std::sort(copias.begin(), copias.end());
-    std::sort(todos.begin(), todos.end());
-    const std::vector<std::string> viejas(copias.begin(), copias.end() - std::min<long>(keep, copias.size()));
-    wrappers::clsCompresorZip zip;
-    for (const auto& n : todos)
-        if (std::find(viejas.begin(), viejas.end(), n) == viejas.end()) zip.AddFile((trabajo.ruta / n).string());
-
-    // Written beside the archive, then renamed over it: a failure leaves the old archive whole.
-    const std::string nuevo = archive + ".nuevo";
-    if (!zip.booComprimir(nuevo)) {
-        fs::remove(nuevo, ec);
-        throw std::runtime_error("no se puede escribir el archivo " + archive);
-    }
-    fs::rename(nuevo, archive, ec);
-    if (ec) {
-        fs::remove(nuevo, ec);
-        throw std::runtime_error("no se puede escribir el archivo " + archive + ": " + ec.message());
+    const std::size_t viejas = copias.size() - std::min<std::size_t>(static_cast<std::size_t>(std::max(keep, 0)), copias.size());
+    for (std::size_t k = 0; k < viejas; ++k) zip->remove(copias[k]);
+    try {
+        zip->commit();
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("no se puede escribir el archivo " + std::string(e.what()));
     }
 }

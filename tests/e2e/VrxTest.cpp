@@ -61,6 +61,37 @@ TEST(Vrx, AddsACopyAtEveryRunAndKeepsTheNewestFive) {
     zip_discard(z);
 }
 
+// The content of a member, read back through libzip (empty when it cannot be read).
+std::string contenido(const std::string& archivo, const std::string& miembro) {
+    int error = 0;
+    zip_t* z = zip_open(archivo.c_str(), ZIP_RDONLY, &error);
+    if (!z) return {};
+    std::string datos;
+    if (zip_file_t* f = zip_fopen(z, miembro.c_str(), 0)) {
+        char trozo[8192];
+        for (zip_int64_t n; (n = zip_fread(f, trozo, sizeof trozo)) > 0;) datos.append(trozo, static_cast<std::size_t>(n));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return datos;
+}
+
+TEST(Vrx, CopiesAlreadyArchivedKeepTheirContentWhenTheNextIsAdded) {
+    Instalacion i;
+    std::vector<std::string> bases;
+    for (int vez = 1; vez <= 3; ++vez) {
+        std::string base = "BASE " + std::to_string(vez) + std::string(static_cast<std::size_t>(vez) * 5000, 'x');
+        std::ofstream(i.dir.file("RERARI06.MDB"), std::ios::binary | std::ios::trunc) << base;
+        bases.push_back(base);
+        const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+        ASSERT_EQ(salida.codigo, 0) << salida.error;
+    }
+    auto nombres = miembros(i.archivo());
+    ASSERT_EQ(nombres.size(), 3u);
+    std::sort(nombres.begin(), nombres.end());
+    for (std::size_t k = 0; k < nombres.size(); ++k) EXPECT_EQ(contenido(i.archivo(), nombres[k]), bases[k]) << nombres[k];
+}
+
 TEST(Vrx, AnyFailureExitsNonZeroWithItsReasonAndLeavesTheArchiveAsItWas) {
     Instalacion i;
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, 0);

@@ -304,7 +304,15 @@ bool ClsM10T::booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& 
         p_Perceptor = lote_->Perceptor;
         return lote_->booPerceptorCargado;
     }
-    const bool ok = clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer);
+    // The row of that number among the recipient's rows the run read already, if it is there.
+    const FilaConsulta* fila = nullptr;
+    if (lote_ && lote_->booFilas && lote_->strClaveFilas == p_strNifRetenedor + '\n' + p_strNif + '\n' + p_strCodRep)
+        for (const FilaConsulta& f : lote_->Filas)
+            if (lngBAS_MEM(f.item("COD_PER"), 0) == p_lngCodPer) {
+                fila = &f;
+                break;
+            }
+    const bool ok = clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer, fila);
     if (lote_) {
         lote_->strClavePerceptor = clave;
         lote_->Perceptor = p_Perceptor;
@@ -337,8 +345,12 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
         bool ok = true;
         for (const char* objeto : {OBJ_M10T, OBJ_RET, OBJ_PER, OBJ_OTROS})
             if (!s.GestorObjetos.booObtenerMAC_FIC(p_Datos.item(objeto), objeto, p_MAC_FIC, vb::Variant(false))) ok = false;
-        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_PER);
-        TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, s.GestorObjetos, OBJ_OTROS);
+        for (const char* objeto : {OBJ_PER, OBJ_OTROS}) {
+            auto etiquetadas = Etiquetadas.find(objeto);
+            if (etiquetadas == Etiquetadas.end())
+                etiquetadas = Etiquetadas.emplace(objeto, TELVO_MAIN::PropiedadesEtiquetadas(s.GestorObjetos, objeto)).first;
+            TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, etiquetadas->second);
+        }
         return ok;
     });
 }
@@ -410,8 +422,7 @@ bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::s
         bool ok = booCargarMAC(p_Datos, mac);
         if (ok) {
             vb::Collection<std::string> registros;
-            for (const char* tipo : {"R01", "R04", "R05"})
-                if (!booAgregarRegistro(Procesador10T, tipo, mac, registros)) ok = false;
+            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, mac, registros)) ok = false;
             for (const std::string& registro : registros) lineas.push_back(registro);
         }
         if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;

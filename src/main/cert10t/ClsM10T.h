@@ -15,6 +15,7 @@
 #include "formats/clsProcesadorFicheros.h"
 #include "main/cert10t/AcumuladorM10T.h"
 #include "main/model/ServiciosModelo.h"
+#include "main/model/TELVO_MAIN.h"
 
 class ClsM10T {
 public:
@@ -104,6 +105,8 @@ private:
         std::string tipo;
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    // The tagged properties of the objects whose file texts are repeated, read once.
+    std::map<std::string, std::vector<TELVO_MAIN::PropiedadEtiquetada>> Etiquetadas;
 
     // What an open run keeps.
     struct DatosLote {

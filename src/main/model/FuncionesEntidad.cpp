@@ -107,18 +107,41 @@ bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, 
     return booAgregarRegistro(s.ProcesadorFicheros, p_strTipo, p_MAC, p_Registros);
 }
 
-bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
-                        const MAC& p_MAC, vb::Collection<std::string>& p_Registros) {
+namespace {
+
+formats::Valores valoresDe(const MAC& p_MAC) {
     formats::Valores datos;
+    datos.reserve(static_cast<std::size_t>(p_MAC.count()));
     for (long i = 1; i <= p_MAC.count(); ++i) {
         const std::string key = p_MAC.keyAt(i);
         if (key.empty()) datos.add(vb::Variant(p_MAC.item(i)));
         else datos.add(vb::Variant(p_MAC.item(i)), key);
     }
-    std::string registro = p_Procesador.strMAC_FTO(p_strTipo, datos);
+    return datos;
+}
+
+bool agregar(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
+             const formats::Valores& p_Datos, vb::Collection<std::string>& p_Registros) {
+    std::string registro = p_Procesador.strMAC_FTO(p_strTipo, p_Datos);
     if (registro.empty()) return false;
     p_Registros.add(std::move(registro));
     return true;
+}
+
+}  // namespace
+
+bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
+                        const MAC& p_MAC, vb::Collection<std::string>& p_Registros) {
+    return agregar(p_Procesador, p_strTipo, valoresDe(p_MAC), p_Registros);
+}
+
+bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
+                         const MAC& p_MAC, vb::Collection<std::string>& p_Registros) {
+    const formats::Valores datos = valoresDe(p_MAC);
+    bool ok = true;
+    for (const char* tipo : p_Tipos)
+        if (!agregar(p_Procesador, tipo, datos, p_Registros)) ok = false;
+    return ok;
 }
 
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

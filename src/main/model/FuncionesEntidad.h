@@ -4,6 +4,7 @@
 // store run as one transaction, the validation outcome and the building of a record.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ bool booAgregarRegistro(const ServiciosModelo& s, const std::string& p_strTipo, 
 // The same with the formats of another catalogue.
 bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, const std::string& p_strTipo,
                         const MAC& p_MAC, vb::Collection<std::string>& p_Registros);
+// The records of each type from one MAC, read once; false when any gives no record (the
+// others are appended still).
+bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
+                         const MAC& p_MAC, vb::Collection<std::string>& p_Registros);
 
 // Shows a message of the catalogue in an information box titled with the administration's name.
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

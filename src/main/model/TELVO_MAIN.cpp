@@ -15,13 +15,9 @@ namespace {
 
 std::string clave(std::int32_t p_lngContador) { return "K_" + std::to_string(p_lngContador); }
 
-// The properties of the object whose tag and counter make them take part, with both.
-struct PropiedadEtiquetada {
-    std::string strEtiqueta;
-    std::int32_t lngContador = 0;
-};
+}  // namespace
 
-std::vector<PropiedadEtiquetada> propiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
+std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
                                                         const std::string& p_strObjeto) {
     std::vector<PropiedadEtiquetada> out;
     ListaNombres propiedades;
@@ -35,8 +31,6 @@ std::vector<PropiedadEtiquetada> propiedadesEtiquetadas(const clsgestorObjetos& 
     }
     return out;
 }
-
-}  // namespace
 
 std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::string& p_strGrupo,
                               std::int32_t p_lngNumero, const std::string& p_strIdioma) {
@@ -59,9 +53,13 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
 }
 
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto) {
+    AgregarDatosDuplicados(p_MAC_FIC, PropiedadesEtiquetadas(p_GestorObjetos, p_strObjeto));
+}
+
+void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades) {
     const std::string titulo = "Agregar Datos Duplicados";
     ui::trapped<bool>(titulo, false, [&] {
-        for (const auto& propiedad : propiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
+        for (const auto& propiedad : p_Propiedades) {
             const std::string* valor = p_MAC_FIC.find(clave(propiedad.lngContador));
             std::size_t inicio = 0;
             const std::string& etiqueta = propiedad.strEtiqueta;
@@ -87,7 +85,7 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObje
 
 void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto) {
     ui::trapped<bool>("Convertir Importes", false, [&] {
-        for (const auto& propiedad : propiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
+        for (const auto& propiedad : PropiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
             if (propiedad.strEtiqueta.find("IMP") == std::string::npos) continue;
             const std::string key = clave(propiedad.lngContador);
             std::string texto = p_MAC_FIC.item(key);

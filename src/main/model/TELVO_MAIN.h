@@ -5,6 +5,7 @@
 // and shows them titled with its name.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/catalogs/clsGestorErrores.h"
 #include "data/catalogs/clsGestorMensajes.h"
@@ -25,8 +26,18 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD);
 
+// The properties of the object whose tag and counter make them take part, with both.
+struct PropiedadEtiquetada {
+    std::string strEtiqueta;  // trimmed, upper case
+    std::int32_t lngContador = 0;
+};
+std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
+                                                        const std::string& p_strObjeto);
+
 // Repeats each property's file text under the further counters its tag names ("C12").
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
+// The same with the object's tagged properties already read.
+void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades);
 // Removes every "." from the file text of each property whose tag holds "IMP".
 void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
 

@@ -40,7 +40,8 @@ bool clsPerceptor::booNUEVO(ValoresObjeto& p_Datos) {
 }
 
 bool clsPerceptor::booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor, const std::string& p_strNif,
-                              const std::string& p_strCodRep, std::int32_t p_lngCodPer) {
+                              const std::string& p_strCodRep, std::int32_t p_lngCodPer,
+                              const FilaConsulta* p_FilaPerceptor) {
     return ui::trappedBool("(Perceptor) BAS->MEM", [&] {
         const std::string nif = vb::UCase(vb::Trim(p_strNif));
         const std::string codRep = vb::Trim(p_strCodRep);
@@ -56,7 +57,8 @@ bool clsPerceptor::booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor
                                                          s.BDEscritura);
         };
         bool ok = cargar(CON_PERSONA);
-        if (ok) ok = cargar(CON_PERCEPTOR);
+        if (ok && p_FilaPerceptor) s.GestorConexSQL.booBAS_MEM(CON_PERCEPTOR, *p_FilaPerceptor, d.datos(), s.GestorObjetos);
+        else if (ok) ok = cargar(CON_PERCEPTOR);
         if (codRep > "0") ok = cargar(CON_REPRESENTADO) && ok;
         return ok;
     });

@@ -168,7 +168,7 @@ std::string IniFile::get(std::string_view section, std::string_view key, std::st
 
 bool IniFile::has(std::string_view section, std::string_view key) const { return findKey(section, key) != NotFound; }
 
-void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+bool IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string sectionName(trimBlanks(section));
     const std::string keyName(trimBlanks(key));
     if (keyName.empty() || holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
@@ -177,8 +177,10 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         vb::raise(vb::err::InvalidCall);
 
     if (const std::size_t found = findKey(sectionName, keyName); found != NotFound) {
-        lines_[found].text = lines_[found].key + "=" + std::string(value);
-        return;
+        std::string text = lines_[found].key + "=" + std::string(value);
+        if (text == lines_[found].text) return false;
+        lines_[found].text = std::move(text);
+        return true;
     }
     Line entry{keyName + "=" + std::string(value), sectionName, keyName, false};
     // After the last key of the section's first block, or after its header.
@@ -190,11 +192,12 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
             if (!lines_[j].key.empty()) insertAt = j + 1;
         entry.section = lines_[i].section;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));
-        return;
+        return true;
     }
     if (!lines_.empty() && !trimBlanks(lines_.back().text).empty()) lines_.push_back(Line{{}, lines_.back().section, {}, false});
     lines_.push_back(Line{"[" + sectionName + "]", sectionName, {}, true});
     lines_.push_back(std::move(entry));
+    return true;
 }
 
 void IniFile::removeKey(std::string_view section, std::string_view key) {
@@ -292,7 +295,8 @@ bool writeString(const std::string& path, std::string_view section, std::string_
         file.removeKey(section, key);
     } else {
         try {
-            file.set(section, key, *value);
+            // A value already there is not written again (the program writes its paths at every start).
+            if (!file.set(section, key, *value) && !file.unreadable_) return true;
         } catch (const vb::Error&) {
             return false;
         }

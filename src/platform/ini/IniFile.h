@@ -41,8 +41,9 @@ public:
                     long maxLength) const;
     bool has(std::string_view section, std::string_view key) const;
     // Raises vb::Error 5 for an empty key, a line break anywhere, a key that holds "=" or
-    // begins with ";" or "[", or a section that holds "]".
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    // begins with ";" or "[", or a section that holds "]". False when the file already held
+    // the key with that value, written the same way.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
     void removeKey(std::string_view section, std::string_view key);
     void removeSection(std::string_view section);
     std::vector<std::string> sections() const;

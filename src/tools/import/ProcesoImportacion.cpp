@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FOR.h"
@@ -33,6 +34,8 @@ std::string agrupado(std::uintmax_t n) {
 
 struct ProcesoImportacion::Linea {
     vb::Collection<std::string> ultimaClave;
+    // Items of the last record of each format: the next one of that format is sized for them.
+    std::map<std::string, std::size_t> camposFormato;
     long lngNumRegistro = 0;
     bool error = false;
 };
@@ -130,7 +133,10 @@ void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimaClave[entidad->strPadre];
                 estado.ultimaClave[entidad->strNombre] = clave;
                 auto valores = formats::nuevosValores();
+                std::size_t& campos = estado.camposFormato[nombreFormato];
+                valores->reserve(campos);
                 formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
+                campos = static_cast<std::size_t>(valores->count());
                 DatosImportacion datos;
                 if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
                     ++cuenta.rechazados;

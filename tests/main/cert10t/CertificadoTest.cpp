@@ -154,8 +154,10 @@ TEST_F(Certificado, ARunGivesTheCertificatesOfTheCallsOneByOne) {
                 m10t->Calcular(c);
                 for (const auto& [propiedad, valor] : noNulos(c.item("DEC_10T")))
                     resultado.push_back(std::to_string(ano) + " " + propiedad + "=" + valor);
-                resultado.push_back("PERCEPTOR " + c.item("PERCEPTOR").item("NOMBRE").toString() + " " +
-                                    c.item("RETENEDOR").item("NOMBRE").toString());
+                const ValoresObjeto& perceptor = c.item("PERCEPTOR");
+                for (long k = 1; k <= perceptor.count(); ++k)
+                    resultado.push_back("PERCEPTOR " + perceptor.keyAt(k) + "=" + perceptor.item(k).toString());
+                resultado.push_back("RETENEDOR " + c.item("RETENEDOR").item("NOMBRE").toString());
             }
         }
         return resultado;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,31 @@ TEST(IniWrite, UnknownLinesSurviveARewrite) {
     expected.replace(expected.find("Idioma = C \r\n"), 13, "Idioma=E\r\n");
     expected.insert(expected.find("Vacia=\r\n") + 8, "Nueva=1\r\n");
     EXPECT_EQ(readBytes(path), expected);
+}
+
+// A write replaces the file with a new one: a value already there, written the same way,
+// is not written again.
+TEST(IniWrite, AValueAlreadyThereLeavesTheFileAsItIs) {
+    TempDir dir;
+    const std::string path = dir.file("a.ini");
+    writeBytes(path, SampleFile);
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto first = inode();
+    ASSERT_TRUE(ini::writeString(path, "general", "Vacia", ""));
+    ASSERT_TRUE(ini::writeString(path, "Sección", "Año", "2006"));
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(readBytes(path), SampleFile);
+    // The same value written another way is written.
+    ASSERT_TRUE(ini::writeString(path, "General", "Idioma", "C"));
+    const auto second = inode();
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(ini::writeString(path, "General", "Idioma", "C"));
+    EXPECT_EQ(inode(), second);
+    EXPECT_EQ(ini::readString(path, "General", "Idioma"), "C");
 }
 
 TEST(IniWrite, RemovesKeysAndSections) {

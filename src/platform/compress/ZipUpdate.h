@@ -1,0 +1,34 @@
+#pragma once
+// A zip archive changed member by member: a member added is compressed from its file, the
+// others keep their compressed bytes as they are. Nothing is written before commit(), which
+// writes the archive aside and renames it over the old one, so a failure leaves it whole.
+#include <string>
+#include <vector>
+
+#include <zip.h>
+
+namespace compress {
+
+class ZipUpdate {
+public:
+    // Opens `archive`, or starts a new one when there is no such file. Raises
+    // std::runtime_error when the file is not a readable zip archive.
+    explicit ZipUpdate(const std::string& archive);
+    ~ZipUpdate();
+    ZipUpdate(const ZipUpdate&) = delete;
+    ZipUpdate& operator=(const ZipUpdate&) = delete;
+
+    // The members, in stored order, without those removed.
+    std::vector<std::string> members() const;
+    // Adds `file`, deflated, as member `name` (UTF-8); the file is read on commit.
+    void add(const std::string& file, const std::string& name);
+    void remove(const std::string& name);
+    // Writes the changes; raises std::runtime_error (the archive then as it was).
+    void commit();
+
+private:
+    zip_t* zip_ = nullptr;
+    std::string archive_;
+};
+
+}  // namespace compress
