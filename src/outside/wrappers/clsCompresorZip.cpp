@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <zip.h>
 
 #include "common/UTL_FIC.h"
+#include "platform/compress/ZipUpdate.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -77,32 +79,18 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
             os::writeFileAtomically(archivoZip, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
             return true;
         }
-        int error = 0;
-        Zip archivo(zip_open(archivoZip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-        if (!archivo) return false;
-        for (const std::string& ruta : ficheros) {
-            const std::string nativa = os::nativePath(ruta);
-            zip_source_t* fuente = zip_source_file(archivo.get(), nativa.c_str(), 0, -1);
-            if (fuente == nullptr) return false;
-            const std::string nombre = fs::path(nativa).filename().string();
-            const zip_int64_t indice = zip_file_add(archivo.get(), nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8);
-            if (indice < 0) {
-                zip_source_free(fuente);
-                return false;
+        try {
+            compress::ZipUpdate archivo(archivoZip);
+            for (const std::string& ruta : ficheros) {
+                const std::string nativa = os::nativePath(ruta);
+                archivo.add(nativa, fs::path(nativa).filename().string(), strPassword);
             }
-            if (!strPassword.empty() &&
-                zip_file_set_encryption(archivo.get(), static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
-                                        strPassword.c_str()) != 0) {
-                return false;
-            }
-        }
-        const bool hecho = zip_close(archivo.get()) == 0;
-        if (hecho) {
-            archivo.release();
-        } else {
+            archivo.commit();
+            return true;
+        } catch (const std::runtime_error&) {
             UTL_FIC::booBorrarFichero(archivoZip);
+            return false;
         }
-        return hecho;
     });
 }
 

@@ -34,7 +34,7 @@ std::vector<std::string> ZipUpdate::members() const {
     return names;
 }
 
-void ZipUpdate::add(const std::string& file, const std::string& name) {
+void ZipUpdate::add(const std::string& file, const std::string& name, const std::string& password) {
     zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
     if (!source) throw std::runtime_error(file + ": " + reason(zip_));
     const zip_int64_t index = zip_file_add(zip_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -43,6 +43,9 @@ void ZipUpdate::add(const std::string& file, const std::string& name) {
         throw std::runtime_error(archive_ + ": " + reason(zip_));
     }
     if (zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0)
+        throw std::runtime_error(archive_ + ": " + reason(zip_));
+    if (!password.empty() &&
+        zip_file_set_encryption(zip_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.c_str()) != 0)
         throw std::runtime_error(archive_ + ": " + reason(zip_));
 }
 

@@ -20,8 +20,9 @@ public:
 
     // The members, in stored order, without those removed.
     std::vector<std::string> members() const;
-    // Adds `file`, deflated, as member `name` (UTF-8); the file is read on commit.
-    void add(const std::string& file, const std::string& name);
+    // Adds `file`, deflated, as member `name` (UTF-8), encrypted with AES-256 when a password
+    // is given; the file is read on commit.
+    void add(const std::string& file, const std::string& name, const std::string& password = {});
     void remove(const std::string& name);
     // Writes the changes; raises std::runtime_error (the archive then as it was).
     void commit();

@@ -1,6 +1,8 @@
 // A restore killed at any moment leaves the user database whole: the old one or the new one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +73,13 @@ class Interrumpida : public ::testing::TestWithParam<bool> {};
 TEST_P(Interrumpida, KilledAnywhereLeavesTheOldOrTheNewDatabase) {
     const bool conversor = GetParam();
     testing_support::TempDir dir;
+    // The killed restores leave their temporary files behind: in the test's folder, not the user's.
+    fs::create_directories(dir.path() / "tmp");
+    struct TmpDir {
+        std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        explicit TmpDir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
+        ~TmpDir() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
+    } tmp(dir.path() / "tmp");
     const fs::path trabajo = dir.path() / "Trabajo";
     const fs::path nuevo = dir.path() / "Nuevo";
     fs::create_directories(trabajo);

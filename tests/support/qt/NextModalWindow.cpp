@@ -32,6 +32,8 @@ void stop(NextModalWindow::State& state) {
     }
 }
 
+constexpr const char* EnManos = "nextModalWindowActing";
+
 // Polls from the running event loop until a modal window shows, then acts once.
 std::shared_ptr<NextModalWindow::State> arm(std::function<void(NextModalWindow::State&, QWidget&)> act,
                                             int timeoutMs) {
@@ -45,10 +47,14 @@ std::shared_ptr<NextModalWindow::State> arm(std::function<void(NextModalWindow::
         if (!state) return;
         state->waitedMs += PollMs;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        // A window another armed object is acting on (it may be waiting for it) is not taken.
+        if (modal && modal->isVisible() && !modal->property(EnManos).toBool()) {
             stop(*state);
             state->done = true;
+            const QPointer<QWidget> ventana(modal);
+            modal->setProperty(EnManos, true);
             state->act(*state, *modal);
+            if (ventana) ventana->setProperty(EnManos, false);
         } else if (state->waitedMs >= state->timeoutMs) {
             stop(*state);
             ADD_FAILURE() << "no modal window was shown within " << state->timeoutMs << " ms";
