@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -165,8 +166,11 @@ void F_PERCEPTOR_LISTA::changeEvent(QEvent* p_Evento) {
 }
 
 void F_PERCEPTOR_LISTA::Activar() {
+    // The events run here may close the list and delete it.
+    const QPointer<F_PERCEPTOR_LISTA> vivo(this);
     try {
         QCoreApplication::processEvents();
+        if (!vivo) return;
         grdPerceptores->strNumRegistros(vb::Trim(strMensaje("GRP", 7)));
     } catch (...) {
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -154,15 +155,18 @@ void F_RETENEDOR_LISTA::changeEvent(QEvent* p_Evento) {
 }
 
 void F_RETENEDOR_LISTA::Activar() {
+    // The events run here may close the list and delete it.
+    const QPointer<F_RETENEDOR_LISTA> vivo(this);
     try {
         QCoreApplication::processEvents();
+        if (!vivo) return;
         grdRetenedores->strNumRegistros(vb::Trim(strMensaje("GRP", 8)));
         if (!booPrimeraActivacion) return;
         booPrimeraActivacion = false;
         if (!booSeleccionar) return;
         QCoreApplication::processEvents();
         QThread::msleep(100);
-        Posicionar(strNif);
+        if (vivo) Posicionar(strNif);
     } catch (...) {
     }
 }
