@@ -27,6 +27,7 @@
 #include "main/shell/F_ATTCON.h"
 #include "main/shell/F_ESCUDO.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "main/shell/ServiciosPrograma.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -462,14 +463,7 @@ void Mdi::ComandoExclusivo(const std::function<void()>& p_Trabajo) {
 
 void Mdi::Presentacion() {
     ui::trapped<bool>("Menu Impresión/Internet", false, [&] {
-        ServiciosPresentacion servicios{programa_.servicios(), *programa_.goBDLectura->Dtb(),
-                                        programa_.strCarpetaPrograma()};
-        servicios.Procesador10T = programa_.goProcesadorFicheros10T.get();
-        servicios.strBDUsuario = programa_.strRutaTrabajo("RERARI06.MDB");
-        servicios.strBDCatalogo = programa_.strRutaPrograma("DIVIVE06.MDB");
-        servicios.MostrarDatosPresentador = [this](const std::string& idioma) {
-            programa_.MostrarDatosPresentador(idioma);
-        };
+        ServiciosPresentacion servicios = CrearServiciosPresentacion(programa_);
         auto presentacion = std::make_shared<ClsPresentacion>(std::move(servicios));
         presentacion->strIdioma = idioma_;
         clsGesPresentacion gestor;

@@ -7,6 +7,8 @@
 #include "common/ui/EnviarTecla_Tab.h"
 #include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
 #include "main/cert10t/F_M10T.h"
+#include "main/cert10t/F_PROCESO10T.h"
+#include "main/filing/ClsPresentacion.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
@@ -21,7 +23,45 @@ QMenu* MenuVacio(QWidget& p_Form) {
     return nullptr;
 }
 
+// The generation log of a collective form-10T run, a child window of the main window.
+class Proceso10T : public InterfazProceso10T {
+public:
+    Proceso10T(clsGestorMensajes& p_Mensajes, Mdi* p_Ventana) : log_(p_Mensajes), ventana_(p_Ventana) {}
+    void strIdioma(const std::string& p_strIdioma) override { log_.strIdioma = p_strIdioma; }
+    void Mostrar() override { log_.Mostrar(ventana_); }
+    void Agregar10T(const std::string& p_strTexto) override { log_.Agregar10T(p_strTexto); }
+    void AsignarValidacion(bool p_booValido) override { log_.AsignarValidacion(p_booValido); }
+    void FinValidacion() override { log_.FinValidacion(); }
+    bool booMarcaError() const override { return log_.booMarcaError; }
+    bool booActivo() const override { return log_.booActivo; }
+    void Cerrar() override { log_.Cerrar(); }
+
+private:
+    F_PROCESO10T log_;
+    Mdi* ventana_;
+};
+
+// The form-10T road of the filing preparation: "I" one certificate, "C" the rows of a batch.
+bool CertificadosM10T(ProgramaPrincipal& p_Programa, const ClsPresentacion::FilasRecipientes& p_Filas,
+                      const DatosObjetos& p_Certificado, const std::string& p_strTipo, const std::string& p_strIdioma) {
+    ClsPresentacion presentacion(CrearServiciosPresentacion(p_Programa));
+    presentacion.strIdioma = p_strIdioma;
+    bool refresco = false;
+    return presentacion.booRealizarPresentacionM10T(p_Filas, p_Certificado, p_strTipo, refresco);
+}
+
 }  // namespace
+
+ServiciosPresentacion CrearServiciosPresentacion(ProgramaPrincipal& p_Programa) {
+    ProgramaPrincipal& pp = p_Programa;
+    ServiciosPresentacion s{pp.servicios(), *pp.goBDLectura->Dtb(), pp.strCarpetaPrograma()};
+    s.Procesador10T = pp.goProcesadorFicheros10T.get();
+    s.strBDUsuario = pp.strRutaTrabajo("RERARI06.MDB");
+    s.strBDCatalogo = pp.strRutaPrograma("DIVIVE06.MDB");
+    s.MostrarDatosPresentador = [&pp](const std::string& idioma) { pp.MostrarDatosPresentador(idioma); };
+    s.CrearProceso10T = [&pp] { return std::make_unique<Proceso10T>(*pp.goGestorMensajes, pp.ventana()); };
+    return s;
+}
 
 std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p_Programa, ServiciosModelo& p_Modelo) {
     ProgramaPrincipal& pp = p_Programa;
@@ -51,11 +91,8 @@ std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p
 
     ServiciosPantallas* servicios = s.get();
     s->MostrarM10T = [&pp, servicios](DatosObjetos& datos, bool alta, const std::string& idioma) {
-        // Printing one certificate goes through the filing preparation, not in this version yet.
-        const PresentacionM10T impresion = [&pp](const DatosObjetos&, const std::string& idioma) {
-            ui::msgBox(pp.strObtenerMensaje("PAN", 90, idioma), ui::style::Information,
-                       ProgramaPrincipal::Administracion);
-            return false;
+        const PresentacionM10T impresion = [&pp](const DatosObjetos& certificado, const std::string& idioma) {
+            return CertificadosM10T(pp, {}, certificado, "I", idioma);
         };
         F_M10T certificado(servicios->Modelo, *servicios->ProcesadorFicheros10T, servicios->GestorPantallas,
                            impresion, pp.ventana());
@@ -76,7 +113,11 @@ std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p
         for (const FilaConsulta& fila : eleccion.colNifsSeleccionados) elegidos.add(fila);
         return true;
     };
-    // RecuperarResumen110 and RealizarPresentacionM10T belong to the filing preparation: the
-    // screens say they are not available while these stay empty.
+    s->RealizarPresentacionM10T = [&pp](vb::Collection<TextosFila>& lista, const std::string& tipo,
+                                        const std::string& idioma) {
+        return CertificadosM10T(pp, lista, DatosObjetos(), tipo, idioma);
+    };
+    // RecuperarResumen110 belongs to the importer: the summary screen says it is not available
+    // while it stays empty.
     return s;
 }
