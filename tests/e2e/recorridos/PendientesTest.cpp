@@ -21,12 +21,4 @@ TEST(Pendiente, TheSubmittedFileImportedIntoASecondEmptyWorkFolder) {
                     "neither in this version yet";
 }
 
-TEST(Pendiente, TenTCertificatesDerivedEditedAndPrintedByKQM10T06) {
-    GTEST_SKIP() << "the form-10T certificates screens and the KQM10T06 print module are not in this version yet";
-}
-
-TEST(Pendiente, ALetterStoredListedAndPrinted) {
-    GTEST_SKIP() << "the letters of the documents component are not in this version yet";
-}
-
 }  // namespace
