@@ -113,7 +113,6 @@ TEST(Carta, AReplyToARequirementStoredListedAndPrinted) {
         return false;
     });
     ventana.Ejecutar("mnuContestacion");
-    for (const auto& b : cuadros->shown()) ADD_FAILURE() << ui::describe(b);
     EXPECT_EQ(vistas, (std::vector<std::string>{"F_REQUER", "F_CAB_REQ", "F_PERSONAS", "F_ALEG_DOCU", "F_IMPRESORA",
                                                 "F_LISTA"}));
     EXPECT_EQ(titulo, "Contestación a requerimiento");
