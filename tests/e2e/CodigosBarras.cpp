@@ -17,7 +17,10 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
+namespace {
+
+// The decoded PDF417 blocks of one page by their sequence number; each image must decode.
+std::map<int, std::vector<std::uint8_t>> bloquesPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
     fs::create_directories(trabajo);
     const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
     os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
@@ -36,11 +39,26 @@ std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& traba
         EXPECT_TRUE(leido.isValid()) << e.path();
         bloques[std::max(0, leido.sequenceIndex())] = {leido.bytes().begin(), leido.bytes().end()};
     }
+    return bloques;
+}
+
+}  // namespace
+
+std::string payloadPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
     std::vector<std::uint8_t> flujo;
-    for (auto& [i, b] : bloques) flujo.insert(flujo.end(), b.begin(), b.end());
+    for (auto& [i, b] : bloquesPagina(pdf, pagina, trabajo)) flujo.insert(flujo.end(), b.begin(), b.end());
     if (flujo.empty()) return {};
     const auto datos = compress::explode(flujo);
     return {datos.begin(), datos.end()};
+}
+
+std::string cargaCertificado10T(const fs::path& pdf, int pagina, const fs::path& trabajo) {
+    const auto bloques = bloquesPagina(pdf, pagina, trabajo);
+    EXPECT_EQ(bloques.size(), 1u) << "one barcode block on the certificate page";
+    if (bloques.empty()) return {};
+    const auto datos = compress::explode(bloques.begin()->second);
+    const std::string carga(datos.begin(), datos.end());
+    return carga.size() > 100 ? carga.substr(100) : std::string();
 }
 
 }  // namespace e2e

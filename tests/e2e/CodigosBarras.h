@@ -10,4 +10,8 @@ namespace e2e {
 // order, joined and exploded; empty when the page has none. Its images go to `trabajo`.
 std::string payloadPagina(const std::filesystem::path& pdf, int pagina, const std::filesystem::path& trabajo);
 
+// The one block of a printed form-10T certificate page, exploded and stripped of its control
+// record; fails the test unless the page holds exactly one block that decodes.
+std::string cargaCertificado10T(const std::filesystem::path& pdf, int pagina, const std::filesystem::path& trabajo);
+
 }  // namespace e2e

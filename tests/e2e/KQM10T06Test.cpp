@@ -1,18 +1,15 @@
 // The form-10T print module run as a process on certificate data files the record engine wrote.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <ZXing/ReadBarcode.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "common/UTL_FINI.h"
+#include "e2e/CodigosBarras.h"
 #include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
-#include "platform/compress/Dcl.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -31,33 +28,6 @@ std::string contenido(const fs::path& ruta) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
-}
-
-// The barcode of one PDF page, decoded, exploded and stripped of its control record.
-std::string cargaPagina(const fs::path& pdf, int pagina, const fs::path& trabajo) {
-    fs::create_directories(trabajo);
-    const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
-    os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
-    std::string carga;
-    int imagenes = 0;
-    for (const auto& e : fs::directory_iterator(trabajo)) {
-        if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
-        ++imagenes;
-        QImage imagen;
-        if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
-        imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::PDF417);
-        hints.setTryHarder(true);
-        const ZXing::ImageView vista(imagen.constBits(), imagen.width(), imagen.height(), ZXing::ImageFormat::Lum,
-                                     static_cast<int>(imagen.bytesPerLine()));
-        const ZXing::Result leido = ZXing::ReadBarcode(vista, hints);
-        EXPECT_TRUE(leido.isValid()) << e.path();
-        const auto datos = compress::explode({leido.bytes().begin(), leido.bytes().end()});
-        carga.assign(datos.begin(), datos.end());
-    }
-    EXPECT_EQ(imagenes, 1) << "one barcode block on the certificate page";
-    return carga.size() > 100 ? carga.substr(100) : std::string();
 }
 
 class KQM10T06 : public ::testing::Test {
@@ -172,7 +142,7 @@ TEST_F(KQM10T06, ThreeCleanCertificatesArePrintedEachWithItsOwnBarcode) {
         bool visto = false;
         for (const auto& w : testing_support::pdfWords(pdf.string())) visto = visto || w.text == nifs[i];
         EXPECT_TRUE(visto) << nifs[i];
-        const std::string carga = cargaPagina(pdf, 1, dir / ("bloques" + std::to_string(i)));
+        const std::string carga = e2e::cargaCertificado10T(pdf, 1, dir / ("bloques" + std::to_string(i)));
         ASSERT_GE(carga.size(), 8u);
         EXPECT_EQ(carga.substr(0, 6), "PDF10T");
         EXPECT_NE(carga.find(nifs[i]), std::string::npos) << "its own payload record";

@@ -11,6 +11,7 @@
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
+#include "documents/model/PRINCIPAL.h"
 #include "documents/model/clsRecurso.h"
 #include "documents/model/clsRectificacion.h"
 #include "documents/model/clsRequerimiento.h"
@@ -204,6 +205,8 @@ void Mdi::MostrarDocumento(int p_intItem, const DocumentoAdjunto& p_Documento, b
     if (p_intItem < 1 || p_intItem > 3) return;
     ui::trapped<bool>(titulos[p_intItem], false, [&] {
         documentos::UsarVentanasCartas(this);
+        // The component's database and page backgrounds are those of this program's folder.
+        documentos::CarpetaComponente(programa_.strCarpetaPrograma());
         if (p_intItem == 1) MostrarCarta<documentos::clsRectificacion>(p_Documento, p_booPersona);
         if (p_intItem == 2) MostrarCarta<documentos::clsRequerimiento>(p_Documento, p_booPersona);
         if (p_intItem == 3) MostrarCarta<documentos::clsRecurso>(p_Documento, p_booPersona);

@@ -16,10 +16,11 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-// Prompts are plain text: "<" in a file name is no markup, and CR LF breaks a line.
+// Prompts are plain text: "<" in a file name is no markup, and CR LF or a lone CR breaks a line.
 QString promptText(const std::string& prompt) {
     QString text = qt(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <filesystem>
@@ -51,9 +52,11 @@ TEST_F(RegistroProceso, ARunWithAFailureWaitsForTheExitButton) {
     const std::string relleno = std::string(40 - 16, ' ');
     EXPECT_EQ(lineas(), (std::vector<std::string>{
                             "0001.GARCIA LOPEZ ANE" + relleno + " ... Validación correcta.",
-                            "0002.O'NEILL MIKEL" + std::string(40 - 13, ' ') + " ... La validación ha encontrado errores.",
+                            "0002.O'NEILL MIKEL" + std::string(40 - 13, ' ') + " ... Con errores.",
                             "0003.EMPRESA" + std::string(33, ' ') + " ... Validación correcta."}));
     EXPECT_EQ(log->lst10T->currentRow(), 2);
+    testing_support::processEvents();
+    EXPECT_EQ(log->lst10T->horizontalScrollBar()->maximum(), 0) << "every line is read whole";
     EXPECT_TRUE(log->booMarcaError);
     log->FinValidacion();
     EXPECT_TRUE(log->cmdSalir->isEnabled());

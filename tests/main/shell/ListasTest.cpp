@@ -305,7 +305,7 @@ TEST_F(Listas, ABatchWithARecipientThatFailsItsRulesWaitsOnItsLogUntilTheUserLea
     perceptores->cmd[5]->click();
     testing_support::processEvents(50);
     EXPECT_EQ(lineas, (QStringList{"0001.GARCIA PEREZ LUIS ... Validación correcta.",
-                                   "0002.NIF ERRONEO ... La validación ha encontrado errores."}));
+                                   "0002.NIF ERRONEO ... Con errores."}));
     EXPECT_EQ(hija<F_PERCEPTOR_LISTA>(), perceptores) << "the log went with its exit";
 }
 

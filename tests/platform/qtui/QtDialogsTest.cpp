@@ -66,6 +66,16 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirButtonsIconDefaultAndTitle) {
     }
 }
 
+TEST_F(QtDialogsTest, CarriageReturnsBreakTheLinesOfAPrompt) {
+    for (const auto& [prompt, shown] : {std::pair{"Campo: NIF\rError: El NIF no es correcto.", "Campo: NIF\nError: El NIF no es correcto."},
+                                        {"uno\r\ndos\nfin", "uno\ndos\nfin"}}) {
+        const auto next = NextModalWindow::answerMessageBox(ui::Answer::OK);
+        ui::msgBox(prompt, ui::style::OKOnly, "");
+        ASSERT_TRUE(next.done());
+        EXPECT_EQ(next.seen().text, shown);
+    }
+}
+
 TEST_F(QtDialogsTest, ClosingABoxGivesCancelWhereItHasOne) {
     {
         const auto next = NextModalWindow::act([](QWidget& window) { window.close(); });

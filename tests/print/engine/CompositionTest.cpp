@@ -244,7 +244,9 @@ TEST_F(CompositionTest, TemporaryFoldersAreSharedAndDestroyedFromTheOrigin) {
     ASSERT_EQ(pi->colCarpetasTemporales->count(), 2);
     const std::string carpeta = pi->colCarpetasTemporales->item(1);
     EXPECT_NE(carpeta.find("/QVD/P"), std::string::npos);
-    EXPECT_EQ(vb::Right(carpeta, 3), "000");
+    // "P", a random number and the index of the first free name: other runs share the folder.
+    const std::string nombre = std::filesystem::path(carpeta).filename().string();
+    EXPECT_TRUE(nombre.size() == 7 && nombre.find_first_not_of("0123456789", 1) == std::string::npos) << nombre;
     uno->FinalizarDocumento();
     EXPECT_TRUE(std::filesystem::exists(uno->strFicheroDOC()));
     EXPECT_EQ(std::filesystem::path(uno->strFicheroDOC()).filename(), "KQTEST.TXT");
