@@ -168,6 +168,7 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroCoordenadas) {
             clsGestorObjetos->booObtenerMAC_IMP(d->objDeclarante->colValores.item("DEC_190"), "DEC_190", *mac, false, "C");
             clsGestorObjetos->booObtenerMAC_IMP(internet, "INTERNET", *mac, false, "C");
             auto registros = std::make_shared<xml::RegistrosDeclaracion>();
+            if (!d->booCerrarFicheros()) fallo = true;
             std::ifstream fichero(d->strFicheroDisco, std::ios::binary);
             if (!fichero) fallo = true;
             std::string bytes;
