@@ -107,11 +107,13 @@ bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresO
     return ui::trappedBool("ObtenerImportesEspeciales", [&] {
         ListaNombres propiedades;
         p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        if (propiedades.empty()) return true;
+        const clsDefinicionObjeto& definicion = p_Objetos.Objetos.item(p_strObjeto);
         for (const auto& propiedad : propiedades) {
-            const std::int32_t partida = p_Objetos.lngPartida(p_strObjeto, propiedad);
+            const std::int32_t partida = definicion.lngPartida(propiedad);
             if (partida <= 0) continue;
             vb::Variant valor = vb::Currency();
-            p_Objetos.RecuperarValor(p_strObjeto, propiedad, valor, p_Instancia);
+            p_Objetos.RecuperarValor(definicion, p_strObjeto, vb::FoldedKey(propiedad), valor, p_Instancia);
             p_MAC.add(fc::strCurrencyMEM_FIC(valor.toCurrency(), 2), "K_" + std::to_string(partida));
         }
         return true;
