@@ -71,7 +71,9 @@ long picoMemoriaKB() {
     return uso.ru_maxrss;
 }
 
-// The same page drawn bare: 60 box lines, 120 short texts and a barcode image of the module's size.
+// The same page drawn bare: 60 box lines, 120 short texts and a barcode image of the module's size,
+// a different one on each page as each certificate's is (the PDF writer stores an image it was
+// given before only once).
 double suelo(long paginas, const fs::path& salida) {
     QImage barras(656, 152, QImage::Format_Mono);
     barras.fill(1);
@@ -89,6 +91,7 @@ double suelo(long paginas, const fs::path& salida) {
             for (int i = 0; i < 60; ++i) p.drawRect(700 + (i % 4) * 2580, 1700 + (i / 4) * 900, 2400, 420);
             for (int i = 0; i < 120; ++i)
                 p.drawText(780 + (i % 4) * 2580, 2000 + (i / 4) * 450, QStringLiteral("1.200.000,00"));
+            barras.setPixel(static_cast<int>(n % barras.width()), 0, static_cast<uint>(n / barras.width()) % 2);
             p.drawImage(QRect(820, 13340, 9840, 2280), barras);
         }
     }

@@ -2,8 +2,7 @@
 // pass and the internet file, or the diskette file without printing, against the floor of
 // reading the data file and writing as many bytes in the same iteration. Reports recipients/s,
 // the ratio to the floor and the process's peak memory (runs of 10,000 come before 100,000,
-// so a peak that does not grow shows memory independent of the count; the internet file's
-// writer holds the record texts of the declarations it assembles).
+// so a peak that does not grow shows memory independent of the count).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -70,6 +70,7 @@ clsGestor_XML::clsGestor_XML() {
     try {
         strQVDNET = os::joinPath(os::programFolder().string(), "QVDNET.TXT");
         strFicheroDeclaraciones = wrappers::clsFicTemporal().strCrear();
+        strFicheroRegistros = wrappers::clsFicTemporal().strCrear();
     } catch (...) {
     }
 }
@@ -78,6 +79,7 @@ clsGestor_XML::~clsGestor_XML() {
     try {
         BorrarImpresos();
         if (!strFicheroDeclaraciones.empty()) borrar(strFicheroDeclaraciones);
+        if (!strFicheroRegistros.empty()) borrar(strFicheroRegistros);
     } catch (...) {
     }
 }
@@ -106,14 +108,36 @@ void clsGestor_XML::AgregarMAC_RP(const std::shared_ptr<MAC>& p_Datos, bool p_bo
 void clsGestor_XML::AddDeclaracion(std::shared_ptr<MAC> p_Datos, std::shared_ptr<TablasXML> p_colDatosTablas,
                                    std::shared_ptr<const RegistrosDeclaracion> p_colPDF, bool p_booPresentador,
                                    const std::string& p_strFicheroCoordenadas) {
+    LectorRegistros registros;
+    if (p_colPDF)
+        registros = [p_colPDF](const std::function<void(const std::string&)>& escribir) {
+            for (const std::string& registro : *p_colPDF) escribir(registro);
+        };
+    AddDeclaracion(std::move(p_Datos), std::move(p_colDatosTablas), registros, p_booPresentador,
+                   p_strFicheroCoordenadas);
+}
+
+void clsGestor_XML::EscribirRegistros(long p_lngEntrada, const LectorRegistros& p_Registros) {
+    FicheroXML fichero;
+    if (!booAbrir(fichero, strFicheroRegistros)) return;
+    EscribirLinea(fichero, EtiquetaApertura("REG", {{"NAME", numero(p_lngEntrada)}}));
+    if (p_Registros) {
+        long j = 0;
+        p_Registros([&](const std::string& registro) { EscribirLinea(fichero, subregistro(++j, registro)); });
+    }
+    EscribirLinea(fichero, EtiquetaCierre("REG"));
+    Cerrar(fichero);
+}
+
+void clsGestor_XML::AddDeclaracion(std::shared_ptr<MAC> p_Datos, std::shared_ptr<TablasXML> p_colDatosTablas,
+                                   const LectorRegistros& p_Registros, bool p_booPresentador,
+                                   const std::string& p_strFicheroCoordenadas) {
     objFormato.booDesarrollo = booDesarrollo;
     ui::StepRunner pasos("Añadir declaración");
+    const long entrada = ++lngEntradas;
     FicheroXML fichero;
     if (booAbrir(fichero, strFicheroDeclaraciones)) {
-        pasos.step([&] {
-            EscribirLinea(fichero,
-                          EtiquetaApertura("DECLAR", {{"NAME", numero(static_cast<long>(colRegistrosDeclaraciones.size()) + 1)}}));
-        });
+        pasos.step([&] { EscribirLinea(fichero, EtiquetaApertura("DECLAR", {{"NAME", numero(entrada)}})); });
         pasos.step([&] { objFormato.EscribirSeccion("RI", fichero, p_Datos.get(), nullptr, true, ""); });
         pasos.step([&] {
             objFormato.EscribirSeccion(strNomRegistroP, fichero, p_Datos.get(), p_colDatosTablas.get(), false, "");
@@ -121,7 +145,7 @@ void clsGestor_XML::AddDeclaracion(std::shared_ptr<MAC> p_Datos, std::shared_ptr
         pasos.step([&] { EscribirLinea(fichero, EtiquetaCierre("DECLAR")); });
         Cerrar(fichero);
     }
-    pasos.step([&] { colRegistrosDeclaraciones.push_back(p_colPDF); });
+    pasos.step([&] { EscribirRegistros(entrada, p_Registros); });
     AgregarMAC_RP(p_Datos, p_booPresentador);
     pasos.step([&] { colFicherosImpresos.push_back(p_strFicheroCoordenadas); });
 }
@@ -147,7 +171,7 @@ std::shared_ptr<MAC> clsGestor_XML::colObtenerMAC_RP(bool p_booPresentador, std:
 bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, const MAC& p_colDatos,
                                       bool p_booGenerarUnRegPorPag) {
     objFormato.booDesarrollo = booDesarrollo;
-    const long entradas = static_cast<long>(colRegistrosDeclaraciones.size());
+    const long entradas = lngEntradas;
     if (entradas > lngMaxDeclaraciones) {
         strCodigoError = "E1";
         borrar(strFicheroDeclaraciones);
@@ -174,16 +198,13 @@ bool clsGestor_XML::booGenerarFichero(const std::string& p_strFichero, const MAC
     pasos.step([&] {
         EscribirLinea(fichero, EtiquetaCierre("RD"));
         EscribirLinea(fichero, EtiquetaApertura("DATOS"));
-        for (long i = 1; i <= entradas; ++i) {
-            EscribirLinea(fichero, EtiquetaApertura("REG", {{"NAME", numero(i)}}));
-            if (const auto& registros = colRegistrosDeclaraciones[static_cast<std::size_t>(i - 1)]) {
-                long j = 0;
-                for (const std::string& registro : *registros) EscribirLinea(fichero, subregistro(++j, registro));
-            }
-            EscribirLinea(fichero, EtiquetaCierre("REG"));
-        }
-        EscribirLinea(fichero, EtiquetaCierre("DATOS"));
     });
+    Cerrar(fichero);
+    if (!ConcatenarFicheros(cuerpo, strFicheroRegistros) || !booAbrir(fichero, cuerpo)) {
+        borrar(cuerpo);
+        return false;
+    }
+    pasos.step([&] { EscribirLinea(fichero, EtiquetaCierre("DATOS")); });
     if (entradas > 0) {
         pasos.step([&] {
             EscribirLinea(fichero, EtiquetaApertura("IMPRESOS"));

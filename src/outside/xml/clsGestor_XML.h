@@ -4,6 +4,7 @@
 // with its keyed digest, header, entries, official records and printed-forms information,
 // a plain copy kept and the file zipped.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 namespace xml {
 
 using RegistrosDeclaracion = std::vector<std::string>;
+// Hands the records of one entry, in their order, to the writer given; the records of a large
+// declaration are read from where they are kept rather than held.
+using LectorRegistros = std::function<void(const std::function<void(const std::string&)>& p_Escribir)>;
 
 class clsGestor_XML {
 public:
@@ -35,6 +39,10 @@ public:
     // The presenter's values (the first presenter entry) or those of the p_lngDeclarante-th
     // declaration; nothing after a message when there is none.
     std::shared_ptr<MAC> colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante) const;
+    // The entry's records are written out at once (to the official records of the file).
+    void AddDeclaracion(std::shared_ptr<MAC> p_Datos, std::shared_ptr<TablasXML> p_colDatosTablas,
+                        const LectorRegistros& p_Registros, bool p_booPresentador,
+                        const std::string& p_strFicheroCoordenadas);
     void AddDeclaracion(std::shared_ptr<MAC> p_Datos, std::shared_ptr<TablasXML> p_colDatosTablas,
                         std::shared_ptr<const RegistrosDeclaracion> p_colPDF, bool p_booPresentador,
                         const std::string& p_strFicheroCoordenadas);
@@ -49,8 +57,11 @@ private:
     void BorrarImpresos();
 
     clsFormatoXML objFormato;
+    void EscribirRegistros(long p_lngEntrada, const LectorRegistros& p_Registros);
+
     std::string strFicheroDeclaraciones;
-    std::vector<std::shared_ptr<const RegistrosDeclaracion>> colRegistrosDeclaraciones;
+    std::string strFicheroRegistros;  // the REG blocks of the entries added
+    long lngEntradas = 0;
     std::vector<std::string> colFicherosImpresos;
     std::unique_ptr<std::vector<std::shared_ptr<MAC>>> colPresentador, colDeclarantes;  // created by the first add
 };

@@ -58,12 +58,23 @@ std::string strValorMAO(const std::string& p_strObjeto, const std::string& p_str
 bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO, ValoresObjeto& p_Instancia,
                 const std::string& p_strObjeto) {
     bool ok = true;
+    const formats::Valores* grupo = nullptr;
+    try {
+        grupo = grupoMAO(p_strObjeto, p_MAO);
+    } catch (...) {
+    }
+    if (grupo == nullptr) return ok;
     ListaNombres propiedades;
     p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
     for (const auto& propiedad : propiedades) {
         try {
-            if (!booExisteValorMAO(p_strObjeto, propiedad, p_MAO)) continue;
-            const std::string texto = strValorMAO(p_strObjeto, propiedad, p_MAO);
+            const vb::Variant* dato = grupo->find(propiedad);
+            if (dato == nullptr) continue;
+            std::string texto;
+            try {
+                texto = formats::textoValor(*dato);
+            } catch (...) {
+            }
             const std::string tipo = p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
             vb::Variant valor;
             if (tipo == "CUR") valor = fc::curFIC_MEM(texto);
@@ -96,11 +107,13 @@ bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresO
     return ui::trappedBool("ObtenerImportesEspeciales", [&] {
         ListaNombres propiedades;
         p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+        if (propiedades.empty()) return true;
+        const clsDefinicionObjeto& definicion = p_Objetos.Objetos.item(p_strObjeto);
         for (const auto& propiedad : propiedades) {
-            const std::int32_t partida = p_Objetos.lngPartida(p_strObjeto, propiedad);
+            const std::int32_t partida = definicion.lngPartida(propiedad);
             if (partida <= 0) continue;
             vb::Variant valor = vb::Currency();
-            p_Objetos.RecuperarValor(p_strObjeto, propiedad, valor, p_Instancia);
+            p_Objetos.RecuperarValor(definicion, p_strObjeto, vb::FoldedKey(propiedad), valor, p_Instancia);
             p_MAC.add(fc::strCurrencyMEM_FIC(valor.toCurrency(), 2), "K_" + std::to_string(partida));
         }
         return true;

@@ -104,6 +104,32 @@ bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_st
     });
 }
 
+bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::string& p_strLinea) {
+    return ui::trappedBool("Agregar Registro ", [&] {
+        const std::string bytes = vb::encodeOrRaise(p_strLinea, pagina);
+        if (!destino.is_open() || ruta != p_strFichero) {
+            if (!booCerrar()) return false;
+            destino.open(p_strFichero, std::ios::binary | std::ios::app);
+            if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
+            ruta = p_strFichero;
+        }
+        destino << bytes << "\r\n";
+        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        return true;
+    });
+}
+
+bool AnexoRegistros::booCerrar() {
+    return ui::trappedBool("Agregar Registro ", [&] {
+        if (!destino.is_open()) return true;
+        destino.close();
+        const bool escrito = static_cast<bool>(destino);
+        destino.clear();
+        if (!escrito) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        return true;
+    });
+}
+
 void ColeccionarErrorGrave(const clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
                            const std::string& p_strReferencia, mi::ListaErroresMI& p_colErrores,
                            const std::string& p_strDetalle) {

@@ -1,6 +1,7 @@
 #pragma once
 // The start of the form-190 print module and the module procedures every part of it uses:
 // copies of hand-over files, line appends, and the collection of serious errors.
+#include <fstream>
 #include <string>
 
 #include "platform/vb/CodePage.h"
@@ -26,6 +27,22 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
 // The line in the file's code page (Windows-1252 unless said), ended by CR LF.
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea,
                         vb::CodePage p_Pagina = vb::CodePage::Windows1252);
+// Lines appended to one file as booAgregarRegistro writes them, with the file kept open from
+// the first line to booCerrar (or the destruction), so that a file of many lines is not
+// reopened and flushed for each.
+class AnexoRegistros {
+public:
+    explicit AnexoRegistros(vb::CodePage p_Pagina = vb::CodePage::Windows1252) : pagina(p_Pagina) {}
+    bool booAgregar(const std::string& p_strFichero, const std::string& p_strLinea);
+    // Writes out what is pending and closes the file; false when a line could not be written.
+    bool booCerrar();
+
+private:
+    vb::CodePage pagina;
+    std::string ruta;
+    std::ofstream destino;
+};
+
 // One serious error, numbered with the run's declaration count, its text the GRV message of
 // the code in the run's language followed by ": " and the detail when there is one.
 void ColeccionarErrorGrave(const clsPresentacion& p_Presentacion, const std::string& p_strCodigo,

@@ -42,7 +42,13 @@ void clsDeclaracion::CrearFicherosTemporales() {
     }
 }
 
+bool clsDeclaracion::booCerrarFicheros() {
+    const bool disco = anexoDisco.booCerrar();
+    return anexoPDF.booCerrar() && disco;
+}
+
 void clsDeclaracion::EliminarFicherosTemporales() {
+    booCerrarFicheros();
     std::error_code error;
     if (!strFicheroDisco.empty()) std::filesystem::remove(strFicheroDisco, error);
     if (!strFicheroPDF.empty()) std::filesystem::remove(strFicheroPDF, error);
@@ -103,11 +109,11 @@ bool clsDeclaracion::booGuardarRegistro(std::string p_strRegistro, const std::st
             if (!motor.booFTO_AsignarValor(p_strRegistro, objPresentacion->strSelloDigital, "SELLO", "", 0)) ok = false;
         });
     }
-    if (!Principal::booAgregarRegistro(strFicheroDisco, p_strRegistro)) ok = false;
+    if (!anexoDisco.booAgregar(strFicheroDisco, p_strRegistro)) ok = false;
     if (ok && pasos.ok()) {
         std::string carga = strCalcularRegistroPDF(p_strRegistro, p_strTipo);
         const std::string oem = mi::FuncionesBasicas::strConvertirHOST_OEM(carga);
-        if (!Principal::booAgregarRegistro(strFicheroPDF, oem, vb::CodePage::Oem850)) ok = false;
+        if (!anexoPDF.booAgregar(strFicheroPDF, oem)) ok = false;
     }
     return ok && pasos.ok();
 }
@@ -127,13 +133,18 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(valores));
         }
         if (p_strTipo == "2") {
-            DatosObjetos datos;
-            if (!fe::booAgregarObjeto(objetos, "PERCEPTOR", datos)) return {};
-            formats::Valores mao;
-            std::string formato = "2";
-            if (!objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato)) return {};
-            if (!fe::booMAO_MEM(objetos, mao, datos, "PERCEPTOR")) return {};
-            const ValoresObjeto& perceptor = datos.item("PERCEPTOR");
+            // The recipient as its check read it, or read again when that was another record.
+            const DatosObjetos* datos = objGrupoPerceptor->perceptorLeido(p_strRegistro);
+            DatosObjetos propios;
+            if (datos == nullptr) {
+                if (!fe::booAgregarObjeto(objetos, "PERCEPTOR", propios)) return {};
+                formats::Valores mao;
+                std::string formato = "2";
+                if (!objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato)) return {};
+                if (!fe::booMAO_MEM(objetos, mao, propios, "PERCEPTOR")) return {};
+                datos = &propios;
+            }
+            const ValoresObjeto& perceptor = datos->item("PERCEPTOR");
             objetos.booObtenerMAC_FIC(perceptor, "PERCEPTOR", valores, false);
             if (!fe::ObtenerImportesEspeciales(objetos, perceptor, "PERCEPTOR", valores)) return {};
             return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(valores));

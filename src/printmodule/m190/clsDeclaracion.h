@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "printmodule/m190/Principal.h"
 #include "printmodule/m190/clsDeclarante.h"
 #include "printmodule/m190/clsGrupoPerceptor.h"
 #include "printmodule/support/RegistroErrorMI.h"
@@ -36,11 +37,15 @@ public:
     void CrearFicherosTemporales();
     void EliminarFicherosTemporales();
     bool booGuardarRegistro(std::string p_strRegistro, const std::string& p_strTipo);
+    // Writes out both files; called when the declaration's records end, before they are read.
+    bool booCerrarFicheros();
 
 private:
     std::string strCalcularRegistroPDF(const std::string& p_strRegistro, const std::string& p_strTipo);
     std::string strRetenedor(const std::string& p_strPropiedad, const std::string& p_strTitulo) const;
     bool terminada = false;
+    Principal::AnexoRegistros anexoDisco;
+    Principal::AnexoRegistros anexoPDF{vb::CodePage::Oem850};
 };
 
 }  // namespace m190

@@ -29,13 +29,17 @@ bool clsGrupoPerceptor::booValidarRegistroPerceptor(const std::string& p_strRegi
     formats::Valores mao;
     std::string formato;
     DatosObjetos perceptor;
-    bool leido = false;
+    bool cargado = false;
+    leido.reset();
     pasos.step([&] {
-        leido = run.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato) &&
-                fe::booAgregarObjeto(*run.clsGestorObjetos, "PERCEPTOR", perceptor) &&
-                fe::booMAO_MEM(*run.clsGestorObjetos, mao, perceptor, "PERCEPTOR");
+        cargado = run.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato) && booNuevoPerceptor(perceptor) &&
+                  fe::booMAO_MEM(*run.clsGestorObjetos, mao, perceptor, "PERCEPTOR");
     });
-    if (!leido) ok = false;
+    if (!cargado) ok = false;
+    if (ok && formato == "2") {
+        registroLeido = p_strRegistro;
+        leido = perceptor;
+    }
     if (ok) {
         pasos.step([&] {
             if (!reglas.booValidarTopesImportes("PERCEPTOR", mao, "2", p_colErrores)) ok = false;
@@ -63,6 +67,20 @@ bool clsGrupoPerceptor::booValidarRegistroPerceptor(const std::string& p_strRegi
         if (!booAcumularDatosPerceptor(perceptor)) ok = false;
     }
     return ok && pasos.ok();
+}
+
+const DatosObjetos* clsGrupoPerceptor::perceptorLeido(const std::string& p_strRegistro) const {
+    return leido && registroLeido == p_strRegistro ? &*leido : nullptr;
+}
+
+bool clsGrupoPerceptor::booNuevoPerceptor(DatosObjetos& p_Perceptor) {
+    if (!vacio) {
+        DatosObjetos nuevo;
+        if (!fe::booAgregarObjeto(*objDeclaracion->objPresentacion->clsGestorObjetos, "PERCEPTOR", nuevo)) return false;
+        vacio = std::move(nuevo);
+    }
+    p_Perceptor = *vacio;
+    return true;
 }
 
 bool clsGrupoPerceptor::booValidaPerceptor(DatosObjetos& p_Perceptor, const formats::Valores& p_MAO,

@@ -308,6 +308,7 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
             booError = true;
             grave("806", actual->strReferencia(), "");
         }
+        if (!actual->booCerrarFicheros()) booError = true;
         if (!booError) {
             booExistenPerceptores = false;
             if (!actual->booValidarDeclaracion(colErrores)) booError = true;

@@ -149,7 +149,7 @@ bool clsPresentacion::booObtenerFicheroDisquette() {
             return false;
         bool ok = true;
         for (const auto& d : colDeclaraciones)
-            if (!Principal::booAgregarFichero(d->strFicheroDisco, strFicheroDisco)) ok = false;
+            if (!d->booCerrarFicheros() || !Principal::booAgregarFichero(d->strFicheroDisco, strFicheroDisco)) ok = false;
         return ok;
     });
 }

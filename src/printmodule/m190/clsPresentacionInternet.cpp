@@ -167,19 +167,22 @@ bool clsPresentacion::booDatosInternet(std::string& p_strFicheroCoordenadas) {
             clsGestorObjetos->booObtenerMAC_IMP(d->objDeclarante->colValores.item("RETENEDOR"), "RETENEDOR", *mac, false, "C");
             clsGestorObjetos->booObtenerMAC_IMP(d->objDeclarante->colValores.item("DEC_190"), "DEC_190", *mac, false, "C");
             clsGestorObjetos->booObtenerMAC_IMP(internet, "INTERNET", *mac, false, "C");
-            auto registros = std::make_shared<xml::RegistrosDeclaracion>();
-            std::ifstream fichero(d->strFicheroDisco, std::ios::binary);
-            if (!fichero) fallo = true;
-            std::string bytes;
-            while (!fallo && std::getline(fichero, bytes)) {
-                if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-                std::string linea = vb::decode(bytes, vb::CodePage::Windows1252);
-                if (vb::Trim(linea).empty()) continue;
-                if (motor.strFTO_ExtraerCampo(linea, "TIPO_REG", "", 0, "") == "1" &&
-                    !motor.booFTO_AsignarValor(linea, "I", "SOPORTE", "", 0))
-                    fallo = true;
-                registros->push_back(linea);
-            }
+            if (!d->booCerrarFicheros()) fallo = true;
+            // The declaration's records go from its records file to the internet file one by one.
+            const xml::LectorRegistros registros = [&](const std::function<void(const std::string&)>& escribir) {
+                std::ifstream fichero(d->strFicheroDisco, std::ios::binary);
+                if (!fichero) fallo = true;
+                std::string bytes;
+                while (!fallo && std::getline(fichero, bytes)) {
+                    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+                    std::string linea = vb::decode(bytes, vb::CodePage::Windows1252);
+                    if (vb::Trim(linea).empty()) continue;
+                    if (motor.strFTO_ExtraerCampo(linea, "TIPO_REG", "", 0, "") == "1" &&
+                        !motor.booFTO_AsignarValor(linea, "I", "SOPORTE", "", 0))
+                        fallo = true;
+                    escribir(linea);
+                }
+            };
             clsGestorXML->AddDeclaracion(mac, std::make_shared<xml::TablasXML>(), registros, false,
                                          colectiva ? std::string() : p_strFicheroCoordenadas);
         });

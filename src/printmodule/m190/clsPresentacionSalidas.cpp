@@ -123,6 +123,7 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjet
                                      mi::ListaErroresMI* p_colErrores) {
     return ui::trappedBool("Calcular BMP", [&] {
         wrappers::clsPDF barras;
+        if (!p_Declaracion.booCerrarFicheros()) return false;
         CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
         barras.booBorrarBMPsCreados = false;
         barras.intNum_Maximo_Bloques(8);

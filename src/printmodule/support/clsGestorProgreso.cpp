@@ -37,6 +37,14 @@ clsGestorProgreso::~clsGestorProgreso() {
     });
 }
 
+// A line is redrawn only when its text changes: the runs write the same one for every record.
+void clsGestorProgreso::EscribirTexto(QLabel& p_Linea, const std::string& p_strTexto) {
+    const QString texto = QString::fromStdString(p_strTexto);
+    if (p_Linea.text() == texto) return;
+    p_Linea.setText(texto);
+    ventana->repaint();
+}
+
 frmProgreso& clsGestorProgreso::Cargada() {
     if (!ventana) throw vb::Error(vb::err::ObjectVariableNotSet);
     ventana->Cargar();
@@ -56,10 +64,7 @@ void clsGestorProgreso::Mostrar() {
 }
 
 void clsGestorProgreso::strProcesoEnCurso(const std::string& p_strProceso) {
-    ignorarFallos([&] {
-        Cargada().lblProceso->setText(QString::fromStdString(p_strProceso));
-        ventana->repaint();
-    });
+    ignorarFallos([&] { EscribirTexto(*Cargada().lblProceso, p_strProceso); });
 }
 
 void clsGestorProgreso::strIconoAplicacion(const std::string& p_strIcono) {
@@ -90,10 +95,7 @@ void clsGestorProgreso::strTituloProceso(const std::string& p_strTituloProceso) 
 }
 
 void clsGestorProgreso::strProcesoGeneral(const std::string& p_strProcesoGeneral) {
-    ignorarFallos([&] {
-        Cargada().lblProcesoGeneral->setText(QString::fromStdString(p_strProcesoGeneral));
-        ventana->repaint();
-    });
+    ignorarFallos([&] { EscribirTexto(*Cargada().lblProcesoGeneral, p_strProcesoGeneral); });
 }
 
 void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strMensaje) {

@@ -6,6 +6,8 @@
 
 #include "platform/vb/Currency.h"
 
+class QLabel;
+
 namespace mi {
 
 class frmProgreso;
@@ -32,6 +34,7 @@ public:
 
 private:
     frmProgreso& Cargada();
+    void EscribirTexto(QLabel& p_Linea, const std::string& p_strTexto);
 
     std::unique_ptr<frmProgreso> ventana;
     bool ocupado = false;  // the busy pointer set by Mostrar

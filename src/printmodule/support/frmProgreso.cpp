@@ -76,11 +76,14 @@ void frmProgreso::Cargar() {
     setWindowTitle(QString());
     lblProceso->clear();
     anchoBarra = 0;
+    valorEscrito.reset();
     lblProgreso->resize(0, lblProgreso->height());
     repaint();
 }
 
 void frmProgreso::EscribirProgreso(vb::Currency valor) {
+    if (valorEscrito == valor) return;
+    valorEscrito = valor;
     const double v = valor.toDouble();
     const auto colocar = [&](double izquierda) {
         const int ancho = lblPorcentajeProgreso->sizeHint().width();

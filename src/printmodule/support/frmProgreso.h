@@ -2,6 +2,7 @@
 // The print module's progress window: an upper line, a bar with its percent figure, a lower
 // line and a Cancel button whose use the user must confirm. It only records the request.
 #include <QDialog>
+#include <optional>
 #include <string>
 
 #include "platform/vb/Currency.h"
@@ -47,6 +48,7 @@ private:
     bool cargado = false;
     bool cerrandoDesdeCodigo = false;
     double anchoBarra = 0;  // twips, as held
+    std::optional<vb::Currency> valorEscrito;  // the last value drawn, so that a repeated one is not redrawn
 };
 
 }  // namespace mi

@@ -305,20 +305,27 @@ char32_t caracterHost(char32_t c, bool asterisco, bool corchetes) {
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
     bool ok = true;
     const long largo = vb::Len(p_strTexto);
-    std::u32string resultado;
+    std::string resultado;
     resultado.reserve(p_strTexto.size());
     std::size_t i = 0;
     while (i < p_strTexto.size()) {
+        const auto byte = static_cast<unsigned char>(p_strTexto[i]);
+        if (byte < 0x80) {  // an ASCII character stays one
+            resultado.push_back(static_cast<char>(caracterHost(byte, p_booAsterisco, p_booCorchetes)));
+            ++i;
+            continue;
+        }
         const char32_t c = vb::nextCodePoint(p_strTexto, i);
+        char32_t host = c;
         try {
-            resultado.push_back(caracterHost(c, p_booAsterisco, p_booCorchetes));
+            host = caracterHost(c, p_booAsterisco, p_booCorchetes);
         } catch (...) {
             ui::showFailure("booConvertir_Cadena_HOST", ui::describeCurrentException());
-            resultado.push_back(c);
             ok = false;
         }
+        resultado += vb::toUtf8(host);
     }
-    p_strTexto = vb::toUtf8(resultado);
+    p_strTexto = std::move(resultado);
     return ok && vb::Len(p_strTexto) == largo;
 }
 
