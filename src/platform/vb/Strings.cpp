@@ -66,8 +66,11 @@ std::string mapCase(std::string_view s, char32_t (*map)(char32_t)) {
     while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     std::string out;
     out.reserve(s.size());
-    out.resize(i);
-    for (std::size_t k = 0; k < i; ++k) out[k] = static_cast<char>(map(static_cast<unsigned char>(s[k])));
+    out.assign(s.data(), i);
+    // The ASCII run: only the letters of the other case change.
+    const char from = map == upperCodePoint ? 'a' : 'A';
+    for (std::size_t k = 0; k < i; ++k)
+        if (static_cast<unsigned char>(out[k] - from) < 26) out[k] = static_cast<char>(out[k] ^ 0x20);
     while (i < s.size()) {
         const std::size_t start = i;
         bool valid = false;
