@@ -15,7 +15,10 @@ namespace fc = FuncConversionYColecciones;
 
 namespace {
 
-std::string codigo(const std::string& cell) { return vb::UCase(vb::Trim(cell)); }
+std::string codigo(const std::string& cell) {
+    const bool recortado = cell.empty() || (cell.front() != ' ' && cell.back() != ' ');
+    return recortado && vb::isFoldedKey(cell) ? cell : vb::UCase(vb::Trim(cell));  // most cells are already so
+}
 
 // A cell that must hold a whole number; any other content cannot be read.
 std::int32_t entero(const std::string& cell) {
