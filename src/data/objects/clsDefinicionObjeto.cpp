@@ -15,7 +15,10 @@ namespace fc = FuncConversionYColecciones;
 
 namespace {
 
-std::string codigo(const std::string& cell) { return vb::UCase(vb::Trim(cell)); }
+std::string codigo(const std::string& cell) {
+    const bool recortado = cell.empty() || (cell.front() != ' ' && cell.back() != ' ');
+    return recortado && vb::isFoldedKey(cell) ? cell : vb::UCase(vb::Trim(cell));  // most cells are already so
+}
 
 // A cell that must hold a whole number; any other content cannot be read.
 std::int32_t entero(const std::string& cell) {
@@ -102,6 +105,10 @@ std::string mensajeTipoDesconocido(const std::string& propiedad, const std::stri
 }  // namespace
 
 bool clsDefinicionObjeto::booCrearObjeto(ValoresObjeto& p_Objeto) const {
+    if (cargaVigente()) {
+        p_Objeto = instanciaDefecto_;
+        return true;
+    }
     bool ok = true;
     while (!p_Objeto.empty()) p_Objeto.remove(1);
     for (const auto& row : Propiedades) {
@@ -134,7 +141,22 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
             columnas_.partida = posicionColumna(p_Propiedad, "PARTIDA");
             columnas_.decimales = posicionColumna(p_Propiedad, "DECIMALES");
         }
+        cargaIntacta_ = cargaIntacta_ && Propiedades.changes() == cambiosCargados_;
+        std::optional<vb::Variant> defecto;
+        if (cargaIntacta_) {
+            try {
+                defecto = defectoDe(p_Propiedad);
+            } catch (...) {
+            }
+        }
         Propiedades.add(std::move(p_Propiedad), campo);
+        if (cargaIntacta_ && defecto) {
+            instanciaDefecto_.add(std::move(*defecto), campo);
+            nombres_.add(campo);
+            cambiosCargados_ = Propiedades.changes();
+        } else {
+            cargaIntacta_ = false;  // booCrearObjeto then reports this row on every call
+        }
         return true;
     } catch (...) {
         ui::showFailure("Cargar Propiedad", ui::describeCurrentException());
@@ -266,7 +288,21 @@ vb::Variant clsDefinicionObjeto::varValorDefecto(const std::string& p) const {
     }
 }
 
+std::optional<vb::Variant> clsDefinicionObjeto::defectoDe(const FilaConsulta& row) const {
+    const std::string tipo = codigo(row.item("TIPO"));
+    const std::string text = vb::Trim(row.item("VAL_DEF"));
+    if (tipo == "CUR") return text.empty() ? vb::Currency() : fc::curBAS_MEM(text, decimalesDe(row));
+    if (tipo == "LNG") return text.empty() ? std::int32_t{0} : numeroInicial(text);
+    if (tipo == "BOO") return text == "S";
+    if (tipo == "STR") return text;
+    return std::nullopt;
+}
+
 void clsDefinicionObjeto::ObtenerListaPropiedades(ListaNombres& p_Lista) const {
+    if (cargaVigente()) {
+        p_Lista = nombres_;
+        return;
+    }
     try {
         p_Lista.clear();
         for (const auto& row : Propiedades) p_Lista.add(row.item("CAMPO"));

@@ -4,6 +4,7 @@
 // after the column when the property is not defined or its cell cannot be read.
 #include <cstdint>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,9 +48,10 @@ public:
 
     // The row of a property by its key folded once; null when not defined.
     const FilaConsulta* filaPropiedad(const vb::FoldedKey& p_Propiedad) const { return Propiedades.find(p_Propiedad); }
-    // TIPO and OBLIGATORIO of a property's row, read and raising as the getters by name do.
+    // TIPO, OBLIGATORIO and NUM of a property's row, read and raising as the getters by name do.
     std::string strTipoMemoria(const FilaConsulta& p_Fila) const;
     bool booObligatorio(const FilaConsulta& p_Fila) const;
+    std::int32_t lngNumero(const FilaConsulta& p_Fila) const { return numeroDe(p_Fila); }
 
     // Screen, file and box-table texts of one property of an instance.
     std::string strValorPAN(const std::string& p_strPropiedad, const ValoresObjeto& p_ValoresObjeto,
@@ -75,6 +77,17 @@ private:
                     contadorAlternativo = 0, partida = 0, decimales = 0;
     };
     Columnas columnas_;
+
+    // An instance at the defaults and the property names, built as the rows load; used while
+    // Propiedades has seen no change since (rows may be edited after loading).
+    ValoresObjeto instanciaDefecto_;
+    ListaNombres nombres_;
+    bool cargaIntacta_ = true;  // false once a row could not be read so, or was touched meanwhile
+    std::uint64_t cambiosCargados_ = 0;
+    bool cargaVigente() const { return cargaIntacta_ && Propiedades.changes() == cambiosCargados_; }
+    // The default of a row as booCrearObjeto stores it; raises where that reports, and is
+    // empty for a type booCrearObjeto does not create.
+    std::optional<vb::Variant> defectoDe(const FilaConsulta& p_Fila) const;
 
     // Cells of a property's row converted as the getters by name read them; they raise
     // when the cell cannot be read.

@@ -234,27 +234,48 @@ bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, c
     return recuperar(lectura, tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
 }
 
+namespace {
+
+// AsignarValor once the memory type is known.
+bool asignar(const Lectura& lectura, const std::string& tipo, const std::string& objeto, std::string_view propiedad,
+             const vb::Variant& p_valor, ValoresObjeto& p_Objeto) {
+    if (!tipoCoincide(tipo, p_valor)) {
+        ui::msgBox(mensajeTipo("asignar a", std::string(propiedad), objeto, tipo), ui::style::Information,
+                   "Asignar Valor");
+        return false;
+    }
+    try {
+        // The value replaces the old one at the end of the instance.
+        if (lectura.clave != nullptr)
+            p_Objeto.replaceAtEnd(*lectura.clave, p_valor);
+        else
+            p_Objeto.replaceAtEnd(propiedad, p_valor);
+        return true;
+    } catch (...) {
+        ui::showFailure("Asignar Valor", ui::describeCurrentException());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                     const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const {
     const clsDefinicionObjeto* d = definicion(p_strObjeto, "Asignar Valor");
     if (d == nullptr) return false;
     Lectura lectura;
     const std::string tipo = leerTipo(*d, p_strPropiedad, lectura) ? lectura.tipo : d->strTipoMemoria(p_strPropiedad);
-    if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("asignar a", p_strPropiedad, p_strObjeto, tipo), ui::style::Information,
-                   "Asignar Valor");
-        return false;
-    }
-    try {
-        // The value replaces the old one at the end of the instance.
-        if (!p_Objeto.contains(p_strPropiedad)) vb::raise(vb::err::InvalidCall);
-        p_Objeto.remove(p_strPropiedad);
-        p_Objeto.add(p_valor, p_strPropiedad);
-        return true;
-    } catch (...) {
-        ui::showFailure("Asignar Valor", ui::describeCurrentException());
-        return false;
-    }
+    return asignar(lectura, tipo, p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::AsignarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
+                                    const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
+                                    ValoresObjeto& p_Objeto) const {
+    Lectura lectura;
+    const std::string tipo = leerTipo(p_Definicion, p_Propiedad, lectura)
+                                 ? lectura.tipo
+                                 : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
+    return asignar(lectura, tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) const {

@@ -35,6 +35,9 @@ public:
     // message) when refused or the instance lacks the property.
     bool AsignarValor(const std::string& p_strObjeto, const std::string& p_strPropiedad, const vb::Variant& p_valor,
                       ValoresObjeto& p_Objeto) const;
+    // The same with the object's entry of Objetos already found, as RecuperarValor above.
+    bool AsignarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
+                      const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const;
     bool booCrearObjeto(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) const;
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const ValoresObjeto& p_Objeto) const;
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad, const ValoresObjeto& p_Objeto,

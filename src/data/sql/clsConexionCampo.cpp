@@ -33,6 +33,7 @@ bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, co
         clave_ = normal(p_col.item(2)) == "S";
         objeto_ = normal(p_col.item(3));
         propiedad_ = normal(p_col.item(4));
+        clavePropiedad_ = vb::FoldedKey(propiedad_);
         tipo_ = normal(p_col.item(5));
         if (tipo_ != "TXT" && tipo_ != "NUM" && tipo_ != "FEC") {
             ui::msgBox("Tipo de campo de conexión incorrecto: " + p_strConexion + "," + p_strTabla + "," + nombre_ +

@@ -14,6 +14,8 @@ public:
     bool booClave() const { return clave_; }
     const std::string& strObjeto() const { return objeto_; }
     const std::string& strPropiedad() const { return propiedad_; }
+    // strPropiedad() folded once, for the look-ups of every record.
+    const vb::FoldedKey& clavePropiedad() const { return clavePropiedad_; }
     const std::string& strTipo() const { return tipo_; }
 
     // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD and TIPO_BAS by position.
@@ -23,5 +25,6 @@ public:
 
 private:
     std::string nombre_, objeto_, propiedad_, tipo_;
+    vb::FoldedKey clavePropiedad_;
     bool clave_ = false;
 };

@@ -191,8 +191,25 @@ bool clsConexionTabla::booBAS_MEM(const FilaConsulta& p_BAS, DatosObjetos& p_MEM
             const std::string& objeto = campo.strObjeto();
             const std::string& propiedad = campo.strPropiedad();
             const std::string texto = p_BAS.item(i);
-            const std::string tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
-            const std::int32_t n = p_GestorObjetos.lngNumero(objeto, propiedad);
+            // The definition and the property's row found once; what cannot be read so is
+            // asked by name, which reports it.
+            const clsDefinicionObjeto* definicion = p_GestorObjetos.Objetos.find(objeto);
+            const FilaConsulta* fila = definicion ? definicion->filaPropiedad(campo.clavePropiedad()) : nullptr;
+            std::string tipo;
+            std::int32_t n = 0;
+            bool leido = false;
+            if (fila != nullptr) {
+                try {
+                    tipo = definicion->strTipoMemoria(*fila);
+                    n = definicion->lngNumero(*fila);
+                    leido = true;
+                } catch (...) {
+                }
+            }
+            if (!leido) {
+                tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
+                n = p_GestorObjetos.lngNumero(objeto, propiedad);
+            }
             vb::Variant valor;
             if (tipo == "CUR")
                 valor = fc::curBAS_MEM(texto, n);
@@ -210,7 +227,11 @@ bool clsConexionTabla::booBAS_MEM(const FilaConsulta& p_BAS, DatosObjetos& p_MEM
             }
             ValoresObjeto& instancia = p_MEM.item(objeto);
             // A value the object definitions refuse is a failed transfer.
-            if (!p_GestorObjetos.AsignarValor(objeto, propiedad, valor, instancia)) ok = false;
+            const bool asignado =
+                definicion != nullptr
+                    ? p_GestorObjetos.AsignarValor(*definicion, objeto, campo.clavePropiedad(), valor, instancia)
+                    : p_GestorObjetos.AsignarValor(objeto, propiedad, valor, instancia);
+            if (!asignado) ok = false;
         } catch (...) {
             ui::showFailure("BAS->MEM", ui::describeCurrentException());
             ok = false;

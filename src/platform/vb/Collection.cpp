@@ -4,6 +4,6 @@
 
 namespace vb {
 
-std::string foldKey(std::string_view key) { return UCase(key); }
+std::string foldKey(std::string_view key) { return isFoldedKey(key) ? std::string(key) : UCase(key); }
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 // Ordered container with positions from 1 and optional unique text keys compared without
 // regard to case (accented letters and Ñ included). Missing positions raise 9, missing keys
 // 5, an existing key 457, as the runtime's collection did.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,13 @@ namespace vb {
 
 // The key form used for comparison: upper case of every letter, nothing else changed.
 std::string foldKey(std::string_view key);
+
+// Whether foldKey would leave the key as it is (ASCII without lower-case letters).
+inline bool isFoldedKey(std::string_view key) {
+    for (unsigned char c : key)
+        if ((c >= 'a' && c <= 'z') || c >= 0x80) return false;
+    return true;
+}
 
 // The hash of a folded key: FNV-1a with a final mix, so that the low bits that pick a
 // slot of the index depend on every bit.
@@ -69,10 +77,47 @@ class Collection {
 public:
     using value_type = T;
 
+    Collection() = default;
+    Collection(const Collection&) = default;
+    // The source is left empty and usable.
+    Collection(Collection&& o) noexcept
+        : items_(std::move(o.items_)), slots_(std::move(o.slots_)), keyed_(o.keyed_), indexed_(o.indexed_),
+          changes_(o.changes_) {
+        o.clear();
+    }
+    Collection& operator=(const Collection& o) {
+        if (this != &o) {
+            const std::uint64_t changes = std::max(changes_, o.changes_) + 1;
+            items_ = o.items_;
+            slots_ = o.slots_;
+            keyed_ = o.keyed_;
+            indexed_ = o.indexed_;
+            changes_ = changes;
+        }
+        return *this;
+    }
+    Collection& operator=(Collection&& o) noexcept {
+        if (this != &o) {
+            const std::uint64_t changes = std::max(changes_, o.changes_) + 1;
+            items_ = std::move(o.items_);
+            slots_ = std::move(o.slots_);
+            keyed_ = o.keyed_;
+            indexed_ = o.indexed_;
+            changes_ = changes;
+            o.clear();
+        }
+        return *this;
+    }
+
+    // Grows with every change the collection may have seen: each change of its items and
+    // each access that allows changing one. Equal counts of one collection mean equal content.
+    std::uint64_t changes() const { return changes_; }
+
     long count() const { return static_cast<long>(items_.size()); }
     bool empty() const { return items_.empty(); }
 
     void add(T value) {
+        ++changes_;
         items_.push_back(Entry{std::size_t{0}, false, std::string(), std::string(), std::move(value)});
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
@@ -95,21 +140,24 @@ public:
         insertAt(index(afterKey) + 1, std::move(value), view(key));
     }
 
-    T& item(long position) { return items_[index(position)].value; }
+    T& item(long position) { return items_[touch(index(position))].value; }
     const T& item(long position) const { return items_[index(position)].value; }
-    T& item(std::string_view key) { return items_[index(key)].value; }
+    T& item(std::string_view key) { return items_[touch(index(key))].value; }
     const T& item(std::string_view key) const { return items_[index(key)].value; }
     T& operator[](long position) { return item(position); }
     const T& operator[](long position) const { return item(position); }
     T& operator[](std::string_view key) { return item(key); }
     const T& operator[](std::string_view key) const { return item(key); }
 
-    bool contains(std::string_view key) const { return lookup(foldKey(key)).has_value(); }
+    bool contains(std::string_view key) const { return lookupKey(key).has_value(); }
     T* find(std::string_view key) {
-        auto at = lookup(foldKey(key));
+        auto at = lookupKey(key);
+        return at ? &items_[touch(*at)].value : nullptr;
+    }
+    const T* find(std::string_view key) const {
+        auto at = lookupKey(key);
         return at ? &items_[*at].value : nullptr;
     }
-    const T* find(std::string_view key) const { return const_cast<Collection*>(this)->find(key); }
     const T* find(const FoldedKey& key) const {
         auto at = lookup(key.folded_, key.hash_);
         return at ? &items_[*at].value : nullptr;
@@ -136,6 +184,7 @@ public:
     // Keeps the first `n` items and removes the rest.
     void truncate(std::size_t n) {
         if (n >= items_.size()) return;
+        ++changes_;
         if (n == 0) return clear();
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(n), items_.end());
         if (indexed_) buildIndex();
@@ -155,6 +204,7 @@ public:
 
         // The value of the next item, to be assigned by the caller.
         T& next(const FoldedKey& key) {
+            ++c_.changes_;
             if (next_ < c_.items_.size()) {
                 const Entry& e = c_.items_[next_];
                 if (e.keyed && e.hash == key.hash_ && sameText(e.folded, key.folded_) && sameText(e.given, key.given_))
@@ -165,6 +215,7 @@ public:
             return c_.items_[next_++].value;
         }
         T& next() {
+            ++c_.changes_;
             if (next_ < c_.items_.size()) {
                 if (!c_.items_[next_].keyed) return c_.items_[next_++].value;
                 c_.truncate(next_);
@@ -180,7 +231,29 @@ public:
 
     void remove(long position) { eraseAt(index(position)); }
     void remove(std::string_view key) { eraseAt(index(key)); }
+
+    // What remove(key) then add(value, key) do, without rebuilding the index: the item of the
+    // key takes the value and the key as now given, and moves to the end. Raises 5 when the
+    // key is missing.
+    void replaceAtEnd(std::string_view key, T value) {
+        const std::size_t at = touch(index(key));
+        Entry& e = items_[at];
+        if (std::string_view(e.given.empty() ? e.folded : e.given) != key)
+            e.given = key == e.folded ? std::string() : std::string(key);
+        e.value = std::move(value);
+        moveToEnd(at);
+    }
+    void replaceAtEnd(const FoldedKey& key, T value) {
+        auto at = lookup(key.folded_, key.hash_);
+        if (!at) raise(err::InvalidCall);
+        touch(*at);
+        Entry& e = items_[*at];
+        if (e.given != key.given_) e.given = key.given_;
+        e.value = std::move(value);
+        moveToEnd(*at);
+    }
     void clear() {
+        ++changes_;
         items_.clear();
         slots_.clear();
         keyed_ = 0;
@@ -189,7 +262,10 @@ public:
     void reserve(std::size_t n) { items_.reserve(n); }
 
     // Iteration over the values in order.
-    auto begin() { return Iter<false>{items_.begin()}; }
+    auto begin() {
+        ++changes_;
+        return Iter<false>{items_.begin()};
+    }
     auto end() { return Iter<false>{items_.end()}; }
     auto begin() const { return Iter<true>{items_.begin()}; }
     auto end() const { return Iter<true>{items_.end()}; }
@@ -227,6 +303,11 @@ private:
         return key ? std::optional<std::string_view>(*key) : std::nullopt;
     }
     static std::size_t hashOf(std::string_view folded) { return hashFoldedKey(folded); }
+    // Counts an access that allows changing the item at a position, and gives the position.
+    std::size_t touch(std::size_t at) {
+        ++changes_;
+        return at;
+    }
 
     // Whether the 0-based position holds the folded key (keys are short: compared in place).
     bool holdsKeyAt(std::size_t at, std::string_view folded) const {
@@ -247,11 +328,15 @@ private:
         return static_cast<std::size_t>(position - 1);
     }
     std::size_t index(std::string_view key) const {
-        auto at = lookup(foldKey(key));
+        auto at = lookupKey(key);
         if (!at) raise(err::InvalidCall);
         return *at;
     }
     std::optional<std::size_t> lookup(std::string_view folded) const { return lookup(folded, hashOf(folded)); }
+    // lookup() of a key as given, folding it only where that changes it.
+    std::optional<std::size_t> lookupKey(std::string_view key) const {
+        return isFoldedKey(key) ? lookup(key) : lookup(foldKey(key));
+    }
     std::optional<std::size_t> lookup(std::string_view folded, std::size_t hash) const {
         if (indexed_) {
             const std::size_t mask = slots_.size() - 1;
@@ -296,6 +381,7 @@ private:
     void insertEntry(std::size_t at, T&& value, bool keyed, std::string&& folded, std::string&& given,
                      std::size_t hash) {
         if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
+        ++changes_;
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
                       Entry{hash, keyed, std::move(folded), std::move(given), std::move(value)});
         if (!indexed_) {
@@ -313,7 +399,21 @@ private:
             ++keyed_;
         }
     }
+    void moveToEnd(std::size_t at) {
+        const std::size_t last = items_.size() - 1;
+        if (at == last) return;
+        std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(at),
+                    items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end());
+        if (!indexed_) return;
+        for (std::size_t& s : slots_) {
+            if (s == at + 1)
+                s = last + 1;
+            else if (s > at + 1)
+                --s;
+        }
+    }
     void eraseAt(std::size_t at) {
+        ++changes_;
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
         if (indexed_) buildIndex();
     }
@@ -322,6 +422,7 @@ private:
     std::vector<std::size_t> slots_;  // 0 free, else 1 + the item's index
     std::size_t keyed_ = 0;           // keyed items in the index
     bool indexed_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace vb

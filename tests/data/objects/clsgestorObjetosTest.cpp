@@ -145,6 +145,9 @@ TEST_F(GestorObjetos, InstancesStartAtTheirDefaults) {
     ASSERT_TRUE(gestor.booCrearObjeto("ANEXO", anexo));
     ASSERT_EQ(anexo.count(), 1);
     EXPECT_EQ(anexo["TEXTO"].toString(), "ABC");
+    dialogs->expectMessage("Propiedad de tipo desconocido 'DAT'").titled("Crear Objeto");
+    ASSERT_TRUE(gestor.booCrearObjeto("ANEXO", anexo));  // told again for every instance
+    ASSERT_EQ(anexo.count(), 1);
 
     ValoresObjeto d = crear("DECLARA");
     EXPECT_EQ(d["NUMERO"].type(), vb::VarType::Long);
@@ -243,6 +246,29 @@ TEST_F(GestorObjetos, RowsEditedAfterLoadingAreReadAgain) {
     ASSERT_TRUE(gestor.RecuperarValor("DECLARA", "extra", texto, d));
     EXPECT_EQ(texto.toString(), "x");
     EXPECT_FALSE(gestor.booErrorDatoObligatorio("DECLARA", "EXTRA", d));
+}
+
+// Instances and name lists made after loading follow rows edited or added since.
+TEST_F(GestorObjetos, InstancesFollowRowsEditedAfterLoading) {
+    cargar(catalogo());
+    const ValoresObjeto antes = crear("DECLARA");
+    EXPECT_EQ(antes["EDIT"].toCurrency(), cur("1235"));
+    FilaConsulta& edit = gestor.Objetos.item("DECLARA").Propiedades.item("EDIT");
+    edit.remove("VAL_DEF");
+    edit.add("7", "VAL_DEF");
+    EXPECT_EQ(crear("DECLARA")["EDIT"].toCurrency(), cur("7"));
+
+    FilaConsulta extra = gestor.Objetos.item("DECLARA").Propiedades.item("NIF");
+    extra.remove("CAMPO");
+    extra.add("EXTRA", "CAMPO");
+    gestor.Objetos.item("DECLARA").Propiedades.add(std::move(extra), "EXTRA");
+    const ValoresObjeto despues = crear("DECLARA");
+    ASSERT_EQ(despues.count(), antes.count() + 1);
+    EXPECT_EQ(despues.keyAt(despues.count()), "EXTRA");
+    ListaNombres nombres;
+    gestor.ObtenerListaPropiedades("DECLARA", nombres);
+    ASSERT_EQ(nombres.count(), despues.count());
+    EXPECT_EQ(nombres[nombres.count()], "EXTRA");
 }
 
 // Screen, file and box-table texts of one property holding one value.

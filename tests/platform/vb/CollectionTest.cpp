@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "support/ErrorOf.h"
@@ -131,6 +132,111 @@ TEST(Collection, LargeCollectionsKeepKeysAndPositions) {
 // A refill keeps the items that come again with the same key at the same place, and from the
 // first difference on behaves as a cleared collection filled again: keys found, duplicates
 // refused, the rest removed when the refill ends.
+// replaceAtEnd against remove then add, below and beyond the size from which keys are
+// indexed: same values, same keys as given, same answers to every key, and the collection
+// keeps working after it.
+struct Sustitucion {
+    int size;
+    int target;        // 1-based position of the key replaced
+    bool sinClave;     // an item without a key at position 1
+    bool porPlegada;   // through a FoldedKey
+};
+
+std::string estado(const Collection<int>& c, int size) {
+    std::string out;
+    for (long i = 1; i <= c.count(); ++i) out += std::to_string(c[i]) + ":" + c.keyAt(i) + " ";
+    out += "|";
+    for (int k = 0; k <= size + 1; ++k) {
+        const int* v = c.find("k" + std::to_string(k));
+        out += v ? std::to_string(*v) + " " : "- ";
+    }
+    return out;
+}
+
+TEST(Collection, ReplaceAtEndDoesWhatRemoveAndAddDo) {
+    const Sustitucion cases[] = {
+        {1, 1, false, false},  {5, 1, false, false},  {5, 3, true, false},   {5, 5, false, true},
+        {15, 7, true, false},  {16, 1, false, false}, {16, 16, false, true}, {17, 9, true, false},
+        {17, 2, false, true},  {40, 20, true, true},  {40, 1, false, false}, {200, 150, true, false},
+    };
+    for (const Sustitucion& t : cases) {
+        SCOPED_TRACE("size " + std::to_string(t.size) + " target " + std::to_string(t.target));
+        Collection<int> viaRemove, viaReplace;
+        for (Collection<int>* c : {&viaRemove, &viaReplace}) {
+            if (t.sinClave) c->add(-1);
+            for (int k = t.sinClave ? 2 : 1; k <= t.size; ++k) c->add(k, "K" + std::to_string(k));
+        }
+        const std::string key = "k" + std::to_string(t.target);  // spelled otherwise than when added
+        viaRemove.remove(key);
+        viaRemove.add(1000, key);
+        if (t.porPlegada)
+            viaReplace.replaceAtEnd(vb::FoldedKey(key), 1000);
+        else
+            viaReplace.replaceAtEnd(key, 1000);
+        EXPECT_EQ(estado(viaReplace, t.size), estado(viaRemove, t.size));
+
+        // Later changes see the same positions in both.
+        for (Collection<int>* c : {&viaRemove, &viaReplace}) {
+            c->addBefore(2000, "NUEVA", 1);
+            c->remove(c->count() / 2 + 1);
+            c->add(3000, "K" + std::to_string(t.size + 1));
+        }
+        EXPECT_EQ(estado(viaReplace, t.size), estado(viaRemove, t.size));
+        EXPECT_EQ(viaReplace.item("nueva"), 2000);
+        EXPECT_EQ(errorOf([&] { viaReplace.add(0, "NUEVA"); }), vb::err::DuplicateKey);
+    }
+}
+
+TEST(Collection, ReplaceAtEndOfAMissingKeyChangesNothing) {
+    for (int size : {3, 20}) {
+        Collection<int> c;
+        for (int k = 1; k <= size; ++k) c.add(k, "K" + std::to_string(k));
+        const std::string antes = estado(c, size);
+        EXPECT_EQ(errorOf([&] { c.replaceAtEnd("K0", 9); }), vb::err::InvalidCall);
+        EXPECT_EQ(errorOf([&] { c.replaceAtEnd(vb::FoldedKey("k0"), 9); }), vb::err::InvalidCall);
+        EXPECT_EQ(estado(c, size), antes);
+    }
+}
+
+// changes() grows with each change and each access that allows one, never with reading;
+// an assigned collection's count differs from every count it had; one moved from is empty
+// and usable, its index included.
+TEST(Collection, ChangesCountAndMovedFromCollections) {
+    Collection<int> c;
+    for (int k = 1; k <= 20; ++k) c.add(k, "K" + std::to_string(k));
+    const Collection<int>& lectura = c;
+    std::uint64_t antes = c.changes();
+    EXPECT_EQ(lectura.item("k3") + *lectura.find("K4") + lectura[5], 12);
+    EXPECT_TRUE(lectura.contains("K6"));
+    for (int v : lectura) EXPECT_GT(v, 0);
+    EXPECT_EQ(c.changes(), antes);
+    const std::function<void()> cambios[] = {
+        [&] { c.item("K3") = 30; }, [&] { *c.find("K4") = 40; },   [&] { c[2] = 20; },
+        [&] { c.remove(1); },       [&] { c.add(0); },             [&] { c.replaceAtEnd("K5", 50); },
+        [&] { c.truncate(10); },    [&] { *c.begin() = 1; },       [&] { Collection<int>::Refill r(c, 9); r.next(); },
+    };
+    for (const auto& cambio : cambios) {
+        antes = c.changes();
+        cambio();
+        EXPECT_GT(c.changes(), antes);
+    }
+
+    Collection<int> copia = c;
+    Collection<int> destino;
+    for (int k = 0; k < 50; ++k) destino.add(k);
+    antes = destino.changes();
+    destino = copia;
+    EXPECT_GT(destino.changes(), std::max(antes, copia.changes()));
+    EXPECT_EQ(estado(destino, 20), estado(c, 20));
+
+    Collection<int> movida = std::move(copia);
+    EXPECT_EQ(estado(movida, 20), estado(c, 20));
+    EXPECT_EQ(copia.count(), 0);
+    EXPECT_EQ(copia.find("K2"), nullptr);
+    for (int k = 1; k <= 20; ++k) copia.add(-k, "K" + std::to_string(k));
+    EXPECT_EQ(copia.item("k17"), -17);
+}
+
 TEST(Collection, RefillKeepsMatchingItemsAndDropsTheRest) {
     Collection<std::string> c;
     const std::vector<vb::FoldedKey> claves = {vb::FoldedKey("K_1"), vb::FoldedKey("K_2"), vb::FoldedKey("K_3")};
