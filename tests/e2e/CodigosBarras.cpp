@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/compress/Dcl.h"
 #include "platform/os/Process.h"
+#include "support/PdfInspection.h"
 
 namespace e2e {
 
@@ -24,9 +27,22 @@ std::map<int, std::vector<std::uint8_t>> bloquesPagina(const fs::path& pdf, int 
     fs::create_directories(trabajo);
     const std::string prefijo = (trabajo / ("p" + std::to_string(pagina))).string();
     os::runProcess("pdfimages", {"-png", "-f", std::to_string(pagina), "-l", std::to_string(pagina), pdf.string(), prefijo});
+    // The page's background is an image too; the files are numbered from 0 on the page.
+    std::set<std::string> fondos;
+    int numero = 0;
+    for (const auto& imagen : testing_support::pdfImages(pdf.string())) {
+        if (imagen.page != pagina) continue;
+        if (imagen.background) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "p%d-%03d.png", pagina, numero);
+            fondos.insert(nombre);
+        }
+        ++numero;
+    }
     std::map<int, std::vector<std::uint8_t>> bloques;
     for (const auto& e : fs::directory_iterator(trabajo)) {
         if (e.path().filename().string().rfind("p" + std::to_string(pagina) + "-", 0) != 0) continue;
+        if (fondos.count(e.path().filename().string())) continue;
         QImage imagen;
         if (!imagen.load(QString::fromStdString(e.path().string()))) continue;
         imagen = imagen.convertToFormat(QImage::Format_Grayscale8);

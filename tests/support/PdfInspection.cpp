@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -78,14 +79,40 @@ std::vector<PdfFont> pdfFonts(const std::string& pdf) {
     return fonts;
 }
 
-std::vector<std::string> pdfImageEncodings(const std::string& pdf) {
-    std::vector<std::string> encodings;
+std::vector<PdfImage> pdfImages(const std::string& pdf) {
+    // Page sizes in points, for the images that cover their page.
+    static const std::regex pageSize(R"re(^Page +([0-9]+) size: +([0-9.]+) x ([0-9.]+) pts)re");
+    std::map<int, std::pair<double, double>> pages;
+    const int count = pdfPageCount(pdf);
+    for (const std::string& line :
+         lines(run("pdfinfo -f 1 -l " + std::to_string(count) + " " + quoted(pdf)))) {
+        std::smatch match;
+        if (std::regex_search(line, match, pageSize))
+            pages[std::stoi(match[1])] = {std::stod(match[2]), std::stod(match[3])};
+    }
+    std::vector<PdfImage> images;
     const std::vector<std::string> output = lines(run("pdfimages -list " + quoted(pdf)));
     for (std::size_t i = 2; i < output.size(); ++i) {
         std::istringstream fields(output[i]);
-        std::string page, num, type, width, height, color, comp, bpc, enc;
-        if (fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc) encodings.push_back(enc);
+        PdfImage image;
+        std::string type, color, comp, bpc, interp;
+        if (!(fields >> image.page >> image.number >> type >> image.width >> image.height >> color >> comp >> bpc >>
+              image.encoding >> interp >> image.object))
+            continue;
+        std::string generation;
+        fields >> generation >> image.ppiX >> image.ppiY;
+        if (const auto page = pages.find(image.page); page != pages.end() && image.ppiX > 0 && image.ppiY > 0)
+            image.background = image.width * 72 / image.ppiX >= page->second.first - 1 &&
+                               image.height * 72 / image.ppiY >= page->second.second - 1;
+        images.push_back(image);
     }
+    return images;
+}
+
+std::vector<std::string> pdfImageEncodings(const std::string& pdf) {
+    std::vector<std::string> encodings;
+    for (const PdfImage& image : pdfImages(pdf))
+        if (!image.background) encodings.push_back(image.encoding);
     return encodings;
 }
 

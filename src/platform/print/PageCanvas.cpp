@@ -176,19 +176,19 @@ void PageCanvas::box(double x1, double y1, double x2, double y2, bool filled) {
 }
 
 bool PageCanvas::paintPicture(const std::string& path, double x, double y) {
-    std::error_code error;
-    const auto modified = std::filesystem::last_write_time(path, error);
-    const auto size = error ? 0 : std::filesystem::file_size(path, error);
-    CachedPicture& cache = cachedPicture_;
-    if (error || !cache.picture || cache.path != path || cache.modified != modified || cache.size != size) {
-        cache.picture = std::make_shared<PictureFile>(path);
-        cache.path = error ? std::string() : path;
-        cache.modified = modified;
-        cache.size = size;
-    }
-    if (cache.picture->isNull()) return false;
-    cache.picture->paint(pagePainter(), x, y);
+    const auto picture = loadPictureFile(path);
+    if (!picture) return false;
+    drawPictureImage(picture->imageFor(pagePainter()), QRectF(QPointF(x, y), picture->sizeTwips()));
     return true;
+}
+
+void PageCanvas::drawPictureImage(const QImage& image, const QRectF& target) {
+    QPainter& painter = pagePainter();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(target, image);
+    painter.restore();
 }
 
 void PageCanvas::paintImage(const QImage& image, double x, double y) {

@@ -7,8 +7,6 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +17,6 @@ class QPainter;
 namespace print {
 
 class PageImage;
-class PictureFile;
 
 class PageCanvas {
 public:
@@ -90,6 +87,8 @@ protected:
     virtual double pageHeightTwips() const { return 0; }
     // Starts a new page for printLine; the default surface has no pages.
     virtual void breakPage() {}
+    // Draws the image of a picture file in the target rectangle in twips.
+    virtual void drawPictureImage(const QImage& image, const QRectF& target);
 
 private:
     void drawTextAt(QPainter& painter, const QFont& font, const QFontMetricsF& metrics, double x, double y,
@@ -117,14 +116,6 @@ private:
     };
     mutable std::optional<QFont> cachedFont_;
     mutable FontKey cachedFontKey_;
-    // The last picture file painted, kept while the file stays the same.
-    struct CachedPicture {
-        std::string path;
-        std::filesystem::file_time_type modified;
-        std::uintmax_t size = 0;
-        std::shared_ptr<PictureFile> picture;
-    };
-    CachedPicture cachedPicture_;
 };
 
 }  // namespace print

@@ -14,22 +14,33 @@ constexpr quint32 FileMagic = 0x54504731;  // "TPG1"
 
 }  // namespace
 
+PageImage::PageImage(QPicture picture, QSizeF sizeTwips) : size_(sizeTwips) {
+    if (!picture.isNull()) parts_.push_back({std::move(picture), {}, {}});
+}
+
 void PageImage::replay(QPainter& painter) const {
-    if (picture_.isNull()) return;
     // A picture replays scaled by the ratio of the target's resolution to its own; the
     // painter is already in twips, so that ratio is taken back out.
     const QPaintDevice* device = painter.device();
-    painter.save();
-    painter.scale(double(picture_.logicalDpiX()) / device->logicalDpiX(),
-                  double(picture_.logicalDpiY()) / device->logicalDpiY());
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawPicture(0, 0, picture_);
-    painter.restore();
+    for (const Part& part : parts_) {
+        painter.save();
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        if (part.image.isNull()) {
+            painter.scale(double(part.picture.logicalDpiX()) / device->logicalDpiX(),
+                          double(part.picture.logicalDpiY()) / device->logicalDpiY());
+            painter.drawPicture(0, 0, part.picture);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(part.target, part.image);
+        }
+        painter.restore();
+    }
 }
 
 namespace {
 // Stored pages keep one stream format whatever Qt version later reads them.
 constexpr int PageStreamVersion = QDataStream::Qt_6_4;
+constexpr quint32 PartsMagic = 0x54504732;  // "TPG2": pages with parts
 }  // namespace
 
 void PageImage::save(const std::string& path) const {
@@ -37,7 +48,15 @@ void PageImage::save(const std::string& path) const {
     if (!file.open(QIODevice::WriteOnly)) vb::raise(vb::err::PathFileAccess);
     QDataStream out(&file);
     out.setVersion(PageStreamVersion);
-    out << FileMagic << size_ << picture_;
+    out << PartsMagic << size_ << quint32(parts_.size());
+    for (const Part& part : parts_) {
+        const bool image = !part.image.isNull();
+        out << image;
+        if (image)
+            out << part.target << part.image;
+        else
+            out << part.picture;
+    }
     if (out.status() != QDataStream::Ok || !file.commit()) vb::raise(vb::err::PathFileAccess);
 }
 
@@ -49,32 +68,67 @@ PageImage PageImage::load(const std::string& path) {
     in.setVersion(PageStreamVersion);
     quint32 magic = 0;
     QSizeF size;
-    QPicture picture;
     in >> magic;
-    if (magic != FileMagic) vb::raise(vb::err::PathFileAccess, "El archivo no contiene una página: " + path);
-    in >> size >> picture;
-    if (in.status() != QDataStream::Ok) vb::raise(vb::err::PathFileAccess, "El archivo no contiene una página: " + path);
-    return PageImage(std::move(picture), size);
+    const auto notAPage = [&] { vb::raise(vb::err::PathFileAccess, "El archivo no contiene una página: " + path); };
+    if (magic != FileMagic && magic != PartsMagic) notAPage();
+    in >> size;
+    std::vector<Part> parts;
+    if (magic == FileMagic) {
+        Part part;
+        in >> part.picture;
+        parts.push_back(std::move(part));
+    } else {
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            Part part;
+            bool image = false;
+            in >> image;
+            if (image)
+                in >> part.target >> part.image;
+            else
+                in >> part.picture;
+            parts.push_back(std::move(part));
+        }
+    }
+    if (in.status() != QDataStream::Ok) notAPage();
+    return PageImage(std::move(parts), size);
 }
 
-PageRecorder::PageRecorder(QSizeF sizeTwips)
-    : size_(sizeTwips), picture_(std::make_unique<QPicture>()), painter_(std::make_unique<QPainter>(picture_.get())) {
+PageRecorder::PageRecorder(QSizeF sizeTwips) : size_(sizeTwips) { startPart(); }
+
+PageRecorder::~PageRecorder() = default;
+
+void PageRecorder::startPart() {
+    picture_ = std::make_unique<QPicture>();
+    painter_ = std::make_unique<QPainter>(picture_.get());
     painter_->setRenderHint(QPainter::LosslessImageRendering);
 }
 
-PageRecorder::~PageRecorder() = default;
+void PageRecorder::endPart() {
+    painter_->end();
+    painter_.reset();
+    parts_.push_back({std::move(*picture_), {}, {}});
+    picture_.reset();
+}
 
 QPainter& PageRecorder::pagePainter() {
     if (!painter_) vb::raise(vb::err::ObjectVariableNotSet);
     return *painter_;
 }
 
+void PageRecorder::drawPictureImage(const QImage& image, const QRectF& target) {
+    if (!painter_) vb::raise(vb::err::ObjectVariableNotSet);
+    endPart();
+    parts_.push_back({QPicture(), image, target});
+    startPart();
+}
+
 PageImage PageRecorder::finish() {
     if (!painter_) return {};
-    painter_->end();
-    painter_.reset();
-    PageImage page(std::move(*picture_), size_);
-    picture_.reset();
+    endPart();
+    PageImage page(std::move(parts_), size_);
+    parts_.clear();
     return page;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // A recorded page (what the original kept as a metafile): drawn once through a
 // PageRecorder, then replayed for preview, stored pages and printing. Units are twips.
+#include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/print/PageCanvas.h"
 
@@ -13,10 +16,19 @@ namespace print {
 
 class PageImage {
 public:
-    PageImage() = default;
-    PageImage(QPicture picture, QSizeF sizeTwips) : picture_(std::move(picture)), size_(sizeTwips) {}
+    // One stretch of drawing: recorded commands, or a picture file's image kept as it is, so
+    // that every page drawing it shares one image and a PDF file stores it once.
+    struct Part {
+        QPicture picture;
+        QImage image;
+        QRectF target;  // of the image, in twips
+    };
 
-    bool isNull() const { return picture_.isNull(); }
+    PageImage() = default;
+    PageImage(QPicture picture, QSizeF sizeTwips);
+    PageImage(std::vector<Part> parts, QSizeF sizeTwips) : parts_(std::move(parts)), size_(sizeTwips) {}
+
+    bool isNull() const { return parts_.empty(); }
     QSizeF sizeTwips() const { return size_; }
 
     // Draws the page on a painter whose units are twips, with its origin at the painter's.
@@ -27,7 +39,7 @@ public:
     static PageImage load(const std::string& path);
 
 private:
-    QPicture picture_;
+    std::vector<Part> parts_;
     QSizeF size_;
 };
 
@@ -42,9 +54,14 @@ public:
 
 protected:
     QPainter& pagePainter() override;
+    void drawPictureImage(const QImage& image, const QRectF& target) override;
 
 private:
+    void startPart();
+    void endPart();
+
     QSizeF size_;
+    std::vector<PageImage::Part> parts_;
     std::unique_ptr<QPicture> picture_;
     std::unique_ptr<QPainter> painter_;
 };

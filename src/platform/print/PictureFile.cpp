@@ -7,6 +7,10 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <list>
 #include <optional>
 
 namespace print {
@@ -41,6 +45,26 @@ QSizeF svgSizeTwips(const QByteArray& document, const QSvgRenderer& renderer) {
     return {width.value_or(box.width()), height.value_or(box.height())};
 }
 
+// Pixels per twip along the painter's x and y axes on its device.
+QSizeF deviceScale(const QPainter& painter) {
+    const QTransform t = painter.combinedTransform();
+    return {std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())};
+}
+
+// Caps a rendering at about 24 million pixels (A3 at 300 dpi is 17 million).
+constexpr double MaxRenderedPixels = 24e6;
+
+// The rendered SVG as the PDF writer stores it most compactly: without transparency when it
+// covers all its area, and in grey levels when it has no colour.
+QImage compact(const QImage& rendered) {
+    for (int y = 0; y < rendered.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rendered.constScanLine(y));
+        if (!std::all_of(row, row + rendered.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return rendered;
+    }
+    return rendered.convertToFormat(rendered.allGray() ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QSizeF imageSizeTwips(const QImage& image) {
@@ -65,18 +89,83 @@ PictureFile::PictureFile(const std::string& path) {
 }
 
 PictureFile::~PictureFile() = default;
-PictureFile::PictureFile(PictureFile&&) noexcept = default;
-PictureFile& PictureFile::operator=(PictureFile&&) noexcept = default;
 
 bool PictureFile::isNull() const { return !svg_ && image_.isNull(); }
 
 void PictureFile::paint(QPainter& painter, double x, double y) const {
-    const QRectF target(QPointF(x, y), size_);
-    if (svg_) {
-        svg_->render(&painter, target);
-    } else if (!image_.isNull()) {
-        painter.drawImage(target, image_);
+    if (isNull()) return;
+    const QImage image = imageFor(painter);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRectF(QPointF(x, y), size_), image);
+    painter.restore();
+}
+
+QImage PictureFile::imageFor(const QPainter& painter) const {
+    if (!svg_) return image_;
+    const double cap = RenderDpi / TwipsPerInch;
+    const QSizeF scale = deviceScale(painter);
+    QSizeF pixels(size_.width() * std::min(scale.width(), cap), size_.height() * std::min(scale.height(), cap));
+    const double area = pixels.width() * pixels.height();
+    if (area > MaxRenderedPixels) pixels *= std::sqrt(MaxRenderedPixels / area);
+    return rendered(QSize(std::max(1, qRound(pixels.width())), std::max(1, qRound(pixels.height()))));
+}
+
+QImage PictureFile::rendered(QSize pixels) const {
+    const std::lock_guard lock(renderMutex_);
+    if (rendered_.size() == pixels) return rendered_;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    svg_->render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    rendered_ = QImage();  // the old one is released before the new one is converted
+    rendered_ = compact(image);
+    return rendered_;
+}
+
+namespace {
+
+struct SharedPicture {
+    std::string path;
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const PictureFile> picture;
+};
+
+// A page background or two per language and document: a few files cover a run.
+constexpr std::size_t SharedPictures = 4;
+
+}  // namespace
+
+std::shared_ptr<const PictureFile> loadPictureFile(const std::string& path) {
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    const auto size = error ? 0 : std::filesystem::file_size(path, error);
+    if (error) return nullptr;
+    const bool svg = QFileInfo(QString::fromStdString(path)).suffix().compare(u"svg", Qt::CaseInsensitive) == 0;
+    if (!svg) {
+        auto picture = std::make_shared<const PictureFile>(path);
+        return picture->isNull() ? nullptr : picture;
     }
+    static std::mutex mutex;
+    static std::list<SharedPicture> shared;  // the most recently used first
+    const std::lock_guard lock(mutex);
+    const auto found = std::find_if(shared.begin(), shared.end(), [&](const SharedPicture& entry) { return entry.path == path; });
+    if (found != shared.end()) {
+        if (found->modified == modified && found->size == size) {
+            shared.splice(shared.begin(), shared, found);
+            return found->picture;
+        }
+        shared.erase(found);
+    }
+    auto picture = std::make_shared<const PictureFile>(path);
+    if (picture->isNull()) return nullptr;
+    shared.push_front({path, modified, size, picture});
+    if (shared.size() > SharedPictures) shared.pop_back();
+    return picture;
 }
 
 }  // namespace print

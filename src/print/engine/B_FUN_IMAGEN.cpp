@@ -461,12 +461,12 @@ bool booCargarImpresoEnPictureBox(print::PageImage& superficie, const std::optio
         if (pagina && explicita.empty() &&
             !booEstablecerPreimpreso(cabecera, *pagina, biblioteca, alternativa, fondo, noEncontrado, soloBiblioteca))
             return false;
-        const print::PictureFile picture(vb::Trim(fondo));
-        if (!UTL_FIC::booExisteFichero(fondo) || picture.isNull()) {
+        const auto picture = UTL_FIC::booExisteFichero(fondo) ? print::loadPictureFile(vb::Trim(fondo)) : nullptr;
+        if (!picture) {
             informar("No se encuentra la imagen a cargar: '" + explicita + "'.");
             return false;
         }
-        print::PageRecorder recorder(picture.sizeTwips());
+        print::PageRecorder recorder(picture->sizeTwips());
         recorder.paintPicture(vb::Trim(fondo), 0, 0);
         if (pagina) CargarCamposPic(recorder, cabecera, *pagina, noEncontrado, almohadilla);
         superficie = recorder.finish();

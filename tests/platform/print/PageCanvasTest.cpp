@@ -75,6 +75,33 @@ TEST(PageCanvas, SvgBackgroundIsDrawnInItsDeclaredSize) {
     EXPECT_EQ(qGray(canvas.image.pixel(120, 73)), 255);
 }
 
+TEST(PageCanvas, SvgLeavesThePageWhereItDrawsNothingAndFollowsItsFile) {
+    testing_support::qtApplication();
+    testing_support::TempDir dir;
+    const std::string svg = dir.file("fondo.svg");
+    const auto write = [&](const char* rect) {
+        std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="150pt" height="150pt" )"
+                              R"(viewBox="0 0 3000 3000">)" << rect << "</svg>";
+    };
+    write(R"(<rect x="1500" y="0" width="1500" height="1500"/>)");
+    ImageCanvas first;
+    first.setForeColor(Qt::black);
+    first.box(0, 0, 1500, 1500, true);
+    EXPECT_TRUE(first.paintPicture(svg, 0, 0));
+    first.painter.end();
+    EXPECT_EQ(qGray(first.image.pixel(50, 50)), 0);  // drawn before, left as it was
+    EXPECT_EQ(qGray(first.image.pixel(150, 50)), 0);  // the picture's rectangle
+    EXPECT_EQ(qGray(first.image.pixel(150, 150)), 255);
+
+    // The same file written again with another drawing is drawn anew.
+    write(R"(<rect x="0" y="1500" width="1500" height="1500" fill="#808080"/>)");
+    ImageCanvas second;
+    EXPECT_TRUE(second.paintPicture(svg, 0, 0));
+    second.painter.end();
+    EXPECT_EQ(qGray(second.image.pixel(150, 50)), 255);
+    EXPECT_NEAR(qGray(second.image.pixel(50, 150)), 128, 2);
+}
+
 TEST(PageCanvas, TextMovesTheCurrentPosition) {
     testing_support::qtApplication();
     ImageCanvas canvas;

@@ -253,6 +253,34 @@ TEST_F(PrinterTest, BarcodeImagesStayLossless) {
     for (const auto& encoding : encodings) EXPECT_NE(encoding, "jpeg");
 }
 
+TEST_F(PrinterTest, FormBackgroundIsStoredOnceAndSharp) {
+    const std::string svg = dir.file("fondo.svg");
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm" )"
+                          R"(viewBox="0 0 11906 16838"><rect width="11906" height="16838" fill="#fff"/>)"
+                          R"(<text x="700" y="700" font-size="160">Apellidos y nombre</text></svg>)";
+    auto printer = pdfPrinter("fondos.pdf");
+    for (int page = 0; page < 3; ++page) {
+        // Each page recorded on a canvas of its own, as the print engine does.
+        print::PageRecorder recorder(QSizeF(11906, 16838));
+        ASSERT_TRUE(recorder.paintPicture(svg, 0, 0));
+        recorder.setCurrentX(700);
+        recorder.setCurrentY(1000);
+        recorder.printText("PEREZ");
+        if (page > 0) printer->newPage();
+        printer->drawPageImage(recorder.finish());
+    }
+    printer->endDoc();
+    const auto images = testing_support::pdfImages(dir.file("fondos.pdf"));
+    ASSERT_EQ(images.size(), 3u);
+    for (const auto& image : images) {
+        EXPECT_TRUE(image.background);
+        EXPECT_EQ(image.object, images.front().object) << "page " << image.page;
+        EXPECT_GE(image.ppiX, 200);
+        EXPECT_NE(image.encoding, "jpeg");
+    }
+    EXPECT_EQ(testing_support::pdfWords(dir.file("fondos.pdf")).size(), 3u) << "the values stay text";
+}
+
 TEST_F(PrinterTest, FontNameReadsBackTheFontReallyUsed) {
     print::Printer printer;
     printer.setFontName("courier new");
