@@ -1,4 +1,4 @@
-telvo_benchmark(m10t DEPS printmodule_m10t formats platform_db common Qt6::Gui)
+telvo_benchmark(m10t DEPS telvo_test_support printmodule_m10t formats platform_db common Qt6::Gui)
 target_sources(bench_m10t PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e/Datos10T.cpp ${PROJECT_SOURCE_DIR}/tests/e2e/Datos190.cpp)
 target_include_directories(bench_m10t PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 telvo_use_qt_pch(bench_m10t)

@@ -25,21 +25,13 @@
 #include "platform/ui/DialogService.h"
 #include "printmodule/m10t/clsMain.h"
 #include "printmodule/support/clsGestorProgreso.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string Catalogo = std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB";
-
-struct Carpeta {
-    Carpeta() {
-        char patron[] = "/tmp/bench_m10tXXXXXX";
-        ruta = mkdtemp(patron);
-    }
-    ~Carpeta() { fs::remove_all(ruta); }
-    fs::path ruta;
-};
 
 void escribirDatos(const fs::path& fichero, long certificados) {
     e2e::Datos10T datos(Catalogo);
@@ -100,28 +92,28 @@ double suelo(long paginas, const fs::path& salida) {
 
 void BM_Certificados(benchmark::State& state) {
     const long certificados = state.range(0);
-    Carpeta carpeta;
+    testing_support::TempDir carpeta;
     // Written by a child process, so that the data builder's memory is not counted as the run's.
     if (const pid_t hijo = fork(); hijo == 0) {
-        escribirDatos(carpeta.ruta / "QVDDAT.TXT", certificados);
+        escribirDatos(carpeta.path() / "QVDDAT.TXT", certificados);
         _exit(0);
     } else {
         int estado = 0;
         waitpid(hijo, &estado, 0);
     }
-    setenv("TELVO_PRINT_DIR", carpeta.ruta.c_str(), 1);
+    setenv("TELVO_PRINT_DIR", carpeta.path().c_str(), 1);
     auto catalogo = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
     double tiempoRun = 0, tiempoSuelo = 0;
     bool correcto = true;
     for (auto _ : state) {
-        const std::string ini = parametros(carpeta.ruta);
+        const std::string ini = parametros(carpeta.path());
         mi::clsGestorProgreso progreso;
         m10t::clsMain run;
         const auto inicio = std::chrono::steady_clock::now();
         run.booRealizarDeclaraciones(progreso, *catalogo, std::string(TELVO_DATA_DIR) + "/M10T", ini);
         tiempoRun += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         correcto = correcto && run.intEstadoSalida() == 0;
-        tiempoSuelo += suelo(certificados, carpeta.ruta / "suelo.pdf");
+        tiempoSuelo += suelo(certificados, carpeta.path() / "suelo.pdf");
     }
     if (!correcto) state.SkipWithError("the run had a serious entry");
     state.counters["certificates/s"] =

@@ -1,4 +1,4 @@
-telvo_benchmark(m190 DEPS printmodule_m190 formats platform_db common)
+telvo_benchmark(m190 DEPS telvo_test_support printmodule_m190 formats platform_db common)
 target_sources(bench_m190 PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e/Datos190.cpp)
 target_include_directories(bench_m190 PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 telvo_use_qt_pch(bench_m190)

@@ -24,21 +24,13 @@
 #include "platform/ui/DialogService.h"
 #include "printmodule/m190/clsMain.h"
 #include "printmodule/support/clsGestorProgreso.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string Catalogo = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
-
-struct Carpeta {
-    Carpeta() {
-        char patron[] = "/tmp/bench_m190XXXXXX";
-        ruta = mkdtemp(patron);
-    }
-    ~Carpeta() { fs::remove_all(ruta); }
-    fs::path ruta;
-};
 
 // A data file of one declaration with `perceptores` recipients with distinct NIFs.
 void escribirDatos(const fs::path& fichero, long perceptores) {
@@ -94,11 +86,11 @@ double suelo(const fs::path& entrada, std::uintmax_t bytesSalida, const fs::path
 
 void Ejecutar(benchmark::State& state, bool internet) {
     const long perceptores = state.range(0);
-    Carpeta carpeta;
-    fs::create_directories(carpeta.ruta / "disco");
+    testing_support::TempDir carpeta;
+    fs::create_directories(carpeta.path() / "disco");
     // Written by a child process, so that the data builder's memory is not counted as the run's.
     if (const pid_t hijo = fork(); hijo == 0) {
-        escribirDatos(carpeta.ruta / "QVDDAT.TXT", perceptores);
+        escribirDatos(carpeta.path() / "QVDDAT.TXT", perceptores);
         _exit(0);
     } else {
         int estado = 0;
@@ -109,19 +101,19 @@ void Ejecutar(benchmark::State& state, bool internet) {
     double tiempoRun = 0, tiempoSuelo = 0;
     bool correcto = true;
     for (auto _ : state) {
-        fs::remove_all(carpeta.ruta / "disco");
-        fs::create_directories(carpeta.ruta / "disco");
-        const std::string ini = parametros(carpeta.ruta, internet);
+        fs::remove_all(carpeta.path() / "disco");
+        fs::create_directories(carpeta.path() / "disco");
+        const std::string ini = parametros(carpeta.path(), internet);
         mi::clsGestorProgreso progreso;
         m190::clsMain run;
         const auto inicio = std::chrono::steady_clock::now();
         run.booRealizarDeclaraciones(progreso, *catalogo, marcas, std::string(TELVO_DATA_DIR) + "/MODIMP", ini);
         tiempoRun += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         correcto = correcto && run.intEstadoSalida() == 0;
-        const fs::path salida = internet ? carpeta.ruta / "DECL.190" : carpeta.ruta / "disco" / "RT2006";
+        const fs::path salida = internet ? carpeta.path() / "DECL.190" : carpeta.path() / "disco" / "RT2006";
         std::error_code error;
         const std::uintmax_t bytes = fs::file_size(salida, error);
-        tiempoSuelo += suelo(carpeta.ruta / "QVDDAT.TXT", error ? 0 : bytes, carpeta.ruta / "suelo.bin");
+        tiempoSuelo += suelo(carpeta.path() / "QVDDAT.TXT", error ? 0 : bytes, carpeta.path() / "suelo.bin");
     }
     if (!correcto) state.SkipWithError("the run did not end with 102");
     state.counters["recipients/s"] =
