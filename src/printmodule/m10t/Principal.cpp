@@ -25,13 +25,6 @@ std::string strRutaCatalogo(const std::string& p_strCarpetaModulo, const std::st
     return ruta;
 }
 
-bool booCopiarFicheroSimple(const std::string& p_strOrigen, const std::string& p_strDestino) {
-    if (p_strOrigen == p_strDestino) return true;
-    std::error_code error;
-    std::filesystem::copy_file(p_strOrigen, p_strDestino, std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
-}
-
 int Iniciar(const std::string& p_strLineaComandos) {
     const bool sinPantalla = dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr;
     // Without a display nobody can fill in the parameter-entry window.

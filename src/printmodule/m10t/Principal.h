@@ -1,5 +1,5 @@
 #pragma once
-// The start of the form-10T print module and its copy routine.
+// The start of the form-10T print module.
 #include <string>
 
 namespace m10t::Principal {
@@ -11,8 +11,5 @@ int Iniciar(const std::string& p_strLineaComandos);
 // The catalogue: TELKAR06.MDB in the folder above the module's, or the development one that
 // the module's own INI names when it switches that on explicitly.
 std::string strRutaCatalogo(const std::string& p_strCarpetaModulo, const std::string& p_strNombreModulo);
-
-// One file copied over another, silently; a copy onto itself is not made.
-bool booCopiarFicheroSimple(const std::string& p_strOrigen, const std::string& p_strDestino);
 
 }  // namespace m10t::Principal

@@ -19,6 +19,7 @@
 #include "printmodule/m10t/Principal.h"
 #include "printmodule/m10t/clsDeclaracion.h"
 #include "printmodule/support/ClsGestorErrores.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/FuncionesBasicas.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
@@ -420,8 +421,7 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
         if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas)) fallo = true;
     });
     if (!fallo && pasos.ok()) pasos.step([&] {
-        const std::string copia = UTL_FIC::strComponerRuta(strCarpetaCopias, "QVDPDF.TXT");
-        if (Principal::booCopiarFicheroSimple(fichero, copia)) ::chmod(copia.c_str(), 0600);
+        mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT");
     });
     bool barras = false;
     if (!fallo && pasos.ok()) pasos.step([&] {

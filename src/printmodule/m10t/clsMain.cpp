@@ -20,6 +20,7 @@
 #include "printmodule/m10t/Principal.h"
 #include "printmodule/m10t/clsMI10T.h"
 #include "printmodule/support/FuncionesBasicas.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 
 namespace fs = std::filesystem;
@@ -58,17 +59,10 @@ std::string referencia(std::int32_t numero) {
 clsMain::clsMain() = default;
 clsMain::~clsMain() = default;
 
-std::string clsMain::strCarpetaCopias() {
-    const fs::path carpeta = os::userTempFolder() / "KQM10T06";
-    std::error_code error;
-    fs::create_directories(carpeta, error);
-    ::chmod(carpeta.c_str(), 0700);
-    return carpeta.string();
-}
+std::string clsMain::strCarpetaCopias() { return mi::strCarpetaCopias("KQM10T06"); }
 
 void clsMain::CopiaPrivada(const std::string& p_strOrigen, const std::string& p_strNombre) {
-    const std::string destino = UTL_FIC::strComponerRuta(strCarpetaCopias(), p_strNombre);
-    if (Principal::booCopiarFicheroSimple(p_strOrigen, destino)) ::chmod(destino.c_str(), 0600);
+    mi::booCopiaPrivada(strCarpetaCopias(), p_strOrigen, p_strNombre);
 }
 
 bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, db::Database& p_Catalogo,

@@ -19,6 +19,7 @@
 #include "printmodule/m190/clsLectorImpresos.h"
 #include "printmodule/m190/clsPresentacion.h"
 #include "printmodule/support/FuncionesBasicas.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 
 namespace fs = std::filesystem;
@@ -66,17 +67,10 @@ std::int16_t parteVersion(int indice) {
 clsMain::clsMain() = default;
 clsMain::~clsMain() = default;
 
-std::string clsMain::strCarpetaCopias() {
-    const fs::path carpeta = os::userTempFolder() / "KQM19006";
-    std::error_code error;
-    fs::create_directories(carpeta, error);
-    ::chmod(carpeta.c_str(), 0700);
-    return carpeta.string();
-}
+std::string clsMain::strCarpetaCopias() { return mi::strCarpetaCopias("KQM19006"); }
 
 void clsMain::CopiaPrivada(const std::string& p_strOrigen, const std::string& p_strNombre) {
-    const std::string destino = UTL_FIC::strComponerRuta(strCarpetaCopias(), p_strNombre);
-    if (Principal::booRealizarCopia(p_strOrigen, destino)) ::chmod(destino.c_str(), 0600);
+    mi::booCopiaPrivada(strCarpetaCopias(), p_strOrigen, p_strNombre);
 }
 
 bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, db::Database& p_Catalogo,

@@ -20,6 +20,7 @@
 #include "printmodule/m190/Principal.h"
 #include "printmodule/m190/clsLstDescrip.h"
 #include "printmodule/m190/clsPresentacion.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/FuncionesBasicas.h"
 #include "printmodule/support/clsGestorParametros.h"
 #include "printmodule/support/clsGestorProgreso.h"
@@ -64,13 +65,7 @@ bool clsPresentacion::booIniciarImpresion() {
 }
 
 void clsPresentacion::CopiarFicheroPDF(const std::string& p_strFichero) {
-    try {
-        const std::string destino = UTL_FIC::strComponerRuta(strCarpetaCopias, "QVDPDF.txt");
-        std::error_code error;
-        std::filesystem::copy_file(p_strFichero, destino, std::filesystem::copy_options::overwrite_existing, error);
-        if (!error) ::chmod(destino.c_str(), 0600);
-    } catch (...) {
-    }
+    mi::booCopiaPrivada(strCarpetaCopias, p_strFichero, "QVDPDF.txt");
 }
 
 bool clsPresentacion::booImprimir(const MAC& p_Datos, const std::string& p_strPagina, const std::string& p_strTitulo,
