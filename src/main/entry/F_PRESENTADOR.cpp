@@ -7,7 +7,6 @@
 
 #include "main/entry/DisenoFormulario.h"
 #include "main/entry/ReglasDomicilio.h"
-#include "main/model/ClsPersona.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsRetenedor.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -179,7 +178,10 @@ void F_PRESENTADOR::AlSalir(int i) {
         ctlTextBox* caja = txt.at(i);
         if (i == 0 && booCambioNif) {
             caja->Text(ReglasDomicilio::strNormalizarNif(caja->Text()));
-            if (caja->Text() != caja->strValorGotFocus && booRecuperarDatosPersona(caja->Text())) Enfocar(P, "NIF");
+            const auto leer = [this](DatosObjetos& d) { PAN_MEM(d); };
+            const auto escribir = [this](const DatosObjetos& d) { MEM_PAN(d); };
+            if (caja->Text() != caja->strValorGotFocus && booRecuperarDatosPersona(caja->Text(), P, leer, escribir))
+                Enfocar(P, "NIF");
             booCambioNif = false;
         } else if (i == 10) {
             caja->Text(ReglasDomicilio::strCompletarProvincia(p, caja->Text(), strIdioma));
@@ -192,24 +194,6 @@ void F_PRESENTADOR::AlSalir(int i) {
         if (booCambios) Refrescar();
     } catch (...) {
     }
-}
-
-bool F_PRESENTADOR::booRecuperarDatosPersona(const std::string& p_strNif) {
-    return ui::trappedBool("Recuperar datos persona existente", [&] {
-        if (p_strNif.empty()) return false;
-        ClsPersona persona(p.Modelo);
-        ValoresObjeto datosPersona;
-        if (!persona.booBAS_MEM(datosPersona, p_strNif)) return false;
-        if (vb::Trim(strV("PERSONA", "NOMBRE", datosPersona)).empty()) return false;
-        if (ui::msgBox(strMensaje("CLS", 4), ui::style::Information | ui::style::YesNo,
-                       windowTitle().toStdString()) != ui::Answer::Yes)
-            return false;
-        DatosObjetos s;
-        PAN_MEM(s);
-        persona.TraspasarDatosPersonales(datosPersona, s, P);
-        MEM_PAN(s);
-        return true;
-    });
 }
 
 void F_PRESENTADOR::Contacto(int i) {

@@ -27,7 +27,6 @@ protected:
 private:
     void Disenar();
     void Calcular(DatosObjetos& d);
-    bool booRecuperarDatosPersona(const std::string& p_strNif);
     void Refrescar();
     void Contacto(int i);
     void Aceptar();

@@ -9,7 +9,6 @@
 
 #include "main/entry/DisenoFormulario.h"
 #include "main/entry/ReglasDomicilio.h"
-#include "main/model/ClsPersona.h"
 #include "main/model/TELVO_MAIN.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -237,7 +236,9 @@ void F_RETENEDOR::AlSalir(int i) {
                     caja->Enfocar();
                 }
             }
-            if (!rechazado && booRecuperarDatosPersona(caja->Text())) Enfocar(R, "NIF");
+            const auto leer = [this](DatosObjetos& d) { PAN_MEM(d); };
+            const auto escribir = [this](const DatosObjetos& d) { MEM_PAN(d); };
+            if (!rechazado && booRecuperarDatosPersona(caja->Text(), R, leer, escribir)) Enfocar(R, "NIF");
             booCambioNif = false;
         } else if (i == 9) {
             caja->Text(ReglasDomicilio::strCompletarProvincia(p, caja->Text(), strIdioma));
@@ -253,24 +254,6 @@ void F_RETENEDOR::AlSalir(int i) {
         if (booCambios) Refrescar();
     } catch (...) {
     }
-}
-
-bool F_RETENEDOR::booRecuperarDatosPersona(const std::string& p_strNif) {
-    return ui::trappedBool("Recuperar datos persona existente", [&] {
-        if (p_strNif.empty()) return false;
-        ClsPersona persona(p.Modelo);
-        ValoresObjeto datosPersona;
-        if (!persona.booBAS_MEM(datosPersona, p_strNif)) return false;
-        if (vb::Trim(strV("PERSONA", "NOMBRE", datosPersona)).empty()) return false;
-        if (ui::msgBox(strMensaje("CLS", 4), ui::style::Information | ui::style::YesNo,
-                       windowTitle().toStdString()) != ui::Answer::Yes)
-            return false;
-        DatosObjetos s;
-        PAN_MEM(s);
-        persona.TraspasarDatosPersonales(datosPersona, s, R);
-        MEM_PAN(s);
-        return true;
-    });
 }
 
 void F_RETENEDOR::Contacto(int i) {

@@ -35,7 +35,6 @@ protected:
 private:
     void Disenar();
     void Calcular(const ValoresObjeto& p_Presentador, ValoresObjeto& p_Retenedor);
-    bool booRecuperarDatosPersona(const std::string& p_strNif);
     void Refrescar();
     void Contacto(int i);
     void Lista(int i);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "main/entry/FiltroEventosEntrada.h"
+#include "main/model/ClsPersona.h"
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
 #include "platform/qtui/FormControls.h"
@@ -154,4 +155,24 @@ void FormularioEntrada::closeEvent(QCloseEvent* p_Evento) {
 void FormularioEntrada::reject() {
     booActivo = false;
     QDialog::reject();
+}
+
+bool FormularioEntrada::booRecuperarDatosPersona(const std::string& p_strNif, const std::string& p_strObjeto,
+                                                 const std::function<void(DatosObjetos&)>& p_Leer,
+                                                 const std::function<void(const DatosObjetos&)>& p_Escribir) {
+    return ui::trappedBool("Recuperar datos persona existente", [&] {
+        if (p_strNif.empty()) return false;
+        ClsPersona persona(p.Modelo);
+        ValoresObjeto datosPersona;
+        if (!persona.booBAS_MEM(datosPersona, p_strNif)) return false;
+        if (vb::Trim(strV("PERSONA", "NOMBRE", datosPersona)).empty()) return false;
+        if (ui::msgBox(strMensaje("CLS", 4), ui::style::Information | ui::style::YesNo,
+                       windowTitle().toStdString()) != ui::Answer::Yes)
+            return false;
+        DatosObjetos s;
+        p_Leer(s);
+        persona.TraspasarDatosPersonales(datosPersona, s, p_strObjeto);
+        p_Escribir(s);
+        return true;
+    });
 }

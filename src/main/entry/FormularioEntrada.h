@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,11 @@ protected:
 
     std::string strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero) const;
     const clsInterfazPantalla& Interfaz() const;
+    // A person already known by p_strNif is offered; when the user takes it, its personal data
+    // go over the screen's object p_strObjeto, read from the screen and written back to it.
+    bool booRecuperarDatosPersona(const std::string& p_strNif, const std::string& p_strObjeto,
+                                  const std::function<void(DatosObjetos&)>& p_Leer,
+                                  const std::function<void(const DatosObjetos&)>& p_Escribir);
     void Enfocar(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     // The focus on the field of a rule's error: a derived code has no field of its own and
     // sends the focus to the field it comes from.
