@@ -195,7 +195,9 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative) {
     return found;
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly) {
+namespace {
+
+void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bool durable) {
     fs::path sibling;
     const int fd = createSibling(path, ownerOnly ? 0600 : 0666, sibling);
     bool open = true;
@@ -204,7 +206,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, bool owne
         if (!ownerOnly && ::stat(path.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
             raiseSystemError(errno);
         writeAll(fd, bytes);
-        if (::fsync(fd) != 0) raiseSystemError(errno);
+        if (durable && ::fsync(fd) != 0) raiseSystemError(errno);
         open = false;
         if (::close(fd) != 0) raiseSystemError(errno);
         if (::rename(sibling.c_str(), path.c_str()) != 0) raiseSystemError(errno);
@@ -213,7 +215,17 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, bool owne
         ::unlink(sibling.c_str());
         throw;
     }
-    syncFolder(path.parent_path());
+    if (durable) syncFolder(path.parent_path());
+}
+
+}  // namespace
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly) {
+    writeAside(path, bytes, ownerOnly, true);
+}
+
+void writeWorkingFile(const fs::path& path, std::string_view bytes, bool ownerOnly) {
+    writeAside(path, bytes, ownerOnly, false);
 }
 
 void copyFileAtomically(const fs::path& from, const fs::path& to, bool ownerOnly) {

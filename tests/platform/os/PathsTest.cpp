@@ -91,19 +91,24 @@ TEST(Paths, FindIgnoringCaseTakesTheExactNameFirstAndOtherwiseAnyCase) {
     }
 }
 
-TEST(Paths, AtomicWriteReplacesTheFileAndKeepsOrRestrictsItsMode) {
-    TempDir dir;
-    const fs::path shared = dir.path() / "shared.ini";
-    std::ofstream(shared) << "old";
-    ::chmod(shared.c_str(), 0640);
-    os::writeFileAtomically(shared, "new");
-    EXPECT_EQ(os::readFile(shared), "new");
-    EXPECT_EQ(modeOf(shared), 0640u);
+TEST(Paths, AtomicWritesReplaceTheFileAndKeepOrRestrictItsMode) {
+    using Writer = void (*)(const fs::path&, std::string_view, bool);
+    for (const Writer write : {Writer(&os::writeFileAtomically), Writer(&os::writeWorkingFile)}) {
+        TempDir dir;
+        const fs::path shared = dir.path() / "shared.ini";
+        std::ofstream(shared) << "old";
+        ::chmod(shared.c_str(), 0640);
+        write(shared, "new", false);
+        EXPECT_EQ(os::readFile(shared), "new");
+        EXPECT_EQ(modeOf(shared), 0640u);
 
-    const fs::path personal = dir.path() / "handover.txt";
-    os::writeFileAtomically(personal, std::string("a\0b", 3), true);
-    EXPECT_EQ(os::readFile(personal), std::string("a\0b", 3));
-    EXPECT_EQ(modeOf(personal), 0600u);
+        const fs::path personal = dir.path() / "handover.txt";
+        write(personal, std::string("a\0b", 3), true);
+        EXPECT_EQ(os::readFile(personal), std::string("a\0b", 3));
+        EXPECT_EQ(modeOf(personal), 0600u);
+        EXPECT_EQ(os::listFiles(dir.path(), "*").size(), 2u) << "no file left aside";
+        EXPECT_EQ(errorOf([&] { write(dir.path() / "no" / "a.txt", "x", false); }), vb::err::PathNotFound);
+    }
 }
 
 TEST(Paths, FileErrorsRaiseTheRuntimeNumbers) {
