@@ -2,12 +2,22 @@
 
 #include <curl/curl.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QThread>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/Paths.h"
+#include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
@@ -38,11 +48,55 @@ std::string rutaServidor(const std::string& subcarpeta) {
     return ruta;
 }
 
+// Lets the progress window repaint while a transfer runs.
+int atenderVentana(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    QCoreApplication::processEvents();
+    return 0;
+}
+
+void esperarVentana() {
+    QCoreApplication::processEvents();
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
-void F_FTP::Mostrar() { booVentanaMostrada_ = true; }
+F_FTP::F_FTP() = default;
 
-void F_FTP::Descargar() { booVentanaMostrada_ = false; }
+F_FTP::~F_FTP() = default;
+
+void F_FTP::Mostrar() {
+    booVentanaMostrada_ = true;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    ventana_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    qtui::setControlName(*ventana_, "F_FTP");
+    ventana_->setFixedSize(qtui::twipsToPixels(5850), qtui::twipsToPixels(375));
+    const QStyle::StandardPixmap dibujos[2] = {QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown};
+    for (int i = 0; i < 2; ++i) {
+        imgProceso_[i] = new QLabel(ventana_.get());
+        qtui::setControlName(*imgProceso_[i], "imgProceso", i);
+        qtui::placeTwips(*imgProceso_[i], i == 0 ? 150 : 120, 60, 240, 240);
+        imgProceso_[i]->setPixmap(ventana_->style()->standardIcon(dibujos[i]).pixmap(imgProceso_[i]->size()));
+    }
+    imgProceso_[0]->hide();
+    lblMensaje_ = new QLabel(ventana_.get());
+    qtui::setControlName(*lblMensaje_, "lblMensaje");
+    qtui::placeTwips(*lblMensaje_, 510, 90, 5235, 195);
+    qtui::applyFont(*lblMensaje_, "Small Fonts", 6.75);
+    ventana_->setStyleSheet(QStringLiteral("#F_FTP { border: 1px solid palette(dark); }"));
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        ventana_->move(pantalla->availableGeometry().center() - ventana_->rect().center());
+    ventana_->show();
+    esperarVentana();
+}
+
+void F_FTP::Descargar() {
+    booVentanaMostrada_ = false;
+    ventana_.reset();
+    imgProceso_[0] = imgProceso_[1] = nullptr;
+    lblMensaje_ = nullptr;
+}
 
 void F_FTP::AgregarArchivo(const std::string& p_strArchivo, const std::string& p_strSubRutaFTP,
                            const std::string& p_strRutaDestino, bool p_booComprimido) {
@@ -64,7 +118,12 @@ std::string F_FTP::strSubRutaFTP(const Entrada& entrada) {
 }
 
 void F_FTP::MostrarMensaje(const std::string& texto) {
-    if (booVentanaMostrada_) colMensajes_.push_back(texto);
+    if (!booVentanaMostrada_) return;
+    colMensajes_.push_back(texto);
+    if (!lblMensaje_) return;
+    lblMensaje_->setText(QString::fromStdString(texto));
+    lblMensaje_->repaint();
+    esperarVentana();
 }
 
 void F_FTP::AnotarError(const std::string& texto) {
@@ -121,6 +180,10 @@ bool F_FTP::booEjecutar(int modo, const std::string& comando) {
         curl_easy_setopt(curl.get(), CURLOPT_SERVER_RESPONSE_TIMEOUT, lngSegundosEspera);
         curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, lngSegundosEspera);
+        if (ventana_) {
+            curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, atenderVentana);
+            curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+        }
         const CURLcode codigo = curl_easy_perform(curl.get());
         const bool escrito = std::fclose(fichero.release()) == 0;
         std::error_code e;
@@ -160,6 +223,12 @@ bool F_FTP::booTransferirArchivos(bool p_booForzarTransferencia, bool& p_booFTP_
         }
         if (pendientes.empty()) return true;
         p_booFTP_Realizado = true;
+        if (ventana_) {
+            imgProceso_[0]->hide();
+            imgProceso_[1]->show();
+            imgProceso_[1]->repaint();
+            esperarVentana();
+        }
         MostrarMensaje("Conectando ...");
         if (!booEjecutar(1, {})) error = true;
         if (colArchivoComprimido_) pendientes = {*colArchivoComprimido_};

@@ -1,12 +1,22 @@
 #pragma once
 // One retrieval of files from the FTP server: the pending list, the commands "CD", "GET" and
 // "CLOSE" run one by one, each cancelled when it stalls, and the error lines of the run.
+// Where the program has windows, a one-line progress window is on the screen meanwhile.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QLabel;
+class QWidget;
+
 class F_FTP {
 public:
+    F_FTP();
+    ~F_FTP();
+    F_FTP(const F_FTP&) = delete;
+    F_FTP& operator=(const F_FTP&) = delete;
+
     struct Entrada {
         std::string ARCHIVO;
         std::string SR_FTP;
@@ -29,6 +39,8 @@ public:
     bool booProcesoCorrecto() const { return colErrores_.empty(); }
     // The progress messages shown, in order.
     const std::vector<std::string>& colMensajes() const { return colMensajes_; }
+    // The progress window while it is shown; none where the program has no windows.
+    QWidget* ventana() const { return ventana_.get(); }
 
 private:
     bool booEjecutar(int modo, const std::string& comando);
@@ -43,4 +55,7 @@ private:
     std::vector<std::string> colMensajes_;
     bool booVentanaMostrada_ = false;
     std::string carpetaServidor_;
+    std::unique_ptr<QWidget> ventana_;
+    QLabel* imgProceso_[2] = {};
+    QLabel* lblMensaje_ = nullptr;
 };

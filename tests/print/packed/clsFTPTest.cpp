@@ -14,9 +14,16 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/vb/Strings.h"
+#include <QApplication>
+#include <QLabel>
+
+#include "platform/qtui/TwipsGeometry.h"
+#include "print/packed/F_FTP.h"
 #include "print/packed/clsFTP.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +125,33 @@ TEST_F(FTP, FailuresEndTheRetrievalWithTheirLines) {
         EXPECT_EQ(errores().find("clave"), std::string::npos);
         EXPECT_FALSE(fs::exists(local + "/" + caso.archivo)) << caso.archivo;
     }
+}
+
+TEST(FTPVentana, TheProgressLineIsOnTheScreenFromShowingToUnloading) {
+    testing_support::qtApplication();
+    testing_support::TempDir dir;
+    std::ofstream(dir.file("DOCS.TXT")) << "x";
+    F_FTP ftp;
+    ftp.AgregarArchivo("DOCS.TXT", "M190", dir.path().string(), false);
+    ftp.Mostrar();
+    QWidget* ventana = ftp.ventana();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->size(), QSize(qtui::twipsToPixels(5850), qtui::twipsToPixels(375)));
+    bool realizado = true;
+    EXPECT_TRUE(ftp.booTransferirArchivos(false, realizado));
+    EXPECT_FALSE(realizado);
+    auto* mensaje = ventana->findChild<QLabel*>("lblMensaje");
+    ASSERT_NE(mensaje, nullptr);
+    EXPECT_EQ(mensaje->text(), "Comprobando DOCS.TXT");
+    EXPECT_LE(mensaje->geometry().right(), ventana->width());
+    if (QGuiApplication::platformName() == "xcb") {
+        const fs::path carpeta = fs::path(TELVO_DATA_DIR).parent_path() / "e2e";
+        fs::create_directories(carpeta);
+        EXPECT_TRUE(testing_support::saveScreenshot(*ventana, (carpeta / "f_ftp.png").string()));
+    }
+    ftp.Descargar();
+    EXPECT_EQ(ftp.ventana(), nullptr);
 }
 
 }  // namespace
