@@ -1,1 +1,1 @@
-telvo_benchmark(backup DEPS tools_backup)
+telvo_benchmark(backup DEPS telvo_test_support tools_backup)

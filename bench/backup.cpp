@@ -1,7 +1,6 @@
 // Backup with verification of a user database of 100,000 recipients, against the floor of the
 // codec alone compressing that file's bytes and expanding them again.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "platform/os/Paths.h"
 #include "platform/ui/BatchDialogs.h"
 #include "tools/backup/clsGestorCopiaSeguridad.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ constexpr long Recipients = 100000;
 class Trabajo {
 public:
     Trabajo() {
-        char pattern[] = "/tmp/bench_backupXXXXXX";
-        folder_ = mkdtemp(pattern);
         std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "RERARI06.MDB", base());
         auto db = db::Database::open(base(), db::OpenMode::Shared);
         const std::string n = std::to_string(Recipients);
@@ -36,12 +34,12 @@ public:
                     ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
                     "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
     }
-    ~Trabajo() { std::filesystem::remove_all(folder_); }
     const std::string& folder() const { return folder_; }
     std::string base() const { return folder_ + "/RERARI06.MDB"; }
 
 private:
-    std::string folder_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string();
 };
 
 const Trabajo& trabajo() {

@@ -1,1 +1,1 @@
-telvo_benchmark(db_snapshot DEPS platform_db)
+telvo_benchmark(db_snapshot DEPS telvo_test_support platform_db)

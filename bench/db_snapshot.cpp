@@ -3,7 +3,6 @@
 // SELECT ... LIMIT 18 OFFSET 50000 on the same table.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/ScrollableRecordset.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ constexpr long PageRows = 18;
 class Table {
 public:
     Table() {
-        char pattern[] = "/tmp/bench_db_snapshotXXXXXX";
-        folder_ = mkdtemp(pattern);
         path_ = folder_ + "/RERARI06.MDB";
         auto db = db::Database::create(path_);
         db->execute(
@@ -40,11 +38,11 @@ public:
             "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, NULL, 'BIZKAIA', '48', 'A', 0, '0', 2006, "
             "k * 12.34, 0, 0, 0, k * 1.5, k * 0.25, 'N' FROM n");
     }
-    ~Table() { std::filesystem::remove_all(folder_); }
     const std::string& path() const { return path_; }
 
 private:
-    std::string folder_, path_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string(), path_;
 };
 
 const Table& table() {

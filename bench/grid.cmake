@@ -1,2 +1,2 @@
-telvo_benchmark(grid DEPS screens_grid platform_db)
+telvo_benchmark(grid DEPS telvo_test_support screens_grid platform_db)
 add_dependencies(bench_grid catalog_databases)

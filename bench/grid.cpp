@@ -16,6 +16,7 @@
 
 #include "platform/db/Database.h"
 #include "screens/grid/ctrlLista.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ long residentKb() {
 class Datos {
 public:
     explicit Datos(long n) {
-        char pattern[] = "/tmp/bench_gridXXXXXX";
-        folder_ = mkdtemp(pattern);
         path_ = folder_ + "/RERARI06.MDB";
         auto db = db::Database::create(path_);
         db->execute(
@@ -55,11 +54,11 @@ public:
                     ") INSERT INTO LST02 SELECT 'A12345678', printf('%08dZ', k), '0', k, "
                     "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'A', 0, ' ' FROM n");
     }
-    ~Datos() { std::filesystem::remove_all(folder_); }
     const std::string& path() const { return path_; }
 
 private:
-    std::string folder_, path_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string(), path_;
 };
 
 const Datos& datos(long n) {

@@ -1,3 +1,3 @@
-telvo_benchmark(query DEPS main_query)
+telvo_benchmark(query DEPS telvo_test_support main_query)
 telvo_use_qt_pch(bench_query)
 add_dependencies(bench_query catalog_databases)

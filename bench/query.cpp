@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "screens/runtime/ctlTextBox.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ QApplication& application() {
 class Datos {
 public:
     Datos() {
-        char pattern[] = "/tmp/bench_queryXXXXXX";
-        folder_ = mkdtemp(pattern);
         path_ = folder_ + "/RERARI06.MDB";
         std::filesystem::copy_file(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", path_);
         auto db = db::Database::open(path_, db::OpenMode::Exclusive);
@@ -55,12 +54,12 @@ public:
                     "150.25 FROM n");
         db->close();
     }
-    ~Datos() { std::filesystem::remove_all(folder_); }
     const std::string& path() const { return path_; }
     const std::string& folder() const { return folder_; }
 
 private:
-    std::string folder_, path_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string(), path_;
 };
 
 const Datos& datos() {

@@ -1,2 +1,2 @@
-telvo_benchmark(rules190_recipients DEPS validation_rules190 data_db)
+telvo_benchmark(rules190_recipients DEPS telvo_test_support validation_rules190 data_db)
 add_dependencies(bench_rules190_recipients catalog_databases)

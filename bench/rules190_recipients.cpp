@@ -2,7 +2,6 @@
 // instances already in memory, against reading the same rows from the user database into
 // row collections. RatioRulesToRead times both in one iteration and reports rules / read.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "data/catalogs/clsListaErrores.h"
 #include "platform/db/Database.h"
 #include "validation/rules190/clsGesVal190.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -45,8 +45,6 @@ const std::vector<Property> Perceptor = {
 class World {
 public:
     World() {
-        char pattern[] = "/tmp/bench_rules190XXXXXX";
-        folder_ = mkdtemp(pattern);
         database_ = db::Database::create(folder_ + "/RERARI06.MDB");
         buildRecipients();
         loadCatalogue();
@@ -55,10 +53,6 @@ public:
         objects.booCrearObjeto("RETENEDOR", declarant);
         objects.AsignarValor("RETENEDOR", "NIF", std::string(Declarant), declarant);
         for (const FilaConsulta& row : read()) instances.push_back(instance(row));
-    }
-    ~World() {
-        database_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     FilasConsulta read() const {
@@ -143,7 +137,8 @@ private:
         return recipient;
     }
 
-    std::string folder_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string();
     std::unique_ptr<db::Database> database_;
     clsInterfazAlmacDAO36 catalogue_;
 };

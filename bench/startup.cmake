@@ -1,2 +1,2 @@
-telvo_benchmark(startup DEPS main_shell)
+telvo_benchmark(startup DEPS telvo_test_support main_shell)
 add_dependencies(bench_startup catalog_databases VRX)

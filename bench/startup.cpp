@@ -5,7 +5,6 @@
 // bin/ that has had its first run. The in-process chain alone is measured as well.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,6 +15,7 @@
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Process.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -24,19 +24,17 @@ namespace fs = std::filesystem;
 class CarpetaPrograma {
 public:
     CarpetaPrograma() {
-        char patron[] = "/tmp/bench_startupXXXXXX";
-        carpeta_ = mkdtemp(patron);
         for (const char* f : {"DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB", "VRX"})
             fs::copy_file(fs::path(TELVO_DATA_DIR) / f, fs::path(carpeta_) / f);
         fs::create_directory(carpeta_ + "/windows");
         setenv("TELVO_WINDIR", (carpeta_ + "/windows").c_str(), 1);
         ini::writeString(carpeta_ + "/TELVO_2006.INI", "Instalacion", "PrimeraVez", "N");
     }
-    ~CarpetaPrograma() { fs::remove_all(carpeta_); }
     const std::string& ruta() const { return carpeta_; }
 
 private:
-    std::string carpeta_;
+    testing_support::TempDir dir_;
+    std::string carpeta_ = dir_.path().string();
 };
 
 void mostrada(QWidget& ventana) {
