@@ -67,8 +67,18 @@ bool CodificadorPDF417::codificar(std::span<const std::uint8_t> bloque, int indi
         if (error) *error = s->errtxt;
         return false;
     }
-    QImage rgb(s->bitmap, s->bitmap_width, s->bitmap_height, 3 * s->bitmap_width, QImage::Format_RGB888);
-    *imagen = rgb.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // One bit a pixel with black first in the colour table: the PDF writer stores such an image
+    // as it stands, where any other form is widened to 32-bit colour and compressed again.
+    QImage mono(s->bitmap_width, s->bitmap_height, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < s->bitmap_height; ++y) {
+        const unsigned char* origen = s->bitmap + static_cast<std::size_t>(y) * 3 * s->bitmap_width;
+        uchar* linea = mono.scanLine(y);
+        std::memset(linea, 0, static_cast<std::size_t>(mono.bytesPerLine()));
+        for (int x = 0; x < s->bitmap_width; ++x)
+            if (qGray(origen[3 * x], origen[3 * x + 1], origen[3 * x + 2]) >= 128) linea[x >> 3] |= 0x80 >> (x & 7);
+    }
+    *imagen = std::move(mono);
     const int puntosPorMetro = static_cast<int>(std::lround(PixelesModulo / PulgadasModulo / 0.0254));
     imagen->setDotsPerMeterX(puntosPorMetro);
     imagen->setDotsPerMeterY(puntosPorMetro);

@@ -109,8 +109,8 @@ void Impresora_RestablecerPropiedades() {
 
 bool booImpresora_Seleccionar(const std::string& p_strImpresora) {
     return ui::trappedBool("Error Impresora", [&] {
-        const auto instaladas = print::Printer::installedPrinters();
-        if (instaladas.empty()) return false;
+        // The PDF printer is always installed, so there is a printer to print on; the system's
+        // list, a query to the print service, is only needed to find a printer by its name.
         if (vb::Trim(p_strImpresora).empty()) return true;
         if (normal(p_strImpresora) == normal(print::printer().deviceName())) return true;
         print::printer().selectPrinter(p_strImpresora);  // an unknown name keeps the current printer

@@ -421,7 +421,7 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
         if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas)) fallo = true;
     });
     if (!fallo && pasos.ok()) pasos.step([&] {
-        mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT");
+        mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT", true);
     });
     bool barras = false;
     if (!fallo && pasos.ok()) pasos.step([&] {

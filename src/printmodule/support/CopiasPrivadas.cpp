@@ -18,9 +18,12 @@ std::string strCarpetaCopias(const std::string& p_strModulo) {
     return carpeta.string();
 }
 
-bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre) {
+bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre,
+                     bool p_booPorElemento) {
     try {
-        os::copyFileAtomically(os::nativePath(p_strOrigen), fs::path(p_strCarpeta) / p_strNombre, true);
+        const fs::path destino = fs::path(p_strCarpeta) / p_strNombre;
+        if (p_booPorElemento) os::writeWorkingFile(destino, os::readFile(os::nativePath(p_strOrigen)), true);
+        else os::copyFileAtomically(os::nativePath(p_strOrigen), destino, true);
         return true;
     } catch (...) {
         return false;

@@ -111,7 +111,16 @@ void frmProgreso::EscribirProgreso(vb::Currency valor) {
         lblPorcentajeProgreso->raise();
     }
     lblProgreso->resize(qtui::twipsToPixels(anchoBarra), lblProgreso->height());
+    Redibujar();
+}
+
+void frmProgreso::Redibujar() {
+    if (ultimoDibujo.isValid() && ultimoDibujo.elapsed() < IntervaloDibujoMs) {
+        update();
+        return;
+    }
     repaint();
+    ultimoDibujo.start();
 }
 
 vb::Currency frmProgreso::LeerProgreso() const {

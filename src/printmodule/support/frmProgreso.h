@@ -2,6 +2,7 @@
 // The print module's progress window: an upper line, a bar with its percent figure, a lower
 // line and a Cancel button whose use the user must confirm. It only records the request.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
 
     void EscribirProgreso(vb::Currency valor);
     vb::Currency LeerProgreso() const;
+    // Shows a change: painted at once unless the window was painted within the last
+    // IntervaloDibujoMs, else at the next pass of the event loop, which the runs give between
+    // their items; a run of many short items would otherwise spend its time painting.
+    void Redibujar();
+    static constexpr int IntervaloDibujoMs = 40;
 
     QLabel* lblProceso;
     QFrame* fraEtiqueta;
@@ -49,6 +55,7 @@ private:
     bool cerrandoDesdeCodigo = false;
     double anchoBarra = 0;  // twips, as held
     std::optional<vb::Currency> valorEscrito;  // the last value drawn, so that a repeated one is not redrawn
+    QElapsedTimer ultimoDibujo;
 };
 
 }  // namespace mi
