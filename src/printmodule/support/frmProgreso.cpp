@@ -62,6 +62,8 @@ frmProgreso::frmProgreso() {
     cmdCancelar = control<QPushButton>(this, "cmdCancelar", 3660, 1680, 1485, 435);
     cmdCancelar->setCursor(Qt::ArrowCursor);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    dibujoPendiente.setSingleShot(true);
+    connect(&dibujoPendiente, &QTimer::timeout, this, [this] { Redibujar(); });
 }
 
 void frmProgreso::Cargar() {
@@ -115,10 +117,12 @@ void frmProgreso::EscribirProgreso(vb::Currency valor) {
 }
 
 void frmProgreso::Redibujar() {
-    if (ultimoDibujo.isValid() && ultimoDibujo.elapsed() < IntervaloDibujoMs) {
-        update();
+    const qint64 desde = ultimoDibujo.isValid() ? ultimoDibujo.elapsed() : IntervaloDibujoMs;
+    if (desde < IntervaloDibujoMs) {
+        if (!dibujoPendiente.isActive()) dibujoPendiente.start(static_cast<int>(IntervaloDibujoMs - desde));
         return;
     }
+    dibujoPendiente.stop();
     repaint();
     ultimoDibujo.start();
 }

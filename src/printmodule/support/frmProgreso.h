@@ -3,6 +3,7 @@
 // line and a Cancel button whose use the user must confirm. It only records the request.
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,9 @@ public:
     void EscribirProgreso(vb::Currency valor);
     vb::Currency LeerProgreso() const;
     // Shows a change: painted at once unless the window was painted within the last
-    // IntervaloDibujoMs, else at the next pass of the event loop, which the runs give between
-    // their items; a run of many short items would otherwise spend its time painting.
+    // IntervaloDibujoMs, else once that time is over, at the next pass of the event loop, which
+    // the runs give between their items; a run of many short items would otherwise spend its
+    // time painting.
     void Redibujar();
     static constexpr int IntervaloDibujoMs = 40;
 
@@ -56,6 +58,7 @@ private:
     double anchoBarra = 0;  // twips, as held
     std::optional<vb::Currency> valorEscrito;  // the last value drawn, so that a repeated one is not redrawn
     QElapsedTimer ultimoDibujo;
+    QTimer dibujoPendiente;
 };
 
 }  // namespace mi
