@@ -38,9 +38,11 @@ bool convertir(const std::string& origen, const std::string& destino, bool traba
 }  // namespace
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny) const {
-    return convertir(sSource, sDestiny, true, [](std::span<const std::uint8_t> datos) {
-        return compress::implode(datos, compress::DclMode::Ascii, kDiccionario);
-    });
+    return convertir(sSource, sDestiny, true, [this](std::span<const std::uint8_t> datos) { return PKWCompress(datos); });
+}
+
+std::vector<std::uint8_t> clsCompresorPkware::PKWCompress(std::span<const std::uint8_t> datos) const {
+    return compress::implode(datos, compress::DclMode::Ascii, kDiccionario);
 }
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny) const {
