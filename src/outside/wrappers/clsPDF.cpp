@@ -1,5 +1,8 @@
 #include "outside/wrappers/clsPDF.h"
 
+#include <QFile>
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,6 +67,17 @@ void lngVocales(std::string_view linea, std::int64_t& vocales, std::int64_t& dig
             if (c >= '0' && c <= '9') ++digitos;
         }
     }
+}
+
+// Writes a block's image into the file reserved for it. The new, empty file is written as it
+// stands: a file emptied and written again is forced to the disk when it is closed.
+bool guardarBMP(const QImage& imagen, const std::string& fichero) {
+    QFile salida(QString::fromStdString(fichero));
+    if (!salida.open(QIODevice::ReadWrite)) return false;
+    if (salida.size() > 0 && !salida.resize(0)) return false;
+    if (!imagen.save(&salida, "BMP")) return false;
+    salida.close();
+    return salida.error() == QFileDevice::NoError;
 }
 
 bool copiar(const std::string& origen, const std::string& destino) {
@@ -258,9 +272,8 @@ bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
             strNF_Bloques_.resize(static_cast<std::size_t>(i));
             std::string& fichero = strNF_Bloques_[static_cast<std::size_t>(i - 1)];
             fichero = clsFicTemporal().strCrear();
-            if (fichero.empty() ||
-                !codificador.imagen(bloques[static_cast<std::size_t>(i - 1)], i, total).save(
-                    QString::fromStdString(fichero), "BMP")) {
+            if (fichero.empty() || !guardarBMP(codificador.imagen(bloques[static_cast<std::size_t>(i - 1)], i, total),
+                                                fichero)) {
                 todos = false;
             }
         }
