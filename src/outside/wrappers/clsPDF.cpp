@@ -111,7 +111,6 @@ void clsPDF::strNF_Origen(const std::string& ruta) {
     ui::StepRunner pasos("NF_ORIGEN");
     pasos.step([&] { strNF_Origen_ = recortada; })
         .step([&] { Borrar(); })
-        .step([&] { strNF_Comprimido_ = clsFicTemporal().strCrear(); })
         .step([&] { booIniciado_ = true; });
 }
 
@@ -122,7 +121,6 @@ std::string clsPDF::strNF_Bloque(std::int16_t p_intInd) const {
 
 void clsPDF::Borrar() {
     try {
-        if (booIniciado_ && !strNF_Comprimido_.empty()) UTL_FIC::booBorrarFichero(strNF_Comprimido_);
         if (booBorrarBMPsCreados) {
             for (std::int16_t i = 1; i <= intNum_Bloques_; ++i) {
                 std::string& bloque = strNF_Bloques_[static_cast<std::size_t>(i - 1)];
@@ -199,7 +197,7 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
         }
 
         std::optional<std::vector<std::uint8_t>> comprimido;
-        if (aComprimir && !strNF_Comprimido_.empty()) {
+        if (aComprimir) {
             try {
                 comprimido = clsCompresorPkware().PKWCompress(
                     std::span(reinterpret_cast<const std::uint8_t*>(aComprimir->data()), aComprimir->size()));
@@ -221,7 +219,6 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
                     registrar("  Funcion Codificación: Error");
                 }
             }
-            UTL_FIC::booBorrarFichero(strNF_Comprimido_);
         } else {
             registrar("  Error: No se pudo comprimir correctamente el fichero.");
         }
@@ -254,10 +251,6 @@ bool clsPDF::booConfigurarCodificador() {
 bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
     if (!booIniciado_) return false;
     try {
-        if (strNF_Comprimido_.empty()) {
-            intError_ = 40;
-            return false;
-        }
         const CodificadorPDF417 codificador(*CodificadorPDF417::geometria(intFormato_, kPorcentajeECC));
         const auto bloques = codificador.dividir(datos);
         const auto total = static_cast<std::int16_t>(bloques.size());

@@ -65,7 +65,6 @@ private:
     bool booCopiaRC_ = false;
     std::string strTipoRC_ = "A1";
     std::string strNF_Origen_;
-    std::string strNF_Comprimido_;
     std::vector<std::string> strNF_Bloques_;  // entry 0 is block 1
     vb::Collection<std::string> colTiposRC_;
 };
