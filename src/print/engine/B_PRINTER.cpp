@@ -22,7 +22,8 @@ long redondeo(double valor) { return static_cast<long>(vb::roundTo(valor, 0, vb:
 // stores it as it stands instead of widening it to 32-bit colour and compressing that.
 bool pintarImagen(const std::string& ruta, long x, long y) {
     QImage imagen;
-    if (imagen.load(QString::fromStdString(ruta)) && imagen.format() == QImage::Format_Mono &&
+    const bool svg = vb::UCase(UTL_FIC::strExtraerExtension(ruta)) == "SVG";
+    if (!svg && imagen.load(QString::fromStdString(ruta)) && imagen.format() == QImage::Format_Mono &&
         imagen.colorTable() == QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0)}) {
         imagen.invertPixels();
         imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
