@@ -723,7 +723,8 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Va
             bytes += *codificada;
             if (!(p_booSinSaltoL && numero == p_Datos.count())) bytes += "\r\n";
         }
-        os::writeFileAtomically(os::nativePath(p_strFichero), bytes);
+        // Its files are hand-over files of a run (the barcode payload), rebuilt when lost.
+        os::writeWorkingFile(os::nativePath(p_strFichero), bytes);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/UTL_FINI.h"
@@ -256,6 +257,24 @@ TEST_F(KQM10T06, OnePrintJobEndsWithTheRunAlthoughTheLastCertificateFails) {
     const auto documentos = pdfs();
     ASSERT_EQ(documentos.size(), 1u);
     EXPECT_EQ(testing_support::pdfPageCount(documentos[0].string()), 2);
+}
+
+TEST_F(KQM10T06, EachCertificateIsPrintedOnTheFormOfItsOwnLanguage) {
+    carpeta("idiomas");
+    e2e::Certificado10T a, b, c;
+    b.nif = "12345678Z";
+    b.idioma = "E";
+    c.nif = "X5253868R";
+    escribir(datos->fichero({a, b, c}));
+    EXPECT_EQ(ejecutar({parametros({{"SOLOUNDOCUMENTO", "X"}})}), 0);
+    const auto documentos = pdfs();
+    ASSERT_EQ(documentos.size(), 1u);
+    std::map<int, int> fondos;  // page -> image object of its background
+    for (const auto& imagen : testing_support::pdfImages(documentos[0].string()))
+        if (imagen.background) fondos[imagen.page] = imagen.object;
+    ASSERT_EQ(fondos.size(), 3u);
+    EXPECT_EQ(fondos[1], fondos[3]) << "one Castilian form";
+    EXPECT_NE(fondos[1], fondos[2]) << "the Basque certificate on the Basque form";
 }
 
 TEST_F(KQM10T06, AnEmptyDataFileIsASeriousError) {

@@ -1,5 +1,6 @@
 #include "outside/wrappers/CodificadorPDF417.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -29,6 +30,13 @@ int anchoEsperado(int columnas) { return 17 * (columnas + 4) + 1; }
 
 }  // namespace
 
+struct CodificadorPDF417::Ultimo {
+    std::vector<std::uint8_t> bloque;
+    int indice = 0;
+    int total = 0;
+    std::unique_ptr<zint_symbol, BorrarSimbolo> simbolo;
+};
+
 std::optional<GeometriaPDF417> CodificadorPDF417::geometria(int formato, int porcentajeECC) {
     for (const GeometriaPDF417& g : kGeometrias) {
         if (g.formato != formato) continue;
@@ -41,6 +49,9 @@ std::optional<GeometriaPDF417> CodificadorPDF417::geometria(int formato, int por
 
 bool CodificadorPDF417::codificar(std::span<const std::uint8_t> bloque, int indice, int total, QImage* imagen,
                                   std::string* error) const {
+    if (ultimo_ && ultimo_->indice == indice && ultimo_->total == total &&
+        std::equal(bloque.begin(), bloque.end(), ultimo_->bloque.begin(), ultimo_->bloque.end()))
+        return imagen == nullptr || dibujar(ultimo_->simbolo.get(), imagen, error);
     std::unique_ptr<zint_symbol, BorrarSimbolo> simbolo(ZBarcode_Create());
     if (!simbolo) vb::raise(vb::err::OutOfMemory);
     zint_symbol* s = simbolo.get();
@@ -62,13 +73,31 @@ bool CodificadorPDF417::codificar(std::span<const std::uint8_t> bloque, int indi
         if (error) *error = resultado != 0 && s->errtxt[0] ? s->errtxt : "geometría cambiada";
         return false;
     }
-    if (imagen == nullptr) return true;
+    auto ultimo = std::make_shared<Ultimo>();
+    ultimo->bloque.assign(bloque.begin(), bloque.end());
+    ultimo->indice = indice;
+    ultimo->total = total;
+    ultimo->simbolo = std::move(simbolo);
+    ultimo_ = std::move(ultimo);
+    return imagen == nullptr || dibujar(s, imagen, error);
+}
+
+bool CodificadorPDF417::dibujar(zint_symbol* s, QImage* imagen, std::string* error) {
     if (ZBarcode_Buffer(s, 0) >= ZINT_ERROR) {
         if (error) *error = s->errtxt;
         return false;
     }
-    QImage rgb(s->bitmap, s->bitmap_width, s->bitmap_height, 3 * s->bitmap_width, QImage::Format_RGB888);
-    *imagen = rgb.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // One bit a pixel straight from zint's bitmap, black where it draws a module.
+    QImage mono(s->bitmap_width, s->bitmap_height, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < s->bitmap_height; ++y) {
+        const unsigned char* origen = s->bitmap + static_cast<std::size_t>(y) * 3 * s->bitmap_width;
+        uchar* linea = mono.scanLine(y);
+        std::memset(linea, 0, static_cast<std::size_t>(mono.bytesPerLine()));
+        for (int x = 0; x < s->bitmap_width; ++x)
+            if (qGray(origen[3 * x], origen[3 * x + 1], origen[3 * x + 2]) >= 128) linea[x >> 3] |= 0x80 >> (x & 7);
+    }
+    *imagen = std::move(mono);
     const int puntosPorMetro = static_cast<int>(std::lround(PixelesModulo / PulgadasModulo / 0.0254));
     imagen->setDotsPerMeterX(puntosPorMetro);
     imagen->setDotsPerMeterY(puntosPorMetro);
@@ -83,27 +112,31 @@ std::vector<std::vector<std::uint8_t>> CodificadorPDF417::dividir(std::span<cons
     int total = 1;
     for (int intento = 0; intento < 8; ++intento) {
         std::vector<std::vector<std::uint8_t>> bloques;
+        std::vector<int> cuentas;  // the count each block was found to fit with
         std::size_t desde = 0;
         do {
             const int indice = static_cast<int>(bloques.size()) + 1;
+            const int cuenta = std::max(total, indice);
             std::size_t bajo = 0;
             std::size_t alto = datos.size() - desde;
-            if (!cabe(desde, alto, indice, std::max(total, indice))) {
+            if (!cabe(desde, alto, indice, cuenta)) {
                 // Longest part that fits: cabe(bajo) holds, cabe(alto) does not.
                 while (alto - bajo > 1) {
                     const std::size_t medio = bajo + (alto - bajo) / 2;
-                    (cabe(desde, medio, indice, std::max(total, indice)) ? bajo : alto) = medio;
+                    (cabe(desde, medio, indice, cuenta) ? bajo : alto) = medio;
                 }
                 alto = bajo;
                 if (alto == 0) vb::raise(vb::err::InvalidCall, "El bloque no cabe en el código de barras");
             }
             bloques.emplace_back(datos.begin() + static_cast<long>(desde),
                                  datos.begin() + static_cast<long>(desde + alto));
+            cuentas.push_back(cuenta);
             desde += alto;
         } while (desde < datos.size());
         const int nuevo = static_cast<int>(bloques.size());
         bool todos = true;
-        for (int i = 0; i < nuevo && todos; ++i) todos = codificar(bloques[i], i + 1, nuevo, nullptr, nullptr);
+        for (int i = 0; i < nuevo && todos; ++i)
+            todos = cuentas[i] == nuevo || codificar(bloques[i], i + 1, nuevo, nullptr, nullptr);
         if (todos) return bloques;
         total = nuevo + 1;
     }

@@ -3,12 +3,15 @@
 // one fixed geometry, each drawn as an image. The geometry of each format number is fixed
 // in one table; a symbol that zint draws at another geometry is refused.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <QImage>
+
+struct zint_symbol;
 
 namespace wrappers {
 
@@ -44,8 +47,13 @@ private:
     // The encoded symbol's image, or why zint refused it.
     bool codificar(std::span<const std::uint8_t> bloque, int indice, int total, QImage* imagen,
                    std::string* error) const;
+    // The image of an encoded symbol.
+    static bool dibujar(zint_symbol* simbolo, QImage* imagen, std::string* error);
 
     GeometriaPDF417 geometria_;
+    // The last block found to fit, with its symbol: drawing that block does not encode it again.
+    struct Ultimo;
+    mutable std::shared_ptr<Ultimo> ultimo_;
 };
 
 }  // namespace wrappers

@@ -14,15 +14,18 @@ namespace {
 
 constexpr int kDiccionario = 4096;
 
+// A compressed file is always a temporary one the caller deletes after use: a working file. An
+// expanded one may be the user's own data and is forced to the disk.
 template <class F>
-bool convertir(const std::string& origen, const std::string& destino, F&& conversion) {
+bool convertir(const std::string& origen, const std::string& destino, bool trabajo, F&& conversion) {
     try {
         const std::string entrada = os::readFile(os::nativePath(origen));
         const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size());
         const std::vector<std::uint8_t> salida = conversion(bytes);
         // The copies hold the user's data: readable by the owner only.
-        os::writeFileAtomically(os::nativePath(destino),
-                                std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()), true);
+        const std::string_view escritos(reinterpret_cast<const char*>(salida.data()), salida.size());
+        if (trabajo) os::writeWorkingFile(os::nativePath(destino), escritos, true);
+        else os::writeFileAtomically(os::nativePath(destino), escritos, true);
         return true;
     } catch (const vb::Error&) {
         return false;  // unreadable source, unwritable destination or a damaged stream
@@ -35,13 +38,15 @@ bool convertir(const std::string& origen, const std::string& destino, F&& conver
 }  // namespace
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny) const {
-    return convertir(sSource, sDestiny, [](std::span<const std::uint8_t> datos) {
-        return compress::implode(datos, compress::DclMode::Ascii, kDiccionario);
-    });
+    return convertir(sSource, sDestiny, true, [this](std::span<const std::uint8_t> datos) { return PKWCompress(datos); });
+}
+
+std::vector<std::uint8_t> clsCompresorPkware::PKWCompress(std::span<const std::uint8_t> datos) const {
+    return compress::implode(datos, compress::DclMode::Ascii, kDiccionario);
 }
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny) const {
-    return convertir(sSource, sDestiny, [](std::span<const std::uint8_t> flujo) { return compress::explode(flujo); });
+    return convertir(sSource, sDestiny, false, [](std::span<const std::uint8_t> flujo) { return compress::explode(flujo); });
 }
 
 }  // namespace wrappers

@@ -1,7 +1,10 @@
 #pragma once
 // File-to-file compression in the PKWARE DCL format: text literals, 4096-byte dictionary on
 // compressing; extraction reads mode and dictionary from the stream's own header.
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace wrappers {
 
@@ -11,6 +14,8 @@ public:
     // written or the source is not a valid stream; an unexpected failure is shown.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny) const;
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
+    // The same compression of bytes already in memory.
+    std::vector<std::uint8_t> PKWCompress(std::span<const std::uint8_t> datos) const;
 };
 
 }  // namespace wrappers

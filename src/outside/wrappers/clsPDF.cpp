@@ -1,5 +1,8 @@
 #include "outside/wrappers/clsPDF.h"
 
+#include <QFile>
+#include <QImage>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -66,6 +69,17 @@ void lngVocales(std::string_view linea, std::int64_t& vocales, std::int64_t& dig
     }
 }
 
+// Writes a block's image into the file reserved for it. The new, empty file is written as it
+// stands: a file emptied and written again is forced to the disk when it is closed.
+bool guardarBMP(const QImage& imagen, const std::string& fichero) {
+    QFile salida(QString::fromStdString(fichero));
+    if (!salida.open(QIODevice::ReadWrite)) return false;
+    if (salida.size() > 0 && !salida.resize(0)) return false;
+    if (!imagen.save(&salida, "BMP")) return false;
+    salida.close();
+    return salida.error() == QFileDevice::NoError;
+}
+
 bool copiar(const std::string& origen, const std::string& destino) {
     std::error_code ec;
     fs::copy_file(os::nativePath(origen), destino, fs::copy_options::overwrite_existing, ec);
@@ -97,7 +111,6 @@ void clsPDF::strNF_Origen(const std::string& ruta) {
     ui::StepRunner pasos("NF_ORIGEN");
     pasos.step([&] { strNF_Origen_ = recortada; })
         .step([&] { Borrar(); })
-        .step([&] { strNF_Comprimido_ = clsFicTemporal().strCrear(); })
         .step([&] { booIniciado_ = true; });
 }
 
@@ -108,7 +121,6 @@ std::string clsPDF::strNF_Bloque(std::int16_t p_intInd) const {
 
 void clsPDF::Borrar() {
     try {
-        if (booIniciado_ && !strNF_Comprimido_.empty()) UTL_FIC::booBorrarFichero(strNF_Comprimido_);
         if (booBorrarBMPsCreados) {
             for (std::int16_t i = 1; i <= intNum_Bloques_; ++i) {
                 std::string& bloque = strNF_Bloques_[static_cast<std::size_t>(i - 1)];
@@ -158,48 +170,58 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
         registrar("  Generación de registro de control (RC): Sí.");
         registrar("  Tipo de RC: " + strTipoRC_);
 
-        std::string aComprimir;
-        std::string conRC;
+        // The payload with its record in front and its compressed form are handed from step to
+        // step in memory; the diagnostic copies of the record are still written when asked for.
+        std::optional<std::string> aComprimir;
         const std::string registro = strRegistroControl(strTipoRC_, strNF_Origen_);
         if (registro.empty()) {
             registrar("  Generación del RC: Error");
         } else {
             registrar("  Generación del RC: Ok");
-            conRC = UTL_FIC::strNombreFicheroTemporal("PDF");
-            if (!conRC.empty() && booAgregarRC(strNF_Origen_, registro, conRC)) {
-                const std::int64_t original = tamano(strNF_Origen_);
-                const std::int64_t nuevo = tamano(conRC);
+            std::string conRC;
+            if (booAgregarRC(strNF_Origen_, registro, conRC)) {
+                const auto nuevo = static_cast<std::int64_t>(conRC.size());
+                const std::int64_t original = nuevo - kLongitudRC;
                 registrar("  RC agregado correctamente.");
                 registrar("    Tamaño del fichero original:   " + conMiles(original) + " bytes.");
                 registrar("    Tamaño del fichero nuevo:      " + conMiles(nuevo) + " bytes.");
                 registrar("    Diferencia:                    " + conMiles(nuevo - original) + " bytes.");
-                aComprimir = conRC;
+                aComprimir = std::move(conRC);
             } else {
                 registrar("  Error: No se pudo agregar el RC al principio del fichero origen.");
-                aComprimir = strNF_Origen_;
+                try {
+                    aComprimir = os::readFile(os::nativePath(strNF_Origen_));
+                } catch (const vb::Error&) {
+                }
             }
         }
 
-        if (!aComprimir.empty() && !strNF_Comprimido_.empty() &&
-            clsCompresorPkware().bPKWCompress(aComprimir, strNF_Comprimido_)) {
+        std::optional<std::vector<std::uint8_t>> comprimido;
+        if (aComprimir) {
+            try {
+                comprimido = clsCompresorPkware().PKWCompress(
+                    std::span(reinterpret_cast<const std::uint8_t*>(aComprimir->data()), aComprimir->size()));
+            } catch (const vb::Error&) {
+            }
+        }
+        if (comprimido) {
             registrar("  Fichero comprimido correctamente.");
-            registrar("    Tamaño del fichero comprimido: " + conMiles(tamano(strNF_Comprimido_)) + " bytes.");
+            registrar("    Tamaño del fichero comprimido: " + conMiles(static_cast<std::int64_t>(comprimido->size())) +
+                      " bytes.");
             if (!booConfigurarCodificador()) {
                 registrar("  Funcion SetupEncoder: Error");
             } else {
                 registrar("  Funcion SetupEncoder: Ok");
-                if (booCodificar()) {
+                if (booCodificar(*comprimido)) {
                     registrar("  Funcion Codificación: Ok");
                     booGenerado_ = true;
                 } else {
                     registrar("  Funcion Codificación: Error");
                 }
             }
-            UTL_FIC::booBorrarFichero(strNF_Comprimido_);
         } else {
             registrar("  Error: No se pudo comprimir correctamente el fichero.");
         }
-        if (!conRC.empty()) UTL_FIC::booBorrarFichero(conRC);
         intContador_ = 0;
         registrar("");
         return booGenerado_;
@@ -226,17 +248,11 @@ bool clsPDF::booConfigurarCodificador() {
     }
 }
 
-bool clsPDF::booCodificar() {
+bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
     if (!booIniciado_) return false;
     try {
-        if (strNF_Comprimido_.empty()) {
-            intError_ = 40;
-            return false;
-        }
-        const std::string datos = os::readFile(os::nativePath(strNF_Comprimido_));
         const CodificadorPDF417 codificador(*CodificadorPDF417::geometria(intFormato_, kPorcentajeECC));
-        const auto bloques = codificador.dividir(
-            std::span(reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size()));
+        const auto bloques = codificador.dividir(datos);
         const auto total = static_cast<std::int16_t>(bloques.size());
         if (total > intNum_Maximo_Bloques_) {
             intError_ = 30;
@@ -249,9 +265,8 @@ bool clsPDF::booCodificar() {
             strNF_Bloques_.resize(static_cast<std::size_t>(i));
             std::string& fichero = strNF_Bloques_[static_cast<std::size_t>(i - 1)];
             fichero = clsFicTemporal().strCrear();
-            if (fichero.empty() ||
-                !codificador.imagen(bloques[static_cast<std::size_t>(i - 1)], i, total).save(
-                    QString::fromStdString(fichero), "BMP")) {
+            if (fichero.empty() || !guardarBMP(codificador.imagen(bloques[static_cast<std::size_t>(i - 1)], i, total),
+                                                fichero)) {
                 todos = false;
             }
         }
@@ -320,21 +335,12 @@ std::string clsPDF::strConstruirRegistro(vb::Collection<std::string>& datos, lon
     });
 }
 
-bool clsPDF::booAgregarRC(const std::string& origen, const std::string& registro, const std::string& destino) {
+bool clsPDF::booAgregarRC(const std::string& origen, const std::string& registro, std::string& conRC) {
     bool hecho = ui::trappedBool("booAgregarRC", [&] {
         if (vb::Len(registro) != kLongitudRC) registrar("Error: La longitud del registro RC no es correcto.");
-        const std::int64_t tamanoOrigen = tamano(origen);
-        UTL_FIC::booBorrarFichero(destino);
-        std::ifstream entrada(os::nativePath(origen), std::ios::binary);
-        if (!entrada) vb::raise(vb::err::FileNotFound);
-        std::ofstream salida(os::nativePath(destino), std::ios::binary | std::ios::trunc);
-        if (!salida) vb::raise(vb::err::PathFileAccess);
-        salida << vb::encodeOrRaise(registro, vb::CodePage::Windows1252);
-        char trozo[5000];
-        while (entrada.read(trozo, sizeof trozo) || entrada.gcount() > 0) salida.write(trozo, entrada.gcount());
-        salida.close();
-        if (!salida) vb::raise(vb::err::DeviceIO);
-        if (tamano(destino) != tamanoOrigen + kLongitudRC) {
+        const std::string contenido = os::readFile(os::nativePath(origen));
+        conRC = vb::encodeOrRaise(registro, vb::CodePage::Windows1252) + contenido;
+        if (conRC.size() != contenido.size() + kLongitudRC) {
             registrar("  Error: La longitud del fichero PDF codificado no es la esperada.");
             return false;
         }
@@ -344,7 +350,12 @@ bool clsPDF::booAgregarRC(const std::string& origen, const std::string& registro
         const std::string carpeta = strCarpetaDiagnostico();
         if (!carpeta.empty()) {
             copiar(origen, (fs::path(carpeta) / "QVDPDF_SIN_RC.TXT").string());
-            copiar(destino, (fs::path(carpeta) / "QVDPDF_CON_RC.TXT").string());
+            if (!conRC.empty()) {
+                try {
+                    os::writeWorkingFile(fs::path(carpeta) / "QVDPDF_CON_RC.TXT", conRC);
+                } catch (...) {
+                }
+            }
         }
     }
     return hecho;

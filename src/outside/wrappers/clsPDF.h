@@ -47,9 +47,10 @@ private:
     void reiniciar();
     void leerAjustes();
     void registrar(const std::string& linea) const;
-    bool booAgregarRC(const std::string& origen, const std::string& registro, const std::string& destino);
+    // The record in front of the source file's bytes, in `conRC`.
+    bool booAgregarRC(const std::string& origen, const std::string& registro, std::string& conRC);
     bool booConfigurarCodificador();
-    bool booCodificar();
+    bool booCodificar(const std::vector<std::uint8_t>& datos);
     std::string strConstruirRegistro(vb::Collection<std::string>& datos, long longitudEsperada);
     bool booTipoRCValido(const std::string& tipo) const { return colTiposRC_.contains(tipo); }
 
@@ -64,7 +65,6 @@ private:
     bool booCopiaRC_ = false;
     std::string strTipoRC_ = "A1";
     std::string strNF_Origen_;
-    std::string strNF_Comprimido_;
     std::vector<std::string> strNF_Bloques_;  // entry 0 is block 1
     vb::Collection<std::string> colTiposRC_;
 };

@@ -54,7 +54,7 @@ void FicheroDOC::escribirLinea(std::string_view linea) {
 void FicheroDOC::cerrar() {
     if (!abierto_) return;
     abierto_ = false;
-    os::writeFileAtomically(ruta_, bytes_);
+    os::writeWorkingFile(ruta_, bytes_);
     bytes_.clear();
 }
 
@@ -338,7 +338,7 @@ bool booAgregarFicImpresion(const std::string& origen, const std::string& destin
             bytes += vb::encodeOrRaise(linea, vb::CodePage::Windows1252);
             bytes += "\r\n";
         }
-        os::writeFileAtomically(vb::Trim(destino), bytes);
+        os::writeWorkingFile(vb::Trim(destino), bytes);
         return true;
     });
 }

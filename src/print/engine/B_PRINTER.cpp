@@ -1,5 +1,6 @@
 #include "print/engine/B_PRINTER.h"
 
+#include <QImage>
 #include <cmath>
 
 #include "common/UTL_FIC.h"
@@ -15,6 +16,22 @@ namespace B_PRINTER {
 namespace {
 std::string normal(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
 long redondeo(double valor) { return static_cast<long>(vb::roundTo(valor, 0, vb::Rounding::HalfEven)); }
+
+// Draws the picture file of a field. A black-and-white bitmap (a barcode) comes from its file
+// with white first in its colour table; with black first, the same pixels, the PDF writer
+// stores it as it stands instead of widening it to 32-bit colour and compressing that.
+bool pintarImagen(const std::string& ruta, long x, long y) {
+    QImage imagen;
+    const bool svg = vb::UCase(UTL_FIC::strExtraerExtension(ruta)) == "SVG";
+    if (!svg && imagen.load(QString::fromStdString(ruta)) && imagen.format() == QImage::Format_Mono &&
+        imagen.colorTable() == QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 0)}) {
+        imagen.invertPixels();
+        imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        print::printer().paintImage(imagen, x, y);
+        return true;
+    }
+    return print::printer().paintPicture(ruta, x, y);
+}
 }  // namespace
 
 bool Impresora_ImprimirPreimpreso(const std::string& p_strRuta) {
@@ -29,7 +46,7 @@ bool Impresora_ImprimirPreimpreso(const std::string& p_strRuta) {
 
 void Impresora_ImprimirImagen(const std::string& p_strRuta, long p_lngX, long p_lngY) {
     ui::trapped<bool>("Impresora_ImprimirImagen", false, [&] {
-        if (!UTL_FIC::booExisteFichero(p_strRuta) || !print::printer().paintPicture(vb::Trim(p_strRuta), p_lngX, p_lngY))
+        if (!UTL_FIC::booExisteFichero(p_strRuta) || !pintarImagen(vb::Trim(p_strRuta), p_lngX, p_lngY))
             ui::msgBox("Imprimir Imagen: '" + p_strRuta + "'.", ui::style::Information);
         return true;
     });
@@ -109,8 +126,8 @@ void Impresora_RestablecerPropiedades() {
 
 bool booImpresora_Seleccionar(const std::string& p_strImpresora) {
     return ui::trappedBool("Error Impresora", [&] {
-        const auto instaladas = print::Printer::installedPrinters();
-        if (instaladas.empty()) return false;
+        // The PDF printer is always installed, so there is a printer to print on; the system's
+        // list, a query to the print service, is only needed to find a printer by its name.
         if (vb::Trim(p_strImpresora).empty()) return true;
         if (normal(p_strImpresora) == normal(print::printer().deviceName())) return true;
         print::printer().selectPrinter(p_strImpresora);  // an unknown name keeps the current printer

@@ -40,7 +40,11 @@ QImage sello(const QStringList& lineas) {
 
 }  // namespace
 
-F_IMAGENES::F_IMAGENES()
-    : picBorrador_(sello({QStringLiteral("Ejemplar no válido para su presentación")})),
-      picDesarrollo_(sello({QStringLiteral("Ejemplar no válido para su presentación"),
-                            QStringLiteral("Versión en Desarrollo")})) {}
+// Drawn once: every print processor of a run, one per declaration, shows the same two.
+F_IMAGENES::F_IMAGENES() {
+    static const QImage borrador = sello({QStringLiteral("Ejemplar no válido para su presentación")});
+    static const QImage desarrollo =
+        sello({QStringLiteral("Ejemplar no válido para su presentación"), QStringLiteral("Versión en Desarrollo")});
+    picBorrador_ = borrador;
+    picDesarrollo_ = desarrollo;
+}

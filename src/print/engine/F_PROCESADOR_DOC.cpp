@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/UTL_FIC.h"
+#include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -109,7 +110,15 @@ std::string F_PROCESADOR_DOC::strCrearImagenTemporal(const std::string& ruta) {
         char numero[32];
         std::snprintf(numero, sizeof numero, "T%07ld.", lngNumImagen_);
         const std::string copia = UTL_FIC::strComponerRuta(strCarpetaTMP_, numero + extension);
-        return UTL_FIC::booCopiarFichero(ruta, copia) ? copia : std::string();
+        // A working file of the document's folder, which goes with the document.
+        try {
+            os::writeWorkingFile(os::nativePath(copia), os::readFile(os::nativePath(ruta)));
+        } catch (...) {
+            ui::showFailure("Funciones generales de ficheros:booCopiarFichero",
+                            "Origen: " + ruta + "\r\nDestino: " + copia + "\r\nError: " + ui::describeCurrentException());
+            return std::string();
+        }
+        return copia;
     });
 }
 

@@ -416,12 +416,16 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
     fields::clsFicheroTemporal temporal;
     if (!fallo && pasos.ok()) pasos.step([&] {
         fichero = temporal.strCrear(std::string(), std::nullopt, std::nullopt);
+        // The empty file that reserved the name goes first: a file written over another one is
+        // sent to the disk at once by the file system, a new one is not.
+        std::error_code error;
+        if (!fichero.empty()) std::filesystem::remove(fichero, error);
         formats::Valores lineas;
         lineas.add(vb::Variant(registro));
         if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas)) fallo = true;
     });
     if (!fallo && pasos.ok()) pasos.step([&] {
-        mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT");
+        mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT", true);
     });
     bool barras = false;
     if (!fallo && pasos.ok()) pasos.step([&] {
@@ -464,6 +468,13 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
         impresora = clsGestorParametros->strParametro("IMPRESORA");
     });
     if (pasos.ok() && !objProcesadorImpresion) pasos.step([&] {
+        if (colProcesadoresImpresion) {
+            if (const auto iniciado = colProcesadoresImpresion->find(p_strIdioma);
+                iniciado != colProcesadoresImpresion->end()) {
+                objProcesadorImpresion = iniciado->second.get();
+                return;
+            }
+        }
         auto procesador = std::make_unique<ClsProcesadorImpresion>();
         procesador->almohadilla = variante10t::Almohadilla;
         if (!procesador->booIniciar(*gdtbCatalogo, p_strIdioma, "10T", UTL_FIC::strComponerRuta(strCarpetaModulo, "_WMF"),
@@ -471,7 +482,10 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
                                     "MI_DEFIMP_DOCUMENTOS", "MI_DEFIMP_PAGINAS", "MI_DEFIMP_CAMPOS", "MI_DEFIMP_LISTAS",
                                     "MI_MENSAJES_PROIMP"))
             fallo = true;
-        objProcesadorImpresion = std::move(procesador);
+        objProcesadorImpresion = procesador.get();
+        // An engine that failed to start is this certificate's alone: the next one tries again.
+        if (colProcesadoresImpresion && !fallo) (*colProcesadoresImpresion)[p_strIdioma] = std::move(procesador);
+        else objProcesadorPropio = std::move(procesador);
     });
     std::unique_ptr<ClsProcesadorImpresion> documento;
     if (pasos.ok() && !fallo && copias > 0) pasos.step([&] {

@@ -4,6 +4,7 @@
 // barcode and the print, each step shown on the progress window; the certificate closes with
 // "098" when it went through and "099" when not.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class clsGestorProgreso;
 
 namespace m10t {
 
+// The started print engines of a run by the language they were started in: the print definitions
+// and messages are read from the read-only catalogue once, not for every certificate.
+using ProcesadoresImpresion = std::map<std::string, std::unique_ptr<ClsProcesadorImpresion>>;
+
 class clsMI10T {
 public:
     clsMI10T();
@@ -46,6 +51,8 @@ public:
     bool booColectiva = false;
     bool booQvd = false;  // the run's QVD flag, read once
     db::Database* gdtbCatalogo = nullptr;
+    // Lent by the run controller; without it the processor starts an engine of its own.
+    ProcesadoresImpresion* colProcesadoresImpresion = nullptr;
     std::string strCarpetaModulo;  // holds _WMF, the page images
     std::string strCarpetaCopias;  // receives QVDPDF.TXT
 
@@ -92,7 +99,8 @@ private:
     std::string strTipoRegistro(const std::string& p_strRegistro) const;
 
     std::int32_t intNumero = 0;
-    std::unique_ptr<ClsProcesadorImpresion> objProcesadorImpresion;
+    ClsProcesadorImpresion* objProcesadorImpresion = nullptr;  // the run's or its own
+    std::unique_ptr<ClsProcesadorImpresion> objProcesadorPropio;
 };
 
 // The box number with at least two digits.

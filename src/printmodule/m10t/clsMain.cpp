@@ -69,6 +69,7 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
                                        const std::string& p_strCarpetaModulo, const std::string& p_strFicheroParametros) {
     catalogo = &p_Catalogo;
     carpetaModulo = p_strCarpetaModulo;
+    procesadoresImpresion.clear();  // each run reads the print definitions of its own catalogue
     strLineaComandos = p_strFicheroParametros;
     intEstado = 1;
     try {
@@ -297,6 +298,7 @@ bool clsMain::booTratarDeclaracion(std::vector<std::string>& p_Registros, mi::Li
         proceso.booColectiva = p_booColectiva;
         proceso.booQvd = booQvd;
         proceso.gdtbCatalogo = catalogo;
+        proceso.colProcesadoresImpresion = &procesadoresImpresion;
         proceso.strCarpetaModulo = carpetaModulo;
         proceso.strCarpetaCopias = strCarpetaCopias();
         if (!p_Registros.empty() && !p_GestorProgreso.booCancelado()) {

@@ -8,6 +8,7 @@
 
 #include "data/objects/clsgestorObjetos.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "printmodule/m10t/clsMI10T.h"
 #include "printmodule/support/ClsGestorErrores.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
@@ -55,6 +56,7 @@ private:
     bool booAceptado = true;
 
     db::Database* catalogo = nullptr;
+    ProcesadoresImpresion procesadoresImpresion;
     std::string carpetaModulo;
     std::string strLineaComandos;
     bool booQvd = false;  // read once per run: the origin and the version mark agree

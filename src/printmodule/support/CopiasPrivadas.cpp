@@ -18,9 +18,20 @@ std::string strCarpetaCopias(const std::string& p_strModulo) {
     return carpeta.string();
 }
 
-bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre) {
+bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre,
+                     bool p_booPorElemento) {
     try {
-        os::copyFileAtomically(os::nativePath(p_strOrigen), fs::path(p_strCarpeta) / p_strNombre, true);
+        const fs::path destino = fs::path(p_strCarpeta) / p_strNombre;
+        if (p_booPorElemento) {
+            // The last item's copy goes first: a file written over another one is sent to the disk
+            // at once by the file system, a new one is not.
+            const std::string bytes = os::readFile(os::nativePath(p_strOrigen));
+            std::error_code error;
+            fs::remove(destino, error);
+            os::writeWorkingFile(destino, bytes, true);
+        } else {
+            os::copyFileAtomically(os::nativePath(p_strOrigen), destino, true);
+        }
         return true;
     } catch (...) {
         return false;

@@ -8,7 +8,10 @@ namespace mi {
 // The module's folder of copies below the user's temporary folder, created owner-only.
 std::string strCarpetaCopias(const std::string& p_strModulo);
 // Copies the file into that folder as p_strNombre, owner-only; a copy that cannot be made is left
-// out without a message.
-bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre);
+// out without a message. A copy made for every item of a run (the barcode payload of each
+// certificate), which the next item replaces, is written aside and renamed without forcing it to
+// the disk.
+bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre,
+                     bool p_booPorElemento = false);
 
 }  // namespace mi

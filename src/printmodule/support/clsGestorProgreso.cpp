@@ -42,7 +42,7 @@ void clsGestorProgreso::EscribirTexto(QLabel& p_Linea, const std::string& p_strT
     const QString texto = QString::fromStdString(p_strTexto);
     if (p_Linea.text() == texto) return;
     p_Linea.setText(texto);
-    ventana->repaint();
+    ventana->Redibujar();
 }
 
 frmProgreso& clsGestorProgreso::Cargada() {

@@ -27,6 +27,7 @@ W* control(QWidget* padre, const char* nombre, double l, double t, double w, dou
 }
 
 void colorFondo(QLabel& etiqueta, const QColor& color) {
+    if (etiqueta.autoFillBackground() && etiqueta.palette().color(QPalette::Window) == color) return;
     QPalette p = etiqueta.palette();
     p.setColor(QPalette::Window, color);
     etiqueta.setPalette(p);
@@ -62,6 +63,8 @@ frmProgreso::frmProgreso() {
     cmdCancelar = control<QPushButton>(this, "cmdCancelar", 3660, 1680, 1485, 435);
     cmdCancelar->setCursor(Qt::ArrowCursor);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    dibujoPendiente.setSingleShot(true);
+    connect(&dibujoPendiente, &QTimer::timeout, this, [this] { Redibujar(); });
 }
 
 void frmProgreso::Cargar() {
@@ -78,7 +81,7 @@ void frmProgreso::Cargar() {
     anchoBarra = 0;
     valorEscrito.reset();
     lblProgreso->resize(0, lblProgreso->height());
-    repaint();
+    PintarAhora();
 }
 
 void frmProgreso::EscribirProgreso(vb::Currency valor) {
@@ -86,11 +89,10 @@ void frmProgreso::EscribirProgreso(vb::Currency valor) {
     valorEscrito = valor;
     const double v = valor.toDouble();
     const auto colocar = [&](double izquierda) {
-        const int ancho = lblPorcentajeProgreso->sizeHint().width();
-        lblPorcentajeProgreso->setGeometry(qtui::twipsToPixels(izquierda), lblPorcentajeProgreso->y(), ancho,
-                                           lblPorcentajeProgreso->height());
+        lblPorcentajeProgreso->setGeometry(qtui::twipsToPixels(izquierda), lblPorcentajeProgreso->y(),
+                                           AnchoPorcentaje(), lblPorcentajeProgreso->height());
     };
-    const auto mitadTexto = [&] { return qtui::pixelsToTwips(lblPorcentajeProgreso->sizeHint().width()) / 2.0; };
+    const auto mitadTexto = [&] { return qtui::pixelsToTwips(AnchoPorcentaje()) / 2.0; };
     if (v == 0) {
         anchoBarra = 0;
         lblProgreso->hide();
@@ -111,7 +113,43 @@ void frmProgreso::EscribirProgreso(vb::Currency valor) {
         lblPorcentajeProgreso->raise();
     }
     lblProgreso->resize(qtui::twipsToPixels(anchoBarra), lblProgreso->height());
+    Redibujar();
+}
+
+void frmProgreso::Redibujar() {
+    const qint64 desde = ultimoDibujo.isValid() ? ultimoDibujo.elapsed() : IntervaloDibujoMs;
+    if (desde < IntervaloDibujoMs) {
+        if (!dibujoPendiente.isActive()) dibujoPendiente.start(static_cast<int>(IntervaloDibujoMs - desde));
+        return;
+    }
+    PintarAhora();
+}
+
+void frmProgreso::PintarAhora() {
+    dibujoPendiente.stop();
+    pintando = true;
     repaint();
+    pintando = false;
+    ultimoDibujo.start();
+}
+
+bool frmProgreso::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !pintando && ultimoDibujo.isValid() &&
+        ultimoDibujo.elapsed() < IntervaloDibujoMs) {
+        Redibujar();
+        return true;
+    }
+    if (event->type() == QEvent::UpdateRequest) ultimoDibujo.start();
+    return QDialog::event(event);
+}
+
+int frmProgreso::AnchoPorcentaje() {
+    const QString texto = lblPorcentajeProgreso->text();
+    const auto medido = anchosPorcentaje.constFind(texto);
+    if (medido != anchosPorcentaje.constEnd()) return *medido;
+    const int ancho = lblPorcentajeProgreso->sizeHint().width();
+    anchosPorcentaje.insert(texto, ancho);
+    return ancho;
 }
 
 vb::Currency frmProgreso::LeerProgreso() const {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/qtui/TwipsGeometry.h"
@@ -70,6 +71,33 @@ TEST_F(Progreso, TheBarAndItsFigureFollowThePercentage) {
     EXPECT_TRUE(v().lblProgreso->isHidden());
     EXPECT_TRUE(v().lblPorcentajeProgreso->isHidden());
     EXPECT_EQ(gestor.curProgreso(), cur(0));
+}
+
+// Counts the paint events a widget receives.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget& w) { w.installEventFilter(this); }
+    int veces = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++veces;
+        return false;
+    }
+};
+
+TEST_F(Progreso, ChangesInQuickSuccessionAreAllPaintedOnceTheirIntervalIsOver) {
+    abrir();
+    QTest::qWait(3 * mi::frmProgreso::IntervaloDibujoMs);  // shown and painted
+    Pinturas pinturas(*v().lblProceso);
+    for (int i = 1; i <= 20; ++i) {
+        gestor.strProcesoEnCurso("Paso " + std::to_string(i));
+        gestor.curProgreso(cur(i * 5));
+    }
+    const int antes = pinturas.veces;
+    QTest::qWait(3 * mi::frmProgreso::IntervaloDibujoMs);
+    EXPECT_GT(pinturas.veces, antes) << "the last change is painted without a further one";
+    EXPECT_EQ(v().lblProceso->text(), "Paso 20");
 }
 
 TEST_F(Progreso, TheCancelCaptionIsChosenWhenTheWindowLoads) {
