@@ -9,6 +9,7 @@
 #include "common/UTL_FINI.h"
 #include "filing/manager/F_IMPRESORA.h"
 #include "filing/manager/clsGesPresentacion.h"
+#include "main/filing/ConexionesPreparadas.h"
 #include "main/filing/EntregaPresentacion.h"
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
@@ -244,6 +245,10 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
     clsRetenedor entRetenedor(m);
     clsDeclaracion entDeclaracion(m);
     clsPerceptor entPerceptor(m);
+    ConexionesPreparadas conexiones(m);
+    const clsPerceptor::Recuperar recuperar = [&](const std::string& conexion, DatosObjetos& datos) {
+        return conexiones.booRecuperar(conexion, datos);
+    };
     const ListaCodigos* meses = m.Listas.find("MESES");
     F_AVANCE* avance = p_Presentacion.frmAvance.get();
 
@@ -352,7 +357,8 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 run.paso([&] {
                     codRep = entrada.item(2);
                     run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
-                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3)))));
+                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3))), nullptr,
+                                                       recuperar));
                 });
                 run.paso(siguiente);
                 std::string nombrePerceptor;
