@@ -50,7 +50,10 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
         const clsConexionCampo& campo = *p_Consulta.Claves[i];
         const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
         const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
-        if (!valor) return false;
+        // A type the conversion does not take is left to the general way, which reports it once.
+        if (!valor || (valor->type() != vb::VarType::String && valor->type() != vb::VarType::Long &&
+                       valor->type() != vb::VarType::Currency && valor->type() != vb::VarType::Boolean))
+            return false;
         // The key's text as the mapping writes it; an empty one, a date or a number it does
         // not write as a plain literal are left to it.
         const std::string texto = FuncConversionYColecciones::strMEM_BAS(
@@ -70,7 +73,13 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
 bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosObjetos& p_Datos) {
     const Consulta& c = consulta(p_strConexion);
     std::vector<db::Parameter> valores;
-    if (!c.booPreparable || !booValoresClave(c, p_Datos, valores))
+    bool enlazados = false;
+    try {
+        enlazados = c.booPreparable && booValoresClave(c, p_Datos, valores);
+    } catch (...) {
+        enlazados = false;  // the general way meets the same fault and shows it
+    }
+    if (!enlazados)
         return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
                                                      s.BDEscritura);
     return ui::trappedBool("Recuperar datos conexion", [&] {
