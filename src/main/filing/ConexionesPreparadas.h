@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/objects/TiposObjeto.h"
-#include "platform/db/Database.h"
 #include "main/model/ServiciosModelo.h"
+#include "platform/db/Database.h"
 
 class clsConexionCampo;
 
@@ -29,7 +29,8 @@ private:
         std::vector<std::string> Parametros;
     };
     const Consulta& consulta(const std::string& p_strConexion);
-    bool booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos, std::vector<db::Parameter>& p_Valores) const;
+    bool booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos,
+                         std::vector<db::Parameter>& p_Valores) const;
 
     ServiciosModelo& s;
     std::map<std::string, Consulta> consultas_;
