@@ -3,6 +3,7 @@
 // the floor of reading the same recipient rows and writing as many 250-character records.
 // Both are timed in the same iteration; the peak memory of the run is reported.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -200,6 +201,9 @@ void BM_FilingPrep(benchmark::State& state) {
     bool correcto = false;
     for (auto _ : state) {
         // The run first: the process's peak then is the run's own (the floor holds every row).
+        // The heap a previous iteration's floor freed goes back to the system first: kept,
+        // it would stand in the run's peak.
+        malloc_trim(0);
         reiniciarPico();
         antes = memoriaActualKb();
         auto t0 = std::chrono::steady_clock::now();

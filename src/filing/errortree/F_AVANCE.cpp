@@ -1,6 +1,7 @@
 #include "filing/errortree/F_AVANCE.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -172,8 +173,19 @@ void F_AVANCE::Descargar(bool p_booAvanceRapido) {
         booAutoReverse = false;
         booAutoIncremento = false;
         // A step that does not move the bar would never end the fast finish.
-        const long paso = std::max<long>(lngIncremento, 1);
-        while (cargado_ && pgb_->value() < pgb_->maximum()) Incrementar(paso, MantenerMensaje);
+        const long salto = std::max<long>(lngIncremento, 1);
+        // The window yields every few milliseconds of the run, not at every step: a bar of
+        // thousands of steps would hold the caller for as many repaints.
+        QElapsedTimer desde;
+        desde.start();
+        while (cargado_ && pgb_->value() < pgb_->maximum()) {
+            pgb_->setValue(static_cast<int>(std::min<long>(pgb_->value() + salto, pgb_->maximum())));
+            if (desde.elapsed() >= 15) {
+                ceder();
+                desde.restart();
+            }
+        }
+        ceder();
     }
     hide();
 }

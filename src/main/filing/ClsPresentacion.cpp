@@ -1,6 +1,7 @@
 #include "main/filing/ClsPresentacion.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "common/UTL_FINI.h"
 #include "filing/manager/F_IMPRESORA.h"
 #include "filing/manager/clsGesPresentacion.h"
+#include "main/filing/ConexionesPreparadas.h"
 #include "main/filing/EntregaPresentacion.h"
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
@@ -29,6 +31,23 @@ namespace {
 namespace fs = std::filesystem;
 
 void ceder() { QCoreApplication::processEvents(); }
+
+// True at most once a period: the progress window follows the recipients at a pace the eye
+// can read, instead of a repaint per recipient that costs more than the recipient.
+class Intervalo {
+public:
+    explicit Intervalo(std::chrono::milliseconds p_Periodo) : periodo_(p_Periodo) {}
+    bool booToca() {
+        const auto ahora = std::chrono::steady_clock::now();
+        if (ahora - ultimo_ < periodo_) return false;
+        ultimo_ = ahora;
+        return true;
+    }
+
+private:
+    std::chrono::milliseconds periodo_;
+    std::chrono::steady_clock::time_point ultimo_{};
+};
 
 std::string nombre(const ValoresObjeto& p_Objeto, const char* p_strPropiedad) {
     return p_Objeto.item(p_strPropiedad).toString();
@@ -244,8 +263,13 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
     clsRetenedor entRetenedor(m);
     clsDeclaracion entDeclaracion(m);
     clsPerceptor entPerceptor(m);
+    ConexionesPreparadas conexiones(m);
+    const clsPerceptor::Recuperar recuperar = [&](const std::string& conexion, DatosObjetos& datos) {
+        return conexiones.booRecuperar(conexion, datos);
+    };
     const ListaCodigos* meses = m.Listas.find("MESES");
     F_AVANCE* avance = p_Presentacion.frmAvance.get();
+    Intervalo refresco(std::chrono::milliseconds(50));
 
     if (run.activo()) {
         run.paso([&] {
@@ -352,12 +376,14 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 run.paso([&] {
                     codRep = entrada.item(2);
                     run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
-                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3)))));
+                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3))), nullptr,
+                                                       recuperar));
                 });
                 run.paso(siguiente);
                 std::string nombrePerceptor;
                 run.paso([&] {
                     nombrePerceptor = nombre(perceptor, codRep == "0" ? "NOMBRE" : "NOMBRE_REP");
+                    if (!refresco.booToca()) return;
                     avance->Avanzar(nombrePerceptor);
                     ceder();
                 });

@@ -41,7 +41,7 @@ bool clsPerceptor::booNUEVO(ValoresObjeto& p_Datos) {
 
 bool clsPerceptor::booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor, const std::string& p_strNif,
                               const std::string& p_strCodRep, std::int32_t p_lngCodPer,
-                              const FilaConsulta* p_FilaPerceptor) {
+                              const FilaConsulta* p_FilaPerceptor, const Recuperar& p_Recuperar) {
     return ui::trappedBool("(Perceptor) BAS->MEM", [&] {
         const std::string nif = vb::UCase(vb::Trim(p_strNif));
         const std::string codRep = vb::Trim(p_strCodRep);
@@ -53,6 +53,7 @@ bool clsPerceptor::booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor
         DatosPrestados d;
         d.prestar(OBJ, p_Datos).prestar(OBJ_RET, p_Retenedor);
         auto cargar = [&](const std::string& conexion) {
+            if (p_Recuperar) return p_Recuperar(conexion, d.datos());
             return TELVO_MAIN::booRecuperarDatosConexion(conexion, d.datos(), s.GestorConexSQL, s.GestorObjetos,
                                                          s.BDEscritura);
         };

@@ -4,6 +4,7 @@
 // (COD_REP), stores them all or nothing, derives its dependent values, validates it and
 // renders its record "2".
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
@@ -16,10 +17,12 @@ public:
     bool booNUEVO(ValoresObjeto& p_Datos);
     // Loads one row; an empty NIF, a code below "0" as text or a COD_PER of 0 or less
     // leaves a fresh instance and gives true. p_FilaPerceptor: the row of the recipient
-    // connection (DATOS_PERCEPTOR) when the caller has read it already.
+    // connection (DATOS_PERCEPTOR) when the caller has read it already. p_Recuperar, when
+    // given, reads the connections in place of TELVO_MAIN::booRecuperarDatosConexion.
+    using Recuperar = std::function<bool(const std::string& p_strConexion, DatosObjetos& p_Datos)>;
     bool booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor, const std::string& p_strNif,
                     const std::string& p_strCodRep, std::int32_t p_lngCodPer,
-                    const FilaConsulta* p_FilaPerceptor = nullptr);
+                    const FilaConsulta* p_FilaPerceptor = nullptr, const Recuperar& p_Recuperar = {});
     // Stores p_Datos("PERCEPTOR") under p_Datos("RETENEDOR"); a new one gets its COD_PER
     // and, when represented, its COD_REP, written into the instance.
     bool booMEM_BAS(DatosObjetos& p_Datos, bool p_booAlta, const std::string& p_strIdioma, bool& p_booImportacion);

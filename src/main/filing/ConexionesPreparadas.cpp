@@ -1,0 +1,99 @@
+#include "main/filing/ConexionesPreparadas.h"
+
+#include <algorithm>
+
+#include "data/db/FuncConversionYColecciones.h"
+#include "data/db/clsSGBD.h"
+#include "main/model/TELVO_MAIN.h"
+#include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+// A whole number the mapping writes as a numeric literal, small enough to bind as one.
+bool booEnteroPlano(const std::string& p_strTexto) {
+    return !p_strTexto.empty() && p_strTexto.size() <= 9 &&
+           std::all_of(p_strTexto.begin(), p_strTexto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+const ConexionesPreparadas::Consulta& ConexionesPreparadas::consulta(const std::string& p_strConexion) {
+    const auto hallada = consultas_.find(p_strConexion);
+    if (hallada != consultas_.end()) return hallada->second;
+    Consulta& c = consultas_[p_strConexion];
+    const clsConexion* conexion = s.GestorConexSQL.Conexiones().find(p_strConexion);
+    // The general way reads the first table only; a connection of several stays on it.
+    if (!conexion || conexion->Tablas().count() != 1) return c;
+    const clsConexionTabla& tabla = conexion->Tablas().item(1);
+    std::string columnas, condiciones;
+    for (const clsConexionCampo& campo : tabla.Campos()) {
+        if (!columnas.empty()) columnas += ", ";
+        columnas += campo.strNombreSQL();
+        if (!campo.booClave()) continue;
+        const std::string parametro = "PARAM_CLAVE_" + std::to_string(c.Claves.size() + 1);
+        if (!condiciones.empty()) condiciones += " AND ";
+        condiciones += campo.strNombreSQL() + "=[" + parametro + "]";
+        c.Claves.push_back(&campo);
+        c.Parametros.push_back(parametro);
+    }
+    if (c.Claves.empty()) return c;
+    c.strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
+    c.booPreparable = true;
+    return c;
+}
+
+bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos,
+                                           std::vector<db::Parameter>& p_Valores) const {
+    p_Valores.clear();
+    for (std::size_t i = 0; i < p_Consulta.Claves.size(); ++i) {
+        const clsConexionCampo& campo = *p_Consulta.Claves[i];
+        const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
+        // A type the conversion does not take is left to the general way, which reports it once.
+        if (!valor || (valor->type() != vb::VarType::String && valor->type() != vb::VarType::Long &&
+                       valor->type() != vb::VarType::Currency && valor->type() != vb::VarType::Boolean))
+            return false;
+        // The key's text as the mapping writes it; an empty one, a date or a number it does
+        // not write as a plain literal are left to it.
+        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
+            *valor, s.GestorObjetos.lngNumero(campo.strObjeto(), campo.strPropiedad()));
+        if (texto.empty() || campo.strTipo() == "FEC") return false;
+        if (campo.strTipo() == "NUM") {
+            const std::string numero = vb::Trim(texto);
+            if (!booEnteroPlano(numero)) return false;
+            p_Valores.push_back({p_Consulta.Parametros[i], vb::Variant(static_cast<std::int32_t>(std::stol(numero)))});
+        } else {
+            p_Valores.push_back({p_Consulta.Parametros[i], vb::Variant(texto)});
+        }
+    }
+    return true;
+}
+
+bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosObjetos& p_Datos) {
+    const Consulta& c = consulta(p_strConexion);
+    std::vector<db::Parameter> valores;
+    bool enlazados = false;
+    try {
+        enlazados = c.booPreparable && booValoresClave(c, p_Datos, valores);
+    } catch (...) {
+        enlazados = false;  // the general way meets the same fault and shows it
+    }
+    if (!enlazados)
+        return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
+                                                     s.BDEscritura);
+    return ui::trappedBool("Recuperar datos conexion", [&] {
+        FilaConsulta fila;
+        {
+            auto rst = s.BDEscritura.Dtb()->openRecordset(c.strSQL, valores, db::options::Snapshot260);
+            if (rst->eof()) return false;
+            ListaNombres campos;
+            for (int i = 0; i < rst->fieldCount(); ++i) campos.add(rst->fieldInfo(i).name);
+            // The values as the general way reads them (trimmed, empty for NULL).
+            clsSGBD().booObtenerValores_Extendida(*rst, campos, fila, false);
+            rst->close();
+        }
+        s.GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, s.GestorObjetos);
+        return true;
+    });
+}
