@@ -130,9 +130,12 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             const auto& motor = *formato_->objGesFicheros;
             if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
             if (!nombreFormato.empty()) {
-                const std::string corregida = motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones);
-                if (!corregida.empty()) linea = corregida;
-                identificado = motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
+                bool sinHallazgos = false;
+                std::string corregida =
+                    motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones, sinHallazgos);
+                if (!corregida.empty()) linea = std::move(corregida);
+                // A record that passed whole is not verified a second time.
+                identificado = sinHallazgos || motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
             }
         }
         const clsEntidad* entidad = nullptr;
