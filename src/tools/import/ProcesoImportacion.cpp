@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FOR.h"
@@ -33,6 +34,18 @@ std::vector<std::string> textos(const formats::Valores& lista) {
 // Digits grouped by thousands with the regional separator.
 std::string agrupado(std::uintmax_t n) {
     return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
+}
+
+// About how many records a file of `bytes` holds at the shortest record length and a line end:
+// room reserved for them, so that the kept records are not moved as they come (what is not
+// filled is never touched).
+std::size_t registrosCaben(const formats::clsProcesadorFicheros& motor, std::uintmax_t bytes) {
+    std::int32_t corto = 0;
+    for (const auto& formato : motor.colFormatos()) {
+        const std::int32_t largo = formato->lnglongitud();
+        if (largo > 0 && (corto == 0 || largo < corto)) corto = largo;
+    }
+    return corto == 0 ? 0 : static_cast<std::size_t>(bytes / (static_cast<std::uintmax_t>(corto) + 1));
 }
 
 // "12.34%" with two decimals, the regional separator in place of the point.
@@ -96,6 +109,11 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
         const std::uintmax_t longitud = fs::file_size(ruta);
         const std::string total = " / " + agrupado(longitud) + " Bytes.";
+        try {
+            colDatosImportar_.reserve(registrosCaben(*formato_->objGesFicheros, longitud));
+        } catch (const std::bad_alloc&) {
+            // Only room asked ahead: the records still come.
+        }
         const std::string separadorDecimal(1, vb::regional().decimalSeparator);
         std::uintmax_t leidos = 0;
         std::string linea;
