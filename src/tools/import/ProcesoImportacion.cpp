@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <new>
+#include <utility>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FOR.h"
@@ -225,10 +226,10 @@ bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const for
     if (entidad.booEsRaiz()) return true;
     std::string k = ultimaClave[entidad.strPadre];
     while (true) {
-        if (k.empty() || !colDatosImportar_.contains(k)) return false;
-        const clsDatoImp& padre = colDatosImportar_[k];
-        datos.add(padre.colMac, padre.strEntidad);
-        const clsEntidad& suya = *gestor_.colEntidades[padre.strEntidad];
+        const clsDatoImp* padre = k.empty() ? nullptr : std::as_const(colDatosImportar_).find(k);
+        if (!padre) return false;
+        datos.add(padre->colMac, padre->strEntidad);
+        const clsEntidad& suya = *gestor_.colEntidades[padre->strEntidad];
         if (suya.booEsRaiz()) return true;
         k = ultimaClave[suya.strPadre];
     }
