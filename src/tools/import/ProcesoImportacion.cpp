@@ -181,6 +181,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
                 campos = static_cast<std::size_t>(valores->count());
                 DatosImportacion datos;
+                datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
@@ -277,6 +278,7 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
 
 DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) const {
     DatosImportacion datos;
+    datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
     const bool ok = ui::trappedBool(TituloObtener, [&] {
         const clsDatoImp* dato = &colDatosImportar_[i];
         datos.add(dato->colMac, dato->strEntidad);
