@@ -270,7 +270,18 @@ std::string strCeroSiVacio(std::string_view texto) {
 
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador) {
     return atrapado<std::string>("strIncorporarSeparadoresDeMiles", {}, [&] {
-        const std::u32string t = vb::toUtf32(vb::Trim(digitos));
+        const std::string recortado = vb::Trim(digitos);
+        if (vb::isAscii(recortado) && vb::isAscii(separador)) {
+            // A character a byte: the separator before every group of three from the right.
+            std::string resultado;
+            resultado.reserve(recortado.size() + recortado.size() / 3 * separador.size());
+            for (std::size_t i = 0; i < recortado.size(); ++i) {
+                if (i > 0 && (recortado.size() - i) % 3 == 0) resultado += separador;
+                resultado += recortado[i];
+            }
+            return resultado;
+        }
+        const std::u32string t = vb::toUtf32(recortado);
         std::u32string resultado;
         const std::u32string sep = vb::toUtf32(separador);
         long n = 0;

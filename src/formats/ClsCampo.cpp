@@ -909,29 +909,39 @@ bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
                                     clsInformeErrores* p_objInforme) const {
     try {
         bool ok = true;
-        std::string bruto = strExtraerValor(p_strRegistro, p_lngFila);
-        std::string posicion = std::to_string(lngPosicionInicial(p_lngFila));
+        const std::string_view bruto = vistaValor(p_strRegistro, p_lngFila);
+        const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        // The parts by characters; a record of ASCII is cut by bytes, without copies.
+        const long largoPrefijo = static_cast<long>(prefijo_.size());
+        const long largoSufijo = static_cast<long>(sufijo_.size());
+        const long largoInterior = std::max<long>(intLongCampo_, 0);
+        std::string_view partePrefijo, parteSufijo, interior;
+        std::string prefijoCopia, sufijoCopia, interiorCopia;
+        if (p_strRegistro.ascii()) {
+            const std::size_t desde = std::min(bruto.size(), prefijo_.size());
+            partePrefijo = bruto.substr(0, desde);
+            if (largoSufijo > 0) parteSufijo = bruto.substr(bruto.size() - std::min(bruto.size(), sufijo_.size()));
+            interior = bruto.substr(desde, static_cast<std::size_t>(largoInterior));
+        } else {
+            partePrefijo = prefijoCopia = vb::Left(bruto, largoPrefijo);
+            if (largoSufijo > 0) parteSufijo = sufijoCopia = vb::Right(bruto, largoSufijo);
+            interior = interiorCopia = vb::Mid(bruto, largoPrefijo + 1, largoInterior);
+        }
         auto hallazgo = [&](const std::string& texto, std::int32_t nivel, const std::string& nota,
-                            const std::string& valorNota) {
+                            std::string_view valorNota) {
             ok = false;
             p_Errores.add(vb::Variant(texto));
-            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, valorNota, nivel, nota, "@");
+            if (p_objInforme) p_objInforme->AgregarNota(*this, p_lngFila, std::string(valorNota), nivel, nota, "@");
         };
+        auto posicion = [&] { return std::to_string(inicio); };
         if (!booCumpleObligatorio(bruto))
             hallazgo("El campo " + strNombreCampo_ + "es obligatorio. No tiene valor.", 1, "Falta dato obligatorio",
                      bruto);
-        std::string prefijo = strPrefijoTipo();
-        std::string sufijo = strSufijoTipo();
-        long largoPrefijo = static_cast<long>(prefijo.size());
-        long largoSufijo = static_cast<long>(sufijo.size());
-        std::string partePrefijo = vb::Left(bruto, largoPrefijo);
-        std::string parteSufijo = largoSufijo > 0 ? vb::Right(bruto, largoSufijo) : std::string();
-        std::string interior = vb::Mid(bruto, largoPrefijo + 1, std::max<long>(intLongCampo_, 0));
-        if (partePrefijo != prefijo)
-            hallazgo("El prefijo de campo no es correcto " + strNombreCampo_ + " " + posicion, 3,
+        if (partePrefijo != prefijo_)
+            hallazgo("El prefijo de campo no es correcto " + strNombreCampo_ + " " + posicion(), 3,
                      "El prefijo del campo no es correcto", interior);
-        if (parteSufijo != sufijo)
-            hallazgo("El sufijo de campo no es correcto " + strNombreCampo_ + " " + posicion, 3,
+        if (parteSufijo != sufijo_)
+            hallazgo("El sufijo de campo no es correcto " + strNombreCampo_ + " " + posicion(), 3,
                      "El sufijo del campo no es correcto", interior);
         if (clase_ == Clase::Desconocida) strClaseFormato();  // its message; no content test
         switch (clase_) {
@@ -939,26 +949,26 @@ bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
             case Clase::CENT:
             case Clase::CENT3:
                 if (!booTodoDigitos(interior))
-                    hallazgo("Contenido Alfanumerico en un Campo numérico " + strNombreCampo_ + " " + posicion, 2,
+                    hallazgo("Contenido Alfanumerico en un Campo numérico " + strNombreCampo_ + " " + posicion(), 2,
                              "Contenido incorrecto en campo numérico", interior);
                 break;
             case Clase::NUM_S:
             case Clase::CENT_S:
             case Clase::CENT3_S:
                 if (!booEnteroConSigno(interior))
-                    hallazgo("Contenido Erroneo en un Campo numérico con signo" + strNombreCampo_ + " " + posicion, 2,
+                    hallazgo("Contenido Erroneo en un Campo numérico con signo" + strNombreCampo_ + " " + posicion(), 2,
                              "Contenido incorrecto en campo numérico con signo", interior);
                 break;
             case Clase::DEC3:
                 if (!booDecimalConSigno(interior, 3))
                     hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
-                                 posicion,
+                                 posicion(),
                              2, "Contenido incorrecto en campo numérico con 3 decimales", interior);
                 break;
             case Clase::DEC3_P:
                 if (!booDecimalSinSigno(interior, 3))
                     hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
-                                 posicion,
+                                 posicion(),
                              2, "Contenido incorrecto en campo numérico con 3 decimales sin signo", interior);
                 break;
             default: break;

@@ -432,6 +432,14 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
     return ok;
 }
 
+bool ClsFormato::booVerificacionSinAvisos() const {
+    for (const auto& miembro : colCampos_) {
+        const ClsCampo* c = comoCampo(miembro);
+        if (!c || !c->booTipoConocido()) return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- descriptions
 
 bool ClsFormato::booGridCampos(Valores& p_Lista) const {

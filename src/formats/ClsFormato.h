@@ -69,6 +69,8 @@ public:
     // Verification: every field occurrence, and the record's length against the format's.
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, Valores& p_Errores,
                               clsInformeErrores* p_objInforme) const;
+    // Whether a verification that passes shows nothing: plain fields of known types only.
+    bool booVerificacionSinAvisos() const;
 
     // Descriptions.
     bool booGridCampos(Valores& p_Lista) const;

@@ -492,11 +492,15 @@ bool clsProcesadorFicheros::booVerificarRegistro(const std::string& p_strRegistr
 bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const std::string& p_strRegistro, Valores& p_Errores,
                                                            std::string& p_strFormato) const {
     if (p_strFormato.empty()) return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato);
-    return ui::trappedBool("booVerificarRegistro_Extendida: '" + p_strFormato + "'", [&] {
+    try {
         const ClsFormato* formato = buscar(p_strFormato);
         if (!formato) vb::raise(vb::err::InvalidCall);
         return formato->booVerificarRegistro(TextoRegistro(p_strRegistro), p_Errores, nullptr);
-    });
+    } catch (...) {
+        // The title is made only when it is shown.
+        ui::showFailure("booVerificarRegistro_Extendida: '" + p_strFormato + "'", ui::describeCurrentException());
+        return false;
+    }
 }
 
 bool clsProcesadorFicheros::booFTO_Validar(const std::string& p_strRegistro, Valores& p_Errores) const {
@@ -545,14 +549,27 @@ std::string clsProcesadorFicheros::strFormato(const std::string& p_strReg) const
 std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& p_strRegistro,
                                                              const std::string& p_strFormato,
                                                              Valores& p_colModificaciones) const {
-    return ui::trapped<std::string>("strCorregirErroresFormato", {}, [&] {
+    bool sinHallazgos = false;
+    return strCorregirErroresFormato(p_strRegistro, p_strFormato, p_colModificaciones, sinHallazgos);
+}
+
+std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& p_strRegistro,
+                                                             const std::string& p_strFormato,
+                                                             Valores& p_colModificaciones,
+                                                             bool& p_booSinHallazgos) const {
+    static const std::string titulo = "strCorregirErroresFormato";
+    p_booSinHallazgos = false;
+    return ui::trapped<std::string>(titulo, {}, [&] {
         const ClsFormato* formato = buscar(p_strFormato);
         if (!formato) vb::raise(vb::err::InvalidCall);
         clsInformeErrores informe;
         informe.Inicializar(formato->strNombre(), p_strRegistro);
         Valores errores;
-        formato->booVerificarRegistro(TextoRegistro(p_strRegistro), errores, &informe);
+        // A field's failure, found or trapped, makes the verification false.
+        const bool correcto = formato->booVerificarRegistro(TextoRegistro(p_strRegistro), errores, &informe);
+        p_booSinHallazgos = correcto && errores.count() == 0 && formato->booVerificacionSinAvisos();
         if (informe.lngCorregidos() == 0) return p_strRegistro;
+        p_booSinHallazgos = false;
         informe.InformeModificaciones(p_colModificaciones);
         return informe.strRegistroCorregido();
     });

@@ -90,6 +90,10 @@ public:
     std::string strFormato(const std::string& p_strReg) const;
     std::string strCorregirErroresFormato(const std::string& p_strRegistro, const std::string& p_strFormato,
                                           Valores& p_colModificaciones) const;
+    // The same, telling whether the record given passed its verification whole and without a
+    // message: verifying it again by that format would then add nothing.
+    std::string strCorregirErroresFormato(const std::string& p_strRegistro, const std::string& p_strFormato,
+                                          Valores& p_colModificaciones, bool& p_booSinHallazgos) const;
     bool booFTO_Validar_Extendida(const std::string& p_strRegistro, Valores& p_Errores, std::string& p_strFormato) const;
     bool booFTO_VerificarRegistro(const std::string& p_strRegistro, Valores& p_Errores,
                                   const std::string& p_strFormato) const;

@@ -161,7 +161,7 @@ void bindValue(sqlite3_stmt* st, int index, const vb::Variant& value) {
         break;
     }
     case vb::VarType::String: {
-        const std::string s = value.toString();
+        const std::string& s = *value.text();  // SQLite copies it
         rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         break;
     }

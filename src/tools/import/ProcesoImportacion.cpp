@@ -1,8 +1,11 @@
 #include "tools/import/ProcesoImportacion.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
+#include <utility>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FOR.h"
@@ -18,6 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const RechazoTodo = "No se tratan más registros debido un error graves en el fichero.";
+const std::string TituloProcesar = "Procesar Fichero";
+const std::string TituloGrid = "Configurar Grid";
+const std::string TituloObtener = "Obtener Datos Importación";
+const std::string TituloRealizar = "Realizar Importación";
 
 std::vector<std::string> textos(const formats::Valores& lista) {
     std::vector<std::string> out;
@@ -30,12 +37,36 @@ std::string agrupado(std::uintmax_t n) {
     return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
 }
 
+// About how many records a file of `bytes` holds at the shortest record length and a line end:
+// room reserved for them, so that the kept records are not moved as they come (what is not
+// filled is never touched).
+std::size_t registrosCaben(const formats::clsProcesadorFicheros& motor, std::uintmax_t bytes) {
+    std::int32_t corto = 0;
+    for (const auto& formato : motor.colFormatos()) {
+        const std::int32_t largo = formato->lnglongitud();
+        if (largo > 0 && (corto == 0 || largo < corto)) corto = largo;
+    }
+    return corto == 0 ? 0 : static_cast<std::size_t>(bytes / (static_cast<std::uintmax_t>(corto) + 1));
+}
+
+// "12.34%" with two decimals, the regional separator in place of the point.
+std::string porcentaje(double valor, const std::string& separador) {
+    char cifras[64];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed, 2).ptr;
+    std::string texto(cifras, fin);
+    if (const auto punto = texto.find('.'); punto != std::string::npos) texto.replace(punto, 1, separador);
+    return texto + "%";
+}
+
 }  // namespace
 
 struct ProcesoImportacion::Linea {
     vb::Collection<std::string> ultimaClave;
     // Items of the last record of each format: the next one of that format is sized for them.
     std::map<std::string, std::size_t> camposFormato;
+    // The grid's column names of each format, read once per analysis.
+    std::map<std::string, std::vector<std::string>> columnasFormato;
+    vb::CodePage juego = vb::CodePage::Windows1252;
     long lngNumRegistro = 0;
     bool error = false;
 };
@@ -48,7 +79,8 @@ std::string ProcesoImportacion::mensaje(const std::string& codigo) { return gest
 void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::string& juegoCaracteres, long formato,
                                          AvanceImportacion& avance) {
     Linea estado;
-    const bool preparado = ui::trappedBool("Procesar Fichero", [&] {
+    estado.juego = vb::UCase(vb::Trim(juegoCaracteres)) == "ASCII" ? vb::CodePage::Oem850 : vb::CodePage::Windows1252;
+    const bool preparado = ui::trappedBool(TituloProcesar, [&] {
         booExisteAlguno_ = false;
         colDatosImportar_.clear();
         booHayImportables_ = false;
@@ -71,12 +103,19 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         return true;
     });
     if (!preparado) return;
-    ui::trappedBool("Procesar Fichero", [&] {
+    ui::trappedBool(TituloProcesar, [&] {
         if (gestor_.objAppImportacion) gestor_.objAppImportacion->booRechazarTodo = false;
         const fs::path ruta(os::nativePath(fichero));
         std::ifstream entrada(ruta, std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
         const std::uintmax_t longitud = fs::file_size(ruta);
+        const std::string total = " / " + agrupado(longitud) + " Bytes.";
+        try {
+            colDatosImportar_.reserve(registrosCaben(*formato_->objGesFicheros, longitud));
+        } catch (const std::bad_alloc&) {
+            // Only room asked ahead: the records still come.
+        }
+        const std::string separadorDecimal(1, vb::regional().decimalSeparator);
         std::uintmax_t leidos = 0;
         std::string linea;
         while (!avance.cancelado() && std::getline(entrada, linea)) {
@@ -84,20 +123,19 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
             leidos = std::min(longitud, leidos + linea.size() + 2);
             const double parte = longitud < 1 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(longitud);
-            char porcentaje[32];
-            std::snprintf(porcentaje, sizeof porcentaje, "%.2f%%", parte * 100);
-            avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + " / " + agrupado(longitud) + " Bytes.",
-                           vb::Replace(porcentaje, ".", std::string(1, vb::regional().decimalSeparator)));
-            tratarLinea(std::move(linea), estado, juegoCaracteres);
+            avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + total,
+                           porcentaje(parte * 100, separadorDecimal));
+            tratarLinea(linea, estado);
             if (estado.error) break;
         }
         return true;
     });
 }
 
-void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std::string& juego) {
+void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     InterfazImportacion* app = gestor_.objAppImportacion.get();
-    linea = vb::decode(linea, vb::UCase(vb::Trim(juego)) == "ASCII" ? vb::CodePage::Oem850 : vb::CodePage::Windows1252);
+    // Both code pages read ASCII as it stands.
+    if (!vb::isAscii(linea)) linea = vb::decode(linea, estado.juego);
     fields::FuncionesBasicas::booConvertirRegistroHOST(linea);
     formats::Valores rechazo, modificaciones;
     std::string nombreFormato;
@@ -111,18 +149,23 @@ void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std
             const auto& motor = *formato_->objGesFicheros;
             if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
             if (!nombreFormato.empty()) {
-                const std::string corregida = motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones);
-                if (!corregida.empty()) linea = corregida;
-                identificado = motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
+                bool sinHallazgos = false;
+                std::string corregida =
+                    motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones, sinHallazgos);
+                if (!corregida.empty()) linea = std::move(corregida);
+                // A record that passed whole is not verified a second time.
+                identificado = sinHallazgos || motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
             }
         }
         const clsEntidad* entidad = nullptr;
-        if (identificado)
+        if (identificado) {
+            const std::string tipo = vb::UCase(vb::Trim(nombreFormato));
             for (const auto& e : gestor_.colEntidades)
-                if (e->strTipoRegistro == vb::UCase(vb::Trim(nombreFormato))) {
+                if (e->strTipoRegistro == tipo) {
                     entidad = e.get();
                     break;
                 }
+        }
         if (!entidad) {
             rechazo.add(vb::Variant(mensaje("M_FORMATO_NO_TRATABLE")));
         } else {
@@ -138,6 +181,7 @@ void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std
                 formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
                 campos = static_cast<std::size_t>(valores->count());
                 DatosImportacion datos;
+                datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
@@ -152,7 +196,7 @@ void ProcesoImportacion::tratarLinea(std::string linea, Linea& estado, const std
                     } else {
                         if (existe) booExisteAlguno_ = true;
                         colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre}, clave);
-                        AgregarFilaGrid(entidad->strNombre, linea, nombreFormato);
+                        AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
                         if (correcto) {
                             ++cuenta.correctos;
                         } else {
@@ -183,24 +227,29 @@ bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const for
     if (entidad.booEsRaiz()) return true;
     std::string k = ultimaClave[entidad.strPadre];
     while (true) {
-        if (k.empty() || !colDatosImportar_.contains(k)) return false;
-        const clsDatoImp& padre = colDatosImportar_[k];
-        datos.add(padre.colMac, padre.strEntidad);
-        const clsEntidad& suya = *gestor_.colEntidades[padre.strEntidad];
+        const clsDatoImp* padre = k.empty() ? nullptr : std::as_const(colDatosImportar_).find(k);
+        if (!padre) return false;
+        datos.add(padre->colMac, padre->strEntidad);
+        const clsEntidad& suya = *gestor_.colEntidades[padre->strEntidad];
         if (suya.booEsRaiz()) return true;
         k = ultimaClave[suya.strPadre];
     }
 }
 
-void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato) {
-    ui::trappedBool("Configurar Grid", [&] {
+void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
+                                         Linea& estado) {
+    ui::trappedBool(TituloGrid, [&] {
         Grid& grid = grids_[entidad];
         if (static_cast<long>(grid.filas.size()) >= MaximoFilasGrid) return true;
-        formats::Valores campos;
-        formato_->objGesFicheros->ObtenerDatosFormato(formato, campos);
-        std::vector<std::string> nombres, fila;
-        for (const auto& c : campos)
-            if (auto datos = formats::comoValores(c)) nombres.push_back(formats::textoValor((*datos)[8]));
+        auto [columnas, nuevas] = estado.columnasFormato.try_emplace(formato);
+        std::vector<std::string>& nombres = columnas->second;
+        if (nuevas) {
+            formats::Valores campos;
+            formato_->objGesFicheros->ObtenerDatosFormato(formato, campos);
+            for (const auto& c : campos)
+                if (auto datos = formats::comoValores(c)) nombres.push_back(formats::textoValor((*datos)[8]));
+        }
+        std::vector<std::string> fila;
         for (const std::string& n : nombres)
             fila.push_back(formato_->objGesFicheros->strFTO_ExtraerCampo(linea, n, "", 0, formato));
         if (grid.columnas.empty()) grid.columnas = nombres;
@@ -211,7 +260,7 @@ void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::
 
 void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::string>& rechazo) {
     if (lngRechazados_ > MaximoLog) return;
-    ui::trappedBool("Procesar Fichero", [&] {
+    ui::trappedBool(TituloProcesar, [&] {
         std::string numero = std::to_string(lngRechazados_);
         numero = numero.size() > 7 ? numero.substr(0, 7) : std::string(7 - numero.size(), ' ') + numero;
         std::string texto = numero + "  " + linea + "\r\n \r\n";
@@ -227,9 +276,10 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
     });
 }
 
-DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i) const {
+DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) const {
     DatosImportacion datos;
-    ui::trappedBool("Obtener Datos Importación", [&] {
+    datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
+    const bool ok = ui::trappedBool(TituloObtener, [&] {
         const clsDatoImp* dato = &colDatosImportar_[i];
         datos.add(dato->colMac, dato->strEntidad);
         while (!dato->strClavePadre.empty()) {
@@ -238,6 +288,7 @@ DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i) const {
         }
         return true;
     });
+    if (completos) *completos = ok;
     return datos;
 }
 
@@ -246,25 +297,38 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
     lngNoImportados_ = 0;
     InterfazImportacion* app = gestor_.objAppImportacion.get();
     if (!app) return;
-    ui::trappedBool("Realizar Importación", [&] {
+    ui::trappedBool(TituloRealizar, [&] {
         bool siguienteTratado = false;
         app->AntesDeImportar(gestor_);
         const long n = colDatosImportar_.count();
+        const std::string deTotal = "/" + std::to_string(n);
+        // The data handed as the next record's serve as that record's own when the callback
+        // left them as they were built.
+        DatosImportacion guardados;
+        long guardadosDe = 0;
         for (long i = 1; i <= n; ++i) {
-            avance.avanzar(1, std::to_string(i) + "/" + std::to_string(n), "");
+            avance.avanzar(1, std::to_string(i) + deTotal, "");
             if (siguienteTratado) {
                 siguienteTratado = false;
                 continue;
             }
             // Each record is judged on its own: a failure of one silences nothing of the next.
             std::vector<std::string> lista;
-            const bool importado = ui::trappedBool("Realizar Importación", [&] {
-                DatosImportacion datos = ObtenerDatosImportacion(i);
-                DatosImportacion siguiente = i < n ? ObtenerDatosImportacion(i + 1) : DatosImportacion();
+            const bool importado = ui::trappedBool(TituloRealizar, [&] {
+                DatosImportacion datos = guardadosDe == i ? std::move(guardados) : ObtenerDatosImportacion(i);
+                guardadosDe = 0;
+                bool completos = false;
+                DatosImportacion siguiente = i < n ? ObtenerDatosImportacion(i + 1, &completos) : DatosImportacion();
+                const std::uint64_t cambios = siguiente.changes();
                 std::string entidadSiguiente = i < n ? colDatosImportar_[i + 1].strEntidad : std::string();
                 bool reemplazo = booExisteAlguno_ && reemplazar;
-                return app->booImportar(datos, colDatosImportar_[i].strEntidad, siguiente, entidadSiguiente,
-                                        siguienteTratado, reemplazo, true, lista);
+                const bool hecho = app->booImportar(datos, colDatosImportar_[i].strEntidad, siguiente,
+                                                    entidadSiguiente, siguienteTratado, reemplazo, true, lista);
+                if (completos && siguiente.changes() == cambios) {
+                    guardados = std::move(siguiente);
+                    guardadosDe = i + 1;
+                }
+                return hecho;
             });
             for (const std::string& t : lista)
                 if (static_cast<long>(errores_.size()) < MaximoErrores) errores_.push_back(t);

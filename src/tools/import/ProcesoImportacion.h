@@ -60,11 +60,14 @@ public:
 
 private:
     struct Linea;
-    void tratarLinea(std::string linea, Linea& estado, const std::string& juego);
+    // The line is left as the analysis read it (decoded, converted, corrected).
+    void tratarLinea(std::string& linea, Linea& estado);
     bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
                             const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos);
-    DatosImportacion ObtenerDatosImportacion(long i) const;
-    void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato);
+    // The record's data and its ancestors'; `completos` tells whether all were found.
+    DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr) const;
+    void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
+                         Linea& estado);
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
     std::string mensaje(const std::string& codigo);
 

@@ -300,9 +300,26 @@ char32_t caracterHost(char32_t c, bool asterisco, bool corchetes) {
     return U' ';
 }
 
+// caracterHost of every ASCII character, for each choice of the two options.
+struct TablaAsciiHost {
+    char de[2][2][128];
+    TablaAsciiHost() {
+        for (int a = 0; a < 2; ++a)
+            for (int c = 0; c < 2; ++c)
+                for (char32_t k = 0; k < 128; ++k) de[a][c][k] = static_cast<char>(caracterHost(k, a != 0, c != 0));
+    }
+};
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
+    if (vb::isAscii(p_strTexto)) {
+        // ASCII gives ASCII, character for character, in place.
+        static const TablaAsciiHost tabla;
+        const char* de = tabla.de[p_booAsterisco][p_booCorchetes];
+        for (char& c : p_strTexto) c = de[static_cast<unsigned char>(c)];
+        return true;
+    }
     bool ok = true;
     const long largo = vb::Len(p_strTexto);
     std::string resultado;

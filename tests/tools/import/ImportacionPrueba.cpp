@@ -73,9 +73,10 @@ bool ImportadorPrueba::booValidar(DatosImportacion& p_Datos, const std::string& 
     return propio.find('E') == std::string::npos;  // an "E" in the NIF: judged erroneous
 }
 
-bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion&,
-                                   std::string&, bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool,
-                                   std::vector<std::string>& p_colErrores) {
+bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto,
+                                   DatosImportacion& p_Siguiente, std::string&, bool& p_boolSiguienteTratado,
+                                   bool& p_booReemplazar, bool, std::vector<std::string>& p_colErrores) {
+    if (vaciarSiguiente) p_Siguiente.clear();
     const std::string propio = nif(p_Datos, p_strObjeto);
     Llamada l{p_strObjeto, propio, "", {}, p_booReemplazar};
     for (long i = 1; i <= p_Datos.count(); ++i) l.entidades.push_back(p_Datos.keyAt(i));

@@ -16,6 +16,7 @@ struct ImportadorPrueba : InterfazImportacion {
     std::set<std::string> existen;   // declarant NIFs already stored
     std::set<std::string> fallar;    // NIFs whose storing fails
     std::set<std::string> tratarSiguiente;
+    bool vaciarSiguiente = false;  // empties the next record's data it is handed
     struct Llamada {
         std::string entidad, clave, clavePadre;
         std::vector<std::string> entidades;  // of the data handed over, in order
@@ -31,7 +32,7 @@ struct ImportadorPrueba : InterfazImportacion {
                     std::string& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
                     formats::Valores&) override;
     void AntesDeImportar(clsVorEduortacion&) override { ++antes; }
-    bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion&, std::string&,
+    bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion& p_Siguiente, std::string&,
                      bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool, std::vector<std::string>& p_colErrores) override;
 };
 

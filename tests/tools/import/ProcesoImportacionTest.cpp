@@ -154,6 +154,24 @@ TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCount
     EXPECT_EQ(proceso.strEstadoFinal(), gestor.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION"));
 }
 
+TEST_F(Importacion, EachRecordIsHandedWithItsAncestorsWhateverTheCallbackDidToTheNextOnesData) {
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"),
+              registro2("A00000001", "33333333P", "Y"), registro1("C00000003", "DOS")});
+    for (const bool vaciar : {false, true}) {
+        app->vaciarSiguiente = vaciar;
+        app->importados.clear();
+        proceso.RealizarImportacion(false, avance);
+        std::vector<std::vector<std::string>> entidades;
+        for (const auto& l : app->importados) entidades.push_back(l.entidades);
+        EXPECT_EQ(entidades, (std::vector<std::vector<std::string>>{{"RETENEDOR"},
+                                                                    {"PERCEPTOR", "RETENEDOR"},
+                                                                    {"PERCEPTOR", "RETENEDOR"},
+                                                                    {"RETENEDOR"}}))
+            << "vaciar " << vaciar;
+        EXPECT_EQ(proceso.lngNoImportados(), 0);
+    }
+}
+
 TEST_F(Importacion, AnOfficialFileOfAHundredThousandRecordsIsReadWhole) {
     std::vector<std::string> lineas;
     for (int d = 0; d < 100; ++d) {
