@@ -406,12 +406,31 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
 
 bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero) {
     return ui::trappedBool("Guardar Registros M10T", [&] {
-        std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
-        if (!fichero) return false;
-        for (const std::string& linea : p_Lineas) fichero << vb::encodeOrRaise(linea, vb::CodePage::Windows1252) << "\r\n";
+        // Encoded whole first, so that a line that cannot be written leaves the file as it was.
+        std::string bloque;
+        for (const std::string& linea : p_Lineas) bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
         p_Lineas.clear();
-        fichero.close();
-        return static_cast<bool>(fichero);
+        if (!lote_) {
+            std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
+            if (!fichero) return false;
+            fichero << bloque;
+            fichero.close();
+            return static_cast<bool>(fichero);
+        }
+        // A run keeps the file open, each certificate flushed as it is written.
+        std::ofstream& fichero = lote_->Fichero;
+        if (fichero.is_open() && lote_->strFichero != p_strFichero) fichero.close();
+        if (!fichero.is_open()) {
+            fichero.clear();
+            fichero.open(p_strFichero, std::ios::binary | std::ios::app);
+            if (!fichero) return false;
+            lote_->strFichero = p_strFichero;
+        }
+        fichero << bloque;
+        fichero.flush();
+        if (fichero) return true;
+        fichero.close();  // reopened for the next certificate
+        return false;
     });
 }
 

@@ -5,6 +5,7 @@
 // payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
 // and a certificate for printing is appended to the form-10T data file.
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -77,7 +78,7 @@ private:
     bool booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC);
     bool booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
                               std::vector<std::string>& p_Lineas);
-    static bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
+    bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
     // Every row of the recipient, with the columns of the recipient connection, by COD_PER
     // (bound values: a NIF never becomes SQL text).
     bool booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
@@ -123,6 +124,8 @@ private:
         std::string strNifGuardados;
         std::set<std::string> Guardados;
         DatosObjetos Nuevas;  // fresh instances by object
+        std::string strFichero;  // the data file kept open
+        std::ofstream Fichero;
     };
     std::unique_ptr<DatosLote> lote_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/db/FuncConversionYColecciones.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -38,10 +39,79 @@ std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::st
                                     [&] { return p_GestorMensajes.strMensaje(p_strGrupo, p_lngNumero, p_strIdioma); });
 }
 
+namespace {
+
+// The SELECT of a one-table connection whose keys are all text, with the key values as
+// parameters: one statement for every instance, which the engine prepares once. False when
+// the connection or the instances do not lend themselves to it.
+bool booSelectEnlazado(const std::string& p_strConexion, const DatosObjetos& p_Datos,
+                       const clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                       std::string& p_strSQL, std::vector<db::Parameter>& p_Valores) {
+    const clsConexion* conexion = p_GestorConexSQL.Conexiones().find(p_strConexion);
+    if (conexion == nullptr || conexion->Tablas().count() != 1) return false;
+    const clsConexionTabla& tabla = conexion->Tablas().item(1);
+    std::string columnas, condiciones;
+    for (const clsConexionCampo& campo : tabla.Campos()) {
+        if (!columnas.empty()) columnas += ", ";
+        columnas += campo.strNombreSQL();
+        if (!campo.booClave()) continue;
+        if (campo.strTipo() != "TXT") return false;
+        const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
+        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
+                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
+            return false;
+        // The value the literal would quote, NULL where it would write NULL.
+        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
+            *valor, p_GestorObjetos.lngNumero(campo.strObjeto(), campo.strPropiedad()));
+        const std::string nombre = "P_CLAVE_" + std::to_string(p_Valores.size() + 1);
+        if (!condiciones.empty()) condiciones += " AND ";
+        condiciones += campo.strNombreSQL() + "=[" + nombre + "]";
+        p_Valores.push_back({nombre, texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+    }
+    if (condiciones.empty()) return false;
+    p_strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
+    return true;
+}
+
+// The first row of the bound SELECT as the literal one reads it: values by position,
+// trimmed, NULL as the empty text. False without a row or on a failure, which is shown.
+bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
+                    const std::vector<db::Parameter>& p_Valores, FilaConsulta& p_Fila, bool& p_booHayFila) {
+    p_booHayFila = false;
+    try {
+        if (p_BD.Dtb() == nullptr || !p_BD.Dtb()->isOpen()) vb::raise(vb::err::ObjectRequired);
+        auto rst = p_BD.Dtb()->openRecordset(p_strSQL, p_Valores, db::options::Snapshot260);
+        if (!rst->eof()) {
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                p_Fila.add(campo.isNull() ? std::string() : vb::Trim(campo.text()));
+            }
+            p_booHayFila = true;
+        }
+        rst->close();
+        return true;
+    } catch (...) {
+        ui::showFailure("booRecuperarDatos", ui::describeCurrentException());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD) {
     return ui::trappedBool("Recuperar datos conexion", [&] {
+        std::string enlazado;
+        std::vector<db::Parameter> valores;
+        if (booSelectEnlazado(p_strConexion, p_Datos, p_GestorConexSQL, p_GestorObjetos, enlazado, valores)) {
+            FilaConsulta fila;
+            bool hayFila = false;
+            if (!booPrimeraFila(p_BD, enlazado, valores, fila, hayFila) || !hayFila) return false;
+            p_GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, p_GestorObjetos);
+            return true;
+        }
         vb::Collection<std::string> sql;
         if (!p_GestorConexSQL.booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, sql)) return false;
         ResultadoConsulta filas;

@@ -86,4 +86,31 @@ TEST_F(FicheroDatos, ACertificateThatCannotBeBuiltWholeIsNotAppended) {
     EXPECT_EQ(leer(ruta), "");
 }
 
+// A run keeps the data file open: each certificate is in the file as soon as it is written,
+// a change of file or a failed append leaves the next one written as a call alone would.
+TEST_F(FicheroDatos, ARunAppendsWhatTheCallsAloneAppendEachCertificateAtOnce) {
+    filas("87654321X", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "1234.56"}}}});
+    filas("11111111H", "0", {{"K", 0, 0, {{"IMP_PERC_INT", "0.01"}}}});
+    const std::string solos = e.dir.file("SOLOS.TXT");
+    ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("87654321X", 1), solos));
+    const std::string primero = leer(solos);
+    ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("11111111H", 2), solos));
+    const std::string segundo = leer(solos).substr(primero.size());
+
+    const std::string ruta = e.dir.file("QVDDAT.TXT"), otra = e.dir.file("OTRO.TXT");
+    {
+        ClsM10T::Lote lote(*m10t);
+        ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("87654321X", 1), ruta));
+        EXPECT_EQ(leer(ruta), primero);
+        ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("11111111H", 2), otra));
+        EXPECT_EQ(leer(otra), segundo);
+        // A folder cannot take the records; the run's next append still can.
+        dialogos->expectMessage("").anyTimes();
+        EXPECT_FALSE(m10t->booCrearFicheroDatosM10T(certificado("87654321X", 1), e.dir.path().string()));
+        ASSERT_TRUE(m10t->booCrearFicheroDatosM10T(certificado("11111111H", 2), ruta));
+        EXPECT_EQ(leer(ruta), primero + segundo);
+    }
+    EXPECT_EQ(leer(otra), segundo);
+}
+
 }  // namespace
