@@ -23,15 +23,15 @@ bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
 }
 
 vb::Currency AcumuladorM10T::cur(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return modelo::curValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+    return perceptor_.cur(vb::FoldedKey(p_strPropiedad), p_Perceptor);
 }
 
 std::int32_t AcumuladorM10T::lng(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return modelo::lngValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+    return perceptor_.lng(vb::FoldedKey(p_strPropiedad), p_Perceptor);
 }
 
 std::string AcumuladorM10T::str(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return modelo::strValor(s, "PERCEPTOR", p_strPropiedad, p_Perceptor);
+    return perceptor_.str(vb::FoldedKey(p_strPropiedad), p_Perceptor);
 }
 
 std::string AcumuladorM10T::strClave(const ValoresObjeto& p_Perceptor) const {
@@ -39,15 +39,16 @@ std::string AcumuladorM10T::strClave(const ValoresObjeto& p_Perceptor) const {
 }
 
 void AcumuladorM10T::Sumar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, vb::Currency p_curImporte) const {
-    Asignar(p_M10T, p_strPropiedad, vb::Variant(curCertificado(p_M10T, p_strPropiedad) + p_curImporte));
+    const vb::FoldedKey propiedad(p_strPropiedad);
+    certificado_.asignar(propiedad, vb::Variant(certificado_.cur(propiedad, p_M10T) + p_curImporte), p_M10T);
 }
 
 void AcumuladorM10T::Asignar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, const vb::Variant& p_valor) const {
-    modelo::Asignar(s, OBJ_M10T, p_strPropiedad, p_valor, p_M10T);
+    certificado_.asignar(vb::FoldedKey(p_strPropiedad), p_valor, p_M10T);
 }
 
 vb::Currency AcumuladorM10T::curCertificado(const ValoresObjeto& p_M10T, const std::string& p_strPropiedad) const {
-    return modelo::curValor(s, OBJ_M10T, p_strPropiedad, p_M10T);
+    return certificado_.cur(vb::FoldedKey(p_strPropiedad), p_M10T);
 }
 
 bool AcumuladorM10T::booClaveComun(const std::string& p_strClave, std::int32_t p_lngSubclave) {

@@ -8,8 +8,12 @@
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/ServiciosModelo.h"
 #include "platform/vb/Currency.h"
+
+// The certificate object's instance name.
+inline constexpr const char* OBJ_M10T = "DEC_10T";
 
 class AcumuladorM10T {
 public:
@@ -17,7 +21,8 @@ public:
     using Registro = vb::Collection<vb::Variant>;
 
     AcumuladorM10T(const ServiciosModelo& p_Servicios, std::string p_strTitulo)
-        : s(p_Servicios), strTitulo(std::move(p_strTitulo)) {}
+        : s(p_Servicios), strTitulo(std::move(p_strTitulo)), perceptor_(p_Servicios, "PERCEPTOR"),
+          certificado_(p_Servicios, OBJ_M10T) {}
     virtual ~AcumuladorM10T() = default;
     AcumuladorM10T(const AcumuladorM10T&) = delete;
     AcumuladorM10T& operator=(const AcumuladorM10T&) = delete;
@@ -68,7 +73,7 @@ protected:
 
     const ServiciosModelo& s;
     const std::string strTitulo;
-};
 
-// The certificate object's instance name.
-inline constexpr const char* OBJ_M10T = "DEC_10T";
+private:
+    modelo::PropiedadesObjeto perceptor_, certificado_;
+};

@@ -80,9 +80,11 @@ private:
                               std::vector<std::string>& p_Lineas);
     bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
     // Every row of the recipient, with the columns of the recipient connection, by COD_PER
-    // (bound values: a NIF never becomes SQL text).
+    // (bound values: a NIF never becomes SQL text). p_Filas points at the run's rows, or at
+    // p_Propias outside a run.
     bool booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
-                           const std::string& p_strCodRep, ResultadoConsulta& p_Filas);
+                           const std::string& p_strCodRep, ResultadoConsulta& p_Propias,
+                           const ResultadoConsulta*& p_Filas);
     // False only when a run knows that M10T holds no such certificate.
     bool booPuedeEstarGuardado(const DatosObjetos& p_Datos);
     static std::string strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
@@ -104,6 +106,7 @@ private:
         std::string propiedad;
         std::int32_t partida;
         std::string tipo;
+        vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
     // The tagged properties of the objects whose file texts are repeated, read once.
@@ -114,6 +117,9 @@ private:
         bool booFilas = false;
         std::string strClaveFilas;
         ResultadoConsulta Filas;
+        // Those rows as PERCEPTOR instances, once loaded without a failure.
+        bool booRegistros = false;
+        std::vector<ValoresObjeto> Registros;
         bool booDeclarante = false;
         std::string strNifDeclarante;
         ValoresObjeto Declarante;

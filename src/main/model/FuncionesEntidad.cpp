@@ -39,6 +39,40 @@ void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std
     s.GestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
 }
 
+void PropiedadesObjeto::recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
+                                  const ValoresObjeto& p_Objeto) const {
+    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+        s.GestorObjetos.RecuperarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
+    else
+        s.GestorObjetos.RecuperarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
+}
+
+std::string PropiedadesObjeto::str(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::string()};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toString();
+}
+
+std::int32_t PropiedadesObjeto::lng(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::int32_t{0}};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toLong();
+}
+
+vb::Currency PropiedadesObjeto::cur(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{vb::Currency()};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toCurrency();
+}
+
+void PropiedadesObjeto::asignar(const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
+                                ValoresObjeto& p_Objeto) const {
+    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+        s.GestorObjetos.AsignarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
+    else
+        s.GestorObjetos.AsignarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
+}
+
 DatosPrestados::~DatosPrestados() {
     for (auto& [nombre, instancia] : origen_)
         if (ValoresObjeto* prestado = datos_.find(nombre)) *instancia = std::move(*prestado);

@@ -28,7 +28,17 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
         if (etiqueta.empty()) continue;
         std::int32_t contador = p_GestorObjetos.lngContador(p_strObjeto, propiedad);
         if (contador <= 0) continue;
-        out.push_back({etiqueta, contador});
+        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), {}};
+        std::size_t inicio = 0;
+        while (inicio <= etiqueta.size()) {
+            std::size_t coma = etiqueta.find(',', inicio);
+            if (coma == std::string::npos) coma = etiqueta.size();
+            const std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
+            inicio = coma + 1;
+            if (vb::Len(item) <= 1 || item[0] != 'C') continue;
+            etiquetada.Duplicados.push_back(clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
+        }
+        out.push_back(std::move(etiquetada));
     }
     return out;
 }
@@ -130,24 +140,14 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetad
     const std::string titulo = "Agregar Datos Duplicados";
     ui::trapped<bool>(titulo, false, [&] {
         for (const auto& propiedad : p_Propiedades) {
-            const std::string* valor = p_MAC_FIC.find(clave(propiedad.lngContador));
-            std::size_t inicio = 0;
-            const std::string& etiqueta = propiedad.strEtiqueta;
-            while (inicio <= etiqueta.size()) {
-                std::size_t coma = etiqueta.find(',', inicio);
-                if (coma == std::string::npos) coma = etiqueta.size();
-                std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
-                inicio = coma + 1;
-                if (vb::Len(item) <= 1 || item[0] != 'C') continue;
+            const std::string* valor = p_MAC_FIC.find(propiedad.strClave);
+            for (const std::string& duplicado : propiedad.Duplicados)
                 ui::trapped<bool>(titulo, false, [&] {
                     if (!valor) vb::raise(vb::err::InvalidCall);
-                    const double numero = vb::Val(item.substr(1));
-                    const auto contador = static_cast<std::int32_t>(std::nearbyint(numero));
-                    p_MAC_FIC.add(*valor, clave(contador));
-                    valor = p_MAC_FIC.find(clave(propiedad.lngContador));  // the add may move items
+                    p_MAC_FIC.add(*valor, duplicado);
+                    valor = p_MAC_FIC.find(propiedad.strClave);  // the add may move items
                     return true;
                 });
-            }
         }
         return true;
     });
