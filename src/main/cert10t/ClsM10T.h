@@ -76,6 +76,8 @@ private:
     bool booRecuperardatos10T(const DatosObjetos& p_Datos);
     static void AgregarEjercicio(std::int32_t p_lngEjercicio, vb::Collection<std::int32_t>& p_colEjercicios);
     bool booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC);
+    // The object's file texts appended to p_MAC_FIC, as the object manager gives them.
+    bool booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC);
     bool booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
                               std::vector<std::string>& p_Lineas);
     bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
@@ -130,6 +132,13 @@ private:
         std::string strNifGuardados;
         std::set<std::string> Guardados;
         DatosObjetos Nuevas;  // fresh instances by object
+        // The file texts of the last declarant and filing values, with the instance they
+        // came from: the same instance gives the same texts.
+        struct TextosFichero {
+            ValoresObjeto Instancia;
+            std::vector<std::pair<std::string, std::string>> Textos;  // key, text
+        };
+        std::map<std::string, TextosFichero> Textos;
         std::string strFichero;  // the data file kept open
         std::ofstream Fichero;
     };
