@@ -113,4 +113,32 @@ TEST_F(FicheroDatos, ARunAppendsWhatTheCallsAloneAppendEachCertificateAtOnce) {
     EXPECT_EQ(leer(otra), segundo);
 }
 
+// A run takes the file texts of the filing values again only for the same instance, and
+// never where they came with a message: the file and the messages are those of the calls alone.
+TEST_F(FicheroDatos, ARunRebuildsTheTextsOfOtherFilingValuesAndRepeatsTheirMessages) {
+    filas("87654321X", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "10"}}}});
+    const DatosObjetos bilbao = certificado("87654321X", 1);
+    DatosObjetos tolosa = bilbao;
+    e.poner("OTROS", tolosa.item("OTROS"), "FIRMA_LOC", "TOLOSA");
+    DatosObjetos sinDia = bilbao;
+    sinDia.item("OTROS").remove("FIRMA_DIA");  // its file text is missed, with a message
+    dialogos->expectMessage("").anyTimes();
+    const auto escribir = [&](const std::string& ruta) {
+        for (const DatosObjetos* datos : std::vector<const DatosObjetos*>{&bilbao, &tolosa, &bilbao, &sinDia, &sinDia})
+            m10t->booCrearFicheroDatosM10T(*datos, ruta);
+        return leer(ruta);
+    };
+    const std::string solos = escribir(e.dir.file("SOLOS.TXT"));
+    const std::size_t mensajes = dialogos->messages().size();
+    ASSERT_GT(mensajes, 0u);
+    std::string enLote;
+    {
+        ClsM10T::Lote lote(*m10t);
+        enLote = escribir(e.dir.file("LOTE.TXT"));
+    }
+    EXPECT_EQ(enLote, solos);
+    EXPECT_NE(solos.find("TOLOSA"), std::string::npos);
+    EXPECT_EQ(dialogos->messages().size(), 2 * mensajes);
+}
+
 }  // namespace
