@@ -5,13 +5,13 @@
 #include "platform/vb/Strings.h"
 
 bool AcumuladorM10T::booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_t p_lngEjercicioM10t) {
-    ui::StepRunner paso(strTitulo + ":AñadirRegistro");
+    ui::StepRunner paso(tituloAñadir_);
     paso.step([&] { Añadir(p_Datos.item("PERCEPTOR"), p_lngEjercicioM10t); });
     return paso.ok();
 }
 
 bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
-    ui::StepRunner paso(strTitulo + ":ObtenerDatos10T");
+    ui::StepRunner paso(tituloObtener_);
     ValoresObjeto* m10t = nullptr;
     paso.step([&] {
         m10t = &p_M10T.item(OBJ_M10T);

@@ -21,7 +21,8 @@ public:
     using Registro = vb::Collection<vb::Variant>;
 
     AcumuladorM10T(const ServiciosModelo& p_Servicios, std::string p_strTitulo)
-        : s(p_Servicios), strTitulo(std::move(p_strTitulo)), perceptor_(p_Servicios, "PERCEPTOR"),
+        : s(p_Servicios), strTitulo(std::move(p_strTitulo)), tituloAñadir_(strTitulo + ":AñadirRegistro"),
+          tituloObtener_(strTitulo + ":ObtenerDatos10T"), perceptor_(p_Servicios, "PERCEPTOR"),
           certificado_(p_Servicios, OBJ_M10T) {}
     virtual ~AcumuladorM10T() = default;
     AcumuladorM10T(const AcumuladorM10T&) = delete;
@@ -75,5 +76,6 @@ protected:
     const std::string strTitulo;
 
 private:
+    const std::string tituloAñadir_, tituloObtener_;  // of the steps' boxes
     modelo::PropiedadesObjeto perceptor_, certificado_;
 };
