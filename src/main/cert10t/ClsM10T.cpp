@@ -551,7 +551,8 @@ bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::s
         bool ok = booCargarMAC(p_Datos, mac);
         if (ok) {
             vb::Collection<std::string> registros;
-            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, mac, registros)) ok = false;
+            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valores(mac), registros))
+                ok = false;
             for (const std::string& registro : registros) lineas.push_back(registro);
         }
         if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;

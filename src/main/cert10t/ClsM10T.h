@@ -111,6 +111,7 @@ private:
         vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     std::map<std::string, std::vector<TELVO_MAIN::PropiedadEtiquetada>> Etiquetadas;
 

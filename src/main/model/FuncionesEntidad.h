@@ -96,6 +96,21 @@ bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, cons
 bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
                          const MAC& p_MAC, vb::Collection<std::string>& p_Registros);
 
+// The file texts as the record formats take them, for one record set after another: each
+// is filled again in place, so that the keys of the last one in the same order cost nothing.
+class ValoresRegistros {
+public:
+    // The values of p_MAC, keys and order included; valid until the next call.
+    const formats::Valores& valores(const MAC& p_MAC);
+
+private:
+    formats::Valores valores_;
+    std::vector<vb::FoldedKey> claves_;  // the keys of the last fill, by position
+};
+// booAgregarRegistros with the values already taken from the file texts.
+bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
+                         const formats::Valores& p_Datos, vb::Collection<std::string>& p_Registros);
+
 // Shows a message of the catalogue in an information box titled with the administration's name.
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,
                     const std::string& p_strIdioma);
