@@ -6,8 +6,32 @@
 
 bool AcumuladorM10T::booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_t p_lngEjercicioM10t) {
     ui::StepRunner paso(tituloAñadir_);
-    paso.step([&] { Añadir(p_Datos.item("PERCEPTOR"), p_lngEjercicioM10t); });
+    paso.step([&] { Añadir(Leer(p_Datos.item("PERCEPTOR")), p_lngEjercicioM10t); });
     return paso.ok();
+}
+
+bool AcumuladorM10T::booAñadirRegistro(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicioM10t) {
+    ui::StepRunner paso(tituloAñadir_);
+    paso.step([&] { Añadir(p_Fila, p_lngEjercicioM10t); });
+    return paso.ok();
+}
+
+FilaPerceptor AcumuladorM10T::Leer(const ValoresObjeto& p_Perceptor) const {
+    static const vb::FoldedKey devengo("EJ_DEVENGO"), clave("CLAVE_PER"), subclave("SUBCLAVE"),
+        importe("IMP_PERC_INT"), retencion("RETEN_PRACT"), especie("VAL_PERC_ESP"), efectuado("ING_CUEN_EFEC"),
+        repercutido("ING_CUEN_REP"), noIntegrable("CANT_NO_INTEG"), seguridadSocial("GAS_SEG_SOC");
+    FilaPerceptor fila;
+    fila.lngDevengo = perceptor_.lng(devengo, p_Perceptor);
+    fila.strClave = perceptor_.str(clave, p_Perceptor);
+    fila.lngSubclave = perceptor_.lng(subclave, p_Perceptor);
+    fila.curImporte = perceptor_.cur(importe, p_Perceptor);
+    fila.curRetencion = perceptor_.cur(retencion, p_Perceptor);
+    fila.curEspecie = perceptor_.cur(especie, p_Perceptor);
+    fila.curEfectuado = perceptor_.cur(efectuado, p_Perceptor);
+    fila.curRepercutido = perceptor_.cur(repercutido, p_Perceptor);
+    fila.curNoIntegrable = perceptor_.cur(noIntegrable, p_Perceptor);
+    fila.curSeguridadSocial = perceptor_.cur(seguridadSocial, p_Perceptor);
+    return fila;
 }
 
 bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
@@ -22,21 +46,7 @@ bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
     return paso.ok();
 }
 
-vb::Currency AcumuladorM10T::cur(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return perceptor_.cur(vb::FoldedKey(p_strPropiedad), p_Perceptor);
-}
-
-std::int32_t AcumuladorM10T::lng(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return perceptor_.lng(vb::FoldedKey(p_strPropiedad), p_Perceptor);
-}
-
-std::string AcumuladorM10T::str(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const {
-    return perceptor_.str(vb::FoldedKey(p_strPropiedad), p_Perceptor);
-}
-
-std::string AcumuladorM10T::strClave(const ValoresObjeto& p_Perceptor) const {
-    return vb::UCase(str(p_Perceptor, "CLAVE_PER"));
-}
+std::string AcumuladorM10T::strClave(const FilaPerceptor& p_Fila) { return vb::UCase(p_Fila.strClave); }
 
 void AcumuladorM10T::Sumar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, vb::Currency p_curImporte) const {
     const vb::FoldedKey propiedad(p_strPropiedad);

@@ -344,7 +344,7 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
             if (curValor(s, OBJ_PER, "GAS_SEG_SOC", fila190) != vb::Currency())
                 AgregarEjercicio(lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190), ejercicios);
         const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
-        for (ValoresObjeto& fila190 : *registros) {
+        for (const ValoresObjeto& fila190 : *registros) {
             std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
             if (devengo == 0) devengo = EjercicioPrograma;
             // The program year's certificate also gathers the rows of every year without one of its own.
@@ -353,10 +353,10 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
                     ? devengo == EjercicioPrograma || !ejercicios.find("K_" + std::to_string(devengo))
                     : devengo == ejercicio;
             if (!pertenece) continue;
-            DatosPrestados entrega;
-            entrega.prestar(OBJ_PER, fila190);
+            // Read once for the six.
+            const FilaPerceptor fila = colAcumuladores.item(1)->Leer(fila190);
             for (const auto& acumulador : colAcumuladores)
-                if (!acumulador->booAñadirRegistro(entrega.datos(), ejercicio)) ok = false;
+                if (!acumulador->booAñadirRegistro(fila, ejercicio)) ok = false;
         }
         return ok;
     });
