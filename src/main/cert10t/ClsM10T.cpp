@@ -437,7 +437,9 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
 }
 
 bool ClsM10T::booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC) {
-    const auto obtener = [&] { return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false)); };
+    const auto obtener = [&] {
+        return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
+    };
     // A run's certificates share the declarant and the filing values.
     if (!lote_ || (p_strObjeto != OBJ_RET && p_strObjeto != OBJ_OTROS)) return obtener();
     const auto guardados = lote_->Textos.find(p_strObjeto);
@@ -458,7 +460,8 @@ bool ClsM10T::booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto&
     DatosLote::TextosFichero& guardar = lote_->Textos[p_strObjeto];
     guardar.Instancia = p_Instancia;
     guardar.Textos.clear();
-    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k) guardar.Textos.emplace_back(p_MAC_FIC.keyAt(k), p_MAC_FIC.item(k));
+    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
+        guardar.Textos.emplace_back(p_MAC_FIC.keyAt(k), p_MAC_FIC.item(k));
     return true;
 }
 
@@ -518,7 +521,8 @@ bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const 
     return ui::trappedBool("Guardar Registros M10T", [&] {
         // Encoded whole first, so that a line that cannot be written leaves the file as it was.
         std::string bloque;
-        for (const std::string& linea : p_Lineas) bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
+        for (const std::string& linea : p_Lineas)
+            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
         p_Lineas.clear();
         if (!lote_) {
             std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);

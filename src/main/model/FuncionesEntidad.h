@@ -33,7 +33,8 @@ void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std
 // for the keys. Without the object's definition they are those functions by name.
 class PropiedadesObjeto {
 public:
-    PropiedadesObjeto(const ServiciosModelo& s, const std::string& p_strObjeto) : s(s), nombre_(p_strObjeto), objeto_(p_strObjeto) {}
+    PropiedadesObjeto(const ServiciosModelo& s, const std::string& p_strObjeto)
+        : s(s), nombre_(p_strObjeto), objeto_(p_strObjeto) {}
 
     std::string str(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const;
     std::int32_t lng(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const;

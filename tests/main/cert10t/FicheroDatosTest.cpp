@@ -141,4 +141,23 @@ TEST_F(FicheroDatos, ARunRebuildsTheTextsOfOtherFilingValuesAndRepeatsTheirMessa
     EXPECT_EQ(dialogos->messages().size(), 2 * mensajes);
 }
 
+// The records of a certificate are those it gives alone, whatever certificate came before it
+// with other file texts.
+TEST_F(FicheroDatos, TheRecordsOfACertificateDoNotDependOnTheOneBefore) {
+    filas("87654321X", "0", {{"A", 0, 0, {{"IMP_PERC_INT", "10"}}}});
+    const DatosObjetos completo = certificado("87654321X", 1);
+    DatosObjetos sinDia = completo;
+    sinDia.item("OTROS").remove("FIRMA_DIA");
+    dialogos->expectMessage("").anyTimes();
+    const std::string antes = e.dir.file("ANTES.TXT"), solo = e.dir.file("SOLO.TXT");
+    m10t->booCrearFicheroDatosM10T(completo, antes);
+    const std::size_t primero = leer(antes).size();
+    m10t->booCrearFicheroDatosM10T(sinDia, antes);
+    ClsM10T otro(*e.s, registros10T);
+    otro.booCrearFicheroDatosM10T(sinDia, solo);
+    ASSERT_NE(leer(solo).find("R05BILBAO"), std::string::npos);
+    EXPECT_EQ(leer(antes).substr(primero), leer(solo));
+    EXPECT_EQ(leer(solo).find("15ENERO"), std::string::npos);
+}
+
 }  // namespace
