@@ -24,6 +24,12 @@ std::string codigo(const std::string& cell) {
 std::int32_t entero(const std::string& cell) {
     const std::string text = codigo(cell);
     if (text.empty()) vb::raise(vb::err::TypeMismatch);
+    // Most cells are a few plain digits: read without the general conversion.
+    if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int32_t value = 0;
+        for (char c : text) value = value * 10 + (c - '0');
+        return value;
+    }
     return vb::Variant(text).toLong();
 }
 

@@ -8,8 +8,26 @@
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/ServiciosModelo.h"
 #include "platform/vb/Currency.h"
+
+// The certificate object's instance name.
+inline constexpr const char* OBJ_M10T = "DEC_10T";
+
+// The values of a recipient row that the aggregators take, read once for all of them.
+struct FilaPerceptor {
+    std::int32_t lngDevengo = 0;  // EJ_DEVENGO
+    std::string strClave;         // CLAVE_PER as stored
+    std::int32_t lngSubclave = 0;  // SUBCLAVE
+    vb::Currency curImporte;         // IMP_PERC_INT
+    vb::Currency curRetencion;       // RETEN_PRACT
+    vb::Currency curEspecie;         // VAL_PERC_ESP
+    vb::Currency curEfectuado;       // ING_CUEN_EFEC
+    vb::Currency curRepercutido;     // ING_CUEN_REP
+    vb::Currency curNoIntegrable;    // CANT_NO_INTEG
+    vb::Currency curSeguridadSocial;  // GAS_SEG_SOC
+};
 
 class AcumuladorM10T {
 public:
@@ -17,7 +35,9 @@ public:
     using Registro = vb::Collection<vb::Variant>;
 
     AcumuladorM10T(const ServiciosModelo& p_Servicios, std::string p_strTitulo)
-        : s(p_Servicios), strTitulo(std::move(p_strTitulo)) {}
+        : s(p_Servicios), strTitulo(std::move(p_strTitulo)), tituloAñadir_(strTitulo + ":AñadirRegistro"),
+          tituloObtener_(strTitulo + ":ObtenerDatos10T"), perceptor_(p_Servicios, "PERCEPTOR"),
+          certificado_(p_Servicios, OBJ_M10T) {}
     virtual ~AcumuladorM10T() = default;
     AcumuladorM10T(const AcumuladorM10T&) = delete;
     AcumuladorM10T& operator=(const AcumuladorM10T&) = delete;
@@ -28,20 +48,21 @@ public:
     // Offers the row p_Datos("PERCEPTOR") of a certificate of year p_lngEjercicioM10t; true
     // when no step failed, whether or not the row was kept.
     bool booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_t p_lngEjercicioM10t);
+    // The same with the row's values already read.
+    bool booAñadirRegistro(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicioM10t);
+    // The values of a PERCEPTOR instance that the aggregators take.
+    FilaPerceptor Leer(const ValoresObjeto& p_Perceptor) const;
     // Adds the kept rows into p_M10T("DEC_10T"), on top of what it holds; true when no step failed.
     bool booObtenerDatos10T(DatosObjetos& p_M10T);
 
 protected:
-    virtual void Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) = 0;
+    virtual void Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) = 0;
     // Called once before the kept rows are added, then once per kept row (position from 1).
     virtual void AntesDeObtener() {}
     virtual void ObtenerRegistro(ValoresObjeto& p_M10T, const Registro& p_Registro, long p_lngPosicion) = 0;
 
-    vb::Currency cur(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
-    std::int32_t lng(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
-    std::string str(const ValoresObjeto& p_Perceptor, const std::string& p_strPropiedad) const;
     // The row's key, upper-cased.
-    std::string strClave(const ValoresObjeto& p_Perceptor) const;
+    static std::string strClave(const FilaPerceptor& p_Fila);
 
     // DEC_10T property += amount, through the object catalogue.
     void Sumar(ValoresObjeto& p_M10T, const std::string& p_strPropiedad, vb::Currency p_curImporte) const;
@@ -68,7 +89,8 @@ protected:
 
     const ServiciosModelo& s;
     const std::string strTitulo;
-};
 
-// The certificate object's instance name.
-inline constexpr const char* OBJ_M10T = "DEC_10T";
+private:
+    const std::string tituloAñadir_, tituloObtener_;  // of the steps' boxes
+    modelo::PropiedadesObjeto perceptor_, certificado_;
+};

@@ -2,17 +2,18 @@
 
 #include "platform/vb/Strings.h"
 
-void ClsActividadesEc::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string claveGuardada = str(p_Perceptor, "CLAVE_PER");
-    const std::string clave = vb::UCase(claveGuardada);
-    const std::int32_t subclave = lng(p_Perceptor, "SUBCLAVE");
+void ClsActividadesEc::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::int32_t devengo = p_Fila.lngDevengo;
+    const std::string clave = strClave(p_Fila);
+    const std::int32_t subclave = p_Fila.lngSubclave;
     if (!booEjercicioCertificado(devengo, p_lngEjercicio)) return;
     if (clave != "G" && clave != "H" && clave != "I" && !(clave == "F" && subclave == 2)) return;
     Registro registro;
-    for (const char* importe : {"IMP_PERC_INT", "RETEN_PRACT", "VAL_PERC_ESP", "ING_CUEN_EFEC"})
-        registro.add(vb::Variant(cur(p_Perceptor, importe)), importe);
-    registro.add(vb::Variant(claveGuardada), "CLAVE_PER");
+    registro.add(vb::Variant(p_Fila.curImporte), "IMP_PERC_INT");
+    registro.add(vb::Variant(p_Fila.curRetencion), "RETEN_PRACT");
+    registro.add(vb::Variant(p_Fila.curEspecie), "VAL_PERC_ESP");
+    registro.add(vb::Variant(p_Fila.curEfectuado), "ING_CUEN_EFEC");
+    registro.add(vb::Variant(p_Fila.strClave), "CLAVE_PER");
     Registros.add(std::move(registro));
 }
 

@@ -4,12 +4,14 @@ namespace {
 constexpr const char* Importes[] = {"IMP_PERC_INT", "RETEN_PRACT", "VAL_PERC_ESP", "ING_CUEN_EFEC", "CANT_NO_INTEG"};
 }
 
-void ClsAtrasos::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string clave = strClave(p_Perceptor);
-    const std::int32_t subclave = lng(p_Perceptor, "SUBCLAVE");
-    vb::Currency importes[std::size(Importes)];
-    for (std::size_t i = 0; i < std::size(Importes); ++i) importes[i] = cur(p_Perceptor, Importes[i]);
+void ClsAtrasos::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::int32_t devengo = p_Fila.lngDevengo;
+    const std::string clave = strClave(p_Fila);
+    const std::int32_t subclave = p_Fila.lngSubclave;
+    // In the order of Importes.
+    const vb::Currency importes[] = {p_Fila.curImporte, p_Fila.curRetencion, p_Fila.curEspecie, p_Fila.curEfectuado,
+                                     p_Fila.curNoIntegrable};
+    static_assert(std::size(importes) == std::size(Importes));
     if (!booEjercicioAnterior(devengo, p_lngEjercicio) || !booClaveComun(clave, subclave)) return;
     bool hallado = false;
     for (Registro& registro : Registros) {

@@ -1,6 +1,8 @@
 #include "main/cert10t/ClsM10T.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "data/db/FuncConversionYColecciones.h"
@@ -14,6 +16,7 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -29,6 +32,60 @@ constexpr const char* OBJ_RET = "RETENEDOR";
 constexpr const char* OBJ_PER = "PERCEPTOR";
 constexpr const char* OBJ_OTROS = "OTROS";
 constexpr const char* CON_PERCEPTOR = "DATOS_PERCEPTOR";
+
+// Same properties in the same order with the same values.
+bool MismaInstancia(const ValoresObjeto& a, const ValoresObjeto& b) {
+    if (a.count() != b.count()) return false;
+    for (long k = 1; k <= a.count(); ++k)
+        if (a.keyAt(k) != b.keyAt(k) || !(a.item(k) == b.item(k))) return false;
+    return true;
+}
+
+// Whether any box was shown while it lived: every request goes on to the service in place.
+class DialogosVistos : public ui::DialogService {
+public:
+    DialogosVistos() : propio_(std::shared_ptr<DialogosVistos>(), this) {
+        setDefaultTitle(ui::dialogs().defaultTitle());  // the service in place, made if there is none
+        anterior_ = ui::installDialogs(propio_);
+    }
+    ~DialogosVistos() override { ui::installDialogs(anterior_); }
+    DialogosVistos(const DialogosVistos&) = delete;
+    DialogosVistos& operator=(const DialogosVistos&) = delete;
+
+    bool alguno() const { return visto_; }
+
+    ui::Answer message(const ui::MessageBoxRequest& box) override {
+        visto_ = true;
+        return anterior_->message(box);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        visto_ = true;
+        return anterior_->inputBox(prompt, title, defaultText);
+    }
+    std::optional<std::string> openFile(const ui::FileDialogRequest& request) override {
+        visto_ = true;
+        return anterior_->openFile(request);
+    }
+    std::optional<std::string> saveFile(const ui::FileDialogRequest& request) override {
+        visto_ = true;
+        return anterior_->saveFile(request);
+    }
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) override {
+        visto_ = true;
+        return anterior_->chooseFolder(title, initialFolder);
+    }
+    std::optional<std::string> choosePrinter(const std::string& currentPrinter) override {
+        visto_ = true;
+        return anterior_->choosePrinter(currentPrinter);
+    }
+    void setBusy(bool busy) override { anterior_->setBusy(busy); }
+
+private:
+    std::shared_ptr<ui::DialogService> propio_;  // not owning: it lives on the caller's stack
+    std::shared_ptr<ui::DialogService> anterior_;
+    bool visto_ = false;
+};
 
 }  // namespace
 
@@ -121,11 +178,17 @@ bool ClsM10T::booValidar(const DatosObjetos& p_Datos, std::string& p_strProp, co
 void ClsM10T::Calcular(DatosObjetos& p_M10T) {
     ui::trapped<bool>("Funciones generales de colecciones:booCalcular", false, [&] {
         ValoresObjeto& m10t = p_M10T.item(OBJ_M10T);
-        for (int n = 1; n <= 3; ++n) {
-            const std::string fila = "_" + std::to_string(n);
-            vb::Currency sujeto = curValor(s, OBJ_M10T, "M10T_RI" + fila, m10t) - curValor(s, OBJ_M10T, "M10T_CNI" + fila, m10t);
+        static const vb::FoldedKey integros[] = {vb::FoldedKey("M10T_RI_1"), vb::FoldedKey("M10T_RI_2"),
+                                                 vb::FoldedKey("M10T_RI_3")};
+        static const vb::FoldedKey noIntegrables[] = {vb::FoldedKey("M10T_CNI_1"), vb::FoldedKey("M10T_CNI_2"),
+                                                      vb::FoldedKey("M10T_CNI_3")};
+        static const vb::FoldedKey sujetos[] = {vb::FoldedKey("M10T_RAI_1"), vb::FoldedKey("M10T_RAI_2"),
+                                                vb::FoldedKey("M10T_RAI_3")};
+        const PropiedadesObjeto certificado(s, OBJ_M10T);
+        for (int n = 0; n < 3; ++n) {
+            vb::Currency sujeto = certificado.cur(integros[n], m10t) - certificado.cur(noIntegrables[n], m10t);
             if (sujeto < vb::Currency()) sujeto = vb::Currency();
-            Asignar(s, OBJ_M10T, "M10T_RAI" + fila, vb::Variant(sujeto), m10t);
+            certificado.asignar(sujetos[n], vb::Variant(sujeto), m10t);
         }
         return true;
     });
@@ -138,10 +201,11 @@ bool ClsM10T::booCodPer(const std::string& p_strNifRetenedor, const std::string&
         const std::string nifRet = vb::Trim(p_strNifRetenedor), nif = vb::Trim(p_strNifPerceptor),
                           codRep = vb::Trim(p_strCodRep);
         if (nifRet.empty() || nif.empty() || codRep.empty()) return true;
-        ResultadoConsulta filas;
-        if (!booFilasRegistros(nifRet, nif, codRep, filas) || filas.empty()) return false;
+        ResultadoConsulta propias;
+        const ResultadoConsulta* filas = nullptr;
+        if (!booFilasRegistros(nifRet, nif, codRep, propias, filas) || filas->empty()) return false;
         // The rows come by row number: the first is the lowest.
-        p_lngCodPer = lngBAS_MEM(filas.item(1).item("COD_PER"), 0);
+        p_lngCodPer = lngBAS_MEM(filas->item(1).item("COD_PER"), 0);
         return true;
     });
 }
@@ -156,9 +220,10 @@ bool ClsM10T::booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const
                                      const std::string& p_strCodRep, vb::Collection<std::int32_t>& p_colEjercicios) {
     return ui::trappedBool("booObtenerEjerDevengo", [&] {
         AgregarEjercicio(EjercicioPrograma, p_colEjercicios);
-        ResultadoConsulta filas;
-        if (!booFilasRegistros(p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, filas)) return false;
-        for (const FilaConsulta& fila : filas)
+        ResultadoConsulta propias;
+        const ResultadoConsulta* filas = nullptr;
+        if (!booFilasRegistros(p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, propias, filas)) return false;
+        for (const FilaConsulta& fila : *filas)
             if (curBAS_MEM(fila.item("GAS_SEG_SOC"), 4) != vb::Currency())
                 AgregarEjercicio(lngBAS_MEM(fila.item("EJ_DEVENGO"), 0), p_colEjercicios);
         return true;
@@ -166,12 +231,11 @@ bool ClsM10T::booObtenerEjerciciosII(const std::string& p_strNifRetenedor, const
 }
 
 bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
-                                const std::string& p_strCodRep, ResultadoConsulta& p_Filas) {
+                                const std::string& p_strCodRep, ResultadoConsulta& p_Propias,
+                                const ResultadoConsulta*& p_Filas) {
     const std::string clave = p_strNifRetenedor + '\n' + p_strNifPerceptor + '\n' + p_strCodRep;
-    if (lote_ && lote_->booFilas && lote_->strClaveFilas == clave) {
-        p_Filas = lote_->Filas;
-        return true;
-    }
+    p_Filas = lote_ ? &lote_->Filas : &p_Propias;
+    if (lote_ && lote_->booFilas && lote_->strClaveFilas == clave) return true;
     if (strSelectRegistros.empty()) {
         // The columns of the recipient connection, in its order, for every row of one recipient.
         DatosObjetos claves;
@@ -186,17 +250,21 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         strSelectRegistros = sql.item(1).substr(0, donde) +
                              " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
     }
-    p_Filas.clear();
-    if (lote_) lote_->booFilas = false;
+    if (lote_) {
+        lote_->booFilas = false;
+        lote_->booRegistros = false;
+        lote_->Registros.clear();
+    }
+    ResultadoConsulta& filas = lote_ ? lote_->Filas : p_Propias;
+    filas.clear();
     if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
                                             {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
                                              {"P_NIF", vb::Variant(p_strNifPerceptor)},
                                              {"P_COD_REP", vb::Variant(p_strCodRep)}},
-                                            p_Filas))
+                                            filas))
         return false;
     if (lote_) {
         lote_->strClaveFilas = clave;
-        lote_->Filas = p_Filas;
         lote_->booFilas = true;
     }
     return true;
@@ -236,34 +304,47 @@ ClsM10T::Lote::~Lote() { m10t_.lote_.reset(); }
 
 bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
     return ui::trappedBool("Funciones generales de colecciones booRecuperardatos10T", [&] {
-        ValoresObjeto declarante = p_Datos.item(OBJ_RET);
-        const std::string nifRet = strValor(s, OBJ_RET, "NIF", declarante);
+        const std::string nifRet = strValor(s, OBJ_RET, "NIF", p_Datos.item(OBJ_RET));
         const std::string nif = strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER));
         const std::string codRep = strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER));
         // The recipient's rows are read once, with the columns its connection maps, and each
-        // becomes a PERCEPTOR instance as the recipient entity loads it.
-        ResultadoConsulta filas;
-        if (!booFilasRegistros(nifRet, nif, codRep, filas)) return false;
+        // becomes a PERCEPTOR instance as the recipient entity loads it; a run keeps those
+        // instances for the recipient's other years.
+        ResultadoConsulta propias;
+        const ResultadoConsulta* filas = nullptr;
+        if (!booFilasRegistros(nifRet, nif, codRep, propias, filas)) return false;
         bool ok = true;
-        std::vector<ValoresObjeto> registros;
-        registros.reserve(static_cast<std::size_t>(filas.count()));
+        std::vector<ValoresObjeto> propios;
+        std::vector<ValoresObjeto>* registros = &propios;
+        if (lote_ && lote_->booRegistros) {
+            registros = &lote_->Registros;
+        } else {
+            ValoresObjeto declarante = p_Datos.item(OBJ_RET);
+            propios.reserve(static_cast<std::size_t>(filas->count()));
+            for (const FilaConsulta& fila : *filas) {
+                ValoresObjeto fila190;
+                NuevaInstancia(OBJ_PER, fila190);
+                {
+                    DatosPrestados prestados;
+                    prestados.prestar(OBJ_PER, fila190).prestar(OBJ_RET, declarante);
+                    if (!s.GestorConexSQL.booBAS_MEM(CON_PERCEPTOR, fila, prestados.datos(), s.GestorObjetos)) ok = false;
+                }
+                propios.push_back(std::move(fila190));
+            }
+            if (lote_ && ok) {
+                lote_->Registros = std::move(propios);
+                lote_->booRegistros = true;
+                registros = &lote_->Registros;
+            }
+        }
+        // The certificate years: every accrual year with social-security expenses.
         vb::Collection<std::int32_t> ejercicios;
         AgregarEjercicio(EjercicioPrograma, ejercicios);
-        for (const FilaConsulta& fila : filas) {
-            ValoresObjeto fila190;
-            NuevaInstancia(OBJ_PER, fila190);
-            {
-                DatosPrestados prestados;
-                prestados.prestar(OBJ_PER, fila190).prestar(OBJ_RET, declarante);
-                if (!s.GestorConexSQL.booBAS_MEM(CON_PERCEPTOR, fila, prestados.datos(), s.GestorObjetos)) ok = false;
-            }
-            // The certificate years: every accrual year with social-security expenses.
+        for (const ValoresObjeto& fila190 : *registros)
             if (curValor(s, OBJ_PER, "GAS_SEG_SOC", fila190) != vb::Currency())
                 AgregarEjercicio(lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190), ejercicios);
-            registros.push_back(std::move(fila190));
-        }
         const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
-        for (ValoresObjeto& fila190 : registros) {
+        for (const ValoresObjeto& fila190 : *registros) {
             std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
             if (devengo == 0) devengo = EjercicioPrograma;
             // The program year's certificate also gathers the rows of every year without one of its own.
@@ -272,10 +353,10 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
                     ? devengo == EjercicioPrograma || !ejercicios.find("K_" + std::to_string(devengo))
                     : devengo == ejercicio;
             if (!pertenece) continue;
-            DatosObjetos entrega;
-            entrega.add(std::move(fila190), OBJ_PER);
+            // Read once for the six.
+            const FilaPerceptor fila = colAcumuladores.item(1)->Leer(fila190);
             for (const auto& acumulador : colAcumuladores)
-                if (!acumulador->booAñadirRegistro(entrega, ejercicio)) ok = false;
+                if (!acumulador->booAñadirRegistro(fila, ejercicio)) ok = false;
         }
         return ok;
     });
@@ -344,7 +425,7 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
     return ui::trappedBool("Cargar MAC", [&] {
         bool ok = true;
         for (const char* objeto : {OBJ_M10T, OBJ_RET, OBJ_PER, OBJ_OTROS})
-            if (!s.GestorObjetos.booObtenerMAC_FIC(p_Datos.item(objeto), objeto, p_MAC_FIC, vb::Variant(false))) ok = false;
+            if (!booAgregarMAC(objeto, p_Datos.item(objeto), p_MAC_FIC)) ok = false;
         for (const char* objeto : {OBJ_PER, OBJ_OTROS}) {
             auto etiquetadas = Etiquetadas.find(objeto);
             if (etiquetadas == Etiquetadas.end())
@@ -353,6 +434,35 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
         }
         return ok;
     });
+}
+
+bool ClsM10T::booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC) {
+    const auto obtener = [&] {
+        return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
+    };
+    // A run's certificates share the declarant and the filing values.
+    if (!lote_ || (p_strObjeto != OBJ_RET && p_strObjeto != OBJ_OTROS)) return obtener();
+    const auto guardados = lote_->Textos.find(p_strObjeto);
+    if (guardados != lote_->Textos.end() && MismaInstancia(guardados->second.Instancia, p_Instancia)) {
+        const auto& textos = guardados->second.Textos;
+        // A key already there is refused by the manager, with its message.
+        if (std::none_of(textos.begin(), textos.end(), [&](const auto& t) { return p_MAC_FIC.contains(t.first); })) {
+            for (const auto& [clave, texto] : textos) p_MAC_FIC.add(texto, clave);
+            return true;
+        }
+        return obtener();
+    }
+    const long antes = p_MAC_FIC.count();
+    const DialogosVistos dialogos;
+    if (!obtener()) return false;
+    // Texts that came with a message are not kept: each certificate shows it again.
+    if (dialogos.alguno()) return true;
+    DatosLote::TextosFichero& guardar = lote_->Textos[p_strObjeto];
+    guardar.Instancia = p_Instancia;
+    guardar.Textos.clear();
+    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
+        guardar.Textos.emplace_back(p_MAC_FIC.keyAt(k), p_MAC_FIC.item(k));
+    return true;
 }
 
 bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
@@ -367,7 +477,9 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
             std::vector<Partida> lista;
             for (const std::string& propiedad : propiedades) {
                 const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
-                if (partida > 0) lista.push_back({propiedad, partida, s.GestorObjetos.strTipoDato(p_strObjeto, propiedad)});
+                if (partida > 0)
+                    lista.push_back({propiedad, partida, s.GestorObjetos.strTipoDato(p_strObjeto, propiedad),
+                                     vb::FoldedKey(propiedad)});
             }
             cajas = Partidas.emplace(p_strObjeto, std::move(lista)).first;
         }
@@ -381,9 +493,10 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
             if (registro.empty()) ok = false;  // a record that cannot be built is never written short
             else p_Lineas.push_back(std::move(registro));
         };
-        for (const auto& [propiedad, partida, tipo] : cajas->second) {
+        const PropiedadesObjeto lector(s, p_strObjeto);
+        for (const auto& [propiedad, partida, tipo, clave] : cajas->second) {
             if (tipo.find("IMPORTE") != std::string::npos) {
-                const vb::Currency importe = curValor(s, p_strObjeto, propiedad, instancia);
+                const vb::Currency importe = lector.cur(clave, instancia);
                 if (importe != vb::Currency()) {
                     const std::int64_t centimos = (importe * 100).toInteger();
                     agregar("P00IM", partida,
@@ -392,11 +505,11 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
                 }
             }
             if (tipo == "ENTERO") {
-                const std::int32_t valor = lngValor(s, p_strObjeto, propiedad, instancia);
+                const std::int32_t valor = lector.lng(clave, instancia);
                 if (valor > 0) agregar("P00FE", partida, {vb::Variant(valor)});
             }
             if (tipo == "TEXTO") {
-                const std::string valor = strValor(s, p_strObjeto, propiedad, instancia);
+                const std::string valor = lector.str(clave, instancia);
                 if (!valor.empty()) agregar("P00TX", partida, {vb::Variant(valor)});
             }
         }
@@ -406,12 +519,32 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
 
 bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero) {
     return ui::trappedBool("Guardar Registros M10T", [&] {
-        std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
-        if (!fichero) return false;
-        for (const std::string& linea : p_Lineas) fichero << vb::encodeOrRaise(linea, vb::CodePage::Windows1252) << "\r\n";
+        // Encoded whole first, so that a line that cannot be written leaves the file as it was.
+        std::string bloque;
+        for (const std::string& linea : p_Lineas)
+            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
         p_Lineas.clear();
-        fichero.close();
-        return static_cast<bool>(fichero);
+        if (!lote_) {
+            std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
+            if (!fichero) return false;
+            fichero << bloque;
+            fichero.close();
+            return static_cast<bool>(fichero);
+        }
+        // A run keeps the file open, each certificate flushed as it is written.
+        std::ofstream& fichero = lote_->Fichero;
+        if (fichero.is_open() && lote_->strFichero != p_strFichero) fichero.close();
+        if (!fichero.is_open()) {
+            fichero.clear();
+            fichero.open(p_strFichero, std::ios::binary | std::ios::app);
+            if (!fichero) return false;
+            lote_->strFichero = p_strFichero;
+        }
+        fichero << bloque;
+        fichero.flush();
+        if (fichero) return true;
+        fichero.close();  // reopened for the next certificate
+        return false;
     });
 }
 
@@ -422,7 +555,8 @@ bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::s
         bool ok = booCargarMAC(p_Datos, mac);
         if (ok) {
             vb::Collection<std::string> registros;
-            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, mac, registros)) ok = false;
+            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valores(mac), registros))
+                ok = false;
             for (const std::string& registro : registros) lineas.push_back(registro);
         }
         if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;

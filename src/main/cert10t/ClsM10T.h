@@ -5,6 +5,7 @@
 // payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
 // and a certificate for printing is appended to the form-10T data file.
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -75,13 +76,17 @@ private:
     bool booRecuperardatos10T(const DatosObjetos& p_Datos);
     static void AgregarEjercicio(std::int32_t p_lngEjercicio, vb::Collection<std::int32_t>& p_colEjercicios);
     bool booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC);
+    // The object's file texts appended to p_MAC_FIC, as the object manager gives them.
+    bool booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC);
     bool booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,
                               std::vector<std::string>& p_Lineas);
-    static bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
+    bool booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const std::string& p_strFichero);
     // Every row of the recipient, with the columns of the recipient connection, by COD_PER
-    // (bound values: a NIF never becomes SQL text).
+    // (bound values: a NIF never becomes SQL text). p_Filas points at the run's rows, or at
+    // p_Propias outside a run.
     bool booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
-                           const std::string& p_strCodRep, ResultadoConsulta& p_Filas);
+                           const std::string& p_strCodRep, ResultadoConsulta& p_Propias,
+                           const ResultadoConsulta*& p_Filas);
     // False only when a run knows that M10T holds no such certificate.
     bool booPuedeEstarGuardado(const DatosObjetos& p_Datos);
     static std::string strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
@@ -103,8 +108,10 @@ private:
         std::string propiedad;
         std::int32_t partida;
         std::string tipo;
+        vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     std::map<std::string, std::vector<TELVO_MAIN::PropiedadEtiquetada>> Etiquetadas;
 
@@ -113,6 +120,9 @@ private:
         bool booFilas = false;
         std::string strClaveFilas;
         ResultadoConsulta Filas;
+        // Those rows as PERCEPTOR instances, once loaded without a failure.
+        bool booRegistros = false;
+        std::vector<ValoresObjeto> Registros;
         bool booDeclarante = false;
         std::string strNifDeclarante;
         ValoresObjeto Declarante;
@@ -123,6 +133,15 @@ private:
         std::string strNifGuardados;
         std::set<std::string> Guardados;
         DatosObjetos Nuevas;  // fresh instances by object
+        // The file texts of the last declarant and filing values, with the instance they
+        // came from: the same instance gives the same texts.
+        struct TextosFichero {
+            ValoresObjeto Instancia;
+            std::vector<std::pair<std::string, std::string>> Textos;  // key, text
+        };
+        std::map<std::string, TextosFichero> Textos;
+        std::string strFichero;  // the data file kept open
+        std::ofstream Fichero;
     };
     std::unique_ptr<DatosLote> lote_;
 };

@@ -2,13 +2,15 @@
 
 #include "platform/vb/Strings.h"
 
-void ClsPremios::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string clave = vb::UCase(vb::Trim(str(p_Perceptor, "CLAVE_PER")));
+void ClsPremios::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::string clave = vb::UCase(vb::Trim(p_Fila.strClave));
+    if (!booEjercicioCertificado(p_Fila.lngDevengo, p_lngEjercicio) || clave != "K") return;
     Registro registro;
-    for (const char* importe : {"IMP_PERC_INT", "RETEN_PRACT", "VAL_PERC_ESP", "ING_CUEN_EFEC"})
-        registro.add(vb::Variant(cur(p_Perceptor, importe)), importe);
-    if (booEjercicioCertificado(devengo, p_lngEjercicio) && clave == "K") Registros.add(std::move(registro));
+    registro.add(vb::Variant(p_Fila.curImporte), "IMP_PERC_INT");
+    registro.add(vb::Variant(p_Fila.curRetencion), "RETEN_PRACT");
+    registro.add(vb::Variant(p_Fila.curEspecie), "VAL_PERC_ESP");
+    registro.add(vb::Variant(p_Fila.curEfectuado), "ING_CUEN_EFEC");
+    Registros.add(std::move(registro));
 }
 
 void ClsPremios::ObtenerRegistro(ValoresObjeto& p_M10T, const Registro& p_Registro, long) {

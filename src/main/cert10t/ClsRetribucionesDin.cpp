@@ -1,13 +1,13 @@
 #include "main/cert10t/ClsRetribucionesDin.h"
 
-void ClsRetribucionesDin::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string clave = strClave(p_Perceptor);
-    const std::int32_t subclave = lng(p_Perceptor, "SUBCLAVE");
-    const vb::Currency importe = cur(p_Perceptor, "IMP_PERC_INT");
-    const vb::Currency retencion = cur(p_Perceptor, "RETEN_PRACT");
-    const vb::Currency especie = cur(p_Perceptor, "VAL_PERC_ESP");
-    const vb::Currency noIntegrable = cur(p_Perceptor, "CANT_NO_INTEG");
+void ClsRetribucionesDin::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::int32_t devengo = p_Fila.lngDevengo;
+    const std::string clave = strClave(p_Fila);
+    const std::int32_t subclave = p_Fila.lngSubclave;
+    const vb::Currency importe = p_Fila.curImporte;
+    const vb::Currency retencion = p_Fila.curRetencion;
+    const vb::Currency especie = p_Fila.curEspecie;
+    const vb::Currency noIntegrable = p_Fila.curNoIntegrable;
     if (!booEjercicioCertificado(devengo, p_lngEjercicio)) return;
     const vb::Currency cero;
     Registro registro;

@@ -1,12 +1,12 @@
 #include "main/cert10t/ClsRetribucionesEsp.h"
 
-void ClsRetribucionesEsp::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string clave = strClave(p_Perceptor);
-    const std::int32_t subclave = lng(p_Perceptor, "SUBCLAVE");
-    const vb::Currency especie = cur(p_Perceptor, "VAL_PERC_ESP");
-    const vb::Currency efectuado = cur(p_Perceptor, "ING_CUEN_EFEC");
-    const vb::Currency repercutido = cur(p_Perceptor, "ING_CUEN_REP");
+void ClsRetribucionesEsp::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::int32_t devengo = p_Fila.lngDevengo;
+    const std::string clave = strClave(p_Fila);
+    const std::int32_t subclave = p_Fila.lngSubclave;
+    const vb::Currency especie = p_Fila.curEspecie;
+    const vb::Currency efectuado = p_Fila.curEfectuado;
+    const vb::Currency repercutido = p_Fila.curRepercutido;
     if (!booEjercicioCertificado(devengo, p_lngEjercicio) || especie == vb::Currency() ||
         !booClaveComun(clave, subclave))
         return;

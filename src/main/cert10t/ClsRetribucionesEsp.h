@@ -7,6 +7,6 @@ public:
     explicit ClsRetribucionesEsp(const ServiciosModelo& p_Servicios) : AcumuladorM10T(p_Servicios, "ClsRetribucionsEsp") {}
 
 protected:
-    void Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) override;
+    void Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) override;
     void ObtenerRegistro(ValoresObjeto& p_M10T, const Registro& p_Registro, long p_lngPosicion) override;
 };

@@ -14,13 +14,13 @@ AcumuladorM10T::Registro registro(vb::Currency p_curImporte, vb::Currency p_curE
 
 }  // namespace
 
-void ClsRetribucionesExe::Añadir(const ValoresObjeto& p_Perceptor, std::int32_t p_lngEjercicio) {
-    const std::int32_t devengo = lng(p_Perceptor, "EJ_DEVENGO");
-    const std::string clave = strClave(p_Perceptor);
-    const std::int32_t subclave = lng(p_Perceptor, "SUBCLAVE");
-    const vb::Currency importe = cur(p_Perceptor, "IMP_PERC_INT");
-    const vb::Currency especie = cur(p_Perceptor, "VAL_PERC_ESP");
-    const vb::Currency seguridadSocial = cur(p_Perceptor, "GAS_SEG_SOC");
+void ClsRetribucionesExe::Añadir(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicio) {
+    const std::int32_t devengo = p_Fila.lngDevengo;
+    const std::string clave = strClave(p_Fila);
+    const std::int32_t subclave = p_Fila.lngSubclave;
+    const vb::Currency importe = p_Fila.curImporte;
+    const vb::Currency especie = p_Fila.curEspecie;
+    const vb::Currency seguridadSocial = p_Fila.curSeguridadSocial;
     const vb::Currency cero;
     const bool delCertificado = booEjercicioCertificado(devengo, p_lngEjercicio);
     if (delCertificado) Registros.add(registro(cero, cero, 0, seguridadSocial));

@@ -39,6 +39,40 @@ void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std
     s.GestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
 }
 
+void PropiedadesObjeto::recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
+                                  const ValoresObjeto& p_Objeto) const {
+    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+        s.GestorObjetos.RecuperarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
+    else
+        s.GestorObjetos.RecuperarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
+}
+
+std::string PropiedadesObjeto::str(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::string()};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toString();
+}
+
+std::int32_t PropiedadesObjeto::lng(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{std::int32_t{0}};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toLong();
+}
+
+vb::Currency PropiedadesObjeto::cur(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const {
+    vb::Variant valor{vb::Currency()};
+    recuperar(p_Propiedad, valor, p_Objeto);
+    return valor.toCurrency();
+}
+
+void PropiedadesObjeto::asignar(const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
+                                ValoresObjeto& p_Objeto) const {
+    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+        s.GestorObjetos.AsignarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
+    else
+        s.GestorObjetos.AsignarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
+}
+
 DatosPrestados::~DatosPrestados() {
     for (auto& [nombre, instancia] : origen_)
         if (ValoresObjeto* prestado = datos_.find(nombre)) *instancia = std::move(*prestado);
@@ -137,11 +171,32 @@ bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, cons
 
 bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
                          const MAC& p_MAC, vb::Collection<std::string>& p_Registros) {
-    const formats::Valores datos = valoresDe(p_MAC);
+    return booAgregarRegistros(p_Procesador, p_Tipos, valoresDe(p_MAC), p_Registros);
+}
+
+bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
+                         const formats::Valores& p_Datos, vb::Collection<std::string>& p_Registros) {
     bool ok = true;
     for (const char* tipo : p_Tipos)
-        if (!agregar(p_Procesador, tipo, datos, p_Registros)) ok = false;
+        if (!agregar(p_Procesador, tipo, p_Datos, p_Registros)) ok = false;
     return ok;
+}
+
+const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
+    const auto n = static_cast<std::size_t>(p_MAC.count());
+    claves_.resize(n);
+    vb::Collection<vb::Variant>::Refill relleno(valores_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const long posicion = static_cast<long>(i) + 1;
+        const std::string clave = p_MAC.keyAt(posicion);
+        if (clave.empty()) {
+            relleno.next() = vb::Variant(p_MAC.item(posicion));
+            continue;
+        }
+        if (claves_[i].given() != clave) claves_[i] = vb::FoldedKey(clave);
+        relleno.next(claves_[i]) = vb::Variant(p_MAC.item(posicion));
+    }
+    return valores_;
 }
 
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

@@ -28,6 +28,27 @@ vb::Currency curValor(const ServiciosModelo& s, const std::string& p_strObjeto, 
 void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std::string& p_strPropiedad,
              const vb::Variant& p_valor, ValoresObjeto& p_Objeto);
 
+// strValor, lngValor, curValor and Asignar for loops over the properties of many instances
+// of one object: the object's name and each property's key are folded once, by the caller
+// for the keys. Without the object's definition they are those functions by name.
+class PropiedadesObjeto {
+public:
+    PropiedadesObjeto(const ServiciosModelo& s, const std::string& p_strObjeto)
+        : s(s), nombre_(p_strObjeto), objeto_(p_strObjeto) {}
+
+    std::string str(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const;
+    std::int32_t lng(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const;
+    vb::Currency cur(const vb::FoldedKey& p_Propiedad, const ValoresObjeto& p_Objeto) const;
+    void asignar(const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const;
+
+private:
+    void recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const;
+
+    const ServiciosModelo& s;
+    std::string nombre_;
+    vb::FoldedKey objeto_;
+};
+
 // Lends the caller's instances to a DatosObjetos under their object names and gives them
 // back, with whatever the SQL mapping loaded into them, when it goes.
 class DatosPrestados {
@@ -75,6 +96,21 @@ bool booAgregarRegistro(const formats::clsProcesadorFicheros& p_Procesador, cons
 // others are appended still).
 bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
                          const MAC& p_MAC, vb::Collection<std::string>& p_Registros);
+
+// The file texts as the record formats take them, for one record set after another: each
+// is filled again in place, so that the keys of the last one in the same order cost nothing.
+class ValoresRegistros {
+public:
+    // The values of p_MAC, keys and order included; valid until the next call.
+    const formats::Valores& valores(const MAC& p_MAC);
+
+private:
+    formats::Valores valores_;
+    std::vector<vb::FoldedKey> claves_;  // the keys of the last fill, by position
+};
+// booAgregarRegistros with the values already taken from the file texts.
+bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
+                         const formats::Valores& p_Datos, vb::Collection<std::string>& p_Registros);
 
 // Shows a message of the catalogue in an information box titled with the administration's name.
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/db/FuncConversionYColecciones.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -27,7 +28,17 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
         if (etiqueta.empty()) continue;
         std::int32_t contador = p_GestorObjetos.lngContador(p_strObjeto, propiedad);
         if (contador <= 0) continue;
-        out.push_back({etiqueta, contador});
+        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), {}};
+        std::size_t inicio = 0;
+        while (inicio <= etiqueta.size()) {
+            std::size_t coma = etiqueta.find(',', inicio);
+            if (coma == std::string::npos) coma = etiqueta.size();
+            const std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
+            inicio = coma + 1;
+            if (vb::Len(item) <= 1 || item[0] != 'C') continue;
+            etiquetada.Duplicados.push_back(clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
+        }
+        out.push_back(std::move(etiquetada));
     }
     return out;
 }
@@ -38,10 +49,79 @@ std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::st
                                     [&] { return p_GestorMensajes.strMensaje(p_strGrupo, p_lngNumero, p_strIdioma); });
 }
 
+namespace {
+
+// The SELECT of a one-table connection whose keys are all text, with the key values as
+// parameters: one statement for every instance, which the engine prepares once. False when
+// the connection or the instances do not lend themselves to it.
+bool booSelectEnlazado(const std::string& p_strConexion, const DatosObjetos& p_Datos,
+                       const clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                       std::string& p_strSQL, std::vector<db::Parameter>& p_Valores) {
+    const clsConexion* conexion = p_GestorConexSQL.Conexiones().find(p_strConexion);
+    if (conexion == nullptr || conexion->Tablas().count() != 1) return false;
+    const clsConexionTabla& tabla = conexion->Tablas().item(1);
+    std::string columnas, condiciones;
+    for (const clsConexionCampo& campo : tabla.Campos()) {
+        if (!columnas.empty()) columnas += ", ";
+        columnas += campo.strNombreSQL();
+        if (!campo.booClave()) continue;
+        if (campo.strTipo() != "TXT") return false;
+        const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
+        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
+                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
+            return false;
+        // The value the literal would quote, NULL where it would write NULL.
+        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
+            *valor, p_GestorObjetos.lngNumero(campo.strObjeto(), campo.strPropiedad()));
+        const std::string nombre = "P_CLAVE_" + std::to_string(p_Valores.size() + 1);
+        if (!condiciones.empty()) condiciones += " AND ";
+        condiciones += campo.strNombreSQL() + "=[" + nombre + "]";
+        p_Valores.push_back({nombre, texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+    }
+    if (condiciones.empty()) return false;
+    p_strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
+    return true;
+}
+
+// The first row of the bound SELECT as the literal one reads it: values by position,
+// trimmed, NULL as the empty text. False without a row or on a failure, which is shown.
+bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
+                    const std::vector<db::Parameter>& p_Valores, FilaConsulta& p_Fila, bool& p_booHayFila) {
+    p_booHayFila = false;
+    try {
+        if (p_BD.Dtb() == nullptr || !p_BD.Dtb()->isOpen()) vb::raise(vb::err::ObjectRequired);
+        auto rst = p_BD.Dtb()->openRecordset(p_strSQL, p_Valores, db::options::Snapshot260);
+        if (!rst->eof()) {
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                p_Fila.add(campo.isNull() ? std::string() : vb::Trim(campo.text()));
+            }
+            p_booHayFila = true;
+        }
+        rst->close();
+        return true;
+    } catch (...) {
+        ui::showFailure("booRecuperarDatos", ui::describeCurrentException());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD) {
     return ui::trappedBool("Recuperar datos conexion", [&] {
+        std::string enlazado;
+        std::vector<db::Parameter> valores;
+        if (booSelectEnlazado(p_strConexion, p_Datos, p_GestorConexSQL, p_GestorObjetos, enlazado, valores)) {
+            FilaConsulta fila;
+            bool hayFila = false;
+            if (!booPrimeraFila(p_BD, enlazado, valores, fila, hayFila) || !hayFila) return false;
+            p_GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, p_GestorObjetos);
+            return true;
+        }
         vb::Collection<std::string> sql;
         if (!p_GestorConexSQL.booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, sql)) return false;
         ResultadoConsulta filas;
@@ -60,24 +140,14 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetad
     const std::string titulo = "Agregar Datos Duplicados";
     ui::trapped<bool>(titulo, false, [&] {
         for (const auto& propiedad : p_Propiedades) {
-            const std::string* valor = p_MAC_FIC.find(clave(propiedad.lngContador));
-            std::size_t inicio = 0;
-            const std::string& etiqueta = propiedad.strEtiqueta;
-            while (inicio <= etiqueta.size()) {
-                std::size_t coma = etiqueta.find(',', inicio);
-                if (coma == std::string::npos) coma = etiqueta.size();
-                std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
-                inicio = coma + 1;
-                if (vb::Len(item) <= 1 || item[0] != 'C') continue;
+            const std::string* valor = p_MAC_FIC.find(propiedad.strClave);
+            for (const std::string& duplicado : propiedad.Duplicados)
                 ui::trapped<bool>(titulo, false, [&] {
                     if (!valor) vb::raise(vb::err::InvalidCall);
-                    const double numero = vb::Val(item.substr(1));
-                    const auto contador = static_cast<std::int32_t>(std::nearbyint(numero));
-                    p_MAC_FIC.add(*valor, clave(contador));
-                    valor = p_MAC_FIC.find(clave(propiedad.lngContador));  // the add may move items
+                    p_MAC_FIC.add(*valor, duplicado);
+                    valor = p_MAC_FIC.find(propiedad.strClave);  // the add may move items
                     return true;
                 });
-            }
         }
         return true;
     });

@@ -402,8 +402,19 @@ private:
     void moveToEnd(std::size_t at) {
         const std::size_t last = items_.size() - 1;
         if (at == last) return;
-        std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                    items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end());
+        // One move per item after it, where a rotation swaps each (three moves); the key as
+        // given is mostly empty on both sides.
+        Entry moved = std::move(items_[at]);
+        for (std::size_t i = at; i < last; ++i) {
+            Entry& to = items_[i];
+            Entry& from = items_[i + 1];
+            to.hash = from.hash;
+            to.keyed = from.keyed;
+            to.folded = std::move(from.folded);
+            if (!to.given.empty() || !from.given.empty()) to.given = std::move(from.given);
+            to.value = std::move(from.value);
+        }
+        items_[last] = std::move(moved);
         if (!indexed_) return;
         for (std::size_t& s : slots_) {
             if (s == at + 1)
