@@ -45,7 +45,9 @@ struct Lectura {
 
     std::optional<vb::FoldedKey> propia;
     const vb::FoldedKey* clave = nullptr;
-    const FilaConsulta* fila = nullptr;
+    bool hallada = false;                            // the row was found and its type read
+    const FilaConsulta* fila = nullptr;              // read from the row: null when taken from
+    const PropiedadCompilada* compilada = nullptr;   // the row as loaded
     std::string tipo;
 };
 
@@ -55,12 +57,20 @@ struct Lectura {
 bool leerTipo(const clsDefinicionObjeto& definicion, const vb::FoldedKey& clave, Lectura& lectura) {
     lectura.clave = &clave;
     try {
+        if (const PropiedadCompilada* c = definicion.propiedadCompilada(clave); c != nullptr && c->tipo) {
+            lectura.compilada = c;
+            lectura.tipo = *c->tipo;
+            lectura.hallada = true;
+            return true;
+        }
         lectura.fila = definicion.filaPropiedad(clave);
         if (lectura.fila == nullptr) return false;
         lectura.tipo = definicion.strTipoMemoria(*lectura.fila);
+        lectura.hallada = true;
         return true;
     } catch (...) {
         lectura.fila = nullptr;
+        lectura.compilada = nullptr;
         return false;
     }
 }
@@ -117,10 +127,18 @@ std::string MarcaVariableXML(std::int32_t p_lngDeclaracion, const std::string& p
     return "($" + number + "$" + vb::UCase(vb::Trim(p_strVariable)) + "$)";
 }
 
+const clsDefinicionObjeto* clsgestorObjetos::definicionSiExiste(const std::string& p_strObjeto) const {
+    if (const clsDefinicionObjeto* d = ultimas_.buscar(p_strObjeto, Objetos.changes())) return d;
+    const clsDefinicionObjeto* d = Objetos.find(p_strObjeto);
+    if (d != nullptr) ultimas_.recordar(p_strObjeto, Objetos.changes(), d);
+    return d;
+}
+
 const clsDefinicionObjeto* clsgestorObjetos::definicion(const std::string& p_strObjeto,
                                                         const std::string& p_strTitulo) const {
+    if (const clsDefinicionObjeto* d = definicionSiExiste(p_strObjeto)) return d;
     try {
-        return &Objetos.item(p_strObjeto);
+        return &Objetos.item(p_strObjeto);  // raises what the missing object reports
     } catch (...) {
         ui::showFailure(p_strTitulo, ui::describeCurrentException());
         return nullptr;
@@ -290,7 +308,7 @@ bool vacio(const clsgestorObjetos& gestor, const std::string& p_strObjeto, const
            const ValoresObjeto& p_Objeto, const Lectura& p_Lectura) {
     try {
         // The value read in place when the property and the instance's value were found.
-        if (p_Lectura.fila != nullptr) {
+        if (p_Lectura.hallada) {
             const std::string& tipo = p_Lectura.tipo;
             const vb::Variant* valor = tipo == "CUR" || tipo == "LNG" || tipo == "STR" ? valorEn(p_Objeto, p_Lectura)
                                                                                       : nullptr;
@@ -324,10 +342,10 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
                                 const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
     try {
-        if (const clsDefinicionObjeto* d = Objetos.find(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
+        if (const clsDefinicionObjeto* d = definicionSiExiste(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
     } catch (...) {
         lectura.clave = nullptr;  // the path by name reports it
-        lectura.fila = nullptr;
+        lectura.hallada = false;
     }
     return vacio(*this, p_strObjeto, p_strPropiedad, p_Objeto, lectura);
 }
@@ -354,7 +372,12 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
         return d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     bool obligatorio = false;
     try {
-        obligatorio = d->booObligatorio(*lectura.fila);
+        if (lectura.compilada != nullptr && lectura.compilada->obligatorio)
+            obligatorio = *lectura.compilada->obligatorio;
+        else if (const FilaConsulta* fila = lectura.fila ? lectura.fila : d->filaPropiedad(*lectura.clave))
+            obligatorio = d->booObligatorio(*fila);
+        else
+            obligatorio = d->booObligatorio(p_strPropiedad);
     } catch (...) {
         obligatorio = d->booObligatorio(p_strPropiedad);  // reports the unreadable cell
     }

@@ -158,6 +158,10 @@ public:
         auto at = lookupKey(key);
         return at ? &items_[*at].value : nullptr;
     }
+    T* find(const FoldedKey& key) {
+        auto at = lookup(key.folded_, key.hash_);
+        return at ? &items_[touch(*at)].value : nullptr;
+    }
     const T* find(const FoldedKey& key) const {
         auto at = lookup(key.folded_, key.hash_);
         return at ? &items_[*at].value : nullptr;
@@ -402,8 +406,11 @@ private:
     void moveToEnd(std::size_t at) {
         const std::size_t last = items_.size() - 1;
         if (at == last) return;
-        std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                    items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end());
+        // One move per item (a rotation swaps, three moves per item).
+        Entry moved = std::move(items_[at]);
+        std::move(items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end(),
+                  items_.begin() + static_cast<std::ptrdiff_t>(at));
+        items_.back() = std::move(moved);
         if (!indexed_) return;
         for (std::size_t& s : slots_) {
             if (s == at + 1)

@@ -17,9 +17,10 @@ namespace fe = FuncionesEspecialesObjetos;
 
 namespace {
 
-formats::Valores comoValores(const MAC& mac) {
+formats::Valores comoValores(MAC&& mac) {
     formats::Valores valores;
-    for (long i = 1; i <= mac.count(); ++i) valores.add(vb::Variant(mac.item(i)), mac.keyAt(i));
+    valores.reserve(static_cast<std::size_t>(mac.count()));
+    for (long i = 1; i <= mac.count(); ++i) valores.add(vb::Variant(std::move(mac.item(i))), mac.keyAt(i));
     return valores;
 }
 
@@ -130,7 +131,7 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             objetos.booObtenerMAC_FIC(objPresentacion->objPresentador->colValores.item("PRESENTADOR"), "PRESENTADOR",
                                       valores, false);
             if (!fe::ObtenerImportesEspeciales(objetos, dec, "DEC_190", valores)) return {};
-            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(valores));
+            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(std::move(valores)));
         }
         if (p_strTipo == "2") {
             // The recipient as its check read it, or read again when that was another record.
@@ -147,7 +148,7 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             const ValoresObjeto& perceptor = datos->item("PERCEPTOR");
             objetos.booObtenerMAC_FIC(perceptor, "PERCEPTOR", valores, false);
             if (!fe::ObtenerImportesEspeciales(objetos, perceptor, "PERCEPTOR", valores)) return {};
-            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(valores));
+            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(std::move(valores)));
         }
         return {};
     });
