@@ -12,6 +12,7 @@
 #include "platform/vb/Strings.h"
 
 namespace fc = FuncConversionYColecciones;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -155,6 +156,7 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
         if (compilada) {
             instanciaDefecto_.add(std::move(*defecto), campo);
             nombres_.add(campo);
+            compilada->posicion = static_cast<std::size_t>(compiladas_.count());
             const vb::FoldedKey clave = compilada->clave;
             compiladas_.add(std::move(*compilada), clave);
             cambiosCargados_ = Propiedades.changes();
@@ -389,33 +391,38 @@ std::string clsDefinicionObjeto::valorPAN(const FilaConsulta* fila, const std::s
 
 std::string clsDefinicionObjeto::valorFIC(const FilaConsulta* fila, const std::string& p,
                                           const ValoresObjeto& p_ValoresObjeto, const PropiedadCompilada* c) const {
-    const vb::Variant* value = c != nullptr ? p_ValoresObjeto.find(c->clave) : p_ValoresObjeto.find(p);
+    std::size_t pista = c != nullptr ? c->posicion : 0;
+    const vb::Variant* value = c != nullptr ? p_ValoresObjeto.findFolded(c->clave, pista) : p_ValoresObjeto.find(p);
     if (value == nullptr) {
         ui::showFailure("Valor FIC", "No existe la propiedad '" + p + "' en el objeto '" + strNombre + "'.");
         return {};
     }
-    const std::string& tipo =
-        c != nullptr && c->tipoDato ? *c->tipoDato
-                                    : leerEn(*this, fila, "Tipo Dato", p, std::string(),
-                                             [this](const FilaConsulta& r) { return tipoDatoDe(r); });
-    const bool ceroSiFalla = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
-                             tipo == "ENTERO" || tipo == "CODIGO";
+    const std::string leido = c != nullptr && c->tipoDato ? std::string()
+                                                         : leerEn(*this, fila, "Tipo Dato", p, std::string(),
+                                                                  [this](const FilaConsulta& r) { return tipoDatoDe(r); });
+    const std::string_view tipo = c != nullptr && c->tipoDato ? std::string_view(*c->tipoDato) : std::string_view(leido);
+    const bool ceroSiFalla = tipo == "IMPORTE"sv || tipo == "ENTERO_EDIT"sv || tipo == "REAL"sv || tipo == "PORCENTAJE"sv ||
+                             tipo == "ENTERO"sv || tipo == "CODIGO"sv;
     try {
         auto ceroSiVacio = [](std::string text) { return text.empty() ? std::string("0") : text; };
-        if (tipo == "IMPORTE") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
-        if (tipo == "ENTERO_EDIT") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
-        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+        if (tipo == "IMPORTE"sv) return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
+        if (tipo == "ENTERO_EDIT"sv) return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
+        if (tipo == "REAL"sv || tipo == "PORCENTAJE"sv) {
             const std::int32_t decimales =
                 c != nullptr && c->decimales
                     ? *c->decimales
                     : leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
             return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), decimales));
         }
-        if (tipo == "FECHA") return vb::Replace(fc::strFechaMEM_BAS(value->toString()), "-", "");
-        if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value->toString());
-        if (tipo == "LOGICO") return value->toBoolean() ? "X" : "";
-        if (tipo == "CODIGO" || tipo == "ENTERO") return ceroSiVacio(vb::Trim(value->toString()));
-        ui::msgBox(mensajeTipoDesconocido(p, strNombre, tipo), ui::style::Information, "Valor FIC");
+        if (tipo == "FECHA"sv) return vb::Replace(fc::strFechaMEM_BAS(value->toString()), "-", "");
+        auto recortado = [value] {
+            const std::string* texto = value->text();
+            return texto != nullptr ? vb::Trim(*texto) : vb::Trim(value->toString());
+        };
+        if (tipo == "TEXTO"sv || tipo == "EPIGRAFE"sv || tipo == "MARCA"sv) return recortado();
+        if (tipo == "LOGICO"sv) return value->toBoolean() ? "X" : "";
+        if (tipo == "CODIGO"sv || tipo == "ENTERO"sv) return ceroSiVacio(recortado());
+        ui::msgBox(mensajeTipoDesconocido(p, strNombre, std::string(tipo)), ui::style::Information, "Valor FIC");
         return {};
     } catch (...) {
         ui::showFailure("Valor FIC", ui::describeCurrentException());
@@ -460,6 +467,7 @@ bool clsDefinicionObjeto::booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MA
                                         bool p_booFichero, const std::string& p_strIdioma) const {
     const std::string titulo = p_booFichero ? "Obtener MAC FIC" : "Obtener MAC";
     const vb::Collection<PropiedadCompilada>* compiladas = propiedadesCompiladas();
+    p_MAC.reserve(static_cast<std::size_t>(p_MAC.count() + Propiedades.count()));
     bool ok = true;
     for (long i = 1; i <= Propiedades.count(); ++i) {
         try {

@@ -16,8 +16,9 @@
 // converted once as the rows load. A cell that could not be read so is left empty: the
 // reader then reads it by name, which reports it as it always did.
 struct PropiedadCompilada {
-    std::string campo;    // CAMPO as stored
-    vb::FoldedKey clave;  // campo, folded and hashed
+    std::string campo;       // CAMPO as stored
+    vb::FoldedKey clave;     // campo, folded and hashed
+    std::size_t posicion{};  // 0-based, where an instance made at the defaults holds it
     std::optional<std::string> tipo, tipoDato;
     std::optional<std::int32_t> contador, contadorAlternativo, partida, decimales, numero;
     std::optional<bool> obligatorio;

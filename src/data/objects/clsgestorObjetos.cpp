@@ -86,7 +86,10 @@ bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad,
 
 // The instance's value of the property; null when the instance lacks it.
 const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura) {
-    return lectura.clave != nullptr ? instancia.find(*lectura.clave) : nullptr;
+    if (lectura.clave == nullptr) return nullptr;
+    if (lectura.compilada == nullptr) return instancia.find(*lectura.clave);
+    std::size_t pista = lectura.compilada->posicion;  // where the defaults put it
+    return instancia.findFolded(*lectura.clave, pista);
 }
 
 // RecuperarValor once the memory type is known.

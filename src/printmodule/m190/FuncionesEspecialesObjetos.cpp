@@ -183,7 +183,15 @@ std::string strCalcularDireccionEtiquetas(const clsPresentacion& p_Presentacion,
 
 std::string strConvertirValorFIC(const std::string& p_strTipo, const std::string& p_strValor) {
     return ui::trapped<std::string>("Convertir valor FIC", p_strValor, [&] {
-        if (vb::UCase(vb::Trim(p_strTipo)) != "IMPORTE") return p_strValor;
+        if (p_strTipo != "IMPORTE" && vb::UCase(vb::Trim(p_strTipo)) != "IMPORTE") return p_strValor;
+        if (vb::isAscii(p_strValor)) {  // one byte per character
+            const std::size_t bytes = p_strValor.size();
+            if (bytes < 2) return "." + p_strValor;
+            std::string texto;
+            texto.reserve(bytes + 1);
+            texto.append(p_strValor, 0, bytes - 2).append(1, '.').append(p_strValor, bytes - 2, 2);
+            return texto;
+        }
         const long largo = vb::Len(p_strValor);
         if (largo < 2) return "." + p_strValor;
         return vb::Left(p_strValor, largo - 2) + "." + vb::Right(p_strValor, 2);
