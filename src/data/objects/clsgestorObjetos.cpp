@@ -138,12 +138,12 @@ const clsDefinicionObjeto* clsgestorObjetos::definicionSiExiste(const std::strin
 }
 
 const clsDefinicionObjeto* clsgestorObjetos::definicion(const std::string& p_strObjeto,
-                                                        const std::string& p_strTitulo) const {
+                                                        std::string_view p_strTitulo) const {
     if (const clsDefinicionObjeto* d = definicionSiExiste(p_strObjeto)) return d;
     try {
         return &Objetos.item(p_strObjeto);  // raises what the missing object reports
     } catch (...) {
-        ui::showFailure(p_strTitulo, ui::describeCurrentException());
+        ui::showFailure(std::string(p_strTitulo), ui::describeCurrentException());
         return nullptr;
     }
 }
@@ -312,13 +312,15 @@ bool vacio(const clsgestorObjetos& gestor, const std::string& p_strObjeto, const
     try {
         // The value read in place when the property and the instance's value were found.
         if (p_Lectura.hallada) {
-            const std::string& tipo = p_Lectura.tipo;
-            const vb::Variant* valor = tipo == "CUR" || tipo == "LNG" || tipo == "STR" ? valorEn(p_Objeto, p_Lectura)
-                                                                                      : nullptr;
+            const std::string_view tipo = p_Lectura.tipo;
+            using namespace std::string_view_literals;
+            const vb::Variant* valor =
+                tipo == "CUR"sv || tipo == "LNG"sv || tipo == "STR"sv ? valorEn(p_Objeto, p_Lectura) : nullptr;
             if (valor != nullptr) {
-                if (tipo == "CUR") return valor->toCurrency() == vb::Currency();
-                if (tipo == "LNG") return valor->toLong() == 0;
-                return valor->toString().find_first_not_of(' ') == std::string::npos;
+                if (tipo == "CUR"sv) return valor->toCurrency() == vb::Currency();
+                if (tipo == "LNG"sv) return valor->toLong() == 0;
+                const std::string* texto = valor->text();
+                return (texto != nullptr ? *texto : valor->toString()).find_first_not_of(' ') == std::string::npos;
             }
         }
         const std::string tipo = gestor.strTipoMemoria(p_strObjeto, p_strPropiedad);

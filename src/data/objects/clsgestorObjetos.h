@@ -107,7 +107,7 @@ public:
 
 private:
     // The object's definition; null, after a box titled p_strTitulo, when not defined.
-    const clsDefinicionObjeto* definicion(const std::string& p_strObjeto, const std::string& p_strTitulo) const;
+    const clsDefinicionObjeto* definicion(const std::string& p_strObjeto, std::string_view p_strTitulo) const;
 
     // The last definitions found by name as given, while Objetos has seen no change since
     // they were found. A copy or a move of the manager starts without them.
