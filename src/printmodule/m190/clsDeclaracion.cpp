@@ -19,8 +19,10 @@ namespace {
 
 // The texts of the MAC, moved out, as the values a record is built from.
 const formats::Valores& comoValores(MAC& mac, formats::Valores& valores) {
-    valores.clear();
-    for (long i = 1; i <= mac.count(); ++i) valores.add(vb::Variant(std::move(mac.item(i))), mac.keyAt(i));
+    {
+        formats::Valores::Refill de(valores);
+        for (long i = 1; i <= mac.count(); ++i) de.next(vb::FoldedKey(mac.keyAt(i))) = vb::Variant(std::move(mac.item(i)));
+    }
     return valores;
 }
 
