@@ -178,6 +178,12 @@ public:
             return &items_[next++].value;
         return found(lookup(key.folded_, key.hash_), next);
     }
+    T* findFolded(const FoldedKey& key, std::size_t& next) {
+        const T* hallado = static_cast<const Collection&>(*this).findFolded(key, next);
+        if (hallado == nullptr) return nullptr;
+        ++changes_;
+        return const_cast<T*>(hallado);
+    }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {
         const Entry& e = items_[index(position)];

@@ -64,10 +64,13 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
     } catch (...) {
     }
     if (grupo == nullptr) return ok;
-    // One property: its key folded once where the definition has it so.
-    auto pasar = [&](const std::string& propiedad, const vb::FoldedKey* clave, const std::string* tipoLeido) {
+    // One property: its key folded once, and looked for first where the record and the
+    // instance usually hold it, where the definition has it so.
+    std::size_t pistaGrupo = 0;
+    auto pasar = [&](const std::string& propiedad, const vb::FoldedKey* clave, const std::string* tipoLeido,
+                     std::size_t pistaInstancia) {
         try {
-            const vb::Variant* dato = clave ? grupo->find(*clave) : grupo->find(propiedad);
+            const vb::Variant* dato = clave ? grupo->findFolded(*clave, pistaGrupo) : grupo->find(propiedad);
             if (dato == nullptr) return;
             std::string texto;
             try {
@@ -82,7 +85,7 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
             else valor = fc::strFIC_MEM(texto);
             // The value has the property's memory type by construction: it replaces the old one
             // in place, as the object manager's assignment would.
-            if (vb::Variant* actual = clave ? p_Instancia.find(*clave) : p_Instancia.find(propiedad))
+            if (vb::Variant* actual = clave ? p_Instancia.findFolded(*clave, pistaInstancia) : p_Instancia.find(propiedad))
                 *actual = std::move(valor);
             else if (!p_Objetos.AsignarValor(p_strObjeto, propiedad, valor, p_Instancia))
                 ok = false;
@@ -93,12 +96,12 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
     };
     const clsDefinicionObjeto* definicion = p_Objetos.definicionSiExiste(p_strObjeto);
     if (const auto* compiladas = definicion ? definicion->propiedadesCompiladas() : nullptr) {
-        for (const PropiedadCompilada& c : *compiladas) pasar(c.campo, &c.clave, c.tipo ? &*c.tipo : nullptr);
+        for (const PropiedadCompilada& c : *compiladas) pasar(c.campo, &c.clave, c.tipo ? &*c.tipo : nullptr, c.posicion);
         return ok;
     }
     ListaNombres propiedades;
     p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-    for (const auto& propiedad : propiedades) pasar(propiedad, nullptr, nullptr);
+    for (const auto& propiedad : propiedades) pasar(propiedad, nullptr, nullptr, 0);
     return ok;
 }
 
