@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -303,6 +304,15 @@ char32_t caracterHost(char32_t c, bool asterisco, bool corchetes) {
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
+    // The host form of every ASCII character (an ASCII one), for each combination of the options.
+    static const auto ascii = [] {
+        std::array<std::array<char, 128>, 4> tabla{};
+        for (int opciones = 0; opciones < 4; ++opciones)
+            for (char32_t c = 0; c < 128; ++c)
+                tabla[opciones][c] = static_cast<char>(caracterHost(c, (opciones & 1) != 0, (opciones & 2) != 0));
+        return tabla;
+    }();
+    const auto& formaAscii = ascii[(p_booAsterisco ? 1 : 0) | (p_booCorchetes ? 2 : 0)];
     bool ok = true;
     const long largo = vb::Len(p_strTexto);
     std::string resultado;
@@ -311,7 +321,7 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
     while (i < p_strTexto.size()) {
         const auto byte = static_cast<unsigned char>(p_strTexto[i]);
         if (byte < 0x80) {  // an ASCII character stays one
-            resultado.push_back(static_cast<char>(caracterHost(byte, p_booAsterisco, p_booCorchetes)));
+            resultado.push_back(formaAscii[byte]);
             ++i;
             continue;
         }
