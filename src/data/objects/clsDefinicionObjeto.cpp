@@ -12,6 +12,7 @@
 #include "platform/vb/Strings.h"
 
 namespace fc = FuncConversionYColecciones;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -155,10 +156,15 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
             } catch (...) {
             }
         }
+        std::optional<PropiedadCompilada> compilada;
+        if (cargaIntacta_ && defecto) compilada = compilar(p_Propiedad, campo);
         Propiedades.add(std::move(p_Propiedad), campo);
-        if (cargaIntacta_ && defecto) {
+        if (compilada) {
             instanciaDefecto_.add(std::move(*defecto), campo);
             nombres_.add(campo);
+            compilada->posicion = static_cast<std::size_t>(compiladas_.count());
+            const vb::FoldedKey clave = compilada->clave;
+            compiladas_.add(std::move(*compilada), clave);
             cambiosCargados_ = Propiedades.changes();
         } else {
             cargaIntacta_ = false;  // booCrearObjeto then reports this row on every call
@@ -168,6 +174,33 @@ bool clsDefinicionObjeto::booCargarPropiedad(FilaConsulta p_Propiedad) {
         ui::showFailure("Cargar Propiedad", ui::describeCurrentException());
         return false;
     }
+}
+
+PropiedadCompilada clsDefinicionObjeto::compilar(const FilaConsulta& r, const std::string& campo) const {
+    PropiedadCompilada c;
+    c.campo = campo;
+    c.clave = vb::FoldedKey(campo);
+    auto leerSiSePuede = [](auto& destino, const auto& lectura) {
+        try {
+            destino = lectura();
+        } catch (...) {
+        }
+    };
+    leerSiSePuede(c.tipo, [&] { return strTipoMemoria(r); });
+    leerSiSePuede(c.tipoDato, [&] { return tipoDatoDe(r); });
+    leerSiSePuede(c.contador, [&] { return contadorDe(r, false); });
+    leerSiSePuede(c.contadorAlternativo, [&] { return contadorDe(r, true); });
+    leerSiSePuede(c.partida, [&] { return partidaDe(r); });
+    leerSiSePuede(c.decimales, [&] { return decimalesDe(r); });
+    leerSiSePuede(c.numero, [&] { return numeroDe(r); });
+    leerSiSePuede(c.obligatorio, [&] { return booObligatorio(r); });
+    auto claveK = [](const std::optional<std::int32_t>& n) {
+        return n ? vb::FoldedKey("K_" + std::to_string(*n)) : vb::FoldedKey();
+    };
+    c.claveContador = claveK(c.contador);
+    c.claveContadorAlternativo = claveK(c.contadorAlternativo);
+    c.clavePartida = claveK(c.partida);
+    return c;
 }
 
 std::int32_t clsDefinicionObjeto::numeroDe(const FilaConsulta& r) const { return entero(celda(r, "NUM", columnas_.num)); }
@@ -363,30 +396,39 @@ std::string clsDefinicionObjeto::valorPAN(const FilaConsulta* fila, const std::s
 }
 
 std::string clsDefinicionObjeto::valorFIC(const FilaConsulta* fila, const std::string& p,
-                                          const ValoresObjeto& p_ValoresObjeto) const {
-    const vb::Variant* value = p_ValoresObjeto.find(p);
+                                          const ValoresObjeto& p_ValoresObjeto, const PropiedadCompilada* c) const {
+    std::size_t pista = c != nullptr ? c->posicion : 0;
+    const vb::Variant* value = c != nullptr ? p_ValoresObjeto.findFolded(c->clave, pista) : p_ValoresObjeto.find(p);
     if (value == nullptr) {
         ui::showFailure("Valor FIC", "No existe la propiedad '" + p + "' en el objeto '" + strNombre + "'.");
         return {};
     }
-    const std::string tipo =
-        leerEn(*this, fila, "Tipo Dato", p, std::string(), [this](const FilaConsulta& r) { return tipoDatoDe(r); });
-    const bool ceroSiFalla = tipo == "IMPORTE" || tipo == "ENTERO_EDIT" || tipo == "REAL" || tipo == "PORCENTAJE" ||
-                             tipo == "ENTERO" || tipo == "CODIGO";
+    const std::string leido = c != nullptr && c->tipoDato ? std::string()
+                                                         : leerEn(*this, fila, "Tipo Dato", p, std::string(),
+                                                                  [this](const FilaConsulta& r) { return tipoDatoDe(r); });
+    const std::string_view tipo = c != nullptr && c->tipoDato ? std::string_view(*c->tipoDato) : std::string_view(leido);
+    const bool ceroSiFalla = tipo == "IMPORTE"sv || tipo == "ENTERO_EDIT"sv || tipo == "REAL"sv || tipo == "PORCENTAJE"sv ||
+                             tipo == "ENTERO"sv || tipo == "CODIGO"sv;
     try {
         auto ceroSiVacio = [](std::string text) { return text.empty() ? std::string("0") : text; };
-        if (tipo == "IMPORTE") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
-        if (tipo == "ENTERO_EDIT") return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
-        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+        if (tipo == "IMPORTE"sv) return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 2));
+        if (tipo == "ENTERO_EDIT"sv) return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), 0));
+        if (tipo == "REAL"sv || tipo == "PORCENTAJE"sv) {
             const std::int32_t decimales =
-                leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
+                c != nullptr && c->decimales
+                    ? *c->decimales
+                    : leerEn(*this, fila, "Decimales", p, 0, [this](const FilaConsulta& r) { return decimalesDe(r); });
             return ceroSiVacio(fc::strCurrencyMEM_FIC(value->toCurrency(), decimales));
         }
-        if (tipo == "FECHA") return vb::Replace(fc::strFechaMEM_BAS(value->toString()), "-", "");
-        if (tipo == "TEXTO" || tipo == "EPIGRAFE" || tipo == "MARCA") return vb::Trim(value->toString());
-        if (tipo == "LOGICO") return value->toBoolean() ? "X" : "";
-        if (tipo == "CODIGO" || tipo == "ENTERO") return ceroSiVacio(vb::Trim(value->toString()));
-        ui::msgBox(mensajeTipoDesconocido(p, strNombre, tipo), ui::style::Information, "Valor FIC");
+        if (tipo == "FECHA"sv) return vb::Replace(fc::strFechaMEM_BAS(value->toString()), "-", "");
+        auto recortado = [value] {
+            const std::string* texto = value->text();
+            return texto != nullptr ? vb::Trim(*texto) : vb::Trim(value->toString());
+        };
+        if (tipo == "TEXTO"sv || tipo == "EPIGRAFE"sv || tipo == "MARCA"sv) return recortado();
+        if (tipo == "LOGICO"sv) return value->toBoolean() ? "X" : "";
+        if (tipo == "CODIGO"sv || tipo == "ENTERO"sv) return ceroSiVacio(recortado());
+        ui::msgBox(mensajeTipoDesconocido(p, strNombre, std::string(tipo)), ui::style::Information, "Valor FIC");
         return {};
     } catch (...) {
         ui::showFailure("Valor FIC", ui::describeCurrentException());
@@ -430,18 +472,27 @@ const FilaConsulta& clsDefinicionObjeto::filaEnPosicion(long p_lngNdx) const {
 bool clsDefinicionObjeto::booObtenerMAC(const ValoresObjeto& p_Objeto, MAC& p_MAC, bool p_booAlternativo,
                                         bool p_booFichero, const std::string& p_strIdioma) const {
     const std::string titulo = p_booFichero ? "Obtener MAC FIC" : "Obtener MAC";
+    const vb::Collection<PropiedadCompilada>* compiladas = propiedadesCompiladas();
+    p_MAC.reserve(static_cast<std::size_t>(p_MAC.count() + Propiedades.count()));
     bool ok = true;
     for (long i = 1; i <= Propiedades.count(); ++i) {
         try {
             const FilaConsulta& fila = filaEnPosicion(i);
-            const std::string& campo = celda(fila, "CAMPO", columnas_.campo);
-            const std::int32_t contador = leerEn(*this, &fila, "Contador", campo, 0, [&](const FilaConsulta& r) {
-                return contadorDe(r, p_booAlternativo);
-            });
+            const PropiedadCompilada* c = compiladas != nullptr ? &compiladas->item(i) : nullptr;
+            const std::string& campo = c != nullptr ? c->campo : celda(fila, "CAMPO", columnas_.campo);
+            const std::optional<std::int32_t> leido =
+                c == nullptr ? std::nullopt : p_booAlternativo ? c->contadorAlternativo : c->contador;
+            const std::int32_t contador =
+                leido ? *leido : leerEn(*this, &fila, "Contador", campo, 0, [&](const FilaConsulta& r) {
+                    return contadorDe(r, p_booAlternativo);
+                });
             if (contador == 0) continue;
             std::string text =
-                p_booFichero ? valorFIC(&fila, campo, p_Objeto) : valorPAN(&fila, campo, p_Objeto, p_strIdioma);
-            p_MAC.add(std::move(text), "K_" + std::to_string(contador));
+                p_booFichero ? valorFIC(&fila, campo, p_Objeto, c) : valorPAN(&fila, campo, p_Objeto, p_strIdioma);
+            if (leido)
+                p_MAC.add(std::move(text), p_booAlternativo ? c->claveContadorAlternativo : c->claveContador);
+            else
+                p_MAC.add(std::move(text), "K_" + std::to_string(contador));
         } catch (...) {
             ui::showFailure(titulo, ui::describeCurrentException());
             ok = false;

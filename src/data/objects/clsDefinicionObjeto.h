@@ -12,6 +12,20 @@
 #include "data/objects/TiposObjeto.h"
 #include "platform/vb/Variant.h"
 
+// What the walks over every property and the typed access read of one property row,
+// converted once as the rows load. A cell that could not be read so is left empty: the
+// reader then reads it by name, which reports it as it always did.
+struct PropiedadCompilada {
+    std::string campo;       // CAMPO as stored
+    vb::FoldedKey clave;     // campo, folded and hashed
+    std::size_t posicion{};  // 0-based, where an instance made at the defaults holds it
+    std::optional<std::string> tipo, tipoDato;
+    std::optional<std::int32_t> contador, contadorAlternativo, partida, decimales, numero;
+    std::optional<bool> obligatorio;
+    // "K_" + contador, contadorAlternativo and partida, where read.
+    vb::FoldedKey claveContador, claveContadorAlternativo, clavePartida;
+};
+
 class clsDefinicionObjeto {
 public:
     std::string strNombre;
@@ -45,6 +59,14 @@ public:
     std::int32_t intDecimales(const std::string& p_strPropiedad) const;
     // The XML variable bound to the property, as stored.
     std::string strVariableXML(const std::string& p_strPropiedad) const;
+
+    // The rows as loaded, converted, while Propiedades has seen no change since; else null.
+    const vb::Collection<PropiedadCompilada>* propiedadesCompiladas() const {
+        return cargaVigente() ? &compiladas_ : nullptr;
+    }
+    const PropiedadCompilada* propiedadCompilada(const vb::FoldedKey& p_Propiedad) const {
+        return cargaVigente() ? compiladas_.find(p_Propiedad) : nullptr;
+    }
 
     // The row of a property by its key folded once; null when not defined.
     const FilaConsulta* filaPropiedad(const vb::FoldedKey& p_Propiedad) const { return Propiedades.find(p_Propiedad); }
@@ -82,6 +104,8 @@ private:
     // Propiedades has seen no change since (rows may be edited after loading).
     ValoresObjeto instanciaDefecto_;
     ListaNombres nombres_;
+    vb::Collection<PropiedadCompilada> compiladas_;  // keyed by CAMPO
+    PropiedadCompilada compilar(const FilaConsulta& p_Fila, const std::string& p_strCampo) const;
     bool cargaIntacta_ = true;  // false once a row could not be read so, or was touched meanwhile
     std::uint64_t cambiosCargados_ = 0;
     bool cargaVigente() const { return cargaIntacta_ && Propiedades.changes() == cambiosCargados_; }
@@ -102,7 +126,7 @@ private:
     std::string valorPAN(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
                          const ValoresObjeto& p_ValoresObjeto, const std::string& p_strIdioma) const;
     std::string valorFIC(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
-                         const ValoresObjeto& p_ValoresObjeto) const;
+                         const ValoresObjeto& p_ValoresObjeto, const PropiedadCompilada* p_Compilada = nullptr) const;
     std::string valorTablaPartidas(const FilaConsulta* p_Fila, const std::string& p_strPropiedad,
                                    const ValoresObjeto& p_ValoresObjeto, bool p_booValorRenta) const;
 

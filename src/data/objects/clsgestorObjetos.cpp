@@ -45,7 +45,9 @@ struct Lectura {
 
     std::optional<vb::FoldedKey> propia;
     const vb::FoldedKey* clave = nullptr;
-    const FilaConsulta* fila = nullptr;
+    bool hallada = false;                            // the row was found and its type read
+    const FilaConsulta* fila = nullptr;              // read from the row: null when taken from
+    const PropiedadCompilada* compilada = nullptr;   // the row as loaded
     std::string tipo;
 };
 
@@ -55,12 +57,20 @@ struct Lectura {
 bool leerTipo(const clsDefinicionObjeto& definicion, const vb::FoldedKey& clave, Lectura& lectura) {
     lectura.clave = &clave;
     try {
+        if (const PropiedadCompilada* c = definicion.propiedadCompilada(clave); c != nullptr && c->tipo) {
+            lectura.compilada = c;
+            lectura.tipo = *c->tipo;
+            lectura.hallada = true;
+            return true;
+        }
         lectura.fila = definicion.filaPropiedad(clave);
         if (lectura.fila == nullptr) return false;
         lectura.tipo = definicion.strTipoMemoria(*lectura.fila);
+        lectura.hallada = true;
         return true;
     } catch (...) {
         lectura.fila = nullptr;
+        lectura.compilada = nullptr;
         return false;
     }
 }
@@ -76,7 +86,10 @@ bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad,
 
 // The instance's value of the property; null when the instance lacks it.
 const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura) {
-    return lectura.clave != nullptr ? instancia.find(*lectura.clave) : nullptr;
+    if (lectura.clave == nullptr) return nullptr;
+    if (lectura.compilada == nullptr) return instancia.find(*lectura.clave);
+    std::size_t pista = lectura.compilada->posicion;  // where the defaults put it
+    return instancia.findFolded(*lectura.clave, pista);
 }
 
 // RecuperarValor once the memory type is known.
@@ -117,12 +130,20 @@ std::string MarcaVariableXML(std::int32_t p_lngDeclaracion, const std::string& p
     return "($" + number + "$" + vb::UCase(vb::Trim(p_strVariable)) + "$)";
 }
 
+const clsDefinicionObjeto* clsgestorObjetos::definicionSiExiste(const std::string& p_strObjeto) const {
+    if (const clsDefinicionObjeto* d = ultimas_.buscar(p_strObjeto, Objetos.changes())) return d;
+    const clsDefinicionObjeto* d = Objetos.find(p_strObjeto);
+    if (d != nullptr) ultimas_.recordar(p_strObjeto, Objetos.changes(), d);
+    return d;
+}
+
 const clsDefinicionObjeto* clsgestorObjetos::definicion(const std::string& p_strObjeto,
-                                                        const std::string& p_strTitulo) const {
+                                                        std::string_view p_strTitulo) const {
+    if (const clsDefinicionObjeto* d = definicionSiExiste(p_strObjeto)) return d;
     try {
-        return &Objetos.item(p_strObjeto);
+        return &Objetos.item(p_strObjeto);  // raises what the missing object reports
     } catch (...) {
-        ui::showFailure(p_strTitulo, ui::describeCurrentException());
+        ui::showFailure(std::string(p_strTitulo), ui::describeCurrentException());
         return nullptr;
     }
 }
@@ -290,14 +311,16 @@ bool vacio(const clsgestorObjetos& gestor, const std::string& p_strObjeto, const
            const ValoresObjeto& p_Objeto, const Lectura& p_Lectura) {
     try {
         // The value read in place when the property and the instance's value were found.
-        if (p_Lectura.fila != nullptr) {
-            const std::string& tipo = p_Lectura.tipo;
-            const vb::Variant* valor = tipo == "CUR" || tipo == "LNG" || tipo == "STR" ? valorEn(p_Objeto, p_Lectura)
-                                                                                      : nullptr;
+        if (p_Lectura.hallada) {
+            const std::string_view tipo = p_Lectura.tipo;
+            using namespace std::string_view_literals;
+            const vb::Variant* valor =
+                tipo == "CUR"sv || tipo == "LNG"sv || tipo == "STR"sv ? valorEn(p_Objeto, p_Lectura) : nullptr;
             if (valor != nullptr) {
-                if (tipo == "CUR") return valor->toCurrency() == vb::Currency();
-                if (tipo == "LNG") return valor->toLong() == 0;
-                return valor->toString().find_first_not_of(' ') == std::string::npos;
+                if (tipo == "CUR"sv) return valor->toCurrency() == vb::Currency();
+                if (tipo == "LNG"sv) return valor->toLong() == 0;
+                const std::string* texto = valor->text();
+                return (texto != nullptr ? *texto : valor->toString()).find_first_not_of(' ') == std::string::npos;
             }
         }
         const std::string tipo = gestor.strTipoMemoria(p_strObjeto, p_strPropiedad);
@@ -324,10 +347,10 @@ bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::strin
                                 const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
     try {
-        if (const clsDefinicionObjeto* d = Objetos.find(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
+        if (const clsDefinicionObjeto* d = definicionSiExiste(p_strObjeto)) leerTipo(*d, p_strPropiedad, lectura);
     } catch (...) {
         lectura.clave = nullptr;  // the path by name reports it
-        lectura.fila = nullptr;
+        lectura.hallada = false;
     }
     return vacio(*this, p_strObjeto, p_strPropiedad, p_Objeto, lectura);
 }
@@ -354,7 +377,12 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto, c
         return d->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     bool obligatorio = false;
     try {
-        obligatorio = d->booObligatorio(*lectura.fila);
+        if (lectura.compilada != nullptr && lectura.compilada->obligatorio)
+            obligatorio = *lectura.compilada->obligatorio;
+        else if (const FilaConsulta* fila = lectura.fila ? lectura.fila : d->filaPropiedad(*lectura.clave))
+            obligatorio = d->booObligatorio(*fila);
+        else
+            obligatorio = d->booObligatorio(p_strPropiedad);
     } catch (...) {
         obligatorio = d->booObligatorio(p_strPropiedad);  // reports the unreadable cell
     }

@@ -2,6 +2,7 @@
 // The object catalogue: loads the definitions table once and answers, by object and
 // property name, every question about a property; creates and checks object instances
 // and flattens them into screen, file, box and XML values.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     vb::Collection<clsDefinicionObjeto> Objetos;
 
     bool booCargarGestorObjetos(db::Database& p_Dtb, const std::string& p_strTabla);
+    // The entry of Objetos of an object name; null when not defined.
+    const clsDefinicionObjeto* definicionSiExiste(const std::string& p_strObjeto) const;
 
     // Instances and typed access.
     void ListaValores(const std::string& p_strObjeto, const ValoresObjeto& p_Valores, ListaValoresObjeto& p_Lista,
@@ -103,7 +106,42 @@ public:
                                 ValoresObjeto& p_colObjeto) const;
 
 private:
-    const clsDefinicionObjeto* definicion(const std::string& p_strObjeto, const std::string& p_strTitulo) const;
+    // The object's definition; null, after a box titled p_strTitulo, when not defined.
+    const clsDefinicionObjeto* definicion(const std::string& p_strObjeto, std::string_view p_strTitulo) const;
+
+    // The last definitions found by name as given, while Objetos has seen no change since
+    // they were found. A copy or a move of the manager starts without them.
+    class UltimasDefiniciones {
+    public:
+        UltimasDefiniciones() = default;
+        UltimasDefiniciones(const UltimasDefiniciones&) {}
+        UltimasDefiniciones& operator=(const UltimasDefiniciones&) {
+            for (Entrada& e : entradas_) e.definicion = nullptr;
+            return *this;
+        }
+        const clsDefinicionObjeto* buscar(std::string_view p_strNombre, std::uint64_t p_lngCambios) const {
+            for (const Entrada& e : entradas_)
+                if (e.definicion != nullptr && e.cambios == p_lngCambios && e.nombre == p_strNombre) return e.definicion;
+            return nullptr;
+        }
+        void recordar(std::string_view p_strNombre, std::uint64_t p_lngCambios, const clsDefinicionObjeto* p_Definicion) {
+            Entrada& e = entradas_[siguiente_];
+            siguiente_ = (siguiente_ + 1) % entradas_.size();
+            e.nombre.assign(p_strNombre);
+            e.cambios = p_lngCambios;
+            e.definicion = p_Definicion;
+        }
+
+    private:
+        struct Entrada {
+            std::string nombre;
+            std::uint64_t cambios = 0;
+            const clsDefinicionObjeto* definicion = nullptr;
+        };
+        std::array<Entrada, 4> entradas_;
+        std::size_t siguiente_ = 0;
+    };
+    mutable UltimasDefiniciones ultimas_;
     bool booCrearDefinicionObjeto(const std::string& p_strObjeto, ResultadoConsulta& p_Filas);
     bool booAgregarIndice(const std::string& p_strObjeto, const std::string& p_strPropiedad, std::int32_t p_lngPartida);
 

@@ -91,6 +91,7 @@ char32_t bestFit(char32_t c) {
 }
 
 std::string crossPages(std::string_view utf8, CodePage target) {
+    if (isAscii(utf8)) return std::string(utf8);  // both pages hold ASCII as it is
     std::string out;
     out.reserve(utf8.size());
     for (char32_t c : toUtf32(utf8)) out += toUtf8(byteOf(c, target) >= 0 ? c : bestFit(c));
@@ -100,6 +101,10 @@ std::string crossPages(std::string_view utf8, CodePage target) {
 }  // namespace
 
 std::optional<std::string> encode(std::string_view utf8, CodePage page, long* badPosition) {
+    if (isAscii(utf8)) {  // both pages hold ASCII as it is
+        if (badPosition) *badPosition = 0;
+        return std::string(utf8);
+    }
     std::string out;
     out.reserve(utf8.size());
     long position = 0;

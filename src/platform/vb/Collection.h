@@ -158,6 +158,10 @@ public:
         auto at = lookupKey(key);
         return at ? &items_[*at].value : nullptr;
     }
+    T* find(const FoldedKey& key) {
+        auto at = lookup(key.folded_, key.hash_);
+        return at ? &items_[touch(*at)].value : nullptr;
+    }
     const T* find(const FoldedKey& key) const {
         auto at = lookup(key.folded_, key.hash_);
         return at ? &items_[*at].value : nullptr;
@@ -173,6 +177,12 @@ public:
         if (next < items_.size() && items_[next].hash == key.hash_ && holdsKeyAt(next, key.folded_))
             return &items_[next++].value;
         return found(lookup(key.folded_, key.hash_), next);
+    }
+    T* findFolded(const FoldedKey& key, std::size_t& next) {
+        const T* hallado = static_cast<const Collection&>(*this).findFolded(key, next);
+        if (hallado == nullptr) return nullptr;
+        ++changes_;
+        return const_cast<T*>(hallado);
     }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {

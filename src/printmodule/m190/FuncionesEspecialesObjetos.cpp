@@ -64,18 +64,20 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
     } catch (...) {
     }
     if (grupo == nullptr) return ok;
-    ListaNombres propiedades;
-    p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-    for (const auto& propiedad : propiedades) {
+    // One property: its key folded once, and looked for first where the record and the
+    // instance usually hold it, where the definition has it so.
+    std::size_t pistaGrupo = 0;
+    auto pasar = [&](const std::string& propiedad, const vb::FoldedKey* clave, const std::string* tipoLeido,
+                     std::size_t pistaInstancia) {
         try {
-            const vb::Variant* dato = grupo->find(propiedad);
-            if (dato == nullptr) continue;
+            const vb::Variant* dato = clave ? grupo->findFolded(*clave, pistaGrupo) : grupo->find(propiedad);
+            if (dato == nullptr) return;
             std::string texto;
             try {
                 texto = formats::textoValor(*dato);
             } catch (...) {
             }
-            const std::string tipo = p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
+            const std::string tipo = tipoLeido ? *tipoLeido : p_Objetos.strTipoMemoria(p_strObjeto, propiedad);
             vb::Variant valor;
             if (tipo == "CUR") valor = fc::curFIC_MEM(texto);
             else if (tipo == "BOO") valor = fc::booFIC_MEM(texto);
@@ -83,7 +85,7 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
             else valor = fc::strFIC_MEM(texto);
             // The value has the property's memory type by construction: it replaces the old one
             // in place, as the object manager's assignment would.
-            if (vb::Variant* actual = p_Instancia.find(propiedad))
+            if (vb::Variant* actual = clave ? p_Instancia.findFolded(*clave, pistaInstancia) : p_Instancia.find(propiedad))
                 *actual = std::move(valor);
             else if (!p_Objetos.AsignarValor(p_strObjeto, propiedad, valor, p_Instancia))
                 ok = false;
@@ -91,7 +93,15 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
             ui::showFailure("MAO->MEM", ui::describeCurrentException());
             ok = false;
         }
+    };
+    const clsDefinicionObjeto* definicion = p_Objetos.definicionSiExiste(p_strObjeto);
+    if (const auto* compiladas = definicion ? definicion->propiedadesCompiladas() : nullptr) {
+        for (const PropiedadCompilada& c : *compiladas) pasar(c.campo, &c.clave, c.tipo ? &*c.tipo : nullptr, c.posicion);
+        return ok;
     }
+    ListaNombres propiedades;
+    p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const auto& propiedad : propiedades) pasar(propiedad, nullptr, nullptr, 0);
     return ok;
 }
 
@@ -105,6 +115,21 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
 bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresObjeto& p_Instancia,
                                const std::string& p_strObjeto, MAC& p_MAC) {
     return ui::trappedBool("ObtenerImportesEspeciales", [&] {
+        const clsDefinicionObjeto* hallada = p_Objetos.definicionSiExiste(p_strObjeto);
+        if (const auto* compiladas = hallada ? hallada->propiedadesCompiladas() : nullptr) {
+            for (const PropiedadCompilada& c : *compiladas) {
+                const std::int32_t partida = c.partida ? *c.partida : hallada->lngPartida(c.campo);
+                if (partida <= 0) continue;
+                vb::Variant valor = vb::Currency();
+                p_Objetos.RecuperarValor(*hallada, p_strObjeto, c.clave, valor, p_Instancia);
+                std::string texto = fc::strCurrencyMEM_FIC(valor.toCurrency(), 2);
+                if (c.partida)
+                    p_MAC.add(std::move(texto), c.clavePartida);
+                else
+                    p_MAC.add(std::move(texto), "K_" + std::to_string(partida));
+            }
+            return true;
+        }
         ListaNombres propiedades;
         p_Objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
         if (propiedades.empty()) return true;
@@ -161,7 +186,15 @@ std::string strCalcularDireccionEtiquetas(const clsPresentacion& p_Presentacion,
 
 std::string strConvertirValorFIC(const std::string& p_strTipo, const std::string& p_strValor) {
     return ui::trapped<std::string>("Convertir valor FIC", p_strValor, [&] {
-        if (vb::UCase(vb::Trim(p_strTipo)) != "IMPORTE") return p_strValor;
+        if (p_strTipo != "IMPORTE" && vb::UCase(vb::Trim(p_strTipo)) != "IMPORTE") return p_strValor;
+        if (vb::isAscii(p_strValor)) {  // one byte per character
+            const std::size_t bytes = p_strValor.size();
+            if (bytes < 2) return "." + p_strValor;
+            std::string texto;
+            texto.reserve(bytes + 1);
+            texto.append(p_strValor, 0, bytes - 2).append(1, '.').append(p_strValor, bytes - 2, 2);
+            return texto;
+        }
         const long largo = vb::Len(p_strValor);
         if (largo < 2) return "." + p_strValor;
         return vb::Left(p_strValor, largo - 2) + "." + vb::Right(p_strValor, 2);

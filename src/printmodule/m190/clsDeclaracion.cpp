@@ -17,9 +17,12 @@ namespace fe = FuncionesEspecialesObjetos;
 
 namespace {
 
-formats::Valores comoValores(const MAC& mac) {
-    formats::Valores valores;
-    for (long i = 1; i <= mac.count(); ++i) valores.add(vb::Variant(mac.item(i)), mac.keyAt(i));
+// The texts of the MAC, moved out, as the values a record is built from.
+const formats::Valores& comoValores(MAC& mac, formats::Valores& valores) {
+    {
+        formats::Valores::Refill de(valores);
+        for (long i = 1; i <= mac.count(); ++i) de.next(vb::FoldedKey(mac.keyAt(i))) = vb::Variant(std::move(mac.item(i)));
+    }
     return valores;
 }
 
@@ -121,7 +124,8 @@ bool clsDeclaracion::booGuardarRegistro(std::string p_strRegistro, const std::st
 std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegistro, const std::string& p_strTipo) {
     return ui::trapped<std::string>("Calcular Registro PDF", {}, [&]() -> std::string {
         const clsgestorObjetos& objetos = *objPresentacion->clsGestorObjetos;
-        MAC valores;
+        MAC& valores = macPDF;
+        valores.clear();
         if (p_strTipo == "1") {
             const ValoresObjeto& dec = objDeclarante->colValores.item("DEC_190");
             objetos.booObtenerMAC_FIC(objDeclarante->colValores.item("RETENEDOR"), "RETENEDOR", valores, false);
@@ -130,7 +134,7 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             objetos.booObtenerMAC_FIC(objPresentacion->objPresentador->colValores.item("PRESENTADOR"), "PRESENTADOR",
                                       valores, false);
             if (!fe::ObtenerImportesEspeciales(objetos, dec, "DEC_190", valores)) return {};
-            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(valores));
+            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(valores, valoresPDF));
         }
         if (p_strTipo == "2") {
             // The recipient as its check read it, or read again when that was another record.
@@ -147,7 +151,7 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             const ValoresObjeto& perceptor = datos->item("PERCEPTOR");
             objetos.booObtenerMAC_FIC(perceptor, "PERCEPTOR", valores, false);
             if (!fe::ObtenerImportesEspeciales(objetos, perceptor, "PERCEPTOR", valores)) return {};
-            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(valores));
+            return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(valores, valoresPDF));
         }
         return {};
     });

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "data/objects/TiposObjeto.h"
+#include "formats/Valores.h"
 #include "printmodule/m190/Principal.h"
 #include "printmodule/m190/clsDeclarante.h"
 #include "printmodule/m190/clsGrupoPerceptor.h"
@@ -44,6 +46,9 @@ private:
     std::string strCalcularRegistroPDF(const std::string& p_strRegistro, const std::string& p_strTipo);
     std::string strRetenedor(const std::string& p_strPropiedad, const std::string& p_strTitulo) const;
     bool terminada = false;
+    // Buffers of strCalcularRegistroPDF, kept from one record to the next.
+    MAC macPDF;
+    formats::Valores valoresPDF;
     Principal::AnexoRegistros anexoDisco;
     Principal::AnexoRegistros anexoPDF{vb::CodePage::Oem850};
 };

@@ -28,9 +28,9 @@ bool clsGrupoPerceptor::booValidarRegistroPerceptor(const std::string& p_strRegi
     clsValidaciones190& reglas = *run.objValidaciones;
     formats::Valores mao;
     std::string formato;
-    DatosObjetos perceptor;
+    DatosObjetos& perceptor = enCurso;
     bool cargado = false;
-    leido.reset();
+    leidoVigente = false;
     pasos.step([&] {
         cargado = run.clsProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato) && booNuevoPerceptor(perceptor) &&
                   fe::booMAO_MEM(*run.clsGestorObjetos, mao, perceptor, "PERCEPTOR");
@@ -39,6 +39,7 @@ bool clsGrupoPerceptor::booValidarRegistroPerceptor(const std::string& p_strRegi
     if (ok && formato == "2") {
         registroLeido = p_strRegistro;
         leido = perceptor;
+        leidoVigente = true;
     }
     if (ok) {
         pasos.step([&] {
@@ -70,7 +71,7 @@ bool clsGrupoPerceptor::booValidarRegistroPerceptor(const std::string& p_strRegi
 }
 
 const DatosObjetos* clsGrupoPerceptor::perceptorLeido(const std::string& p_strRegistro) const {
-    return leido && registroLeido == p_strRegistro ? &*leido : nullptr;
+    return leidoVigente && registroLeido == p_strRegistro ? &leido : nullptr;
 }
 
 bool clsGrupoPerceptor::booNuevoPerceptor(DatosObjetos& p_Perceptor) {

@@ -36,7 +36,11 @@ private:
 
     std::optional<DatosObjetos> vacio;  // a new recipient instance, created once and copied
     std::string registroLeido;
-    std::optional<DatosObjetos> leido;
+    // Assigned over from one record to the next, keeping their storage: the recipient being
+    // checked, and a copy of it as read.
+    DatosObjetos enCurso;
+    DatosObjetos leido;
+    bool leidoVigente = false;
 };
 
 }  // namespace m190

@@ -52,6 +52,13 @@ private:
 
 bool vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
 
+// The largest amount a field of n digits holds, two of them decimals.
+vb::Currency topeImporte(std::int32_t n) {
+    vb::Currency tope = vb::Currency::fromInteger(1);
+    for (int i = 0; i < n - 2; ++i) tope = tope * std::int64_t{10};
+    return tope - vb::Currency::parse("0.01").value();
+}
+
 std::string dosDigitos(std::int32_t n, int ancho) {
     std::string texto = std::to_string(n < 0 ? -static_cast<std::int64_t>(n) : n);
     if (static_cast<int>(texto.size()) < ancho) texto.insert(0, static_cast<std::size_t>(ancho) - texto.size(), '0');
@@ -99,7 +106,13 @@ const std::vector<clsValidaciones190::PropiedadRegla>& clsValidaciones190::propi
         if (objetos().strTag(p_strObjeto, nombre) != p_strTipo) continue;
         if (p_booImportes && objetos().strTipoDato(p_strObjeto, nombre) != "IMPORTE") continue;
         lista.push_back({nombre, objetos().strDescripcion(p_strObjeto, nombre, idioma),
-                         objetos().lngNumero(p_strObjeto, nombre)});
+                         objetos().lngNumero(p_strObjeto, nombre), std::nullopt});
+        if (p_booImportes && lista.back().longitud >= 3) {
+            try {
+                lista.back().tope = topeImporte(lista.back().longitud);
+            } catch (...) {  // formed again for each record, where it reports
+            }
+        }
     }
     return colPropiedades.emplace(clave, std::move(lista)).first->second;
 }
@@ -282,18 +295,15 @@ bool clsValidaciones190::booValidarTopesImportes(const std::string& p_strObjeto,
     for (const auto& regla : *lista) {
         const std::string& propiedad = regla.nombre;
         try {
-            const std::string detalle = vb::Trim(regla.descripcion);
             const std::int32_t n = regla.longitud;
             if (n < 3) throw std::runtime_error("Longitud de importe no válida: " + propiedad);
-            vb::Currency tope = vb::Currency::fromInteger(1);
-            for (int i = 0; i < n - 2; ++i) tope = tope * std::int64_t{10};
-            tope = tope - vb::Currency::parse("0.01").value();
+            const vb::Currency tope = regla.tope ? *regla.tope : topeImporte(n);
             const std::string texto = FuncionesEspecialesObjetos::strValorMAO(p_strObjeto, propiedad, p_MAO);
             vb::Currency importe = FuncConversionYColecciones::curFIC_MEM(
                 FuncionesEspecialesObjetos::strConvertirValorFIC("IMPORTE", texto));
             if (importe < vb::Currency()) importe = -importe;
             if (importe > tope) {
-                Informar("862", detalle, p_colErr);
+                Informar("862", vb::Trim(regla.descripcion), p_colErr);
                 ok = false;
             }
         } catch (...) {

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/objects/TiposObjeto.h"
 #include "formats/Valores.h"
+#include "platform/vb/Currency.h"
 #include "printmodule/support/RegistroErrorMI.h"
 
 class clsgestorObjetos;
@@ -70,6 +72,7 @@ private:
     struct PropiedadRegla {
         std::string nombre, descripcion;
         std::int32_t longitud = 0;
+        std::optional<vb::Currency> tope;  // the largest amount of `longitud` digits, where it can be formed
     };
     const std::vector<PropiedadRegla>& propiedades(const std::string& p_strObjeto, const std::string& p_strTipo,
                                                    bool p_booImportes);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -313,11 +314,11 @@ struct TablaAsciiHost {
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
+    // ASCII gives ASCII, character for character.
+    static const TablaAsciiHost tabla;
+    const char* formaAscii = tabla.de[p_booAsterisco][p_booCorchetes];
     if (vb::isAscii(p_strTexto)) {
-        // ASCII gives ASCII, character for character, in place.
-        static const TablaAsciiHost tabla;
-        const char* de = tabla.de[p_booAsterisco][p_booCorchetes];
-        for (char& c : p_strTexto) c = de[static_cast<unsigned char>(c)];
+        for (char& c : p_strTexto) c = formaAscii[static_cast<unsigned char>(c)];
         return true;
     }
     bool ok = true;
@@ -328,7 +329,7 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
     while (i < p_strTexto.size()) {
         const auto byte = static_cast<unsigned char>(p_strTexto[i]);
         if (byte < 0x80) {  // an ASCII character stays one
-            resultado.push_back(static_cast<char>(caracterHost(byte, p_booAsterisco, p_booCorchetes)));
+            resultado.push_back(formaAscii[byte]);
             ++i;
             continue;
         }

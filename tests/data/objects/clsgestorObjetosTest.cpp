@@ -347,6 +347,36 @@ TEST_F(GestorObjetos, BoxTableAmountsAreScaledExactly) {
     EXPECT_EQ(def.strValorTablaPartidas("P6", r, texto), "");
 }
 
+// The file view and the typed access read a row edited after they were first used, and a
+// definition put in place of another under its name after it was first found.
+TEST_F(GestorObjetos, ViewsFollowRowsAndDefinitionsChangedAfterUse) {
+    cargar(catalogo());
+    ValoresObjeto d = crear("DECLARA");
+    ASSERT_TRUE(gestor.AsignarValor("DECLARA", "IMPORTE", vb::Variant(cur("12.5")), d));
+    MAC antes;
+    ASSERT_TRUE(gestor.booObtenerMAC_FIC(d, "DECLARA", antes, vb::Variant(false)));
+    EXPECT_EQ(antes["K_2"], "12.50");
+
+    FilaConsulta& importe = gestor.Objetos.item("DECLARA").Propiedades.item("IMPORTE");
+    importe.remove("CONTADOR");
+    importe.add("40", "CONTADOR");
+    importe.remove("TIPO_DATO");
+    importe.add("ENTERO_EDIT", "TIPO_DATO");
+    MAC despues;
+    ASSERT_TRUE(gestor.booObtenerMAC_FIC(d, "DECLARA", despues, vb::Variant(false)));
+    EXPECT_FALSE(despues.contains("K_2"));
+    EXPECT_EQ(despues["K_40"], "13");
+
+    EXPECT_EQ(gestor.strTipoMemoria("ANEXO", "TEXTO"), "STR");
+    clsDefinicionObjeto otra = gestor.Objetos.item("DECLARA");
+    otra.strNombre = "ANEXO";
+    gestor.Objetos.remove("ANEXO");
+    gestor.Objetos.add(std::move(otra), "ANEXO");
+    EXPECT_EQ(gestor.strTipoMemoria("ANEXO", "IMPORTE"), "CUR");
+    dialogs->expectMessage("").titled("Tipo Memoria");
+    EXPECT_EQ(gestor.strTipoMemoria("ANEXO", "TEXTO"), "");
+}
+
 TEST_F(GestorObjetos, FlattenedViews) {
     cargar(catalogo());
     ValoresObjeto d = crear("DECLARA");
