@@ -221,7 +221,7 @@ bool clsPerceptor::booGenerarRegistroPerceptor(const ValoresObjeto& p_Retenedor,
             TELVO_MAIN::ConvertirImportes(mac, Etiquetadas.de(objeto));
         for (const std::string& objeto : {OBJ_RET, OBJ, OBJ_OTROS, OBJ_REG})
             TELVO_MAIN::AgregarDatosDuplicados(mac, Etiquetadas.de(objeto));
-        return booAgregarRegistro(s, "2", mac, p_Registros);
+        return booAgregarRegistros(s.ProcesadorFicheros, {"2"}, ValoresRegistros_.valores(mac), p_Registros);
     });
 }
 

@@ -51,4 +51,5 @@ private:
     // What the records of one declarant's recipients share, kept from one record to the next.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
     modelo::TextosFicheroRepetidos TextosRepetidos;  // of the declarant and the filing values
+    modelo::ValoresRegistros ValoresRegistros_;       // the record's values
 };
