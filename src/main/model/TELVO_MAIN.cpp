@@ -170,9 +170,9 @@ void ConvertirImportes(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p
     ui::trapped<bool>("Convertir Importes", false, [&] {
         for (const auto& propiedad : p_Propiedades) {
             if (propiedad.strEtiqueta.find("IMP") == std::string::npos) continue;
-            std::string texto = p_MAC_FIC.item(propiedad.strClave);
-            p_MAC_FIC.remove(propiedad.strClave);
-            p_MAC_FIC.add(vb::Replace(texto, ".", ""), propiedad.strClave);
+            // In place: the record formats find each text by its key, wherever it stands.
+            std::string& texto = p_MAC_FIC.item(propiedad.strClave);
+            texto = vb::Replace(texto, ".", "");
         }
         return true;
     });

@@ -53,7 +53,7 @@ private:
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
 // The same with the object's tagged properties already read.
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades);
-// Removes every "." from the file text of each property whose tag holds "IMP".
+// Removes every "." from the file text of each property whose tag holds "IMP", in place.
 void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
 // The same with the object's tagged properties already read.
 void ConvertirImportes(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades);
