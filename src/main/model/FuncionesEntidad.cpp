@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "data/catalogs/clsDefError.h"
 #include "formats/Valores.h"
@@ -266,11 +267,13 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     const auto obtener = [&] {
         return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
     };
-    auto guardados = std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; });
+    auto guardados =
+        std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; });
     if (guardados != objetos_.end() && MismaInstancia(guardados->second.Instancia, p_Instancia)) {
         const auto& textos = guardados->second.Claves;
         // A key already there is refused by the manager, with its message.
-        if (std::none_of(textos.begin(), textos.end(), [&](const auto& t) { return p_MAC_FIC.contains(t.first); })) {
+        if (std::none_of(textos.begin(), textos.end(),
+                         [&](const auto& t) { return std::as_const(p_MAC_FIC).find(t.first) != nullptr; })) {
             for (const auto& [clave, texto] : textos) p_MAC_FIC.add(texto, clave);
             return true;
         }
@@ -284,7 +287,8 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     Textos& guardar = guardados->second;
     guardar.Instancia = p_Instancia;
     guardar.Claves.clear();
-    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k) guardar.Claves.emplace_back(p_MAC_FIC.keyAt(k), p_MAC_FIC.item(k));
+    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
+        guardar.Claves.emplace_back(vb::FoldedKey(p_MAC_FIC.keyAt(k)), p_MAC_FIC.item(k));
     return true;
 }
 

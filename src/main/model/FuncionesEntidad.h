@@ -125,7 +125,7 @@ public:
 private:
     struct Textos {
         ValoresObjeto Instancia;
-        std::vector<std::pair<std::string, std::string>> Claves;  // key, text
+        std::vector<std::pair<vb::FoldedKey, std::string>> Claves;  // key, text
     };
     std::vector<std::pair<std::string, Textos>> objetos_;  // by object
 };
