@@ -1,8 +1,6 @@
 #include "main/cert10t/ClsM10T.h"
 
-#include <algorithm>
 #include <fstream>
-#include <optional>
 #include <set>
 
 #include "data/db/FuncConversionYColecciones.h"
@@ -16,7 +14,6 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -33,64 +30,10 @@ constexpr const char* OBJ_PER = "PERCEPTOR";
 constexpr const char* OBJ_OTROS = "OTROS";
 constexpr const char* CON_PERCEPTOR = "DATOS_PERCEPTOR";
 
-// Same properties in the same order with the same values.
-bool MismaInstancia(const ValoresObjeto& a, const ValoresObjeto& b) {
-    if (a.count() != b.count()) return false;
-    for (long k = 1; k <= a.count(); ++k)
-        if (a.keyAt(k) != b.keyAt(k) || !(a.item(k) == b.item(k))) return false;
-    return true;
-}
-
-// Whether any box was shown while it lived: every request goes on to the service in place.
-class DialogosVistos : public ui::DialogService {
-public:
-    DialogosVistos() : propio_(std::shared_ptr<DialogosVistos>(), this) {
-        setDefaultTitle(ui::dialogs().defaultTitle());  // the service in place, made if there is none
-        anterior_ = ui::installDialogs(propio_);
-    }
-    ~DialogosVistos() override { ui::installDialogs(anterior_); }
-    DialogosVistos(const DialogosVistos&) = delete;
-    DialogosVistos& operator=(const DialogosVistos&) = delete;
-
-    bool alguno() const { return visto_; }
-
-    ui::Answer message(const ui::MessageBoxRequest& box) override {
-        visto_ = true;
-        return anterior_->message(box);
-    }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override {
-        visto_ = true;
-        return anterior_->inputBox(prompt, title, defaultText);
-    }
-    std::optional<std::string> openFile(const ui::FileDialogRequest& request) override {
-        visto_ = true;
-        return anterior_->openFile(request);
-    }
-    std::optional<std::string> saveFile(const ui::FileDialogRequest& request) override {
-        visto_ = true;
-        return anterior_->saveFile(request);
-    }
-    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) override {
-        visto_ = true;
-        return anterior_->chooseFolder(title, initialFolder);
-    }
-    std::optional<std::string> choosePrinter(const std::string& currentPrinter) override {
-        visto_ = true;
-        return anterior_->choosePrinter(currentPrinter);
-    }
-    void setBusy(bool busy) override { anterior_->setBusy(busy); }
-
-private:
-    std::shared_ptr<ui::DialogService> propio_;  // not owning: it lives on the caller's stack
-    std::shared_ptr<ui::DialogService> anterior_;
-    bool visto_ = false;
-};
-
 }  // namespace
 
 ClsM10T::ClsM10T(ServiciosModelo& p_Servicios, const formats::clsProcesadorFicheros& p_Procesador10T)
-    : s(p_Servicios), Procesador10T(p_Procesador10T) {
+    : s(p_Servicios), Procesador10T(p_Procesador10T), Etiquetadas(p_Servicios.GestorObjetos) {
     colAcumuladores.add(std::make_shared<ClsRetribucionesDin>(s), "RETRIBUCIONESDINERARIAS");
     colAcumuladores.add(std::make_shared<ClsRetribucionesEsp>(s), "RETRIBUCIONESESPECIE");
     colAcumuladores.add(std::make_shared<ClsRetribucionesExe>(s), "RETRIBUCIONEXENTAS");
@@ -426,43 +369,17 @@ bool ClsM10T::booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC) {
         bool ok = true;
         for (const char* objeto : {OBJ_M10T, OBJ_RET, OBJ_PER, OBJ_OTROS})
             if (!booAgregarMAC(objeto, p_Datos.item(objeto), p_MAC_FIC)) ok = false;
-        for (const char* objeto : {OBJ_PER, OBJ_OTROS}) {
-            auto etiquetadas = Etiquetadas.find(objeto);
-            if (etiquetadas == Etiquetadas.end())
-                etiquetadas = Etiquetadas.emplace(objeto, TELVO_MAIN::PropiedadesEtiquetadas(s.GestorObjetos, objeto)).first;
-            TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, etiquetadas->second);
-        }
+        for (const char* objeto : {OBJ_PER, OBJ_OTROS})
+            TELVO_MAIN::AgregarDatosDuplicados(p_MAC_FIC, Etiquetadas.de(objeto));
         return ok;
     });
 }
 
 bool ClsM10T::booAgregarMAC(const std::string& p_strObjeto, const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC) {
-    const auto obtener = [&] {
-        return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
-    };
     // A run's certificates share the declarant and the filing values.
-    if (!lote_ || (p_strObjeto != OBJ_RET && p_strObjeto != OBJ_OTROS)) return obtener();
-    const auto guardados = lote_->Textos.find(p_strObjeto);
-    if (guardados != lote_->Textos.end() && MismaInstancia(guardados->second.Instancia, p_Instancia)) {
-        const auto& textos = guardados->second.Textos;
-        // A key already there is refused by the manager, with its message.
-        if (std::none_of(textos.begin(), textos.end(), [&](const auto& t) { return p_MAC_FIC.contains(t.first); })) {
-            for (const auto& [clave, texto] : textos) p_MAC_FIC.add(texto, clave);
-            return true;
-        }
-        return obtener();
-    }
-    const long antes = p_MAC_FIC.count();
-    const DialogosVistos dialogos;
-    if (!obtener()) return false;
-    // Texts that came with a message are not kept: each certificate shows it again.
-    if (dialogos.alguno()) return true;
-    DatosLote::TextosFichero& guardar = lote_->Textos[p_strObjeto];
-    guardar.Instancia = p_Instancia;
-    guardar.Textos.clear();
-    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
-        guardar.Textos.emplace_back(p_MAC_FIC.keyAt(k), p_MAC_FIC.item(k));
-    return true;
+    if (lote_ && (p_strObjeto == OBJ_RET || p_strObjeto == OBJ_OTROS))
+        return lote_->Textos.booAgregar(s, p_strObjeto, p_Instancia, p_MAC_FIC);
+    return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
 }
 
 bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosObjetos& p_Datos,

@@ -15,6 +15,7 @@
 #include "data/objects/TiposObjeto.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "main/cert10t/AcumuladorM10T.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/ServiciosModelo.h"
 #include "main/model/TELVO_MAIN.h"
 
@@ -113,7 +114,7 @@ private:
     std::map<std::string, std::vector<Partida>> Partidas;
     modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
-    std::map<std::string, std::vector<TELVO_MAIN::PropiedadEtiquetada>> Etiquetadas;
+    TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
 
     // What an open run keeps.
     struct DatosLote {
@@ -133,13 +134,7 @@ private:
         std::string strNifGuardados;
         std::set<std::string> Guardados;
         DatosObjetos Nuevas;  // fresh instances by object
-        // The file texts of the last declarant and filing values, with the instance they
-        // came from: the same instance gives the same texts.
-        struct TextosFichero {
-            ValoresObjeto Instancia;
-            std::vector<std::pair<std::string, std::string>> Textos;  // key, text
-        };
-        std::map<std::string, TextosFichero> Textos;
+        modelo::TextosFicheroRepetidos Textos;  // of the declarant and the filing values
         std::string strFichero;  // the data file kept open
         std::ofstream Fichero;
     };

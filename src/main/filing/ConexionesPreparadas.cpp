@@ -18,7 +18,7 @@ bool booEnteroPlano(const std::string& p_strTexto) {
 
 }  // namespace
 
-const ConexionesPreparadas::Consulta& ConexionesPreparadas::consulta(const std::string& p_strConexion) {
+ConexionesPreparadas::Consulta& ConexionesPreparadas::consulta(const std::string& p_strConexion) {
     const auto hallada = consultas_.find(p_strConexion);
     if (hallada != consultas_.end()) return hallada->second;
     Consulta& c = consultas_[p_strConexion];
@@ -71,7 +71,7 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
 }
 
 bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosObjetos& p_Datos) {
-    const Consulta& c = consulta(p_strConexion);
+    Consulta& c = consulta(p_strConexion);
     std::vector<db::Parameter> valores;
     bool enlazados = false;
     try {
@@ -87,10 +87,14 @@ bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosO
         {
             auto rst = s.BDEscritura.Dtb()->openRecordset(c.strSQL, valores, db::options::Snapshot260);
             if (rst->eof()) return false;
-            ListaNombres campos;
-            for (int i = 0; i < rst->fieldCount(); ++i) campos.add(rst->fieldInfo(i).name);
+            // The same text on the same tables: its columns do not change during the run.
+            if (!c.booCampos) {
+                c.Campos.clear();
+                for (int i = 0; i < rst->fieldCount(); ++i) c.Campos.add(rst->fieldInfo(i).name);
+                c.booCampos = true;
+            }
             // The values as the general way reads them (trimmed, empty for NULL).
-            clsSGBD().booObtenerValores_Extendida(*rst, campos, fila, false);
+            clsSGBD().booObtenerValores_Extendida(*rst, c.Campos, fila, false);
             rst->close();
         }
         s.GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, s.GestorObjetos);

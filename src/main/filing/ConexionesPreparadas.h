@@ -27,8 +27,10 @@ private:
         std::string strSQL;
         std::vector<const clsConexionCampo*> Claves;
         std::vector<std::string> Parametros;
+        bool booCampos = false;
+        ListaNombres Campos;  // the result's column names, read at its first open
     };
-    const Consulta& consulta(const std::string& p_strConexion);
+    Consulta& consulta(const std::string& p_strConexion);
     bool booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos,
                          std::vector<db::Parameter>& p_Valores) const;
 

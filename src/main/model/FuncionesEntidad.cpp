@@ -1,5 +1,10 @@
 #include "main/model/FuncionesEntidad.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "data/catalogs/clsDefError.h"
 #include "formats/Valores.h"
 #include "main/model/TELVO_MAIN.h"
@@ -197,6 +202,94 @@ const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
         relleno.next(claves_[i]) = vb::Variant(p_MAC.item(posicion));
     }
     return valores_;
+}
+
+namespace {
+
+// Same properties in the same order with the same values.
+bool MismaInstancia(const ValoresObjeto& a, const ValoresObjeto& b) {
+    if (a.count() != b.count()) return false;
+    for (long k = 1; k <= a.count(); ++k)
+        if (a.keyAt(k) != b.keyAt(k) || !(a.item(k) == b.item(k))) return false;
+    return true;
+}
+
+// Whether any box was shown while it lived: every request goes on to the service in place.
+class DialogosVistos : public ui::DialogService {
+public:
+    DialogosVistos() : propio_(std::shared_ptr<DialogosVistos>(), this) {
+        setDefaultTitle(ui::dialogs().defaultTitle());  // the service in place, made if there is none
+        anterior_ = ui::installDialogs(propio_);
+    }
+    ~DialogosVistos() override { ui::installDialogs(anterior_); }
+    DialogosVistos(const DialogosVistos&) = delete;
+    DialogosVistos& operator=(const DialogosVistos&) = delete;
+
+    bool alguno() const { return visto_; }
+
+    ui::Answer message(const ui::MessageBoxRequest& box) override {
+        visto_ = true;
+        return anterior_->message(box);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        visto_ = true;
+        return anterior_->inputBox(prompt, title, defaultText);
+    }
+    std::optional<std::string> openFile(const ui::FileDialogRequest& request) override {
+        visto_ = true;
+        return anterior_->openFile(request);
+    }
+    std::optional<std::string> saveFile(const ui::FileDialogRequest& request) override {
+        visto_ = true;
+        return anterior_->saveFile(request);
+    }
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialFolder) override {
+        visto_ = true;
+        return anterior_->chooseFolder(title, initialFolder);
+    }
+    std::optional<std::string> choosePrinter(const std::string& currentPrinter) override {
+        visto_ = true;
+        return anterior_->choosePrinter(currentPrinter);
+    }
+    void setBusy(bool busy) override { anterior_->setBusy(busy); }
+
+private:
+    std::shared_ptr<ui::DialogService> propio_;  // not owning: it lives on the caller's stack
+    std::shared_ptr<ui::DialogService> anterior_;
+    bool visto_ = false;
+};
+
+}  // namespace
+
+bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::string& p_strObjeto,
+                                        const ValoresObjeto& p_Instancia, MAC& p_MAC_FIC) {
+    const auto obtener = [&] {
+        return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
+    };
+    auto guardados =
+        std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; });
+    if (guardados != objetos_.end() && MismaInstancia(guardados->second.Instancia, p_Instancia)) {
+        const auto& textos = guardados->second.Claves;
+        // A key already there is refused by the manager, with its message.
+        if (std::none_of(textos.begin(), textos.end(),
+                         [&](const auto& t) { return std::as_const(p_MAC_FIC).find(t.first) != nullptr; })) {
+            for (const auto& [clave, texto] : textos) p_MAC_FIC.add(texto, clave);
+            return true;
+        }
+        return obtener();
+    }
+    const long antes = p_MAC_FIC.count();
+    const DialogosVistos dialogos;
+    if (!obtener()) return false;
+    if (dialogos.alguno()) return true;
+    if (guardados == objetos_.end()) guardados = objetos_.insert(objetos_.end(), {p_strObjeto, Textos{}});
+    Textos& guardar = guardados->second;
+    guardar.Instancia = p_Instancia;
+    guardar.Claves.clear();
+    for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
+        guardar.Claves.emplace_back(vb::FoldedKey(p_MAC_FIC.keyAt(k)), p_MAC_FIC.item(k));
+    return true;
 }
 
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,

@@ -112,6 +112,24 @@ private:
 bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std::initializer_list<const char*> p_Tipos,
                          const formats::Valores& p_Datos, vb::Collection<std::string>& p_Registros);
 
+// The file texts of objects that come back unchanged from one record to the next (a
+// declarant, the filing values), kept with the instance they came from: the same instance
+// gives the same texts, appended again without the object manager. Texts that came with a
+// box shown are not kept: the next record builds them, and shows it, again.
+class TextosFicheroRepetidos {
+public:
+    // Appends the object's file texts to p_MAC_FIC as the object manager's booObtenerMAC_FIC.
+    bool booAgregar(const ServiciosModelo& s, const std::string& p_strObjeto, const ValoresObjeto& p_Instancia,
+                    MAC& p_MAC_FIC);
+
+private:
+    struct Textos {
+        ValoresObjeto Instancia;
+        std::vector<std::pair<vb::FoldedKey, std::string>> Claves;  // key, text
+    };
+    std::vector<std::pair<std::string, Textos>> objetos_;  // by object
+};
+
 // Shows a message of the catalogue in an information box titled with the administration's name.
 void MostrarMensaje(const ServiciosModelo& s, const std::string& p_strGrupo, std::int32_t p_lngNumero,
                     const std::string& p_strIdioma);

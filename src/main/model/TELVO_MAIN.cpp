@@ -43,6 +43,12 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
     return out;
 }
 
+const std::vector<PropiedadEtiquetada>& PropiedadesEtiquetadasObjetos::de(const std::string& p_strObjeto) {
+    auto lista = listas_.find(p_strObjeto);
+    if (lista == listas_.end()) lista = listas_.emplace(p_strObjeto, PropiedadesEtiquetadas(gestor_, p_strObjeto)).first;
+    return lista->second;
+}
+
 std::string strObtenerMensaje(clsGestorMensajes& p_GestorMensajes, const std::string& p_strGrupo,
                               std::int32_t p_lngNumero, const std::string& p_strIdioma) {
     return ui::trapped<std::string>("Obtener Mensaje", {},
@@ -155,12 +161,18 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetad
 
 void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto) {
     ui::trapped<bool>("Convertir Importes", false, [&] {
-        for (const auto& propiedad : PropiedadesEtiquetadas(p_GestorObjetos, p_strObjeto)) {
+        ConvertirImportes(p_MAC_FIC, PropiedadesEtiquetadas(p_GestorObjetos, p_strObjeto));
+        return true;
+    });
+}
+
+void ConvertirImportes(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades) {
+    ui::trapped<bool>("Convertir Importes", false, [&] {
+        for (const auto& propiedad : p_Propiedades) {
             if (propiedad.strEtiqueta.find("IMP") == std::string::npos) continue;
-            const std::string key = clave(propiedad.lngContador);
-            std::string texto = p_MAC_FIC.item(key);
-            p_MAC_FIC.remove(key);
-            p_MAC_FIC.add(vb::Replace(texto, ".", ""), key);
+            // In place: the record formats find each text by its key, wherever it stands.
+            std::string& texto = p_MAC_FIC.item(propiedad.strClave);
+            texto = vb::Replace(texto, ".", "");
         }
         return true;
     });

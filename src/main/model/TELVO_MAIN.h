@@ -4,6 +4,7 @@
 // formatting and the display of a list's first serious error. Each traps its own errors
 // and shows them titled with its name.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,26 @@ struct PropiedadEtiquetada {
 std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
                                                         const std::string& p_strObjeto);
 
+// Those lists by object, each read on first use: the catalogue does not change while the
+// program runs.
+class PropiedadesEtiquetadasObjetos {
+public:
+    explicit PropiedadesEtiquetadasObjetos(const clsgestorObjetos& p_GestorObjetos) : gestor_(p_GestorObjetos) {}
+    const std::vector<PropiedadEtiquetada>& de(const std::string& p_strObjeto);
+
+private:
+    const clsgestorObjetos& gestor_;
+    std::map<std::string, std::vector<PropiedadEtiquetada>> listas_;
+};
+
 // Repeats each property's file text under the further counters its tag names ("C12").
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
 // The same with the object's tagged properties already read.
 void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades);
-// Removes every "." from the file text of each property whose tag holds "IMP".
+// Removes every "." from the file text of each property whose tag holds "IMP", in place.
 void ConvertirImportes(MAC& p_MAC_FIC, const clsgestorObjetos& p_GestorObjetos, const std::string& p_strObjeto);
+// The same with the object's tagged properties already read.
+void ConvertirImportes(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetada>& p_Propiedades);
 
 // The name trimmed and upper-cased; for a valid natural person's NIF commas and dots become
 // blanks and runs of blanks one blank.

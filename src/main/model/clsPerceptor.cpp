@@ -15,6 +15,7 @@ namespace {
 const std::string OBJ = "PERCEPTOR";
 const std::string OBJ_RET = "RETENEDOR";
 const std::string OBJ_REG = "REG_PERCEPTOR";
+const std::string OBJ_OTROS = "OTROS";
 const std::string CON_PERSONA = "DATOS_PERSONA_PERCEPTOR";
 const std::string CON_PERCEPTOR = "DATOS_PERCEPTOR";
 const std::string CON_REPRESENTADO = "DATOS_PERCEPTOR_REP";
@@ -212,15 +213,15 @@ bool clsPerceptor::booGenerarRegistroPerceptor(const ValoresObjeto& p_Retenedor,
                                                vb::Collection<std::string>& p_Registros) {
     return ui::trappedBool("Generar registro", [&] {
         MAC mac;
-        ObtenerMAC_FIC(s, mac, OBJ_RET, p_Retenedor);
+        TextosRepetidos.booAgregar(s, OBJ_RET, p_Retenedor, mac);
         ObtenerMAC_FIC(s, mac, OBJ, p_Perceptor);
-        ObtenerMAC_FIC(s, mac, "OTROS", p_Otros);
+        TextosRepetidos.booAgregar(s, OBJ_OTROS, p_Otros, mac);
         ObtenerMAC_FIC(s, mac, OBJ_REG, p_RegPerceptor);
-        for (const std::string& objeto : {OBJ_RET, OBJ, std::string("OTROS")})
-            TELVO_MAIN::ConvertirImportes(mac, s.GestorObjetos, objeto);
-        for (const std::string& objeto : {OBJ_RET, OBJ, std::string("OTROS"), OBJ_REG})
-            TELVO_MAIN::AgregarDatosDuplicados(mac, s.GestorObjetos, objeto);
-        return booAgregarRegistro(s, "2", mac, p_Registros);
+        for (const std::string& objeto : {OBJ_RET, OBJ, OBJ_OTROS})
+            TELVO_MAIN::ConvertirImportes(mac, Etiquetadas.de(objeto));
+        for (const std::string& objeto : {OBJ_RET, OBJ, OBJ_OTROS, OBJ_REG})
+            TELVO_MAIN::AgregarDatosDuplicados(mac, Etiquetadas.de(objeto));
+        return booAgregarRegistros(s.ProcesadorFicheros, {"2"}, ValoresRegistros_.valores(mac), p_Registros);
     });
 }
 

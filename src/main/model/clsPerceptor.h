@@ -8,11 +8,13 @@
 #include <string>
 
 #include "data/objects/TiposObjeto.h"
+#include "main/model/FuncionesEntidad.h"
 #include "main/model/ServiciosModelo.h"
+#include "main/model/TELVO_MAIN.h"
 
 class clsPerceptor {
 public:
-    explicit clsPerceptor(ServiciosModelo& p_Servicios) : s(p_Servicios) {}
+    explicit clsPerceptor(ServiciosModelo& p_Servicios) : s(p_Servicios), Etiquetadas(p_Servicios.GestorObjetos) {}
 
     bool booNUEVO(ValoresObjeto& p_Datos);
     // Loads one row; an empty NIF, a code below "0" as text or a COD_PER of 0 or less
@@ -46,4 +48,8 @@ private:
                                      vb::Collection<std::string>& p_Registros);
 
     ServiciosModelo& s;
+    // What the records of one declarant's recipients share, kept from one record to the next.
+    TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
+    modelo::TextosFicheroRepetidos TextosRepetidos;  // of the declarant and the filing values
+    modelo::ValoresRegistros ValoresRegistros_;       // the record's values
 };

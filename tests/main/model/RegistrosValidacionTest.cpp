@@ -81,6 +81,44 @@ TEST_F(Registros, AFailingRecordEngineFailsTheStepAndAddsNothing) {
     EXPECT_EQ(registros.count(), 0);
 }
 
+// One entity builds the records of many recipients, reusing the declarant's and the filing
+// values' file texts: each record and its messages are those a fresh entity gives.
+TEST_F(Registros, ARecipientsRecordIsTheSameWhateverRecordsTheEntityBuiltBefore) {
+    ValoresObjeto otroRetenedor = retenedor;
+    e.poner("RETENEDOR", otroRetenedor, "NIF", "B64717838");
+    ValoresObjeto sinNombre = retenedor;
+    sinNombre.remove("NOMBRE");  // its file text is missed, with a message
+    ValoresObjeto otrosSinEjercicio = otros;
+    otrosSinEjercicio.remove(1);
+    dialogos->expectMessage("").anyTimes();
+    struct Caso {
+        const ValoresObjeto* retenedor;
+        const ValoresObjeto* otros;
+    };
+    const std::vector<Caso> casos{{&retenedor, &otros},      {&otroRetenedor, &otros}, {&retenedor, &otros},
+                                  {&sinNombre, &otros},      {&sinNombre, &otros},     {&retenedor, &otrosSinEjercicio},
+                                  {&retenedor, &otrosSinEjercicio}, {&retenedor, &otros}};
+    clsPerceptor entidad(*e.s);
+    std::vector<std::string> propios, solos;
+    std::size_t mensajesPropios = 0, mensajesSolos = 0;
+    for (const Caso& caso : casos) {
+        vb::Collection<std::string> a, b;
+        std::size_t antes = dialogos->messages().size();
+        entidad.booObtenerRegistroPerceptor(*caso.retenedor, perceptor, *caso.otros, a);
+        mensajesPropios += dialogos->messages().size() - antes;
+        antes = dialogos->messages().size();
+        clsPerceptor(*e.s).booObtenerRegistroPerceptor(*caso.retenedor, perceptor, *caso.otros, b);
+        mensajesSolos += dialogos->messages().size() - antes;
+        propios.push_back(a.count() ? a.item(1) : std::string());
+        solos.push_back(b.count() ? b.item(1) : std::string());
+    }
+    EXPECT_EQ(propios, solos);
+    EXPECT_NE(solos[0], solos[1]);
+    EXPECT_NE(solos[1].find("B64717838"), std::string::npos);
+    EXPECT_GT(mensajesSolos, 0u);
+    EXPECT_EQ(mensajesPropios, mensajesSolos);
+}
+
 TEST(Validacion, TheFirstSeriousErrorIsShownAndItsPropertyHandedBack) {
     testing_support::ScopedScriptedDialogs dialogos;
     EntornoModelo e;
