@@ -22,24 +22,10 @@ ConexionesPreparadas::Consulta& ConexionesPreparadas::consulta(const std::string
     const auto hallada = consultas_.find(p_strConexion);
     if (hallada != consultas_.end()) return hallada->second;
     Consulta& c = consultas_[p_strConexion];
-    const clsConexion* conexion = s.GestorConexSQL.Conexiones().find(p_strConexion);
-    // The general way reads the first table only; a connection of several stays on it.
-    if (!conexion || conexion->Tablas().count() != 1) return c;
-    const clsConexionTabla& tabla = conexion->Tablas().item(1);
-    std::string columnas, condiciones;
-    for (const clsConexionCampo& campo : tabla.Campos()) {
-        if (!columnas.empty()) columnas += ", ";
-        columnas += campo.strNombreSQL();
-        if (!campo.booClave()) continue;
-        const std::string parametro = "PARAM_CLAVE_" + std::to_string(c.Claves.size() + 1);
-        if (!condiciones.empty()) condiciones += " AND ";
-        condiciones += campo.strNombreSQL() + "=[" + parametro + "]";
-        c.Claves.push_back(&campo);
-        c.Parametros.push_back(parametro);
-    }
-    if (c.Claves.empty()) return c;
-    c.strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
-    c.booPreparable = true;
+    TELVO_MAIN::SelectPorClaves select = TELVO_MAIN::SelectConexionPorClaves(s.GestorConexSQL, p_strConexion);
+    c.strSQL = std::move(select.strSQL);
+    c.Claves = std::move(select.Claves);
+    c.booPreparable = !c.strSQL.empty();
     return c;
 }
 
@@ -62,9 +48,9 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
         if (campo.strTipo() == "NUM") {
             const std::string numero = vb::Trim(texto);
             if (!booEnteroPlano(numero)) return false;
-            p_Valores.push_back({p_Consulta.Parametros[i], vb::Variant(static_cast<std::int32_t>(std::stol(numero)))});
+            p_Valores.push_back({TELVO_MAIN::strParametroClave(i), vb::Variant(static_cast<std::int32_t>(std::stol(numero)))});
         } else {
-            p_Valores.push_back({p_Consulta.Parametros[i], vb::Variant(texto)});
+            p_Valores.push_back({TELVO_MAIN::strParametroClave(i), vb::Variant(texto)});
         }
     }
     return true;

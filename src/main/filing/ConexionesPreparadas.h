@@ -26,7 +26,6 @@ private:
         bool booPreparable = false;
         std::string strSQL;
         std::vector<const clsConexionCampo*> Claves;
-        std::vector<std::string> Parametros;
         bool booCampos = false;
         ListaNombres Campos;  // the result's column names, read at its first open
     };

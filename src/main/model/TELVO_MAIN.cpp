@@ -63,30 +63,22 @@ namespace {
 bool booSelectEnlazado(const std::string& p_strConexion, const DatosObjetos& p_Datos,
                        const clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                        std::string& p_strSQL, std::vector<db::Parameter>& p_Valores) {
-    const clsConexion* conexion = p_GestorConexSQL.Conexiones().find(p_strConexion);
-    if (conexion == nullptr || conexion->Tablas().count() != 1) return false;
-    const clsConexionTabla& tabla = conexion->Tablas().item(1);
-    std::string columnas, condiciones;
-    for (const clsConexionCampo& campo : tabla.Campos()) {
-        if (!columnas.empty()) columnas += ", ";
-        columnas += campo.strNombreSQL();
-        if (!campo.booClave()) continue;
-        if (campo.strTipo() != "TXT") return false;
-        const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
-        const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
+    SelectPorClaves select = SelectConexionPorClaves(p_GestorConexSQL, p_strConexion);
+    if (select.strSQL.empty()) return false;
+    for (const clsConexionCampo* campo : select.Claves) {
+        if (campo->strTipo() != "TXT") return false;
+        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
         if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
                                   valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
             return false;
         // The value the literal would quote, NULL where it would write NULL.
         const std::string texto = FuncConversionYColecciones::strMEM_BAS(
-            *valor, p_GestorObjetos.lngNumero(campo.strObjeto(), campo.strPropiedad()));
-        const std::string nombre = "P_CLAVE_" + std::to_string(p_Valores.size() + 1);
-        if (!condiciones.empty()) condiciones += " AND ";
-        condiciones += campo.strNombreSQL() + "=[" + nombre + "]";
-        p_Valores.push_back({nombre, texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
+        p_Valores.push_back(
+            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
     }
-    if (condiciones.empty()) return false;
-    p_strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
+    p_strSQL = std::move(select.strSQL);
     return true;
 }
 
@@ -114,6 +106,27 @@ bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
 }
 
 }  // namespace
+
+std::string strParametroClave(std::size_t p_lngIndice) { return "P_CLAVE_" + std::to_string(p_lngIndice + 1); }
+
+SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion) {
+    SelectPorClaves select;
+    const clsConexion* conexion = p_GestorConexSQL.Conexiones().find(p_strConexion);
+    // The general way reads the first table only; a connection of several stays on it.
+    if (conexion == nullptr || conexion->Tablas().count() != 1) return select;
+    const clsConexionTabla& tabla = conexion->Tablas().item(1);
+    std::string columnas, condiciones;
+    for (const clsConexionCampo& campo : tabla.Campos()) {
+        if (!columnas.empty()) columnas += ", ";
+        columnas += campo.strNombreSQL();
+        if (!campo.booClave()) continue;
+        if (!condiciones.empty()) condiciones += " AND ";
+        condiciones += campo.strNombreSQL() + "=[" + strParametroClave(select.Claves.size()) + "]";
+        select.Claves.push_back(&campo);
+    }
+    if (!select.Claves.empty()) select.strSQL = "SELECT " + columnas + " FROM " + tabla.strNombreSQL() + " WHERE " + condiciones;
+    return select;
+}
 
 bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,

@@ -27,6 +27,16 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD);
 
+// The SELECT of a one-table connection with its key fields as the parameters named by
+// strParametroClave, in the order of the keys; no text for a connection that is missing, has
+// several tables or has no key.
+struct SelectPorClaves {
+    std::string strSQL;
+    std::vector<const clsConexionCampo*> Claves;
+};
+SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion);
+std::string strParametroClave(std::size_t p_lngIndice);  // from 0
+
 // The properties of the object whose tag and counter make them take part, with both.
 struct PropiedadEtiquetada {
     std::string strEtiqueta;  // trimmed, upper case
