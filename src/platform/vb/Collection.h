@@ -402,8 +402,11 @@ private:
     void moveToEnd(std::size_t at) {
         const std::size_t last = items_.size() - 1;
         if (at == last) return;
-        std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                    items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end());
+        // One move per item (a rotate by one swaps, three moves per item).
+        Entry moved = std::move(items_[at]);
+        std::move(items_.begin() + static_cast<std::ptrdiff_t>(at) + 1, items_.end(),
+                  items_.begin() + static_cast<std::ptrdiff_t>(at));
+        items_[last] = std::move(moved);
         if (!indexed_) return;
         for (std::size_t& s : slots_) {
             if (s == at + 1)
