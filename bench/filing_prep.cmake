@@ -1,4 +1,4 @@
-telvo_benchmark(filing_prep DEPS main_filing Qt6::Widgets)
+telvo_benchmark(filing_prep DEPS telvo_test_support main_filing Qt6::Widgets)
 add_dependencies(bench_filing_prep catalog_databases)
 if(TARGET modulo_impresion_simulado)
   add_dependencies(bench_filing_prep modulo_impresion_simulado)

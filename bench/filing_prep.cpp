@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "main/filing/ClsPresentacion.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -69,8 +69,6 @@ class Mundo {
 public:
     explicit Mundo(long perceptores) {
         aplicacion();
-        char patron[] = "/tmp/bench_filing_prepXXXXXX";
-        carpeta = mkdtemp(patron);
         setenv("TELVO_WINDIR", carpeta.c_str(), 1);
         fs::create_directories(carpeta + "/programa/MODIMP");
         fs::copy_file(TELVO_MODULO_SIMULADO, carpeta + "/programa/MODIMP/KQM19006");
@@ -98,10 +96,7 @@ public:
                                                                  carpeta});
         llenar(perceptores);
     }
-    ~Mundo() {
-        datos.CerrarBD();
-        fs::remove_all(carpeta);
-    }
+    ~Mundo() { datos.CerrarBD(); }
 
     void llenar(long perceptores) {
         db::Database& base = *datos.Dtb();
@@ -178,7 +173,9 @@ public:
         return filas.count();
     }
 
-    std::string carpeta, rutaCatalogo;
+    testing_support::TempDir temporal;
+    std::string carpeta = temporal.path().string();
+    std::string rutaCatalogo;
     clsInterfazAlmacDAO36 catalogo, datos;
     clsgestorObjetos objetos;
     clsGestorConexSQL conexiones;

@@ -39,9 +39,9 @@ Version leerVersion(const std::string& texto) {
 }
 
 bool escribir(const std::string& ruta, const std::string& seccion, const std::string& clave,
-              const std::string& valor) {
+              const std::string& valor, ini::Durability durabilidad = ini::Durability::Durable) {
     return ui::trappedBool("Leer INI", [&] {
-        if (!ini::writeString(ruta, seccion, clave, valor))
+        if (!ini::writeString(ruta, seccion, clave, valor, durabilidad))
             throw vb::Error(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + ruta);
         return true;
     });
@@ -85,6 +85,11 @@ bool EscribirINI(const std::string& p_strCarpeta, const std::string& p_strFicher
 bool EscribirINIRuta(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
                      const std::string& p_strValor) {
     return escribir(p_strRuta, p_strSeccion, p_strClave, p_strValor);
+}
+
+bool EscribirINIRutaTrabajo(const std::string& p_strRuta, const std::string& p_strSeccion,
+                            const std::string& p_strClave, const std::string& p_strValor) {
+    return escribir(p_strRuta, p_strSeccion, p_strClave, p_strValor, ini::Durability::Working);
 }
 
 bool booLanzarProceso(const std::string& p_strPrograma, const std::vector<std::string>& p_Argumentos,

@@ -21,6 +21,10 @@ bool EscribirINI(const std::string& p_strCarpeta, const std::string& p_strFicher
                  const std::string& p_strClave, const std::string& p_strValor);
 bool EscribirINIRuta(const std::string& p_strRuta, const std::string& p_strSeccion, const std::string& p_strClave,
                      const std::string& p_strValor);
+// The same for a working file the program makes again when it is lost (a hand-over file in a
+// temporary folder): replaced whole, not forced to the disk.
+bool EscribirINIRutaTrabajo(const std::string& p_strRuta, const std::string& p_strSeccion,
+                            const std::string& p_strClave, const std::string& p_strValor);
 
 // Starts the program with its arguments (no shell); an empty program starts nothing and
 // answers true. With p_booEsperar it waits for the end and hands back the exit status

@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "common/B_Utilidades_Comun.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "platform/os/Paths.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,6 +21,17 @@ TEST(B_Utilidades_Comun, IniValuesByFolderWithTheWindowsFolderPlaceholder) {
     EXPECT_TRUE(B_Utilidades_Comun::EscribirINIRuta(dir.file("Otro.ini"), "VRX", "ArchivoVRX", "a b.VRX"));
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(dir.path().string(), "Otro.ini", "VRX", "ArchivoVRX", ""), "a b.VRX");
     unsetenv("TELVO_WINDIR");
+}
+
+TEST(B_Utilidades_Comun, AWorkingFileWriteKeepsTheOtherKeysAndTheOwnerOnlyFile) {
+    testing_support::TempDir dir;
+    const std::string ruta = dir.file("PARAMETROS.INI");
+    std::ofstream(ruta, std::ios::binary) << "[Parametros]\r\nFICHERODATOS=/tmp/d\r\n";
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(B_Utilidades_Comun::EscribirINIRutaTrabajo(ruta, "Parametros", "QVD", "S"));
+    EXPECT_EQ(os::readFile(ruta), "[Parametros]\r\nFICHERODATOS=/tmp/d\r\nQVD=S\r\n");
+    EXPECT_EQ(std::filesystem::status(ruta).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(B_Utilidades_Comun, AProcessStartedWithArgumentsGivesItsExitStatusWhenWaitedFor) {

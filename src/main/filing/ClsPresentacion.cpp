@@ -477,17 +477,17 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
         run.paso([&] {
             const std::string sec = "Parametros";
             const bool impresos = p_strTipo == "P";
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "FICHERODATOS", ficDatos);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "FICHEROERRORES", ficErrores);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "FICHEROINTERNET", impresos ? "" : fin);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "COPIASINTERESADO",
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "FICHERODATOS", ficDatos);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "FICHEROERRORES", ficErrores);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "FICHEROINTERNET", impresos ? "" : fin);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "COPIASINTERESADO",
                                                 impresos ? std::to_string(copiasInt) : "0");
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "COPIASADMINISTRACION",
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "COPIASADMINISTRACION",
                                                 impresos ? std::to_string(copiasAdm) : "0");
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "IMPRESORA", imp);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "QVD", "S");
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "IDIOMA", strIdioma);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "PREVISUALIZAR", prev);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "IMPRESORA", imp);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "QVD", "S");
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "IDIOMA", strIdioma);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "PREVISUALIZAR", prev);
         });
         run.paso([&] { UTL_FINI::GrabarMarcaOrigenPrograma(ficParametros); });
         run.paso([&] { clsGestorMarImpTLV().booGenerarFicheroMarcas(bd, ficMarcas, ficParametros); });

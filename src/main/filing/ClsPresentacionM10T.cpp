@@ -187,14 +187,15 @@ bool ClsPresentacion::booRealizarPresentacionM10T(const FilasRecipientes& p_Fila
     if (!fallo)
         paso([&] {
             const std::string sec = "Parametros";
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "FICHERODATOS", ficDatos);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "FICHEROERRORES", ficErrores);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "COPIASINTERESADO", std::to_string(copias));
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "COPIASADMINISTRACION", std::to_string(copias));
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "IMPRESORA", imp);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "QVD", "S");
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "IDIOMA", strIdioma);
-            B_Utilidades_Comun::EscribirINIRuta(ficParametros, sec, "PREVISUALIZAR", prev);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "FICHERODATOS", ficDatos);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "FICHEROERRORES", ficErrores);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "COPIASINTERESADO", std::to_string(copias));
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "COPIASADMINISTRACION",
+                                                       std::to_string(copias));
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "IMPRESORA", imp);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "QVD", "S");
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "IDIOMA", strIdioma);
+            B_Utilidades_Comun::EscribirINIRutaTrabajo(ficParametros, sec, "PREVISUALIZAR", prev);
         });
     std::optional<int> estado;
     if (!fallo) {

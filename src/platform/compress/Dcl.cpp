@@ -125,10 +125,11 @@ private:
 class Encoder {
 public:
     Encoder(std::span<const std::uint8_t> data, DclMode mode, int dictBits, std::vector<std::uint8_t>& out)
-        : data_(data), ascii_(mode == DclMode::Ascii), dictBits_(dictBits), window_(64 << dictBits), bits_(out) {
-        head3_.fill(-1);
-        head2_.fill(-1);
-    }
+        : data_(data), ascii_(mode == DclMode::Ascii), dictBits_(dictBits), window_(64 << dictBits), bits_(out),
+          t_(tables()) {}
+    ~Encoder() { t_.clear(data_); }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
 
     void run() {
         const auto n = static_cast<std::int64_t>(data_.size());
@@ -176,14 +177,45 @@ private:
     }
     static std::uint32_t pair(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0]) << 8 | p[1]; }
 
+    // The position tables, kept per thread from one call to the next instead of allocated and
+    // cleared on every call; each call leaves them empty again.
+    struct Tables {
+        std::array<std::int32_t, 1 << 15> head3;
+        std::array<std::int32_t, 1 << 16> head2;
+        std::array<std::int32_t, kRing> prev{};  // read only where this call wrote
+
+        Tables() {
+            head3.fill(-1);
+            head2.fill(-1);
+        }
+        // Empties the entries the positions of `data` used; a short input is walked again
+        // rather than the whole tables filled.
+        void clear(std::span<const std::uint8_t> data) {
+            if (data.size() > head3.size() / 4) {
+                head3.fill(-1);
+                head2.fill(-1);
+                return;
+            }
+            for (std::size_t pos = 0; pos + 1 < data.size(); ++pos) {
+                head2[pair(data.data() + pos)] = -1;
+                if (pos + 2 < data.size()) head3[hash3(data.data() + pos)] = -1;
+            }
+        }
+    };
+    static Tables& tables() {
+        thread_local std::unique_ptr<Tables> kept;
+        if (!kept) kept = std::make_unique<Tables>();
+        return *kept;
+    }
+
     void insert(std::int64_t pos) {
         const auto n = static_cast<std::int64_t>(data_.size());
         if (pos + 1 >= n) return;
         const std::uint8_t* p = data_.data() + pos;
-        head2_[pair(p)] = static_cast<std::int32_t>(pos);
+        t_.head2[pair(p)] = static_cast<std::int32_t>(pos);
         if (pos + 2 >= n) return;
-        std::int32_t& head = head3_[hash3(p)];
-        prev_[pos & (kRing - 1)] = head;
+        std::int32_t& head = t_.head3[hash3(p)];
+        t_.prev[pos & (kRing - 1)] = head;
         head = static_cast<std::int32_t>(pos);
     }
 
@@ -208,12 +240,12 @@ private:
         Match best;
         if (limit < kMinMatch) return best;
         const std::uint8_t* p = data_.data() + pos;
-        const std::int32_t near = head2_[pair(p)];
+        const std::int32_t near = t_.head2[pair(p)];
         if (near >= 0 && pos - near <= 256) {
             best = {2, static_cast<int>(pos - near)};
         }
         if (limit < 3) return best;
-        std::int64_t candidate = head3_[hash3(p)];
+        std::int64_t candidate = t_.head3[hash3(p)];
         for (int depth = 0; candidate >= 0 && depth < kChainDepth; ++depth) {
             const std::int64_t distance = pos - candidate;
             if (distance > window_ || distance <= 0) break;
@@ -224,7 +256,7 @@ private:
                     if (len >= limit) break;
                 }
             }
-            const std::int32_t older = prev_[candidate & (kRing - 1)];
+            const std::int32_t older = t_.prev[candidate & (kRing - 1)];
             if (older >= candidate) break;
             candidate = older;
         }
@@ -278,9 +310,7 @@ private:
     int dictBits_;
     std::int64_t window_;
     BitWriter bits_;
-    std::array<std::int32_t, 1 << 15> head3_;
-    std::array<std::int32_t, 1 << 16> head2_;
-    std::array<std::int32_t, kRing> prev_{};
+    Tables& t_;
 };
 
 class BitReader {
@@ -332,8 +362,7 @@ std::vector<std::uint8_t> implode(std::span<const std::uint8_t> data, DclMode mo
     out.reserve(data.size() / 2 + 16);
     out.push_back(static_cast<std::uint8_t>(mode));
     out.push_back(static_cast<std::uint8_t>(dictBits));
-    auto encoder = std::make_unique<Encoder>(data, mode, dictBits, out);
-    encoder->run();
+    Encoder(data, mode, dictBits, out).run();
     return out;
 }
 

@@ -13,9 +13,10 @@ ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& 
     statement_ = lease_.get();
     try {
         for (std::size_t k = 0; k < values.size(); ++k) bindValue(statement_, static_cast<int>(k) + 1, values[k]);
-        columns_ = ResultColumns(statement_);
         step();
         bof_ = eof_;
+        // After the first step: it prepares a kept statement again when the schema changed.
+        columns_ = ResultColumns::of(lease_);
     } catch (...) {
         close();
         throw;
@@ -71,10 +72,10 @@ bool ForwardRecordset::findFirst(std::string_view) { notSupported(); }
 void ForwardRecordset::notSupported() const { raiseJet(jet::NotSupported); }
 
 Field ForwardRecordset::field(int index) const {
-    const FieldInfo& info = columns_.info(index);
+    const FieldInfo& info = columns_->info(index);
     if (eof_ || !statement_) raiseJet(jet::NoCurrentRecord);
     connection_->use();
-    return Field(info, readColumn(statement_, index, info, columns_.declared(index)));
+    return Field(info, readColumn(statement_, index, info, columns_->declared(index)));
 }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 // A forward-only, read-only snapshot: the statement is stepped as the caller moves on, so no
 // row is kept beyond the current one.
+#include <memory>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -26,10 +27,10 @@ public:
     void setAbsolutePosition(long position) override;
     bool findFirst(std::string_view criterion) override;
 
-    int fieldCount() const override { return columns_.count(); }
-    const FieldInfo& fieldInfo(int index) const override { return columns_.info(index); }
+    int fieldCount() const override { return columns_->count(); }
+    const FieldInfo& fieldInfo(int index) const override { return columns_->info(index); }
     Field field(int index) const override;
-    Field field(std::string_view name) const override { return field(columns_.indexOf(name)); }
+    Field field(std::string_view name) const override { return field(columns_->indexOf(name)); }
     void close() override;
 
 private:
@@ -39,7 +40,7 @@ private:
     ConnectionPtr connection_;
     StatementCache::Lease lease_;
     sqlite3_stmt* statement_ = nullptr;  // lease_'s while open
-    ResultColumns columns_;
+    std::shared_ptr<const ResultColumns> columns_;
     bool eof_ = true, bof_ = true;
     long position_ = -1;
     long visited_ = 0;

@@ -12,8 +12,21 @@ ResultColumns::ResultColumns(sqlite3_stmt* statement) {
         const char* name = sqlite3_column_name(statement, k);
         const char* declaredType = sqlite3_column_decltype(statement, k);
         infos_.push_back(fieldInfoOf(name ? name : "", declaredType));
+        folded_.push_back(vb::UCase(infos_.back().name));
         declared_.push_back(hasDeclaredType(declaredType));
     }
+}
+
+std::shared_ptr<const ResultColumns> ResultColumns::of(StatementCache::Lease& statement) {
+    sqlite3_stmt* st = statement.get();
+    if (!st) raiseJet(jet::ObjectInvalid);
+    const int prepares = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    KeptColumns& kept = statement.keptColumns();
+    if (!kept.columns || kept.prepares != prepares) {
+        kept.columns = std::make_shared<const ResultColumns>(st);
+        kept.prepares = prepares;
+    }
+    return kept.columns;
 }
 
 const FieldInfo& ResultColumns::info(int index) const {
@@ -22,9 +35,9 @@ const FieldInfo& ResultColumns::info(int index) const {
 }
 
 int ResultColumns::indexOf(std::string_view name) const {
-    const std::string wanted = unbracket(name);
-    for (std::size_t k = 0; k < infos_.size(); ++k)
-        if (vb::EqualText(infos_[k].name, wanted)) return static_cast<int>(k);
+    const std::string wanted = vb::UCase(unbracket(name));
+    for (std::size_t k = 0; k < folded_.size(); ++k)
+        if (folded_[k] == wanted) return static_cast<int>(k);
     raiseJet(jet::ItemNotFound);
 }
 

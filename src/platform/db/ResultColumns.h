@@ -3,10 +3,13 @@
 // (without regard to case, with or without brackets).
 #include <sqlite3.h>
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/StatementCache.h"
 
 namespace db {
 
@@ -14,6 +17,10 @@ class ResultColumns {
 public:
     ResultColumns() = default;
     explicit ResultColumns(sqlite3_stmt* statement);
+
+    // The columns of a held statement, read once and kept with it; read again once SQLite
+    // has prepared it again (after a schema change), which can change them.
+    static std::shared_ptr<const ResultColumns> of(StatementCache::Lease& statement);
 
     int count() const { return static_cast<int>(infos_.size()); }
     const FieldInfo& info(int index) const;
@@ -23,6 +30,7 @@ public:
 
 private:
     std::vector<FieldInfo> infos_;
+    std::vector<std::string> folded_;  // names in upper case, for the look-up
     std::vector<bool> declared_;
 };
 

@@ -10,9 +10,9 @@ namespace db {
 
 ScrollableRecordset::ScrollableRecordset(ConnectionPtr connection, std::string sql, std::vector<vb::Variant> values)
     : connection_(std::move(connection)), sql_(std::move(sql)), values_(std::move(values)) {
-    sqlite3_stmt* st = prepared(window_, "SELECT * FROM (" + sql_ + ") LIMIT ?" + std::to_string(values_.size() + 1) +
-                                             " OFFSET ?" + std::to_string(values_.size() + 2));
-    columns_ = ResultColumns(st);
+    prepared(window_, "SELECT * FROM (" + sql_ + ") LIMIT ?" + std::to_string(values_.size() + 1) + " OFFSET ?" +
+                          std::to_string(values_.size() + 2));
+    columns_ = ResultColumns::of(window_);
     if (exists(0)) {
         state_ = State::On;
         position_ = 0;
@@ -60,11 +60,18 @@ void ScrollableRecordset::load(long position) {
     sqlite3_bind_int64(st, n + 2, start);
     rows_.clear();
     windowStart_ = start;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    int rc = sqlite3_step(st);
+    if (!columnsChecked_) {
+        // The first step prepares a kept statement again when the schema changed; no field
+        // has been handed out yet.
+        columns_ = ResultColumns::of(window_);
+        columnsChecked_ = true;
+    }
+    const ResultColumns& columns = *columns_;
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         std::vector<vb::Variant> values;
-        values.reserve(static_cast<std::size_t>(columns_.count()));
-        for (int c = 0; c < columns_.count(); ++c) values.push_back(readColumn(st, c, columns_.info(c), columns_.declared(c)));
+        values.reserve(static_cast<std::size_t>(columns.count()));
+        for (int c = 0; c < columns.count(); ++c) values.push_back(readColumn(st, c, columns.info(c), columns.declared(c)));
         rows_.push_back(std::move(values));
     }
     sqlite3_reset(st);  // releases the read lock
@@ -186,7 +193,7 @@ bool ScrollableRecordset::findFirst(std::string_view criterion) {
 }
 
 Field ScrollableRecordset::field(int index) const {
-    const FieldInfo& info = columns_.info(index);
+    const FieldInfo& info = columns_->info(index);
     if (closed_) raiseJet(jet::ObjectInvalid);
     if (state_ != State::On || empty_) raiseJet(jet::NoCurrentRecord);
     return Field(info, row(position_)[static_cast<std::size_t>(index)]);

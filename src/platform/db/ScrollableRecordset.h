@@ -3,6 +3,7 @@
 // with LIMIT / OFFSET from the query when the position leaves it, and learns the record count
 // with COUNT(*) on MoveLast. No statement stays open between calls, so other connections are
 // never kept waiting by an open list.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,10 +33,10 @@ public:
     void setAbsolutePosition(long position) override;
     bool findFirst(std::string_view criterion) override;
 
-    int fieldCount() const override { return columns_.count(); }
-    const FieldInfo& fieldInfo(int index) const override { return columns_.info(index); }
+    int fieldCount() const override { return columns_->count(); }
+    const FieldInfo& fieldInfo(int index) const override { return columns_->info(index); }
     Field field(int index) const override;
-    Field field(std::string_view name) const override { return field(columns_.indexOf(name)); }
+    Field field(std::string_view name) const override { return field(columns_->indexOf(name)); }
     void close() override;
 
     // Rows held in memory now (for tests of the bound).
@@ -55,7 +56,8 @@ private:
     ConnectionPtr connection_;
     std::string sql_;
     std::vector<vb::Variant> values_;
-    ResultColumns columns_;
+    std::shared_ptr<const ResultColumns> columns_;
+    bool columnsChecked_ = false;  // read again after the first step
     mutable StatementCache::Lease window_;
     StatementCache::Lease count_;
     bool closed_ = false;

@@ -41,7 +41,7 @@ StatementCache::Map::node_type StatementCache::prepare(sqlite3* connection, cons
     const int rc = sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail);
     if (rc != SQLITE_OK) raiseFromSqlite(connection, rc, target);
     Map scratch;
-    return scratch.extract(scratch.emplace(sql, Idle{statement, !onlySeparators(tail), 0}).first);
+    return scratch.extract(scratch.emplace(sql, Idle{statement, !onlySeparators(tail), 0, {}}).first);
 }
 
 StatementCache::Lease StatementCache::take(sqlite3* connection, const std::string& sql, const StatementTarget& target) {

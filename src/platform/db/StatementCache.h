@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -12,11 +13,20 @@
 
 namespace db {
 
+class ResultColumns;
+
+// The result columns read for a statement, kept with it (see ResultColumns::of).
+struct KeptColumns {
+    std::shared_ptr<const ResultColumns> columns;
+    int prepares = 0;  // the statement's re-prepare count when they were read
+};
+
 class StatementCache {
     struct Idle {
         sqlite3_stmt* statement = nullptr;
         bool trailing = false;    // text after the first statement
         std::uint64_t lastUse = 0;
+        KeptColumns columns;
     };
     using Map = std::unordered_map<std::string, Idle>;
 
@@ -35,6 +45,8 @@ public:
         explicit operator bool() const { return get() != nullptr; }
         // Whether the text held more than its first statement.
         bool trailing() const { return node_ && node_.mapped().trailing; }
+        // The columns kept with the statement; only while it is held.
+        KeptColumns& keptColumns() { return node_.mapped().columns; }
         void release();
 
     private:

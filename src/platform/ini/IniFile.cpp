@@ -241,7 +241,7 @@ bool IniFile::save() const {
     return saveTo(target, lock.held());
 }
 
-bool IniFile::saveTo(const std::filesystem::path& target, bool folderLocked) const {
+bool IniFile::saveTo(const std::filesystem::path& target, bool folderLocked, Durability durability) const {
     if (unreadable_) return false;
     std::string text;
     for (const Line& line : lines_) text += line.text + "\r\n";
@@ -249,7 +249,8 @@ bool IniFile::saveTo(const std::filesystem::path& target, bool folderLocked) con
     if (!bytes) return false;
     if (folderLocked) removeStaleTemporaries(target);
     try {
-        os::writeFileAtomically(target, *bytes);
+        if (durability == Durability::Working) os::writeWorkingFile(target, *bytes);
+        else os::writeFileAtomically(target, *bytes);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -280,7 +281,7 @@ long readLong(const std::string& path, std::string_view section, std::string_vie
 }
 
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
-                 std::optional<std::string_view> value) {
+                 std::optional<std::string_view> value, Durability durability) {
     const std::filesystem::path target = writeTarget(path);
     const FolderWriteLock lock(target);
     IniFile file(path);
@@ -301,7 +302,7 @@ bool writeString(const std::string& path, std::string_view section, std::string_
             return false;
         }
     }
-    return file.saveTo(target, lock.held());
+    return file.saveTo(target, lock.held(), durability);
 }
 
 std::vector<std::string> sectionNames(const std::string& path) { return IniFile(path).sections(); }

@@ -23,11 +23,15 @@ std::string readString(const std::string& path, std::string_view section, std::s
                        std::string_view defaultValue, long maxLength);
 // A missing value gives the default; a value that does not begin with a number gives 0.
 long readLong(const std::string& path, std::string_view section, std::string_view key, long defaultValue);
+// Whether a write is forced to the disk: settings are; a working file that the program
+// makes again when it is lost (a hand-over file in a temporary folder) is only replaced whole.
+enum class Durability { Durable, Working };
+
 // Writes one value (creating file and section as needed); false when the file cannot be
 // written or a name or value cannot be stored (a line break, a character that
 // Windows-1252 lacks). An empty `key` removes the section, an absent `value` removes the key.
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
-                 std::optional<std::string_view> value);
+                 std::optional<std::string_view> value, Durability durability = Durability::Durable);
 std::vector<std::string> sectionNames(const std::string& path);
 std::vector<std::string> keyNames(const std::string& path, std::string_view section);
 
@@ -55,9 +59,10 @@ public:
 
 private:
     friend bool writeString(const std::string& path, std::string_view section, std::string_view key,
-                            std::optional<std::string_view> value);
+                            std::optional<std::string_view> value, Durability durability);
     // Writes to `target`; with the folder locked, first removes what killed writers left.
-    bool saveTo(const std::filesystem::path& target, bool folderLocked) const;
+    bool saveTo(const std::filesystem::path& target, bool folderLocked,
+                Durability durability = Durability::Durable) const;
 
     struct Line {
         std::string text;     // the line as read (or as written)

@@ -27,15 +27,31 @@ inline bool isFoldedKey(std::string_view key) {
     return true;
 }
 
-// The hash of a folded key: FNV-1a with a final mix, so that the low bits that pick a
-// slot of the index depend on every bit.
+// The hash of a folded key: eight bytes at a time (the last ones by overlapping loads), with
+// a final mix, so that the low bits that pick a slot of the index depend on every bit.
 inline std::size_t hashFoldedKey(std::string_view folded) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : folded) {
-        h ^= c;
-        h *= 1099511628211ull;
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15ull;
+    const char* p = folded.data();
+    std::size_t n = folded.size();
+    std::uint64_t h = 14695981039346656037ull ^ (static_cast<std::uint64_t>(n) * k);
+    auto mixIn = [&h](std::uint64_t v) {
+        h = (h ^ v) * k;
+        h ^= h >> 32;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        mixIn(v);
     }
-    h ^= h >> 32;
+    if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        mixIn(first | static_cast<std::uint64_t>(last) << 32);
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+        mixIn(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+    }
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 29;
     return static_cast<std::size_t>(h);

@@ -270,7 +270,17 @@ int StrComp(std::string_view a, std::string_view b, Compare compare) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-bool EqualText(std::string_view a, std::string_view b) { return a.size() == b.size() && UCase(a) == UCase(b); }
+bool EqualText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // ASCII on both sides compares in place; other text through its upper case.
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) return UCase(a) == UCase(b);
+        if (x != y && (x ^ y) != 0x20) return false;
+        if (x != y && static_cast<unsigned char>((x | 0x20) - 'a') >= 26) return false;
+    }
+    return true;
+}
 
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
     std::vector<std::string> parts;

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,21 @@ TEST(Dcl, CompressesRecordTextAboutAsWellAsTheOracle) {
         EXPECT_LT(ours.size(), data.size() / 3);
         EXPECT_LE(ours.size(), theirs.size() * 101 / 100) << "mode " << int(mode);
     }
+}
+
+TEST(Dcl, AStreamDoesNotDependOnTheCallsMadeBeforeIt) {
+    // The encoder keeps its tables from one call to the next: what an earlier, longer input
+    // left in them must not reach the next stream.
+    const auto all = samples();
+    std::vector<std::vector<std::uint8_t>> fresh;
+    std::thread([&] {
+        for (const auto& s : all) fresh.push_back(compress::implode(s.data, DclMode::Ascii, 4096));
+    }).join();
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t k = all.size(); k-- > 0;) {
+            SCOPED_TRACE(all[k].name);
+            EXPECT_EQ(compress::implode(all[k].data, DclMode::Ascii, 4096), fresh[k]);
+        }
 }
 
 TEST(Dcl, TruncatedStreamsRaise) {

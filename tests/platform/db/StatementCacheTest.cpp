@@ -131,6 +131,28 @@ TEST_F(StatementCache, ATableDroppedAndMadeAgainIsReadAsItIsNow) {
     EXPECT_EQ(errorOf([&] { nifs("0", options::Snapshot260); }), jet::UnknownObject);
 }
 
+TEST_F(StatementCache, AColumnAddedByAnotherConnectionIsInTheColumnsOfTheKeptStatement) {
+    insertPersona("1", "UNO");
+    constexpr const char* Todas = "SELECT * FROM PERSONAS WHERE NIF >= [pDesde]";
+    for (int kind : {options::Snapshot260, options::None}) {
+        SCOPED_TRACE(kind);
+        const std::string columna = kind == options::None ? "ALTA_B" : "ALTA_A";
+        auto abrir = [&] { return database->openRecordset(Todas, {{"pDesde", vb::Variant("0")}}, kind); };
+        const int antes = abrir()->fieldCount();
+        {
+            auto otra = db::Database::open(path());
+            dynamic_cast<db::SqliteDatabase&>(*otra).executeNative("ALTER TABLE PERSONAS ADD COLUMN " + columna +
+                                                                   " TEXT(4) DEFAULT 'S'");
+        }
+        auto rs = abrir();
+        ASSERT_EQ(rs->fieldCount(), antes + 1);
+        EXPECT_EQ(rs->fieldInfo(antes).name, columna);
+        EXPECT_EQ(rs->fieldInfo(antes).size, 4);
+        EXPECT_EQ(rs->text(columna), "S");
+        EXPECT_EQ(rs->text("NOMBRE"), "UNO");
+    }
+}
+
 TEST_F(StatementCache, ATransactionRolledBackBetweenUsesLeavesTheStatementsWorking) {
     insertPersona("1", "UNO");
     auto open = database->openRecordset(PersonasDesde, {{"pDesde", vb::Variant("0")}}, options::Snapshot260);

@@ -61,6 +61,14 @@ TEST(Strings, CaseOfWindows1252Letters) {
     EXPECT_EQ(LCase("MODELO 190"), "modelo 190");
     EXPECT_TRUE(EqualText("Ibáñez", "IBÁÑEZ"));
     EXPECT_FALSE(EqualText("Ibanez", "IBÁÑEZ"));
+    EXPECT_TRUE(EqualText("nif_Ret", "NIF_RET"));
+    EXPECT_TRUE(EqualText("", ""));
+    // Bytes one case bit apart that are not letters.
+    EXPECT_FALSE(EqualText("[NIF]", "{NIF}"));
+    EXPECT_FALSE(EqualText("@", "`"));
+    EXPECT_FALSE(EqualText("nif1", "NIF2"));
+    EXPECT_TRUE(EqualText("peña", "PEÑA"));  // ASCII first, then the rest
+    EXPECT_FALSE(EqualText("pena", "PEÑ"));
     EXPECT_EQ(StrComp("árbol", "ÁRBOL", Compare::Text), 0);
     EXPECT_EQ(StrComp("a", "b"), -1);
     EXPECT_EQ(StrComp("b", "B"), 1);
