@@ -258,9 +258,12 @@ bool booBorrarFichero(std::string_view ruta, BorradoFichero modo) {
     return ::unlink(texto.c_str()) == 0;
 }
 
-bool booCopiarFichero(std::string_view origen, std::string_view destino) {
+bool booCopiarFichero(std::string_view origen, std::string_view destino, bool p_booTrabajo) {
     try {
-        os::copyFileAtomically(normalizada(origen), normalizada(destino));
+        if (p_booTrabajo)
+            os::copyWorkingFile(normalizada(origen), normalizada(destino));
+        else
+            os::copyFileAtomically(normalizada(origen), normalizada(destino));
         return true;
     } catch (...) {
         ui::showFailure(TituloModulo + "booCopiarFichero", "Origen: " + std::string(origen) + "\r\nDestino: " +

@@ -59,8 +59,9 @@ enum class BorradoFichero { RutaRecortada, RutaExacta };
 bool booBorrarFichero(std::string_view ruta, BorradoFichero modo = BorradoFichero::RutaRecortada);
 // Clears the write protection of the file; false when it cannot (missing file).
 bool booQuitarAtributos(std::string_view ruta);
-// Copies the file over the target (written aside, then renamed); a failure is shown.
-bool booCopiarFichero(std::string_view origen, std::string_view destino);
+// Copies the file over the target (written aside, then renamed); a failure is shown. A
+// working copy (p_booTrabajo) is not forced to the disk (os::copyWorkingFile).
+bool booCopiarFichero(std::string_view origen, std::string_view destino, bool p_booTrabajo = false);
 // Appends the source's bytes to the target in blocks of 5,000 bytes; a missing source, or any
 // failure, is shown, answers false and leaves the target as it was.
 bool booAgregarFichero(std::string_view destino, std::string_view origen);

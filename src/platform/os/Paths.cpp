@@ -197,7 +197,11 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative) {
 
 namespace {
 
-void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bool durable) {
+// Fills a file beside `path` through `fill(fd)` and renames it over `path`. A durable file is
+// forced to the disk with its folder. A working file is not; the old one is unlinked first,
+// as replacing an existing file makes the file system send the new one to the disk at once.
+template <class Fill>
+void replaceAside(const fs::path& path, bool ownerOnly, bool durable, Fill&& fill) {
     fs::path sibling;
     const int fd = createSibling(path, ownerOnly ? 0600 : 0666, sibling);
     bool open = true;
@@ -205,10 +209,11 @@ void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bo
         struct stat existing {};
         if (!ownerOnly && ::stat(path.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
             raiseSystemError(errno);
-        writeAll(fd, bytes);
+        fill(fd);
         if (durable && ::fsync(fd) != 0) raiseSystemError(errno);
         open = false;
         if (::close(fd) != 0) raiseSystemError(errno);
+        if (!durable && ::unlink(path.c_str()) != 0 && errno != ENOENT) raiseSystemError(errno);
         if (::rename(sibling.c_str(), path.c_str()) != 0) raiseSystemError(errno);
     } catch (...) {
         if (open) ::close(fd);
@@ -216,6 +221,33 @@ void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bo
         throw;
     }
     if (durable) syncFolder(path.parent_path());
+}
+
+void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bool durable) {
+    replaceAside(path, ownerOnly, durable, [&](int fd) { writeAll(fd, bytes); });
+}
+
+void copyAside(const fs::path& from, const fs::path& to, bool ownerOnly, bool durable) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) raiseSystemError(errno);
+    try {
+        replaceAside(to, ownerOnly, durable, [&](int fd) {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(in, buffer, sizeof buffer);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    raiseSystemError(errno);
+                }
+                if (n == 0) break;
+                writeAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
+            }
+        });
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
 }
 
 }  // namespace
@@ -229,38 +261,11 @@ void writeWorkingFile(const fs::path& path, std::string_view bytes, bool ownerOn
 }
 
 void copyFileAtomically(const fs::path& from, const fs::path& to, bool ownerOnly) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) raiseSystemError(errno);
-    fs::path sibling;
-    int fd = -1;
-    try {
-        fd = createSibling(to, ownerOnly ? 0600 : 0666, sibling);
-        struct stat existing {};
-        if (!ownerOnly && ::stat(to.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
-            raiseSystemError(errno);
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(in, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                raiseSystemError(errno);
-            }
-            if (n == 0) break;
-            writeAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
-        }
-        if (::fsync(fd) != 0) raiseSystemError(errno);
-        const int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0) raiseSystemError(errno);
-        if (::rename(sibling.c_str(), to.c_str()) != 0) raiseSystemError(errno);
-        ::close(in);
-    } catch (...) {
-        if (fd >= 0) ::close(fd);
-        if (!sibling.empty()) ::unlink(sibling.c_str());
-        ::close(in);
-        throw;
-    }
-    syncFolder(to.parent_path());
+    copyAside(from, to, ownerOnly, true);
+}
+
+void copyWorkingFile(const fs::path& from, const fs::path& to, bool ownerOnly) {
+    copyAside(from, to, ownerOnly, false);
 }
 
 std::string readFile(const fs::path& path) {

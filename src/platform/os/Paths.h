@@ -34,13 +34,15 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative);
 // failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error
 // on failure (61 disk full, 70 permission, 76 missing folder, 75 other access failures).
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
-// The same for a working file that the program rebuilds when it is lost (print records,
-// hand-over copies in a temporary folder): renamed over whole, but not forced to the disk.
-void writeWorkingFile(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
 // Whole file as bytes; raises vb::Error 53 when absent.
 std::string readFile(const fs::path& path);
 // Copies the file over `to` in blocks, written aside and renamed like writeFileAtomically, so
 // a large file is never held in memory.
 void copyFileAtomically(const fs::path& from, const fs::path& to, bool ownerOnly = false);
+// The same two for a working file that the program rebuilds when it is lost (print records,
+// hand-over copies in a temporary folder): written whole aside, not forced to the disk, the
+// old file unlinked just before the new one takes its name.
+void writeWorkingFile(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
+void copyWorkingFile(const fs::path& from, const fs::path& to, bool ownerOnly = false);
 
 }  // namespace os

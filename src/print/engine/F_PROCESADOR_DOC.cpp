@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "common/UTL_FIC.h"
-#include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -111,14 +110,7 @@ std::string F_PROCESADOR_DOC::strCrearImagenTemporal(const std::string& ruta) {
         std::snprintf(numero, sizeof numero, "T%07ld.", lngNumImagen_);
         const std::string copia = UTL_FIC::strComponerRuta(strCarpetaTMP_, numero + extension);
         // A working file of the document's folder, which goes with the document.
-        try {
-            os::writeWorkingFile(os::nativePath(copia), os::readFile(os::nativePath(ruta)));
-        } catch (...) {
-            ui::showFailure("Funciones generales de ficheros:booCopiarFichero",
-                            "Origen: " + ruta + "\r\nDestino: " + copia + "\r\nError: " + ui::describeCurrentException());
-            return std::string();
-        }
-        return copia;
+        return UTL_FIC::booCopiarFichero(ruta, copia, true) ? copia : std::string();
     });
 }
 

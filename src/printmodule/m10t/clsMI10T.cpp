@@ -416,10 +416,6 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
     fields::clsFicheroTemporal temporal;
     if (!fallo && pasos.ok()) pasos.step([&] {
         fichero = temporal.strCrear(std::string(), std::nullopt, std::nullopt);
-        // The empty file that reserved the name goes first: a file written over another one is
-        // sent to the disk at once by the file system, a new one is not.
-        std::error_code error;
-        if (!fichero.empty()) std::filesystem::remove(fichero, error);
         formats::Valores lineas;
         lineas.add(vb::Variant(registro));
         if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas)) fallo = true;

@@ -22,16 +22,10 @@ bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOr
                      bool p_booPorElemento) {
     try {
         const fs::path destino = fs::path(p_strCarpeta) / p_strNombre;
-        if (p_booPorElemento) {
-            // The last item's copy goes first: a file written over another one is sent to the disk
-            // at once by the file system, a new one is not.
-            const std::string bytes = os::readFile(os::nativePath(p_strOrigen));
-            std::error_code error;
-            fs::remove(destino, error);
-            os::writeWorkingFile(destino, bytes, true);
-        } else {
+        if (p_booPorElemento)
+            os::copyWorkingFile(os::nativePath(p_strOrigen), destino, true);
+        else
             os::copyFileAtomically(os::nativePath(p_strOrigen), destino, true);
-        }
         return true;
     } catch (...) {
         return false;

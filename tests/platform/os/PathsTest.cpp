@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
 #include "platform/os/TempFiles.h"
@@ -92,8 +93,18 @@ TEST(Paths, FindIgnoringCaseTakesTheExactNameFirstAndOtherwiseAnyCase) {
 }
 
 TEST(Paths, AtomicWritesReplaceTheFileAndKeepOrRestrictItsMode) {
-    using Writer = void (*)(const fs::path&, std::string_view, bool);
-    for (const Writer write : {Writer(&os::writeFileAtomically), Writer(&os::writeWorkingFile)}) {
+    using Writer = std::function<void(const fs::path&, std::string_view, bool)>;
+    // The copies take their bytes from a file outside the folder.
+    TempDir sources;
+    const auto copying = [&](void (*copy)(const fs::path&, const fs::path&, bool)) {
+        return Writer([&sources, copy](const fs::path& to, std::string_view bytes, bool ownerOnly) {
+            const fs::path from = sources.path() / "from";
+            os::writeFileAtomically(from, bytes);
+            copy(from, to, ownerOnly);
+        });
+    };
+    for (const Writer& write : {Writer(&os::writeFileAtomically), Writer(&os::writeWorkingFile),
+                                copying(&os::copyFileAtomically), copying(&os::copyWorkingFile)}) {
         TempDir dir;
         const fs::path shared = dir.path() / "shared.ini";
         std::ofstream(shared) << "old";
