@@ -170,4 +170,15 @@ void bindValue(sqlite3_stmt* st, int index, const vb::Variant& value) {
     if (rc != SQLITE_OK) raiseFromSqlite(sqlite3_db_handle(st), rc);
 }
 
+std::vector<vb::Variant> BoundValues::copy() const {
+    std::vector<vb::Variant> out;
+    out.reserve(count_);
+    for (std::size_t k = 0; k < count_; ++k) out.push_back((*this)[k]);
+    return out;
+}
+
+void BoundValues::bindTo(sqlite3_stmt* statement) const {
+    for (std::size_t k = 0; k < count_; ++k) bindValue(statement, static_cast<int>(k) + 1, (*this)[k]);
+}
+
 }  // namespace db

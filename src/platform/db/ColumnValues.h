@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -20,6 +21,27 @@ FieldInfo fieldInfoOf(std::string_view name, const char* declaredType);
 vb::Variant readColumn(sqlite3_stmt* statement, int column, const FieldInfo& info, bool declared);
 
 void bindValue(sqlite3_stmt* statement, int index, const vb::Variant& value);
+
+// The values for ?1, ?2, ... of a statement, read where they are kept: a list in that order,
+// or the caller's parameters in the order the statement names them.
+class BoundValues {
+public:
+    BoundValues(const std::vector<vb::Variant>& values) : plain_(values.data()), count_(values.size()) {}
+    BoundValues(const std::vector<Parameter>& parameters, const std::vector<std::size_t>& order)
+        : parameters_(parameters.data()), order_(order.data()), count_(order.size()) {}
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const vb::Variant& operator[](std::size_t k) const { return plain_ ? plain_[k] : parameters_[order_[k]].value; }
+    std::vector<vb::Variant> copy() const;
+    void bindTo(sqlite3_stmt* statement) const;
+
+private:
+    const vb::Variant* plain_ = nullptr;
+    const Parameter* parameters_ = nullptr;
+    const std::size_t* order_ = nullptr;
+    std::size_t count_ = 0;
+};
 
 // Whether a declared type is one that a field type names (else the value decides).
 bool hasDeclaredType(const char* declaredType);
