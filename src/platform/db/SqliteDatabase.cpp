@@ -430,7 +430,7 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
             sqlite3_stmt* raw = prepared.get();
             if (!raw || prepared.trailing()) raiseJet(jet::SyntaxError, statement.sql);
             int rc;
-            values.bindTo(raw);
+            values.bindTo(raw, true);  // the values outlive the lease, which clears them
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
             if (rc != SQLITE_DONE && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY) {
