@@ -28,6 +28,7 @@ void bindValue(sqlite3_stmt* statement, int index, const vb::Variant& value, boo
 // or the caller's parameters in the order the statement names them.
 class BoundValues {
 public:
+    BoundValues() = default;
     BoundValues(const std::vector<vb::Variant>& values) : plain_(values.data()), count_(values.size()) {}
     BoundValues(const std::vector<Parameter>& parameters, const std::vector<std::size_t>& order)
         : parameters_(parameters.data()), order_(order.data()), count_(order.size()) {}

@@ -541,18 +541,17 @@ std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrN
 std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
                                                          int options) {
     const TranslationPtr translated = translation(sql, parameters);
-    return open(translated->statement, valuesFor(*translated, parameters).copy(), options);
+    return open(translated->statement, valuesFor(*translated, parameters), options);
 }
 
-std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const std::vector<vb::Variant>& values,
-                                                int options) {
+std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const BoundValues& values, int options) {
     using Kind = StatementTarget::Kind;
     if (!query.attachedFiles.empty() || query.target.kind == Kind::Insert || query.target.kind == Kind::Update ||
         query.target.kind == Kind::Delete)
         raiseJet(jet::NotSupported);
     const std::string sql = trimmed(query.sql);
     if (options & options::ForwardOnly) return std::make_unique<ForwardRecordset>(connection_, sql, values);
-    return std::make_unique<ScrollableRecordset>(connection_, sql, values);
+    return std::make_unique<ScrollableRecordset>(connection_, sql, values.copy());
 }
 
 SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {

@@ -60,7 +60,7 @@ public:
     // Runs a translated action statement, all of it or nothing.
     long run(const SqliteSql& statement, const std::vector<vb::Variant>& values);
     long run(const SqliteSql& statement, const BoundValues& values);
-    std::unique_ptr<Recordset> open(const SqliteSql& query, const std::vector<vb::Variant>& values, int options);
+    std::unique_ptr<Recordset> open(const SqliteSql& query, const BoundValues& values, int options);
 
     // Name of the table that keeps the stored queries with parameters.
     static constexpr const char* QueryTable = "MSysQueries";
