@@ -212,10 +212,6 @@ bool sameNames(const std::vector<std::string>& kept, const std::vector<Parameter
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 std::size_t skipBlanks(std::string_view sql, std::size_t i) {
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
     return i;
@@ -459,10 +455,10 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
 }
 
 bool SqliteDatabase::insertIsAtomic(const SqliteSql& statement, const std::string& oneRowTable) {
-    // One row without triggers: every value and check is worked out before anything is
-    // written, and a failure leaves nothing behind. Outside a transaction SQLite undoes a
-    // failed statement whole anyway, but for conflict clauses that say otherwise; those and
-    // triggers keep the savepoint.
+    // One row into a table without triggers or conflict clauses: every value and check is
+    // worked out before anything is written, so a failure leaves nothing behind. Only inside a
+    // transaction, whose write lock keeps the schema read here as it is; outside one the
+    // savepoint costs little beside the commit.
     if (transactionDepth_ == 0 || readOnly() || statement.target.kind != StatementTarget::Kind::Insert ||
         !statement.attachedFiles.empty() || oneRowTable.empty())
         return false;
@@ -472,7 +468,8 @@ bool SqliteDatabase::insertIsAtomic(const SqliteSql& statement, const std::strin
         db,
         "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) + "
         "(SELECT count(*) FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) + "
-        "(SELECT count(*) FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE AND instr(upper(sql), 'CONFLICT') > 0)",
+        "(SELECT count(*) FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE AND instr(upper(sql), 'CONFLICT') > 0) + "
+        "(SELECT count(*) FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE AND instr(upper(sql), 'CONFLICT') > 0)",
         {});
     sqlite3_bind_text(check.get(), 1, oneRowTable.c_str(), static_cast<int>(oneRowTable.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(check.get());
