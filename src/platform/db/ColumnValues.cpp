@@ -138,7 +138,7 @@ vb::Variant readColumn(sqlite3_stmt* st, int column, const FieldInfo& info, bool
     return byStorage(st, column);
 }
 
-void bindValue(sqlite3_stmt* st, int index, const vb::Variant& value) {
+void bindValue(sqlite3_stmt* st, int index, const vb::Variant& value, bool kept) {
     int rc = SQLITE_OK;
     switch (value.type()) {
     case vb::VarType::Empty:
@@ -161,13 +161,24 @@ void bindValue(sqlite3_stmt* st, int index, const vb::Variant& value) {
         break;
     }
     case vb::VarType::String: {
-        const std::string& s = *value.text();  // SQLite copies it
-        rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        const std::string& s = *value.text();
+        rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
         break;
     }
     default: raiseJet(jet::DataTypeMismatch);
     }
     if (rc != SQLITE_OK) raiseFromSqlite(sqlite3_db_handle(st), rc);
+}
+
+std::vector<vb::Variant> BoundValues::copy() const {
+    std::vector<vb::Variant> out;
+    out.reserve(count_);
+    for (std::size_t k = 0; k < count_; ++k) out.push_back((*this)[k]);
+    return out;
+}
+
+void BoundValues::bindTo(sqlite3_stmt* statement, bool kept) const {
+    for (std::size_t k = 0; k < count_; ++k) bindValue(statement, static_cast<int>(k) + 1, (*this)[k], kept);
 }
 
 }  // namespace db

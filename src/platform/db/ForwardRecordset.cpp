@@ -5,14 +5,13 @@
 
 namespace db {
 
-ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& sql,
-                                   const std::vector<vb::Variant>& values)
+ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& sql, const BoundValues& values)
     : connection_(std::move(connection)) {
     sqlite3* db = connection_->use();
     lease_ = connection_->statements.take(db, sql, StatementTarget{StatementTarget::Kind::Select, {}});
     statement_ = lease_.get();
     try {
-        for (std::size_t k = 0; k < values.size(); ++k) bindValue(statement_, static_cast<int>(k) + 1, values[k]);
+        values.bindTo(statement_);
         step();
         bof_ = eof_;
         // After the first step: it prepares a kept statement again when the schema changed.

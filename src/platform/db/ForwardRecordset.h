@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/ResultColumns.h"
@@ -12,7 +13,7 @@ namespace db {
 
 class ForwardRecordset final : public Recordset {
 public:
-    ForwardRecordset(ConnectionPtr connection, const std::string& sql, const std::vector<vb::Variant>& values);
+    ForwardRecordset(ConnectionPtr connection, const std::string& sql, const BoundValues& values);
     ~ForwardRecordset() override;
 
     bool eof() const override { return eof_; }

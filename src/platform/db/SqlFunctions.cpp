@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -157,6 +158,16 @@ int compareBy(std::string_view a, std::string_view b, bool primary) {
     return 0;
 }
 
+constexpr std::uint64_t AsciiOnes = 0x0101010101010101u;
+constexpr std::uint64_t AsciiHighBits = AsciiOnes * 0x80;
+
+// Eight ASCII bytes with A-Z made a-z (no byte may have its high bit set).
+std::uint64_t lowerAscii(std::uint64_t w) {
+    const std::uint64_t fromA = w + AsciiOnes * (0x80 - 'A');      // high bit where the byte >= 'A'
+    const std::uint64_t pastZ = w + AsciiOnes * (0x80 - 'Z' - 1);  // high bit where the byte > 'Z'
+    return w | ((fromA & ~pastZ & AsciiHighBits) >> 2);
+}
+
 int noCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
     return compareNoCase(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
@@ -255,7 +266,16 @@ int compareNoCase(std::string_view a, std::string_view b) {
     // ASCII letters fold to lower case, as the built-in collation does; from the first other
     // character on, the letters' order decides.
     const auto n = std::min(a.size(), b.size());
-    for (std::size_t k = 0; k < n; ++k) {
+    std::size_t k = 0;
+    // Eight ASCII bytes at a time while they fold to the same; the first other block goes on
+    // byte by byte below.
+    for (; k + 8 <= n; k += 8) {
+        std::uint64_t wa, wb;
+        std::memcpy(&wa, a.data() + k, 8);
+        std::memcpy(&wb, b.data() + k, 8);
+        if (((wa | wb) & AsciiHighBits) != 0 || lowerAscii(wa) != lowerAscii(wb)) break;
+    }
+    for (; k < n; ++k) {
         const auto ca = static_cast<unsigned char>(a[k]), cb = static_cast<unsigned char>(b[k]);
         if (ca >= 0x80 || cb >= 0x80) {
             const auto restA = a.substr(k), restB = b.substr(k);

@@ -120,11 +120,14 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     }
 
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+    // A connection and its statements are only ever used by the thread that opened it.
+    constexpr int ThreadFlags = SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &handle,
+                             SQLITE_OPEN_READWRITE | ThreadFlags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
     if (rc != SQLITE_OK && readOnly()) {
         sqlite3_close(handle);
         handle = nullptr;
-        rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+        rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | ThreadFlags, nullptr);
     }
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
@@ -167,6 +170,7 @@ void SqliteDatabase::close() {
 void SqliteDatabase::executeNative(std::string_view sql) {
     connection_->use();
     connection_->statements.clear();  // the text may change the schema
+    plainTables_.clear();
     control(sql);
 }
 
@@ -184,39 +188,158 @@ void SqliteDatabase::stepKept(const std::string& sql) {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) raiseFromSqlite(db, rc);
 }
 
-SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std::string>& parameterNames) const {
-    std::string key(jet);
-    for (const auto& name : parameterNames) key.append(1, '\0').append(name);
-    if (const auto found = translated_.find(key); found != translated_.end()) return found->second;
-    JetContext context;
-    context.parameterNames = parameterNames;
-    context.storedQuery = [this](std::string_view name) { return parameterisedQuery(name); };
-    SqliteSql statement = translateJet(jet, context);
-    if (translated_.size() >= MaxTranslated) translated_.clear();
-    translated_.emplace(std::move(key), statement);
-    return statement;
+namespace {
+
+// A parameter's name without its brackets, as unbracket() gives it.
+std::string_view unbracketedView(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    return name;
 }
 
-static std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
+std::vector<std::string> namesOf(const std::vector<Parameter>& parameters) {
     std::vector<std::string> names;
     names.reserve(parameters.size());
     for (const auto& p : parameters) names.push_back(unbracket(p.name));
     return names;
 }
 
-std::vector<vb::Variant> SqliteDatabase::valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
-                                                   const std::vector<std::string>& names) const {
-    std::vector<vb::Variant> values;
-    values.reserve(statement.parameters.size());
-    long missing = 0;
-    for (const auto& name : statement.parameters) {
-        const auto found =
-            std::find_if(names.begin(), names.end(), [&](const std::string& n) { return vb::EqualText(n, name); });
-        if (found == names.end()) ++missing;
-        else values.push_back(parameters[static_cast<std::size_t>(found - names.begin())].value);
+bool sameNames(const std::vector<std::string>& kept, const std::vector<std::string>& names) { return kept == names; }
+
+bool sameNames(const std::vector<std::string>& kept, const std::vector<Parameter>& parameters) {
+    if (kept.size() != parameters.size()) return false;
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (kept[k] != unbracketedView(parameters[k].name)) return false;
+    return true;
+}
+
+std::size_t skipBlanks(std::string_view sql, std::size_t i) {
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    return i;
+}
+
+// The word at `i` if it is `word` (any case); the position after it, or npos.
+std::size_t afterWord(std::string_view sql, std::size_t i, std::string_view word) {
+    if (sql.size() - i < word.size() || !vb::EqualText(sql.substr(i, word.size()), word)) return std::string_view::npos;
+    const std::size_t end = i + word.size();
+    if (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_' ||
+                             static_cast<unsigned char>(sql[end]) >= 0x80))
+        return std::string_view::npos;
+    return end;
+}
+
+// The position after the group that opens at `i` with "(", quotes and brackets inside; npos
+// if it does not close.
+std::size_t afterGroup(std::string_view sql, std::size_t i) {
+    int depth = 0;
+    for (; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '[' || c == '`') {
+            const char close = c == '[' ? ']' : c;
+            i = sql.find(close, i + 1);
+            if (i == std::string_view::npos) return i;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return i + 1;
+        }
     }
-    if (missing > 0) raiseJet(jet::TooFewParameters, std::to_string(missing));
-    return values;
+    return std::string_view::npos;
+}
+
+// Whether the statement is other than a query or a change of rows.
+bool mayChangeSchema(std::string_view sql) {
+    const std::size_t start = skipBlanks(sql, 0);
+    for (std::string_view word : {"INSERT", "UPDATE", "DELETE", "SELECT", "WITH", "REPLACE", "VALUES"})
+        if (afterWord(sql, start, word) != std::string_view::npos) return false;
+    return true;
+}
+
+// The table of "INSERT INTO t [(columns)] VALUES (...)", one row and nothing after it; empty
+// for any other statement.
+std::string insertedTable(std::string_view sql) {
+    constexpr auto npos = std::string_view::npos;
+    std::size_t i = afterWord(sql, skipBlanks(sql, 0), "INSERT");
+    if (i != npos) i = afterWord(sql, skipBlanks(sql, i), "INTO");
+    if (i == npos) return {};
+    i = skipBlanks(sql, i);
+    const std::size_t nameStart = i;
+    if (i < sql.size() && sql[i] == '[') {
+        i = sql.find(']', i);
+        if (i == npos) return {};
+        ++i;
+    } else {
+        while (i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_' ||
+                                  static_cast<unsigned char>(sql[i]) >= 0x80))
+            ++i;
+    }
+    const std::string table = unbracket(sql.substr(nameStart, i - nameStart));
+    if (table.empty()) return {};
+    i = skipBlanks(sql, i);
+    if (i < sql.size() && sql[i] == '(') {
+        i = afterGroup(sql, i);
+        if (i == npos) return {};
+    }
+    i = afterWord(sql, skipBlanks(sql, i), "VALUES");
+    if (i == npos) return {};
+    i = skipBlanks(sql, i);
+    if (i >= sql.size() || sql[i] != '(') return {};
+    i = afterGroup(sql, i);
+    if (i == npos) return {};
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == ';')) ++i;
+    return i == sql.size() ? table : std::string();
+}
+
+}  // namespace
+
+SqliteDatabase::TranslationPtr SqliteDatabase::translation(std::string_view jet,
+                                                           const std::vector<std::string>& parameterNames) const {
+    if (const auto found = translated_.find(jet); found != translated_.end())
+        for (const auto& kept : found->second)
+            if (sameNames(kept->names, parameterNames)) return kept;
+    return translateAndKeep(jet, parameterNames);
+}
+
+SqliteDatabase::TranslationPtr SqliteDatabase::translation(std::string_view jet,
+                                                           const std::vector<Parameter>& parameters) const {
+    if (const auto found = translated_.find(jet); found != translated_.end())
+        for (const auto& kept : found->second)
+            if (sameNames(kept->names, parameters)) return kept;
+    return translateAndKeep(jet, namesOf(parameters));
+}
+
+SqliteDatabase::TranslationPtr SqliteDatabase::translateAndKeep(std::string_view jet,
+                                                                std::vector<std::string> parameterNames) const {
+    JetContext context;
+    context.parameterNames = parameterNames;
+    context.storedQuery = [this](std::string_view name) { return parameterisedQuery(name); };
+    auto made = std::make_shared<Translation>();
+    made->statement = translateJet(jet, context);
+    for (const auto& name : made->statement.parameters) {
+        const auto found = std::find_if(parameterNames.begin(), parameterNames.end(),
+                                        [&](const std::string& n) { return vb::EqualText(n, name); });
+        if (found == parameterNames.end()) ++made->missing;
+        else made->order.push_back(static_cast<std::size_t>(found - parameterNames.begin()));
+    }
+    made->names = std::move(parameterNames);
+    if (made->statement.target.kind == StatementTarget::Kind::Insert)
+        made->oneRowTable = vb::UCase(insertedTable(made->statement.sql));
+    if (translatedCount_ >= MaxTranslated) {
+        translated_.clear();
+        translatedCount_ = 0;
+    }
+    auto& kept = translated_[std::string(jet)];
+    kept.push_back(made);
+    ++translatedCount_;
+    return made;
+}
+
+SqliteSql SqliteDatabase::translate(std::string_view jet, const std::vector<std::string>& parameterNames) const {
+    return translation(jet, parameterNames)->statement;
+}
+
+BoundValues SqliteDatabase::valuesFor(const Translation& translation, const std::vector<Parameter>& parameters) {
+    if (translation.missing > 0) raiseJet(jet::TooFewParameters, std::to_string(translation.missing));
+    return BoundValues(parameters, translation.order);
 }
 
 long SqliteDatabase::execute(std::string_view sql, int options) { return execute(sql, {}, options); }
@@ -224,10 +347,9 @@ long SqliteDatabase::execute(std::string_view sql, int options) { return execute
 long SqliteDatabase::execute(std::string_view sql, const std::vector<Parameter>& parameters, int) {
     // Every statement runs as a whole or not at all, with or without the fail-on-error option:
     // a half-applied statement is never wanted.
-    const std::vector<std::string> names = namesOf(parameters);
-    const SqliteSql statement = translate(sql, names);
-    if (statement.target.kind == StatementTarget::Kind::Select) raiseJet(jet::SelectNotExecutable);
-    return run(statement, valuesFor(statement, parameters, names));
+    const TranslationPtr translated = translation(sql, parameters);
+    if (translated->statement.target.kind == StatementTarget::Kind::Select) raiseJet(jet::SelectNotExecutable);
+    return run(translated->statement, valuesFor(*translated, parameters), translated->oneRowTable);
 }
 
 bool SqliteDatabase::transactionLost() const {
@@ -242,6 +364,16 @@ void SqliteDatabase::refuseIfTransactionLost() const {
 }
 
 long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Variant>& values) {
+    return run(statement, BoundValues(values));
+}
+
+long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values) {
+    const std::string oneRowTable =
+        statement.target.kind == StatementTarget::Kind::Insert ? vb::UCase(insertedTable(statement.sql)) : std::string();
+    return run(statement, values, oneRowTable);
+}
+
+long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, const std::string& oneRowTable) {
     sqlite3* db = connection_->use();
     refuseIfTransactionLost();
 
@@ -250,9 +382,13 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
     auto detachUnlessInTransaction = [&] {
         if (sqlite3_get_autocommit(db) != 0) detachAll();
     };
-    // Statements other than INSERT, UPDATE and DELETE may change the schema.
+    // Statements other than INSERT, UPDATE and DELETE may change the schema (a CREATE TRIGGER
+    // that inserts too).
     auto forgetStatementsAfterOther = [&] {
-        if (statement.target.kind == StatementTarget::Kind::Other) connection_->statements.clear();
+        if (statement.target.kind == StatementTarget::Kind::Other || mayChangeSchema(statement.sql)) {
+            connection_->statements.clear();
+            plainTables_.clear();
+        }
     };
     try {
         for (std::size_t k = 0; k < statement.attachedFiles.size(); ++k) {
@@ -278,7 +414,10 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             connection_->statements.clear();
         }
 
-        stepKept("SAVEPOINT jet_statement");
+        // The savepoint that undoes what a failing statement did, unless SQLite leaves nothing
+        // of it behind by itself; the foreign-key report takes it after the failure.
+        bool guarded = !insertIsAtomic(statement, oneRowTable);
+        if (guarded) stepKept("SAVEPOINT jet_statement");
         try {
             // Bound statements come again with other values: theirs is kept for the next time.
             const bool keep = !values.empty() && statement.attachedFiles.empty();
@@ -287,17 +426,22 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
             sqlite3_stmt* raw = prepared.get();
             if (!raw || prepared.trailing()) raiseJet(jet::SyntaxError, statement.sql);
             int rc;
-            for (std::size_t k = 0; k < values.size(); ++k) bindValue(raw, static_cast<int>(k) + 1, values[k]);
+            values.bindTo(raw, true);  // the values outlive the lease, which clears them
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
-            if (rc != SQLITE_DONE && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY)
+            if (rc != SQLITE_DONE && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY) {
+                if (!guarded) {
+                    stepKept("SAVEPOINT jet_statement");
+                    guarded = true;
+                }
                 raiseForeignKeyFailure(raw, statement);
+            }
             if (rc != SQLITE_DONE) raiseFromSqlite(db, rc, statement.target);
             recordsAffected_ = sqlite3_changes(db);
             prepared.release();
-            stepKept("RELEASE jet_statement");
+            if (guarded) stepKept("RELEASE jet_statement");
         } catch (...) {
-            sqlite3_exec(db, "ROLLBACK TO jet_statement; RELEASE jet_statement", nullptr, nullptr, nullptr);
+            if (guarded) sqlite3_exec(db, "ROLLBACK TO jet_statement; RELEASE jet_statement", nullptr, nullptr, nullptr);
             throw;
         }
     } catch (...) {
@@ -308,6 +452,31 @@ long SqliteDatabase::run(const SqliteSql& statement, const std::vector<vb::Varia
     forgetStatementsAfterOther();
     detachUnlessInTransaction();
     return recordsAffected_;
+}
+
+bool SqliteDatabase::insertIsAtomic(const SqliteSql& statement, const std::string& oneRowTable) {
+    // One row into a table without triggers or conflict clauses: every value and check is
+    // worked out before anything is written, so a failure leaves nothing behind. Only inside a
+    // transaction, whose write lock keeps the schema read here as it is; outside one the
+    // savepoint costs little beside the commit.
+    if (transactionDepth_ == 0 || readOnly() || statement.target.kind != StatementTarget::Kind::Insert ||
+        !statement.attachedFiles.empty() || oneRowTable.empty())
+        return false;
+    if (const auto found = plainTables_.find(oneRowTable); found != plainTables_.end()) return found->second;
+    sqlite3* db = connection_->use();
+    const StatementCache::Lease check = connection_->statements.take(
+        db,
+        "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) + "
+        "(SELECT count(*) FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) + "
+        "(SELECT count(*) FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE AND instr(upper(sql), 'CONFLICT') > 0) + "
+        "(SELECT count(*) FROM sqlite_temp_schema WHERE name = ?1 COLLATE NOCASE AND instr(upper(sql), 'CONFLICT') > 0)",
+        {});
+    sqlite3_bind_text(check.get(), 1, oneRowTable.c_str(), static_cast<int>(oneRowTable.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) raiseFromSqlite(db, rc);
+    const bool plain = sqlite3_column_int64(check.get(), 0) == 0;
+    plainTables_.emplace(oneRowTable, plain);
+    return plain;
 }
 
 void SqliteDatabase::detachAll() {
@@ -368,20 +537,18 @@ std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sqlOrN
 
 std::unique_ptr<Recordset> SqliteDatabase::openRecordset(std::string_view sql, const std::vector<Parameter>& parameters,
                                                          int options) {
-    const std::vector<std::string> names = namesOf(parameters);
-    const SqliteSql statement = translate(sql, names);
-    return open(statement, valuesFor(statement, parameters, names), options);
+    const TranslationPtr translated = translation(sql, parameters);
+    return open(translated->statement, valuesFor(*translated, parameters), options);
 }
 
-std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const std::vector<vb::Variant>& values,
-                                                int options) {
+std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const BoundValues& values, int options) {
     using Kind = StatementTarget::Kind;
     if (!query.attachedFiles.empty() || query.target.kind == Kind::Insert || query.target.kind == Kind::Update ||
         query.target.kind == Kind::Delete)
         raiseJet(jet::NotSupported);
     const std::string sql = trimmed(query.sql);
     if (options & options::ForwardOnly) return std::make_unique<ForwardRecordset>(connection_, sql, values);
-    return std::make_unique<ScrollableRecordset>(connection_, sql, values);
+    return std::make_unique<ScrollableRecordset>(connection_, sql, values.copy());
 }
 
 SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {
@@ -567,7 +734,10 @@ TableDef SqliteDatabase::tableDef(std::string_view name) const {
 
 void SqliteDatabase::beginTrans() {
     refuseIfTransactionLost();
-    if (transactionDepth_ == 0) control(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
+    if (transactionDepth_ == 0) {
+        plainTables_.clear();  // the schema may have changed since the last transaction
+        control(readOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
+    }
     else control("SAVEPOINT jet_transaction_" + std::to_string(transactionDepth_));
     ++transactionDepth_;
 }
@@ -584,6 +754,8 @@ void SqliteDatabase::commitTrans() {
 void SqliteDatabase::forgetStoredQueries() {
     storedQueries_.reset();
     translated_.clear();
+    translatedCount_ = 0;
+    plainTables_.clear();
     if (connection_) connection_->statements.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSqlAdapter.h"
@@ -58,7 +59,8 @@ public:
     SqliteSql translate(std::string_view jet, const std::vector<std::string>& parameterNames) const;
     // Runs a translated action statement, all of it or nothing.
     long run(const SqliteSql& statement, const std::vector<vb::Variant>& values);
-    std::unique_ptr<Recordset> open(const SqliteSql& query, const std::vector<vb::Variant>& values, int options);
+    long run(const SqliteSql& statement, const BoundValues& values);
+    std::unique_ptr<Recordset> open(const SqliteSql& query, const BoundValues& values, int options);
 
     // Name of the table that keeps the stored queries with parameters.
     static constexpr const char* QueryTable = "MSysQueries";
@@ -66,9 +68,26 @@ public:
 private:
     enum class ObjectKind { None, Table, View, Parameterised };
     ObjectKind kindOf(std::string_view name) const;
-    // The values of the statement's parameters in binding order; `names` are the parameters' unbracketed names.
-    std::vector<vb::Variant> valuesFor(const SqliteSql& statement, const std::vector<Parameter>& parameters,
-                                       const std::vector<std::string>& names) const;
+
+    // A statement text translated for one list of parameter names.
+    struct Translation {
+        std::vector<std::string> names;  // unbracketed, as the caller gave them
+        SqliteSql statement;
+        std::vector<std::size_t> order;  // for each bound value, the index of its name
+        long missing = 0;                // statement parameters that no name gives
+        std::string oneRowTable;         // upper-cased, for an INSERT of one row (see insertIsAtomic)
+    };
+    using TranslationPtr = std::shared_ptr<const Translation>;
+    TranslationPtr translation(std::string_view jet, const std::vector<std::string>& parameterNames) const;
+    TranslationPtr translation(std::string_view jet, const std::vector<Parameter>& parameters) const;
+    TranslationPtr translateAndKeep(std::string_view jet, std::vector<std::string> parameterNames) const;
+    // The values of the statement's parameters in binding order.
+    static BoundValues valuesFor(const Translation& translation, const std::vector<Parameter>& parameters);
+    // Whether an INSERT of one row may run without a savepoint of its own: inside a
+    // transaction SQLite already leaves nothing of it behind when it fails.
+    // `oneRowTable` is the upper-cased table of "INSERT INTO t [(...)] VALUES (...)", else empty.
+    bool insertIsAtomic(const SqliteSql& statement, const std::string& oneRowTable);
+    long run(const SqliteSql& statement, const BoundValues& values, const std::string& oneRowTable);
     bool readOnly() const { return mode_ == OpenMode::ReadOnly || mode_ == OpenMode::ExclusiveReadOnly; }
     // Parameter names of a statement whose unknown names Jet would take for parameters.
     std::vector<std::string> detectParameters(std::string_view jet) const;
@@ -88,9 +107,17 @@ private:
     // drop it; the program's stored queries are not changed by other connections while it runs.
     mutable std::optional<std::unordered_map<std::string, ParameterisedQuery>> storedQueries_;
     // Translations of the statements last run (the same text with bound values comes again
-    // and again), dropped with the stored queries they may depend on.
+    // and again), by text, dropped with the stored queries they may depend on.
     static constexpr std::size_t MaxTranslated = 512;
-    mutable std::unordered_map<std::string, SqliteSql> translated_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    mutable std::unordered_map<std::string, std::vector<TranslationPtr>, TextHash, std::equal_to<>> translated_;
+    mutable std::size_t translatedCount_ = 0;
+    // Tables without triggers or conflict clauses, by upper-cased name, found in the current
+    // transaction (no other connection changes the schema while it holds its write lock).
+    std::unordered_map<std::string, bool> plainTables_;
     void forgetStoredQueries();
     // Drops them when it goes, whatever the outcome of the change that holds it.
     struct ForgetStoredQueries {

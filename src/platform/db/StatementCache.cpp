@@ -63,18 +63,22 @@ void StatementCache::giveBack(Lease& lease) {
     // A statement of a text that is already there, or taken before the cache was cleared,
     // is finalized by the lease.
     Idle& idle = lease.node_.mapped();
-    if (closed_ || lease.generation_ != generation_ || !idle.statement || idle_.count(lease.node_.key())) return;
+    if (closed_ || lease.generation_ != generation_ || !idle.statement) return;
     sqlite3_reset(idle.statement);
     sqlite3_clear_bindings(idle.statement);
-    if (idle_.size() >= Capacity) {
+    idle.lastUse = ++uses_;
+    auto inserted = idle_.insert(std::move(lease.node_));
+    if (!inserted.inserted) {
+        lease.node_ = std::move(inserted.node);
+        return;
+    }
+    if (idle_.size() > Capacity) {
         const auto oldest = std::min_element(idle_.begin(), idle_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });
         sqlite3_finalize(oldest->second.statement);
         idle_.erase(oldest);
     }
-    idle.lastUse = ++uses_;
-    idle_.insert(std::move(lease.node_));
 }
 
 void StatementCache::clear() {

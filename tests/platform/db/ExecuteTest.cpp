@@ -218,6 +218,61 @@ TEST_F(Execute, TransactionsStandOrFallTogether) {
     EXPECT_EQ(errorOf([&] { database->commitTrans(); }), jet::NoTransaction);
 }
 
+// Inside a transaction every failed statement leaves nothing of itself, whatever undoes it:
+// SQLite for one plain row, the statement's savepoint for the rest (triggers, several rows).
+TEST_F(Execute, InsideATransactionAFailedStatementLeavesNothingOfItself) {
+    auto& native = dynamic_cast<db::SqliteDatabase&>(*database);
+    native.executeNative("CREATE TABLE DIARIO (NIF TEXT(9)); CREATE TABLE CON_DIARIO (NIF TEXT(9) NOT NULL);"
+                         "CREATE TRIGGER ANOTAR AFTER INSERT ON CON_DIARIO BEGIN INSERT INTO DIARIO VALUES (new.NIF);"
+                         " SELECT RAISE(FAIL, 'rechazado') WHERE new.NIF = 'MAL'; END");
+    database->execute("INSERT INTO ORIGEN VALUES ('1', '2006-01-31')");
+    database->execute("INSERT INTO ORIGEN VALUES ('2', 'no es fecha')");
+    database->beginTrans();
+    database->execute("INSERT INTO PERSONAS VALUES ('11111111H', 'UNO')");
+    database->execute("INSERT INTO CON_DIARIO VALUES ('BIEN')");
+    const struct {
+        const char* statement;
+        std::vector<db::Parameter> parameters;
+        long error;
+    } cases[] = {
+        {"INSERT INTO PERSONAS VALUES ([pNif], [pNombre])",
+         {{"pNif", vb::Variant(std::string("11111111h"))}, {"pNombre", vb::Variant(std::string("OTRO"))}},
+         jet::DuplicateKey},
+        {"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', NULL)", {}, jet::Required},
+        {"INSERT INTO RETENEDOR (NIF) VALUES ([pNif])", {{"pNif", vb::Variant(std::string("33333333P"))}},
+         jet::NoRelatedRecord},
+        {"INSERT INTO CON_DIARIO VALUES ('MAL')", {}, jet::ValidationRule},
+        {"UPDATE ORIGEN SET NOMBRE = CDate(NOMBRE)", {}, jet::DataTypeMismatch},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(errorOf([&] { database->execute(c.statement, c.parameters, db::options::FailOnError); }), c.error)
+                << c.statement;
+            EXPECT_EQ(count("PERSONAS"), 1) << c.statement;
+            EXPECT_EQ(count("RETENEDOR"), 0) << c.statement;
+            EXPECT_EQ(count("CON_DIARIO"), 1) << c.statement;
+            EXPECT_EQ(count("DIARIO"), 1) << c.statement;
+            EXPECT_EQ(count("ORIGEN WHERE NOMBRE = '2006-01-31'"), 1) << c.statement;
+        }
+        // A trigger made in the transaction counts for the statements after it.
+        if (round == 0)
+            database->execute("CREATE TRIGGER NOMBRAR AFTER INSERT ON PERSONAS BEGIN INSERT INTO DIARIO VALUES "
+                              "(new.NIF); SELECT RAISE(FAIL, 'rechazado') WHERE new.NIF = '44444444A'; END");
+    }
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO PERSONAS VALUES ('44444444A', 'CUATRO')"); }),
+              jet::ValidationRule);
+    EXPECT_EQ(count("PERSONAS"), 1);
+    EXPECT_EQ(count("DIARIO"), 1);
+    // The foreign-key report leaves the checks as they were: a missing parent still fails at once.
+    database->execute("INSERT INTO RETENEDOR (NIF) VALUES ('11111111H')");
+    EXPECT_EQ(errorOf([&] { database->execute("INSERT INTO RETENEDOR (NIF) VALUES ('55555555B')"); }),
+              jet::NoRelatedRecord);
+    database->commitTrans();
+    EXPECT_EQ(count("PERSONAS"), 1);
+    EXPECT_EQ(count("RETENEDOR"), 1);
+    EXPECT_EQ(count("DIARIO"), 1);
+}
+
 // No page may be added to the file: the next change that needs one finds the disk full.
 void fillTheDisk(db::Database& database) {
     auto& native = dynamic_cast<db::SqliteDatabase&>(database);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "DbFixture.h"
 #include "platform/db/ScrollableRecordset.h"
 #include "platform/db/SqlFunctions.h"
@@ -123,6 +125,43 @@ TEST(JetLike, Wildcards) {
     EXPECT_LT(db::compareNoCase("ñ", "O"), 0);
     EXPECT_EQ(db::compareNoCase("ÁRBOL", "árbol"), 0);
     EXPECT_NE(db::compareNoCase("ARBOL", "ÁRBOL"), 0);
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// Long texts are compared eight bytes at a time: the order is the one the same tails have
+// after a shared beginning of any length, in any case, and turned round it is the opposite.
+TEST(NoCaseOrder, ALongSharedBeginningLeavesTheOrderOfTheTails) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } tails[] = {
+        {"", "", 0},       {"a", "A", 0},       {"Z", "[", 1},     {"z", "[", 1},   {"@", "a", -1},
+        {"`", "A", -1},    {"_", "z", -1},      {"{", "Z", 1},     {"\x7f", "~", 1}, {"", "a", -1},
+        {"[", "{", -1},    {"_", "\x7f", -1},
+        {"n", "ñ", -1},    {"Ñ", "o", -1},      {"ñandu", "NANDU", 1}, {"á", "A", 1}, {"ÁRBOL", "árbol", 0},
+        {"\xd1", "N", 1}, {"\xd1", "\xf1", 0}, {"\xc3", "\xc3\xb1", -1}, {"a\xe9", "A\xc9", 0},
+    };
+    const struct {
+        std::string a, b;
+    } beginnings[] = {{"", ""}, {"PERCEPT", "percept"}, {"PERCEPTO", "perceptO"}, {"PERCEPTOR", "perceptor"},
+                      {"A13585625 NIF 0000", "a13585625 nif 0000"}, {"@[`{~ 0123456789_", "@[`{~ 0123456789_"}};
+    for (const auto& t : tails) {
+        EXPECT_EQ(sign(db::compareNoCase(t.a, t.b)), t.order) << t.a << " / " << t.b;
+        for (const auto& b : beginnings) {
+            const std::string a = b.a + t.a, other = b.b + t.b;
+            EXPECT_EQ(sign(db::compareNoCase(a, other)), t.order) << a << " / " << other;
+            EXPECT_EQ(sign(db::compareNoCase(other, a)), -t.order) << other << " / " << a;
+            // The tails inside a block of eight, whatever the beginning's length.
+            if (std::strlen(t.a) == std::strlen(t.b))
+                EXPECT_EQ(sign(db::compareNoCase(a + " 1234567", other + " 1234567")), t.order) << a << " / " << other;
+        }
+    }
+    // A beginning that differs decides before any tail does.
+    EXPECT_LT(db::compareNoCase("PERCEPTOR A", "perceptos a"), 0);
+    EXPECT_LT(db::compareNoCase("PERCEPTOR_A", "perceptorZa"), 0);
+    EXPECT_GT(db::compareNoCase("PERCEPTOR{A", "perceptorZa"), 0);
 }
 
 TEST_F(Recordsets, ForwardOnlySnapshotWalksOnceAndCountsWhatItVisited) {
