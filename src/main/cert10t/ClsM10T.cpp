@@ -1,5 +1,6 @@
 #include "main/cert10t/ClsM10T.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -14,6 +15,8 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -190,8 +193,9 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         if (!s.GestorConexSQL.booGenerarSELECT(CON_PERCEPTOR, claves, s.GestorObjetos, sql) || sql.empty()) return false;
         const std::size_t donde = sql.item(1).find(" WHERE ");
         if (donde == std::string::npos) return false;
-        strSelectRegistros = sql.item(1).substr(0, donde) +
-                             " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
+        strSelectColumnas = sql.item(1).substr(0, donde);
+        strSelectRegistros =
+            strSelectColumnas + " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
     }
     if (lote_) {
         lote_->booFilas = false;
@@ -200,7 +204,21 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
     }
     ResultadoConsulta& filas = lote_ ? lote_->Filas : p_Propias;
     filas.clear();
-    if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
+    if (lote_ && booFilasDeclarante(p_strNifRetenedor)) {
+        const FilasDeclarante& todas = lote_->Todas;
+        const auto grupo = todas.Grupos.find({p_strNifPerceptor, p_strCodRep});
+        if (grupo != todas.Grupos.end())
+            for (const std::vector<std::string>& valores : grupo->second) {
+                // As the recipient's own query gives it: a value per column, keyed by the
+                // column's first name.
+                FilaConsulta fila;
+                for (std::size_t i = 0; i < valores.size(); ++i) {
+                    if (todas.Claves[i].empty()) fila.add(valores[i]);
+                    else fila.add(valores[i], todas.Claves[i]);
+                }
+                filas.add(std::move(fila));
+            }
+    } else if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
                                             {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
                                              {"P_NIF", vb::Variant(p_strNifPerceptor)},
                                              {"P_COD_REP", vb::Variant(p_strCodRep)}},
@@ -211,6 +229,53 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         lote_->booFilas = true;
     }
     return true;
+}
+
+bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
+    FilasDeclarante& todas = lote_->Todas;
+    if (todas.booLeidas && todas.strNifRetenedor == p_strNifRetenedor) return todas.booValidas;
+    todas = FilasDeclarante();
+    todas.booLeidas = true;
+    todas.strNifRetenedor = p_strNifRetenedor;
+    try {
+        const std::shared_ptr<db::Database> base = s.BDEscritura.Dtb();
+        if (base == nullptr) return false;
+        auto rst = base->openRecordset(strSelectColumnas + " WHERE NIF_RET = [P_NIF_RET] ORDER BY COD_PER",
+                                       {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)}}, db::options::Snapshot260);
+        int nif = -1, codRep = -1;
+        for (int i = 0; i < rst->fieldCount(); ++i) {
+            const std::string clave = vb::UCase(vb::Trim(rst->fieldInfo(i).name));
+            const bool repetida = std::find(todas.Claves.begin(), todas.Claves.end(), clave) != todas.Claves.end();
+            todas.Claves.push_back(repetida ? std::string() : clave);
+            if (!repetida && clave == "NIF") nif = i;
+            if (!repetida && clave == "COD_REP") codRep = i;
+        }
+        // Without both keys among the columns each recipient is asked for on its own.
+        if (nif < 0 || codRep < 0) return false;
+        while (!rst->eof()) {
+            std::vector<std::string> valores;
+            valores.reserve(todas.Claves.size());
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                valores.push_back(campo.isNull() ? std::string() : campo.text());
+            }
+            auto& grupo = todas.Grupos[{valores[static_cast<std::size_t>(nif)], valores[static_cast<std::size_t>(codRep)]}];
+            grupo.push_back(std::move(valores));
+            rst->moveNext();
+        }
+        rst->close();
+    } catch (...) {
+        todas.Grupos.clear();
+        return false;  // each recipient's own query meets the fault and shows it
+    }
+    todas.booValidas = true;
+    return true;
+}
+
+bool ClsM10T::ClavePerceptorNoCase::operator()(const std::pair<std::string, std::string>& a,
+                                              const std::pair<std::string, std::string>& b) const {
+    if (const int nif = db::compareNoCase(a.first, b.first)) return nif < 0;
+    return db::compareNoCase(a.second, b.second) < 0;
 }
 
 bool ClsM10T::booPuedeEstarGuardado(const DatosObjetos& p_Datos) {
