@@ -93,6 +93,10 @@ private:
     // In a run: the declarant's rows read at once into lote_->Todas; false when they cannot
     // be, and each recipient's rows are then read on their own.
     bool booFilasDeclarante(const std::string& p_strNifRetenedor);
+    // In a run: a connection of the recipient keyed by its NIF alone (its person row) answered
+    // from the rows of every recipient of the declarant, read once; the general load otherwise.
+    bool booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor, const std::string& p_strConexion,
+                                       DatosObjetos& p_Datos);
     // False only when a run knows that M10T holds no such certificate.
     bool booPuedeEstarGuardado(const DatosObjetos& p_Datos);
     static std::string strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
@@ -129,6 +133,21 @@ private:
         vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    struct NifNoCase {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    // A connection's row as the general load reads it: values by position, trimmed.
+    struct FilaPorNif {
+        bool booUnica = true;
+        std::vector<std::string> Valores;
+    };
+    // A connection's rows by the key's stored value, for the recipients of one declarant.
+    struct FilasPorNif {
+        bool booValidas = false;  // false: the connection is loaded the general way
+        TELVO_MAIN::SelectPorClaves Select;
+        std::map<std::string, FilaPorNif, NifNoCase> Filas;
+    };
+    const FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
     modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
@@ -136,6 +155,8 @@ private:
     // What an open run keeps.
     struct DatosLote {
         FilasDeclarante Todas;
+        std::string strNifConexiones;  // the declarant of Conexiones
+        std::map<std::string, FilasPorNif> Conexiones;
         bool booFilas = false;
         std::string strClaveFilas;
         ResultadoConsulta Filas;

@@ -64,20 +64,7 @@ bool booSelectEnlazado(const std::string& p_strConexion, const DatosObjetos& p_D
                        const clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                        std::string& p_strSQL, std::vector<db::Parameter>& p_Valores) {
     SelectPorClaves select = SelectConexionPorClaves(p_GestorConexSQL, p_strConexion);
-    if (select.strSQL.empty()) return false;
-    for (const clsConexionCampo* campo : select.Claves) {
-        if (campo->strTipo() != "TXT") return false;
-        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
-        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
-        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
-                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
-            return false;
-        // The value the literal would quote, NULL where it would write NULL.
-        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
-            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
-        p_Valores.push_back(
-            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
-    }
+    if (select.strSQL.empty() || !booValoresClaveTexto(select, p_Datos, p_GestorObjetos, p_Valores)) return false;
     p_strSQL = std::move(select.strSQL);
     return true;
 }
@@ -108,6 +95,24 @@ bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
 }  // namespace
 
 std::string strParametroClave(std::size_t p_lngIndice) { return "P_CLAVE_" + std::to_string(p_lngIndice + 1); }
+
+bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
+                          const clsgestorObjetos& p_GestorObjetos, std::vector<db::Parameter>& p_Valores) {
+    for (const clsConexionCampo* campo : p_Select.Claves) {
+        if (campo->strTipo() != "TXT") return false;
+        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
+        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
+                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
+            return false;
+        // The value the literal would quote, NULL where it would write NULL.
+        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
+            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
+        p_Valores.push_back(
+            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+    }
+    return true;
+}
 
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion) {
     SelectPorClaves select;

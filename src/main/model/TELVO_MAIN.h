@@ -36,6 +36,10 @@ struct SelectPorClaves {
 };
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion);
 std::string strParametroClave(std::size_t p_lngIndice);  // from 0
+// The values of those parameters for the instances, as the general load binds them: text, NULL
+// for an empty one. False when a key is not text or its value is missing or of another type.
+bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
+                          const clsgestorObjetos& p_GestorObjetos, std::vector<db::Parameter>& p_Valores);
 
 // The properties of the object whose tag and counter make them take part, with both.
 struct PropiedadEtiquetada {
