@@ -209,13 +209,8 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         const auto grupo = todas.Grupos.find({p_strNifPerceptor, p_strCodRep});
         if (grupo != todas.Grupos.end())
             for (const std::vector<std::string>& valores : grupo->second) {
-                // As the recipient's own query gives it: a value per column, keyed by the
-                // column's first name.
-                FilaConsulta fila;
-                for (std::size_t i = 0; i < valores.size(); ++i) {
-                    if (todas.Claves[i].empty()) fila.add(valores[i]);
-                    else fila.add(valores[i], todas.Claves[i]);
-                }
+                FilaConsulta fila = todas.Plantilla;
+                for (std::size_t i = 0; i < valores.size(); ++i) fila.item(static_cast<long>(i) + 1) = valores[i];
                 filas.add(std::move(fila));
             }
     } else if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
@@ -252,6 +247,12 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
         }
         // Without both keys among the columns each recipient is asked for on its own.
         if (nif < 0 || codRep < 0) return false;
+        // As the recipient's own query gives a row: a value per column, keyed by the column's
+        // first name.
+        for (const std::string& clave : todas.Claves) {
+            if (clave.empty()) todas.Plantilla.add(std::string());
+            else todas.Plantilla.add(std::string(), clave);
+        }
         while (!rst->eof()) {
             std::vector<std::string> valores;
             valores.reserve(todas.Claves.size());

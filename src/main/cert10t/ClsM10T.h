@@ -123,6 +123,7 @@ private:
         bool booLeidas = false, booValidas = false;
         std::string strNifRetenedor;
         std::vector<std::string> Claves;
+        FilaConsulta Plantilla;  // a row of those keys, its values empty
         std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>, ClavePerceptorNoCase> Grupos;
     };
     // The boxed properties of an object, in definition order.
