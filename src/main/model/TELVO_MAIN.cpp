@@ -1,6 +1,7 @@
 #include "main/model/TELVO_MAIN.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/db/FuncConversionYColecciones.h"
@@ -28,7 +29,7 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
         if (etiqueta.empty()) continue;
         std::int32_t contador = p_GestorObjetos.lngContador(p_strObjeto, propiedad);
         if (contador <= 0) continue;
-        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), {}};
+        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), vb::FoldedKey(clave(contador)), {}};
         std::size_t inicio = 0;
         while (inicio <= etiqueta.size()) {
             std::size_t coma = etiqueta.find(',', inicio);
@@ -36,7 +37,8 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
             const std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
             inicio = coma + 1;
             if (vb::Len(item) <= 1 || item[0] != 'C') continue;
-            etiquetada.Duplicados.push_back(clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
+            etiquetada.Duplicados.emplace_back(
+                clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
         }
         out.push_back(std::move(etiquetada));
     }
@@ -164,12 +166,12 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetad
     const std::string titulo = "Agregar Datos Duplicados";
     ui::trapped<bool>(titulo, false, [&] {
         for (const auto& propiedad : p_Propiedades) {
-            const std::string* valor = p_MAC_FIC.find(propiedad.strClave);
-            for (const std::string& duplicado : propiedad.Duplicados)
+            const std::string* valor = std::as_const(p_MAC_FIC).find(propiedad.Clave);
+            for (const vb::FoldedKey& duplicado : propiedad.Duplicados)
                 ui::trapped<bool>(titulo, false, [&] {
                     if (!valor) vb::raise(vb::err::InvalidCall);
                     p_MAC_FIC.add(*valor, duplicado);
-                    valor = p_MAC_FIC.find(propiedad.strClave);  // the add may move items
+                    valor = std::as_const(p_MAC_FIC).find(propiedad.Clave);  // the add may move items
                     return true;
                 });
         }

@@ -45,8 +45,9 @@ bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p
 struct PropiedadEtiquetada {
     std::string strEtiqueta;  // trimmed, upper case
     std::int32_t lngContador = 0;
-    std::string strClave;                // its file text's key, "K_" + counter
-    std::vector<std::string> Duplicados;  // the keys of the further counters its tag names
+    std::string strClave;                 // its file text's key, "K_" + counter
+    vb::FoldedKey Clave;                  // the same, folded once
+    std::vector<vb::FoldedKey> Duplicados;  // the keys of the further counters its tag names
 };
 std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
                                                         const std::string& p_strObjeto);
