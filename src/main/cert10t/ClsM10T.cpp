@@ -1,5 +1,6 @@
 #include "main/cert10t/ClsM10T.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -14,6 +15,8 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -190,8 +193,9 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         if (!s.GestorConexSQL.booGenerarSELECT(CON_PERCEPTOR, claves, s.GestorObjetos, sql) || sql.empty()) return false;
         const std::size_t donde = sql.item(1).find(" WHERE ");
         if (donde == std::string::npos) return false;
-        strSelectRegistros = sql.item(1).substr(0, donde) +
-                             " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
+        strSelectColumnas = sql.item(1).substr(0, donde);
+        strSelectRegistros =
+            strSelectColumnas + " WHERE NIF_RET = [P_NIF_RET] AND NIF = [P_NIF] AND COD_REP = [P_COD_REP] ORDER BY COD_PER";
     }
     if (lote_) {
         lote_->booFilas = false;
@@ -200,7 +204,16 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
     }
     ResultadoConsulta& filas = lote_ ? lote_->Filas : p_Propias;
     filas.clear();
-    if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
+    if (lote_ && booFilasDeclarante(p_strNifRetenedor)) {
+        const FilasDeclarante& todas = lote_->Todas;
+        const auto grupo = todas.Grupos.find({p_strNifPerceptor, p_strCodRep});
+        if (grupo != todas.Grupos.end())
+            for (const std::vector<std::string>& valores : grupo->second) {
+                FilaConsulta fila = todas.Plantilla;
+                for (std::size_t i = 0; i < valores.size(); ++i) fila.item(static_cast<long>(i) + 1) = valores[i];
+                filas.add(std::move(fila));
+            }
+    } else if (!s.BDEscritura.booRecuperarDatosSQL(strSelectRegistros,
                                             {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)},
                                              {"P_NIF", vb::Variant(p_strNifPerceptor)},
                                              {"P_COD_REP", vb::Variant(p_strCodRep)}},
@@ -211,6 +224,142 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
         lote_->booFilas = true;
     }
     return true;
+}
+
+bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
+    FilasDeclarante& todas = lote_->Todas;
+    if (todas.booLeidas && todas.strNifRetenedor == p_strNifRetenedor) return todas.booValidas;
+    todas = FilasDeclarante();
+    todas.booLeidas = true;
+    todas.strNifRetenedor = p_strNifRetenedor;
+    try {
+        const std::shared_ptr<db::Database> base = s.BDEscritura.Dtb();
+        if (base == nullptr) return false;
+        auto rst = base->openRecordset(strSelectColumnas + " WHERE NIF_RET = [P_NIF_RET] ORDER BY COD_PER",
+                                       {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)}}, db::options::Snapshot260);
+        int nif = -1, codRep = -1;
+        for (int i = 0; i < rst->fieldCount(); ++i) {
+            const std::string clave = vb::UCase(vb::Trim(rst->fieldInfo(i).name));
+            const bool repetida = std::find(todas.Claves.begin(), todas.Claves.end(), clave) != todas.Claves.end();
+            todas.Claves.push_back(repetida ? std::string() : clave);
+            if (!repetida && clave == "NIF") nif = i;
+            if (!repetida && clave == "COD_REP") codRep = i;
+        }
+        // Without both keys among the columns each recipient is asked for on its own.
+        if (nif < 0 || codRep < 0) return false;
+        // As the recipient's own query gives a row: a value per column, keyed by the column's
+        // first name.
+        for (const std::string& clave : todas.Claves) {
+            if (clave.empty()) todas.Plantilla.add(std::string());
+            else todas.Plantilla.add(std::string(), clave);
+        }
+        while (!rst->eof()) {
+            std::vector<std::string> valores;
+            valores.reserve(todas.Claves.size());
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                valores.push_back(campo.isNull() ? std::string() : campo.text());
+            }
+            auto& grupo = todas.Grupos[{valores[static_cast<std::size_t>(nif)], valores[static_cast<std::size_t>(codRep)]}];
+            grupo.push_back(std::move(valores));
+            rst->moveNext();
+        }
+        rst->close();
+    } catch (...) {
+        todas.Grupos.clear();
+        return false;  // each recipient's own query meets the fault and shows it
+    }
+    todas.booValidas = true;
+    return true;
+}
+
+const ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRetenedor,
+                                                          const std::string& p_strConexion) {
+    if (lote_->strNifConexiones != p_strNifRetenedor) {
+        lote_->Conexiones.clear();
+        lote_->strNifConexiones = p_strNifRetenedor;
+    }
+    const auto hallada = lote_->Conexiones.find(p_strConexion);
+    if (hallada != lote_->Conexiones.end()) return hallada->second;
+    FilasPorNif& filas = lote_->Conexiones[p_strConexion];
+    try {
+        filas.Select = TELVO_MAIN::SelectConexionPorClaves(s.GestorConexSQL, p_strConexion);
+        if (filas.Select.strSQL.empty() || filas.Select.Claves.size() != 1) return filas;
+        const clsConexionCampo& clave = *filas.Select.Claves.front();
+        if (clave.strTipo() != "TXT" || vb::UCase(clave.strObjeto()) != OBJ_PER || vb::UCase(clave.strPropiedad()) != "NIF")
+            return filas;
+        // The key's column among the connection's, in the order of the SELECT.
+        int columna = 0;
+        for (const clsConexionCampo& campo : s.GestorConexSQL.Conexiones().find(p_strConexion)->Tablas().item(1).Campos()) {
+            if (&campo == &clave) break;
+            ++columna;
+        }
+        const std::string& texto = filas.Select.strSQL;
+        const std::string sql = texto.substr(0, texto.find(" WHERE ")) + " WHERE " + clave.strNombreSQL() +
+                                " IN (SELECT NIF FROM PERCEPTOR WHERE NIF_RET = [P_NIF_RET])";
+        const std::shared_ptr<db::Database> base = s.BDEscritura.Dtb();
+        if (base == nullptr || !base->isOpen()) return filas;
+        auto rst = base->openRecordset(sql, {{"P_NIF_RET", vb::Variant(p_strNifRetenedor)}}, db::options::Snapshot260);
+        if (columna >= rst->fieldCount()) return filas;
+        for (; !rst->eof(); rst->moveNext()) {
+            FilaPorNif fila;
+            std::string nif;
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const db::Field campo = rst->field(i);
+                const std::string valor = campo.isNull() ? std::string() : campo.text();
+                if (i == columna) nif = valor;
+                fila.Valores.push_back(vb::Trim(valor));
+            }
+            // A key found twice is left to its own query, which picks the row.
+            const auto [sitio, nueva] = filas.Filas.emplace(std::move(nif), std::move(fila));
+            if (!nueva) sitio->second.booUnica = false;
+        }
+        rst->close();
+        filas.booValidas = true;
+    } catch (...) {
+        filas.Filas.clear();
+        filas.booValidas = false;  // each recipient's own query meets the fault and shows it
+    }
+    return filas;
+}
+
+bool ClsM10T::booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor, const std::string& p_strConexion,
+                                            DatosObjetos& p_Datos) {
+    const auto general = [&] {
+        return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
+                                                     s.BDEscritura);
+    };
+    const FilasPorNif& filas = FilasConexionPorNif(p_strNifRetenedor, p_strConexion);
+    if (!filas.booValidas) return general();
+    const FilaPorNif* hallada = nullptr;
+    try {
+        std::vector<db::Parameter> valores;
+        if (TELVO_MAIN::booValoresClaveTexto(filas.Select, p_Datos, s.GestorObjetos, valores) &&
+            !valores.front().value.isNull()) {
+            const auto fila = filas.Filas.find(valores.front().value.toString());
+            if (fila != filas.Filas.end() && fila->second.booUnica) hallada = &fila->second;
+        }
+    } catch (...) {
+        hallada = nullptr;  // the general way meets the same fault and shows it
+    }
+    // A NIF the run's rows do not hold may still have its row: the general way looks.
+    if (hallada == nullptr) return general();
+    return ui::trappedBool("Recuperar datos conexion", [&] {
+        FilaConsulta fila;
+        for (const std::string& valor : hallada->Valores) fila.add(valor);
+        s.GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, s.GestorObjetos);
+        return true;
+    });
+}
+
+bool ClsM10T::ClavePerceptorNoCase::operator()(const std::pair<std::string, std::string>& a,
+                                              const std::pair<std::string, std::string>& b) const {
+    if (const int nif = db::compareNoCase(a.first, b.first)) return nif < 0;
+    return db::compareNoCase(a.second, b.second) < 0;
+}
+
+bool ClsM10T::NifNoCase::operator()(const std::string& a, const std::string& b) const {
+    return db::compareNoCase(a, b) < 0;
 }
 
 bool ClsM10T::booPuedeEstarGuardado(const DatosObjetos& p_Datos) {
@@ -336,7 +485,13 @@ bool ClsM10T::booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& 
                 fila = &f;
                 break;
             }
-    const bool ok = clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer, fila);
+    clsPerceptor::Recuperar recuperar;
+    if (lote_)
+        recuperar = [&](const std::string& p_strConexion, DatosObjetos& p_Datos) {
+            return booRecuperarConexionPerceptor(p_strNifRetenedor, p_strConexion, p_Datos);
+        };
+    const bool ok =
+        clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer, fila, recuperar);
     if (lote_) {
         lote_->strClavePerceptor = clave;
         lote_->Perceptor = p_Perceptor;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/objects/TiposObjeto.h"
@@ -57,8 +58,9 @@ public:
                                 const std::string& p_strCodRep, vb::Collection<std::int32_t>& p_colEjercicios);
 
     // A collective run. While it is open nothing else writes to the user database, so the
-    // declarant, the last recipient's rows and identity and the keys of the declarant's saved
-    // certificates are read once and reused; the results are those of a run without it.
+    // declarant, its recipients' rows, the last recipient's identity and the keys of the
+    // declarant's saved certificates are read once and reused; the results are those of a run
+    // without it.
     class Lote {
     public:
         explicit Lote(ClsM10T& p_M10T);
@@ -88,6 +90,13 @@ private:
     bool booFilasRegistros(const std::string& p_strNifRetenedor, const std::string& p_strNifPerceptor,
                            const std::string& p_strCodRep, ResultadoConsulta& p_Propias,
                            const ResultadoConsulta*& p_Filas);
+    // In a run: the declarant's rows read at once into lote_->Todas; false when they cannot
+    // be, and each recipient's rows are then read on their own.
+    bool booFilasDeclarante(const std::string& p_strNifRetenedor);
+    // In a run: a connection of the recipient keyed by its NIF alone (its person row) answered
+    // from the rows of every recipient of the declarant, read once; the general load otherwise.
+    bool booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor, const std::string& p_strConexion,
+                                       DatosObjetos& p_Datos);
     // False only when a run knows that M10T holds no such certificate.
     bool booPuedeEstarGuardado(const DatosObjetos& p_Datos);
     static std::string strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
@@ -103,7 +112,20 @@ private:
     ServiciosModelo& s;
     const formats::clsProcesadorFicheros& Procesador10T;
     vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
-    std::string strSelectRegistros;  // built once from the recipient connection
+    std::string strSelectColumnas, strSelectRegistros;  // built once from the recipient connection
+    // NIF and COD_REP compared as the database compares them.
+    struct ClavePerceptorNoCase {
+        bool operator()(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) const;
+    };
+    // Every row of one declarant by COD_PER, grouped by recipient: the values of each row and,
+    // once, the key of each column (empty for a repeated name).
+    struct FilasDeclarante {
+        bool booLeidas = false, booValidas = false;
+        std::string strNifRetenedor;
+        std::vector<std::string> Claves;
+        FilaConsulta Plantilla;  // a row of those keys, its values empty
+        std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>, ClavePerceptorNoCase> Grupos;
+    };
     // The boxed properties of an object, in definition order.
     struct Partida {
         std::string propiedad;
@@ -112,12 +134,30 @@ private:
         vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    struct NifNoCase {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    // A connection's row as the general load reads it: values by position, trimmed.
+    struct FilaPorNif {
+        bool booUnica = true;
+        std::vector<std::string> Valores;
+    };
+    // A connection's rows by the key's stored value, for the recipients of one declarant.
+    struct FilasPorNif {
+        bool booValidas = false;  // false: the connection is loaded the general way
+        TELVO_MAIN::SelectPorClaves Select;
+        std::map<std::string, FilaPorNif, NifNoCase> Filas;
+    };
+    const FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
     modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
 
     // What an open run keeps.
     struct DatosLote {
+        FilasDeclarante Todas;
+        std::string strNifConexiones;  // the declarant of Conexiones
+        std::map<std::string, FilasPorNif> Conexiones;
         bool booFilas = false;
         std::string strClaveFilas;
         ResultadoConsulta Filas;

@@ -267,9 +267,11 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     const auto obtener = [&] {
         return s.GestorObjetos.booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC_FIC, vb::Variant(false));
     };
-    auto guardados =
-        std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; });
-    if (guardados != objetos_.end() && MismaInstancia(guardados->second.Instancia, p_Instancia)) {
+    // The last two instances of each object: a run may go back and forth between two.
+    const auto guardados = std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) {
+        return o.first == p_strObjeto && MismaInstancia(o.second.Instancia, p_Instancia);
+    });
+    if (guardados != objetos_.end()) {
         const auto& textos = guardados->second.Claves;
         // A key already there is refused by the manager, with its message.
         if (std::none_of(textos.begin(), textos.end(),
@@ -283,8 +285,10 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     const DialogosVistos dialogos;
     if (!obtener()) return false;
     if (dialogos.alguno()) return true;
-    if (guardados == objetos_.end()) guardados = objetos_.insert(objetos_.end(), {p_strObjeto, Textos{}});
-    Textos& guardar = guardados->second;
+    if (std::count_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; }) >= 2)
+        objetos_.erase(
+            std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; }));
+    Textos& guardar = objetos_.insert(objetos_.end(), {p_strObjeto, Textos{}})->second;
     guardar.Instancia = p_Instancia;
     guardar.Claves.clear();
     for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)

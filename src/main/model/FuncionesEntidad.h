@@ -127,7 +127,7 @@ private:
         ValoresObjeto Instancia;
         std::vector<std::pair<vb::FoldedKey, std::string>> Claves;  // key, text
     };
-    std::vector<std::pair<std::string, Textos>> objetos_;  // by object
+    std::vector<std::pair<std::string, Textos>> objetos_;  // by object, the last two of each
 };
 
 // Shows a message of the catalogue in an information box titled with the administration's name.

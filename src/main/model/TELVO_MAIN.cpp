@@ -1,6 +1,7 @@
 #include "main/model/TELVO_MAIN.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/db/FuncConversionYColecciones.h"
@@ -28,7 +29,7 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
         if (etiqueta.empty()) continue;
         std::int32_t contador = p_GestorObjetos.lngContador(p_strObjeto, propiedad);
         if (contador <= 0) continue;
-        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), {}};
+        PropiedadEtiquetada etiquetada{etiqueta, contador, clave(contador), vb::FoldedKey(clave(contador)), {}};
         std::size_t inicio = 0;
         while (inicio <= etiqueta.size()) {
             std::size_t coma = etiqueta.find(',', inicio);
@@ -36,7 +37,8 @@ std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& 
             const std::string item = vb::Trim(etiqueta.substr(inicio, coma - inicio));
             inicio = coma + 1;
             if (vb::Len(item) <= 1 || item[0] != 'C') continue;
-            etiquetada.Duplicados.push_back(clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
+            etiquetada.Duplicados.emplace_back(
+                clave(static_cast<std::int32_t>(std::nearbyint(vb::Val(item.substr(1))))));
         }
         out.push_back(std::move(etiquetada));
     }
@@ -64,20 +66,7 @@ bool booSelectEnlazado(const std::string& p_strConexion, const DatosObjetos& p_D
                        const clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                        std::string& p_strSQL, std::vector<db::Parameter>& p_Valores) {
     SelectPorClaves select = SelectConexionPorClaves(p_GestorConexSQL, p_strConexion);
-    if (select.strSQL.empty()) return false;
-    for (const clsConexionCampo* campo : select.Claves) {
-        if (campo->strTipo() != "TXT") return false;
-        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
-        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
-        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
-                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
-            return false;
-        // The value the literal would quote, NULL where it would write NULL.
-        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
-            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
-        p_Valores.push_back(
-            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
-    }
+    if (select.strSQL.empty() || !booValoresClaveTexto(select, p_Datos, p_GestorObjetos, p_Valores)) return false;
     p_strSQL = std::move(select.strSQL);
     return true;
 }
@@ -108,6 +97,24 @@ bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
 }  // namespace
 
 std::string strParametroClave(std::size_t p_lngIndice) { return "P_CLAVE_" + std::to_string(p_lngIndice + 1); }
+
+bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
+                          const clsgestorObjetos& p_GestorObjetos, std::vector<db::Parameter>& p_Valores) {
+    for (const clsConexionCampo* campo : p_Select.Claves) {
+        if (campo->strTipo() != "TXT") return false;
+        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
+        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
+        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
+                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
+            return false;
+        // The value the literal would quote, NULL where it would write NULL.
+        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
+            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
+        p_Valores.push_back(
+            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+    }
+    return true;
+}
 
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion) {
     SelectPorClaves select;
@@ -159,12 +166,12 @@ void AgregarDatosDuplicados(MAC& p_MAC_FIC, const std::vector<PropiedadEtiquetad
     const std::string titulo = "Agregar Datos Duplicados";
     ui::trapped<bool>(titulo, false, [&] {
         for (const auto& propiedad : p_Propiedades) {
-            const std::string* valor = p_MAC_FIC.find(propiedad.strClave);
-            for (const std::string& duplicado : propiedad.Duplicados)
+            const std::string* valor = std::as_const(p_MAC_FIC).find(propiedad.Clave);
+            for (const vb::FoldedKey& duplicado : propiedad.Duplicados)
                 ui::trapped<bool>(titulo, false, [&] {
                     if (!valor) vb::raise(vb::err::InvalidCall);
                     p_MAC_FIC.add(*valor, duplicado);
-                    valor = p_MAC_FIC.find(propiedad.strClave);  // the add may move items
+                    valor = std::as_const(p_MAC_FIC).find(propiedad.Clave);  // the add may move items
                     return true;
                 });
         }

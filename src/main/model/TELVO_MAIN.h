@@ -36,13 +36,18 @@ struct SelectPorClaves {
 };
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion);
 std::string strParametroClave(std::size_t p_lngIndice);  // from 0
+// The values of those parameters for the instances, as the general load binds them: text, NULL
+// for an empty one. False when a key is not text or its value is missing or of another type.
+bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
+                          const clsgestorObjetos& p_GestorObjetos, std::vector<db::Parameter>& p_Valores);
 
 // The properties of the object whose tag and counter make them take part, with both.
 struct PropiedadEtiquetada {
     std::string strEtiqueta;  // trimmed, upper case
     std::int32_t lngContador = 0;
-    std::string strClave;                // its file text's key, "K_" + counter
-    std::vector<std::string> Duplicados;  // the keys of the further counters its tag names
+    std::string strClave;                 // its file text's key, "K_" + counter
+    vb::FoldedKey Clave;                  // the same, folded once
+    std::vector<vb::FoldedKey> Duplicados;  // the keys of the further counters its tag names
 };
 std::vector<PropiedadEtiquetada> PropiedadesEtiquetadas(const clsgestorObjetos& p_GestorObjetos,
                                                         const std::string& p_strObjeto);

@@ -123,8 +123,9 @@ namespace {
 using cert10t_test::Certificado;
 using cert10t_test::Fila;
 
-// A collective run reads the declarant, each recipient's rows and the saved certificates once;
-// what it derives and writes is what the certificate calls give one by one.
+// A collective run reads the declarant, its recipients' rows and the saved certificates once;
+// what it derives and writes is what the certificate calls give one by one, a NIF in another
+// case finding the rows the database finds for it.
 TEST_F(Certificado, ARunGivesTheCertificatesOfTheCallsOneByOne) {
     filas("87654321X", "0",
           {{"A", 0, 0, {{"IMP_PERC_INT", "1000"}, {"GAS_SEG_SOC", "60"}}},
@@ -141,7 +142,8 @@ TEST_F(Certificado, ARunGivesTheCertificatesOfTheCallsOneByOne) {
     const auto derivar = [&] {
         std::vector<std::string> resultado;
         for (const auto& [nif, codRep] : std::vector<std::pair<std::string, std::string>>{
-                 {"87654321X", "0"}, {"87654321X", "1"}, {"11111111H", "0"}, {"22222222J", "0"}}) {
+                 {"87654321X", "0"}, {"87654321X", "1"}, {"11111111H", "0"}, {"22222222J", "0"},
+                 {"87654321x", "1"}}) {
             std::int32_t codPer = 0;
             resultado.push_back(std::to_string(m10t->booCodPer(NifRet, nif, codRep, codPer)) + " " +
                                 std::to_string(codPer));
