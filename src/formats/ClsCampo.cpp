@@ -903,6 +903,14 @@ bool ClsCampo::booCargar_TextoContador(std::string_view p_strValor, Valores::Ref
     }
 }
 
+bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valores& p_Maestro,
+                                        std::size_t& p_Posicion) const {
+    const long posicion = static_cast<long>(++p_Posicion);
+    if (posicion > p_Maestro.count()) return false;
+    const std::string* texto = p_Maestro[posicion].text();
+    return texto && *texto == p_strValor && p_Maestro.keyAt(posicion) == claveContadorPlegada_.given();
+}
+
 // ---------------------------------------------------------------- verification
 
 bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,

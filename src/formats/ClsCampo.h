@@ -136,6 +136,15 @@ public:
                             Valores::Refill& p_Maestro) const;
     // The same step for the occurrence's text already sliced.
     bool booCargar_TextoContador(std::string_view p_strValor, Valores::Refill& p_Maestro) const;
+    // Whether the MAC step would give again the item at 0-based `p_Posicion` of p_Maestro (a
+    // text under the counter's key, as given); `p_Posicion` is left after the items it would
+    // give.
+    bool booCoincideContador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, const Valores& p_Maestro,
+                             std::size_t& p_Posicion) const {
+        if (lngContador_ == 0) return true;
+        return booCoincideTextoContador(vistaValor(p_strRegistro, p_lngFila), p_Maestro, p_Posicion);
+    }
+    bool booCoincideTextoContador(std::string_view p_strValor, const Valores& p_Maestro, std::size_t& p_Posicion) const;
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;

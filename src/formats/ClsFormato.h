@@ -63,6 +63,8 @@ public:
     bool booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;
+    // Whether p_Datos holds just what booCargar_Maestro "MAC" fills from the record.
+    bool booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const;
     std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int32_t p_intFila) const;
 

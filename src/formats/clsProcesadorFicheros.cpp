@@ -376,6 +376,12 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores
     });
 }
 
+bool clsProcesadorFicheros::booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
+                                               const std::string& p_strFormato) const {
+    const ClsFormato* formato = buscar(p_strFormato);
+    return formato && formato->booCoincideMaestroContadores(TextoRegistro(p_strRegistro), p_Datos);
+}
+
 bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Valores& p_Datos) const {
     return ui::trappedBool("FTO_MAO", [&] {
         p_Datos.clear();

@@ -59,6 +59,10 @@ public:
     bool booLstbox_Maestro_For(const std::string& p_strFor, Valores& p_Maestro, Valores& p_colList) const;
     bool booFTO_MAO(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
     bool booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
+    // Whether p_Datos holds just what booFTO_MAC fills from the record in the format named;
+    // false when there is no such format.
+    bool booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
+                            const std::string& p_strFormato) const;
     bool booFTO_MAP(const std::string& p_strRegistro, Valores& p_Datos) const;
 
     // Verification.

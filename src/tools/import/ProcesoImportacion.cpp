@@ -1,5 +1,6 @@
 #include "tools/import/ProcesoImportacion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,11 @@ std::string porcentaje(double valor, const std::string& separador) {
 
 struct ProcesoImportacion::Linea {
     vb::Collection<std::string> ultimaClave;
+    // The entities that other entities name as their parent.
+    std::vector<const clsEntidad*> padres;
+    bool esPadre(const clsEntidad* entidad) const {
+        return std::find(padres.begin(), padres.end(), entidad) != padres.end();
+    }
     // Items of the last record of each format: the next one of that format is sized for them.
     std::map<std::string, std::size_t> camposFormato;
     // The grid's column names of each format, read once per analysis.
@@ -83,6 +89,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
     const bool preparado = ui::trappedBool(TituloProcesar, [&] {
         booExisteAlguno_ = false;
         colDatosImportar_.clear();
+        prestados_.clear();
         booHayImportables_ = false;
         booHayErrores_ = false;
         lngRechazados_ = 0;
@@ -99,6 +106,12 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
             contadores_.add(Contadores{}, entidad->strNombre);
             grids_.add(Grid{}, entidad->strNombre);
             estado.ultimaClave.add(std::string(), entidad->strNombre);
+            const std::string nombre = vb::foldKey(entidad->strNombre);
+            for (const auto& hija : gestor_.colEntidades)
+                if (!hija->booEsRaiz() && vb::foldKey(hija->strPadre) == nombre) {
+                    estado.padres.push_back(entidad.get());
+                    break;
+                }
         }
         return true;
     });
@@ -128,6 +141,10 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
             tratarLinea(linea, estado);
             if (estado.error) break;
         }
+        return true;
+    });
+    ui::trappedBool(TituloProcesar, [&] {
+        asentarTodos();
         return true;
     });
 }
@@ -175,11 +192,22 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimaClave[entidad->strPadre];
                 estado.ultimaClave[entidad->strNombre] = clave;
-                auto valores = formats::nuevosValores();
-                std::size_t& campos = estado.camposFormato[nombreFormato];
-                valores->reserve(campos);
-                formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
-                campos = static_cast<std::size_t>(valores->count());
+                // A record that no other names as its parent is held as its text when kept.
+                const bool enTexto = !estado.esPadre(entidad);
+                std::size_t prestado = 0;
+                formats::ValoresPtr valores;
+                if (enTexto) {
+                    prestado = prestadoLibre();
+                    valores = prestados_[prestado].valores;
+                } else {
+                    valores = formats::nuevosValores();
+                    valores->reserve(estado.camposFormato[nombreFormato]);
+                }
+                const bool leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
+                if (enTexto)
+                    prestados_[prestado].cambios = valores->changes();
+                else
+                    estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
                 DatosImportacion datos;
                 datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
@@ -195,7 +223,14 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                         rechazo.add(vb::Variant(entidad->strMensajeRechazo));
                     } else {
                         if (existe) booExisteAlguno_ = true;
-                        colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre}, clave);
+                        if (enTexto && leido) {
+                            colDatosImportar_.add(
+                                clsDatoImp{nullptr, entidad->strNombre, clave, clavePadre, linea, nombreFormato}, clave);
+                            prestados_[prestado].clave = clave;
+                        } else {
+                            if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
+                            colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre}, clave);
+                        }
                         AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
                         if (correcto) {
                             ++cuenta.correctos;
@@ -227,9 +262,9 @@ bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const for
     if (entidad.booEsRaiz()) return true;
     std::string k = ultimaClave[entidad.strPadre];
     while (true) {
-        const clsDatoImp* padre = k.empty() ? nullptr : std::as_const(colDatosImportar_).find(k);
+        clsDatoImp* padre = k.empty() ? nullptr : colDatosImportar_.find(k);
         if (!padre) return false;
-        datos.add(padre->colMac, padre->strEntidad);
+        datos.add(valoresDe(*padre), padre->strEntidad);
         const clsEntidad& suya = *gestor_.colEntidades[padre->strEntidad];
         if (suya.booEsRaiz()) return true;
         k = ultimaClave[suya.strPadre];
@@ -276,15 +311,15 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
     });
 }
 
-DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) const {
+DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) {
     DatosImportacion datos;
     datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
     const bool ok = ui::trappedBool(TituloObtener, [&] {
-        const clsDatoImp* dato = &colDatosImportar_[i];
-        datos.add(dato->colMac, dato->strEntidad);
+        clsDatoImp* dato = &colDatosImportar_[i];
+        datos.add(valoresDe(*dato), dato->strEntidad);
         while (!dato->strClavePadre.empty()) {
             dato = &colDatosImportar_[dato->strClavePadre];
-            datos.add(dato->colMac, dato->strEntidad);
+            datos.add(valoresDe(*dato), dato->strEntidad);
         }
         return true;
     });
@@ -336,6 +371,75 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         }
         return true;
     });
+    ui::trappedBool(TituloRealizar, [&] {
+        asentarTodos();
+        return true;
+    });
+}
+
+formats::ValoresPtr ProcesoImportacion::valoresDatoImportar(long i) {
+    clsDatoImp& dato = colDatosImportar_[i];
+    if (dato.colMac) return dato.colMac;
+    formats::ValoresPtr valores = valoresDe(dato);
+    for (Prestado& p : prestados_)
+        if (p.clave == dato.strClave) {
+            p.valores = formats::nuevosValores();
+            p.clave.clear();
+        }
+    dato.colMac = valores;
+    dato.strRegistro.clear();
+    dato.strFormato.clear();
+    return valores;
+}
+
+std::size_t ProcesoImportacion::prestadoLibre() {
+    for (std::size_t i = 0; i < prestados_.size(); ++i) {
+        if (prestados_[i].valores.use_count() != 1) continue;
+        asentar(prestados_[i]);
+        prestados_[i].clave.clear();
+        return i;
+    }
+    prestados_.emplace_back();
+    return prestados_.size() - 1;
+}
+
+void ProcesoImportacion::asentar(Prestado& prestado) {
+    const bool soloAqui = prestado.valores.use_count() == 1;
+    if (prestado.clave.empty()) {
+        if (!soloAqui) prestado.valores = formats::nuevosValores();
+        return;
+    }
+    formats::Valores& valores = *prestado.valores;
+    if (soloAqui && valores.changes() == prestado.cambios) return;
+    clsDatoImp* dato = colDatosImportar_.find(prestado.clave);
+    if (dato && soloAqui && formato_->objGesFicheros->booCoincideFTO_MAC(dato->strRegistro, valores, dato->strFormato)) {
+        prestado.cambios = valores.changes();
+        return;
+    }
+    if (dato) {
+        dato->colMac = prestado.valores;
+        dato->strRegistro.clear();
+        dato->strFormato.clear();
+    }
+    prestado.valores = formats::nuevosValores();
+    prestado.clave.clear();
+}
+
+void ProcesoImportacion::asentarTodos() {
+    for (Prestado& p : prestados_) asentar(p);
+}
+
+formats::ValoresPtr ProcesoImportacion::valoresDe(clsDatoImp& dato) {
+    if (dato.colMac) return dato.colMac;
+    for (const Prestado& p : prestados_)
+        if (p.clave == dato.strClave) return p.valores;
+    Prestado& prestado = prestados_[prestadoLibre()];
+    // Read whole by the analysis, the record reads the same again.
+    std::string formato = dato.strFormato;
+    formato_->objGesFicheros->booFTO_MAC(dato.strRegistro, *prestado.valores, formato);
+    prestado.clave = dato.strClave;
+    prestado.cambios = prestado.valores->changes();
+    return prestado.valores;
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {

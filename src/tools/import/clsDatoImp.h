@@ -10,8 +10,10 @@
 using DatosImportacion = vb::Collection<formats::ValoresPtr>;
 
 struct clsDatoImp {
-    formats::ValoresPtr colMac;  // values keyed "K_" + field counter
+    formats::ValoresPtr colMac;  // values keyed "K_" + field counter; null while held as strRegistro
     std::string strEntidad;
     std::string strClave;        // "K_" + running number
     std::string strClavePadre;   // empty for a record of a top entity
+    std::string strRegistro;     // the record as the analysis read it, where colMac is null
+    std::string strFormato;      // its format, the same
 };
