@@ -52,6 +52,7 @@ public:
     long lngTotalRechazados() const { return lngRechazados_; }
     const Contadores& contadores(const std::string& entidad) const { return contadores_[entidad]; }
     const Grid& grid(const std::string& entidad) const { return grids_[entidad]; }
+    // The kept records in the order read, without keys.
     const vb::Collection<clsDatoImp>& colDatosImportar() const { return colDatosImportar_; }
     // The values of the kept record at position `i` (from 1), its colMac from then on.
     formats::ValoresPtr valoresDatoImportar(long i);
@@ -64,8 +65,10 @@ private:
     struct Linea;
     // The line is left as the analysis read it (decoded, converted, corrected).
     void tratarLinea(std::string& linea, Linea& estado);
-    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
-                            const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos);
+    // Adds the record's values and its ancestors' to `datos`; false when an ancestor is not
+    // kept. `padre` is set to the parent's position.
+    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores, const Linea& estado,
+                            DatosImportacion& datos, long& padre);
     // The record's data and its ancestors'; `completos` tells whether all were found.
     DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
     void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
@@ -79,7 +82,7 @@ private:
     // holds what the text gives, so what a callback keeps or changes stays with the record.
     struct Prestado {
         formats::ValoresPtr valores = formats::nuevosValores();
-        std::string clave;         // of the record whose values it holds; empty for none
+        long posicion = 0;          // of the kept record whose values it holds; 0 for none
         std::uint64_t cambios = 0;  // valores->changes() when they were last known as the text's
     };
     // The position in prestados_ of a collection that nobody else holds, settled and free.
@@ -87,7 +90,7 @@ private:
     // Gives the collection back to its record where it must stay there.
     void asentar(Prestado& prestado);
     void asentarTodos();
-    formats::ValoresPtr valoresDe(clsDatoImp& dato);
+    formats::ValoresPtr valoresDe(long posicion);
 
     clsVorEduortacion& gestor_;
     std::shared_ptr<clsFtoImportacion> formato_;

@@ -14,6 +14,7 @@ struct clsDatoImp {
     std::string strEntidad;
     std::string strClave;        // "K_" + running number
     std::string strClavePadre;   // empty for a record of a top entity
+    long lngPadre = 0;           // the parent's position among the kept records; 0 for none
     std::string strRegistro;     // the record as the analysis read it, where colMac is null
     std::string strFormato;      // its format, the same
 };
