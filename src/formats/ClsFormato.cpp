@@ -448,6 +448,14 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
     return ok;
 }
 
+bool ClsFormato::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    for (const auto& miembro : colCampos_) {
+        const ClsCampo* c = comoCampo(miembro);
+        if (!c || !c->booPasaSinHallazgos(p_strRegistro)) return false;
+    }
+    return true;
+}
+
 bool ClsFormato::booVerificacionSinAvisos() const {
     for (const auto& miembro : colCampos_) {
         const ClsCampo* c = comoCampo(miembro);

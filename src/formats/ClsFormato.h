@@ -73,6 +73,9 @@ public:
                               clsInformeErrores* p_objInforme) const;
     // Whether a verification that passes shows nothing: plain fields of known types only.
     bool booVerificacionSinAvisos() const;
+    // True when the verification of an ASCII record in a format of plain fields of known types
+    // would find nothing (false also when it is not such a record or format).
+    bool booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const;
 
     // Descriptions.
     bool booGridCampos(Valores& p_Lista) const;

@@ -587,10 +587,16 @@ bool clsProcesadorFicheros::corregir(const std::string& registro, const std::str
                                      Valores& modificaciones, bool& sinHallazgos, clsInformeErrores& informe) const {
     const ClsFormato* formato = buscar(nombreFormato);
     if (!formato) vb::raise(vb::err::InvalidCall);
+    const TextoRegistro texto(registro);
+    // Nothing found, nothing shown, nothing corrected: the common record needs no notes.
+    if (formato->booPasaSinHallazgos(texto)) {
+        sinHallazgos = true;
+        return false;
+    }
     informe.InicializarSobre(formato->strNombre(), registro);
     Valores errores;
     // A field's failure, found or trapped, makes the verification false.
-    const bool correcto = formato->booVerificarRegistro(TextoRegistro(registro), errores, &informe);
+    const bool correcto = formato->booVerificarRegistro(texto, errores, &informe);
     sinHallazgos = correcto && errores.count() == 0 && formato->booVerificacionSinAvisos();
     if (informe.lngCorregidos() == 0) return false;
     sinHallazgos = false;
