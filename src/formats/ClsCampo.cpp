@@ -908,7 +908,11 @@ bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valor
     const long posicion = static_cast<long>(++p_Posicion);
     if (posicion > p_Maestro.count()) return false;
     const std::string* texto = p_Maestro[posicion].text();
-    return texto && *texto == p_strValor && p_Maestro.keyAt(posicion) == claveContadorPlegada_.given();
+    if (!texto || texto->size() != p_strValor.size() || !vb::sameBytes(texto->data(), p_strValor.data(), p_strValor.size()))
+        return false;
+    const std::string clave = p_Maestro.keyAt(posicion);
+    const std::string_view esperada = claveContadorPlegada_.given();
+    return clave.size() == esperada.size() && vb::sameBytes(clave.data(), esperada.data(), clave.size());
 }
 
 // ---------------------------------------------------------------- verification
