@@ -87,9 +87,11 @@ private:
     };
     // The position in prestados_ of a collection that nobody else holds, settled and free.
     std::size_t prestadoLibre();
-    // Gives the collection back to its record where it must stay there.
+    // Makes the collection its record's colMac where it must stay with it (held by others, or
+    // changed from what the text gives); otherwise it may be lent again.
     void asentar(Prestado& prestado);
     void asentarTodos();
+    // The values of the kept record at `posicion`: its colMac, or those read from its text.
     formats::ValoresPtr valoresDe(long posicion);
 
     clsVorEduortacion& gestor_;
