@@ -234,7 +234,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
                             if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
-                            colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre});
+                            colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}});
                         }
                         ultimo.posicion = colDatosImportar_.count();
                         AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
