@@ -903,6 +903,18 @@ bool ClsCampo::booCargar_TextoContador(std::string_view p_strValor, Valores::Ref
     }
 }
 
+bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valores& p_Maestro,
+                                        std::size_t& p_Posicion) const {
+    const long posicion = static_cast<long>(++p_Posicion);
+    if (posicion > p_Maestro.count()) return false;
+    const std::string* texto = p_Maestro[posicion].text();
+    if (!texto || texto->size() != p_strValor.size() || !vb::sameBytes(texto->data(), p_strValor.data(), p_strValor.size()))
+        return false;
+    const std::string clave = p_Maestro.keyAt(posicion);
+    const std::string_view esperada = claveContadorPlegada_.given();
+    return clave.size() == esperada.size() && vb::sameBytes(clave.data(), esperada.data(), clave.size());
+}
+
 // ---------------------------------------------------------------- verification
 
 bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
@@ -918,10 +930,7 @@ bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
         std::string_view partePrefijo, parteSufijo, interior;
         std::string prefijoCopia, sufijoCopia, interiorCopia;
         if (p_strRegistro.ascii()) {
-            const std::size_t desde = std::min(bruto.size(), prefijo_.size());
-            partePrefijo = bruto.substr(0, desde);
-            if (largoSufijo > 0) parteSufijo = bruto.substr(bruto.size() - std::min(bruto.size(), sufijo_.size()));
-            interior = bruto.substr(desde, static_cast<std::size_t>(largoInterior));
+            partesAscii(bruto, partePrefijo, parteSufijo, interior);
         } else {
             partePrefijo = prefijoCopia = vb::Left(bruto, largoPrefijo);
             if (largoSufijo > 0) parteSufijo = sufijoCopia = vb::Right(bruto, largoSufijo);
@@ -944,40 +953,69 @@ bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
             hallazgo("El sufijo de campo no es correcto " + strNombreCampo_ + " " + posicion(), 3,
                      "El sufijo del campo no es correcto", interior);
         if (clase_ == Clase::Desconocida) strClaseFormato();  // its message; no content test
-        switch (clase_) {
-            case Clase::NUM:
-            case Clase::CENT:
-            case Clase::CENT3:
-                if (!booTodoDigitos(interior))
+        if (!booContenidoValido(interior)) {
+            switch (clase_) {
+                case Clase::NUM:
+                case Clase::CENT:
+                case Clase::CENT3:
                     hallazgo("Contenido Alfanumerico en un Campo numérico " + strNombreCampo_ + " " + posicion(), 2,
                              "Contenido incorrecto en campo numérico", interior);
-                break;
-            case Clase::NUM_S:
-            case Clase::CENT_S:
-            case Clase::CENT3_S:
-                if (!booEnteroConSigno(interior))
-                    hallazgo("Contenido Erroneo en un Campo numérico con signo" + strNombreCampo_ + " " + posicion(), 2,
-                             "Contenido incorrecto en campo numérico con signo", interior);
-                break;
-            case Clase::DEC3:
-                if (!booDecimalConSigno(interior, 3))
+                    break;
+                case Clase::NUM_S:
+                case Clase::CENT_S:
+                case Clase::CENT3_S:
+                    hallazgo("Contenido Erroneo en un Campo numérico con signo" + strNombreCampo_ + " " + posicion(),
+                             2, "Contenido incorrecto en campo numérico con signo", interior);
+                    break;
+                case Clase::DEC3:
                     hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
                                  posicion(),
                              2, "Contenido incorrecto en campo numérico con 3 decimales", interior);
-                break;
-            case Clase::DEC3_P:
-                if (!booDecimalSinSigno(interior, 3))
+                    break;
+                case Clase::DEC3_P:
                     hallazgo("Contenido Erroneo en un Campo numérico con 3 decimales" + strNombreCampo_ + " " +
                                  posicion(),
                              2, "Contenido incorrecto en campo numérico con 3 decimales sin signo", interior);
-                break;
-            default: break;
+                    break;
+                default: break;
+            }
         }
         return ok;
     } catch (...) {
         avisos::mostrarExcepcion("Verificar Registro_Campo");
         return false;
     }
+}
+
+void ClsCampo::partesAscii(std::string_view bruto, std::string_view& prefijo, std::string_view& sufijo,
+                           std::string_view& interior) const {
+    const std::size_t desde = std::min(bruto.size(), prefijo_.size());
+    prefijo = bruto.substr(0, desde);
+    if (!sufijo_.empty()) sufijo = bruto.substr(bruto.size() - std::min(bruto.size(), sufijo_.size()));
+    interior = bruto.substr(desde, static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)));
+}
+
+bool ClsCampo::booContenidoValido(std::string_view interior) const {
+    switch (clase_) {
+        case Clase::NUM:
+        case Clase::CENT:
+        case Clase::CENT3: return booTodoDigitos(interior);
+        case Clase::NUM_S:
+        case Clase::CENT_S:
+        case Clase::CENT3_S: return booEnteroConSigno(interior);
+        case Clase::DEC3: return booDecimalConSigno(interior, 3);
+        case Clase::DEC3_P: return booDecimalSinSigno(interior, 3);
+        default: return true;
+    }
+}
+
+bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    if (booEnTabla_ || !p_strRegistro.ascii() || clase_ == Clase::Desconocida) return false;
+    const std::string_view bruto = vistaValor(p_strRegistro, 0);
+    if (!booCumpleObligatorio(bruto)) return false;
+    std::string_view prefijo, sufijo, interior;
+    partesAscii(bruto, prefijo, sufijo, interior);
+    return prefijo == prefijo_ && sufijo == sufijo_ && booContenidoValido(interior);
 }
 
 // ---------------------------------------------------------------- descriptions

@@ -136,6 +136,15 @@ public:
                             Valores::Refill& p_Maestro) const;
     // The same step for the occurrence's text already sliced.
     bool booCargar_TextoContador(std::string_view p_strValor, Valores::Refill& p_Maestro) const;
+    // Whether the MAC step would give again the item at 0-based `p_Posicion` of p_Maestro (a
+    // text under the counter's key, as given); `p_Posicion` is left after the items it would
+    // give.
+    bool booCoincideContador(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, const Valores& p_Maestro,
+                             std::size_t& p_Posicion) const {
+        if (lngContador_ == 0) return true;
+        return booCoincideTextoContador(vistaValor(p_strRegistro, p_lngFila), p_Maestro, p_Posicion);
+    }
+    bool booCoincideTextoContador(std::string_view p_strValor, const Valores& p_Maestro, std::size_t& p_Posicion) const;
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;
@@ -143,6 +152,9 @@ public:
     // Verification of one occurrence; notes go to the report when one is given.
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
                               clsInformeErrores* p_objInforme) const;
+    // True when the verification of a plain field of known type in an ASCII record would find
+    // nothing (false also when it is not such a field or record).
+    bool booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const;
 
     // Descriptions.
     void PropiedadesGrid(Valores& p_Lista) const;
@@ -199,6 +211,11 @@ private:
     // The pattern appended, then the value written over it.
     bool anexarNumero(const FormaNumero& forma, std::string_view valor, std::string& destino) const;
     void prepararPatron();
+    // The prefix, suffix and value parts of an occurrence of an ASCII record.
+    void partesAscii(std::string_view bruto, std::string_view& prefijo, std::string_view& sufijo,
+                     std::string_view& interior) const;
+    // Whether the value part is what the class takes (any for a class without a content test).
+    bool booContenidoValido(std::string_view interior) const;
     // The text of the occurrence as strExtraerValor, as a view into the record.
     std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const;
     template <class Anexar>

@@ -390,6 +390,22 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
     }
 }
 
+bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const {
+    std::size_t posicion = 0;
+    if (plan_) {
+        for (const PlanContadores::Paso& paso : plan_->pasos) {
+            const std::string_view texto =
+                p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.campo->lngLongRealCampo());
+            if (!paso.campo->booCoincideTextoContador(texto, p_Datos, posicion)) return false;
+        }
+    } else {
+        for (const auto& miembro : colCampos_)
+            if (const ClsCampo* c = comoCampo(miembro))
+                if (!c->booCoincideContador(p_strRegistro, 0, p_Datos, posicion)) return false;
+    }
+    return posicion == static_cast<std::size_t>(p_Datos.count());
+}
+
 std::string ClsFormato::strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                         const std::string& p_strTabla, std::int32_t p_intFila) const {
     try {
@@ -430,6 +446,14 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
         return false;
     }
     return ok;
+}
+
+bool ClsFormato::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    for (const auto& miembro : colCampos_) {
+        const ClsCampo* c = comoCampo(miembro);
+        if (!c || !c->booPasaSinHallazgos(p_strRegistro)) return false;
+    }
+    return true;
 }
 
 bool ClsFormato::booVerificacionSinAvisos() const {

@@ -63,6 +63,8 @@ public:
     bool booObtenerValorCampoTabla(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booFTO_CamposValoresCOL(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;
+    // Whether p_Datos holds just what booCargar_Maestro "MAC" fills from the record.
+    bool booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const;
     std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int32_t p_intFila) const;
 
@@ -71,6 +73,9 @@ public:
                               clsInformeErrores* p_objInforme) const;
     // Whether a verification that passes shows nothing: plain fields of known types only.
     bool booVerificacionSinAvisos() const;
+    // True when the verification of an ASCII record in a format of plain fields of known types
+    // would find nothing (false also when it is not such a record or format).
+    bool booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const;
 
     // Descriptions.
     bool booGridCampos(Valores& p_Lista) const;

@@ -7,8 +7,14 @@
 namespace formats {
 
 void clsInformeErrores::Inicializar(const std::string& p_strFormato, const std::string& p_strRegistro) {
+    propio_ = p_strRegistro;
+    InicializarSobre(p_strFormato, propio_);
+}
+
+void clsInformeErrores::InicializarSobre(const std::string& /*p_strFormato*/, std::string_view p_strRegistro) {
     strRegistro_ = p_strRegistro;
-    strRegistroCorregido_ = p_strRegistro;
+    strRegistroCorregido_.clear();
+    corregido_ = false;
     colNotas_.clear();
 }
 
@@ -28,6 +34,8 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
         if (p_lngError != 1) {
             // A default that its own type refuses is not put in: the note stays uncorrected.
             if (auto corregido = p_objCampo.strValorFichero_ValDefect()) {
+                if (!corregido_) strRegistroCorregido_ = strRegistro_;
+                corregido_ = true;
                 if (p_objCampo.booColocarTextoFichero(strRegistroCorregido_, *corregido, p_lngFila)) {
                     nota.strValorCorregido = *corregido;
                     nota.booCorregido = true;

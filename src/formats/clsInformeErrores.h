@@ -3,6 +3,7 @@
 // record in which every note above level 1 has put its field's default value.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/Valores.h"
@@ -17,6 +18,9 @@ public:
     std::string strFormato;  // never set by the operations below
 
     void Inicializar(const std::string& p_strFormato, const std::string& p_strRegistro);
+    // The same for a record that outlives the report: it is looked at, copied only when a
+    // note corrects it.
+    void InicializarSobre(const std::string& p_strFormato, std::string_view p_strRegistro);
     void AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_lngFila, const std::string& p_strValor,
                      std::int32_t p_lngError, const std::string& p_strDesCas, const std::string& p_strDesEus);
     std::int32_t lngCorregidos() const;
@@ -24,13 +28,17 @@ public:
     // of a field with a counter.
     void InformeModificaciones(Valores& p_colAvisos) const;
 
-    const std::string& strRegistro() const { return strRegistro_; }
-    const std::string& strRegistroCorregido() const { return strRegistroCorregido_; }
+    std::string_view strRegistro() const { return strRegistro_; }
+    std::string strRegistroCorregido() const {
+        return corregido_ ? strRegistroCorregido_ : std::string(strRegistro_);
+    }
     const std::vector<clsInformeNota>& colNotas() const { return colNotas_; }
 
 private:
-    std::string strRegistro_;
-    std::string strRegistroCorregido_;
+    std::string propio_;  // the record copied by Inicializar
+    std::string_view strRegistro_;
+    std::string strRegistroCorregido_;  // once corregido_
+    bool corregido_ = false;
     std::vector<clsInformeNota> colNotas_;
 };
 

@@ -19,6 +19,7 @@ namespace formats {
 namespace {
 
 const std::string kGuiones(100, '-');
+const std::string kTituloCorregir = "strCorregirErroresFormato";
 const std::string kNoPertenece = "El registro no pertenece a ninguno de los formatos posibles.";
 constexpr long kMaxLineas = std::numeric_limits<std::int16_t>::max();
 
@@ -376,6 +377,12 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores
     });
 }
 
+bool clsProcesadorFicheros::booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
+                                               const std::string& p_strFormato) const {
+    const ClsFormato* formato = buscar(p_strFormato);
+    return formato && formato->booCoincideMaestroContadores(TextoRegistro(p_strRegistro), p_Datos);
+}
+
 bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Valores& p_Datos) const {
     return ui::trappedBool("FTO_MAO", [&] {
         p_Datos.clear();
@@ -557,22 +564,44 @@ std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& 
                                                              const std::string& p_strFormato,
                                                              Valores& p_colModificaciones,
                                                              bool& p_booSinHallazgos) const {
-    static const std::string titulo = "strCorregirErroresFormato";
     p_booSinHallazgos = false;
-    return ui::trapped<std::string>(titulo, {}, [&] {
-        const ClsFormato* formato = buscar(p_strFormato);
-        if (!formato) vb::raise(vb::err::InvalidCall);
+    return ui::trapped<std::string>(kTituloCorregir, {}, [&] {
         clsInformeErrores informe;
-        informe.Inicializar(formato->strNombre(), p_strRegistro);
-        Valores errores;
-        // A field's failure, found or trapped, makes the verification false.
-        const bool correcto = formato->booVerificarRegistro(TextoRegistro(p_strRegistro), errores, &informe);
-        p_booSinHallazgos = correcto && errores.count() == 0 && formato->booVerificacionSinAvisos();
-        if (informe.lngCorregidos() == 0) return p_strRegistro;
-        p_booSinHallazgos = false;
-        informe.InformeModificaciones(p_colModificaciones);
+        if (!corregir(p_strRegistro, p_strFormato, p_colModificaciones, p_booSinHallazgos, informe)) return p_strRegistro;
         return informe.strRegistroCorregido();
     });
+}
+
+bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro, const std::string& p_strFormato,
+                                                      Valores& p_colModificaciones, bool& p_booSinHallazgos) const {
+    p_booSinHallazgos = false;
+    return ui::trappedBool(kTituloCorregir, [&] {
+        clsInformeErrores informe;
+        if (!corregir(p_strRegistro, p_strFormato, p_colModificaciones, p_booSinHallazgos, informe)) return false;
+        p_strRegistro = informe.strRegistroCorregido();
+        return true;
+    });
+}
+
+bool clsProcesadorFicheros::corregir(const std::string& registro, const std::string& nombreFormato,
+                                     Valores& modificaciones, bool& sinHallazgos, clsInformeErrores& informe) const {
+    const ClsFormato* formato = buscar(nombreFormato);
+    if (!formato) vb::raise(vb::err::InvalidCall);
+    const TextoRegistro texto(registro);
+    // Nothing found, nothing shown, nothing corrected: the common record needs no notes.
+    if (formato->booPasaSinHallazgos(texto)) {
+        sinHallazgos = true;
+        return false;
+    }
+    informe.InicializarSobre(formato->strNombre(), registro);
+    Valores errores;
+    // A field's failure, found or trapped, makes the verification false.
+    const bool correcto = formato->booVerificarRegistro(texto, errores, &informe);
+    sinHallazgos = correcto && errores.count() == 0 && formato->booVerificacionSinAvisos();
+    if (informe.lngCorregidos() == 0) return false;
+    sinHallazgos = false;
+    informe.InformeModificaciones(modificaciones);
+    return true;
 }
 
 // ---------------------------------------------------------------- building

@@ -18,6 +18,8 @@ class Database;
 
 namespace formats {
 
+class clsInformeErrores;
+
 class clsProcesadorFicheros {
 public:
     clsProcesadorFicheros();
@@ -59,6 +61,10 @@ public:
     bool booLstbox_Maestro_For(const std::string& p_strFor, Valores& p_Maestro, Valores& p_colList) const;
     bool booFTO_MAO(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
     bool booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
+    // Whether p_Datos holds just what booFTO_MAC fills from the record in the format named;
+    // false when there is no such format.
+    bool booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
+                            const std::string& p_strFormato) const;
     bool booFTO_MAP(const std::string& p_strRegistro, Valores& p_Datos) const;
 
     // Verification.
@@ -94,6 +100,10 @@ public:
     // message: verifying it again by that format would then add nothing.
     std::string strCorregirErroresFormato(const std::string& p_strRegistro, const std::string& p_strFormato,
                                           Valores& p_colModificaciones, bool& p_booSinHallazgos) const;
+    // The same, writing the corrected record over p_strRegistro: true when it did, false when
+    // there was nothing to correct or the correction failed (shown).
+    bool booCorregirErroresFormato(std::string& p_strRegistro, const std::string& p_strFormato,
+                                   Valores& p_colModificaciones, bool& p_booSinHallazgos) const;
     bool booFTO_Validar_Extendida(const std::string& p_strRegistro, Valores& p_Errores, std::string& p_strFormato) const;
     bool booFTO_VerificarRegistro(const std::string& p_strRegistro, Valores& p_Errores,
                                   const std::string& p_strFormato) const;
@@ -134,6 +144,10 @@ private:
     // The same, for a read whose values are filled again into p_Datos in place (see
     // Collection::Refill): p_Datos is emptied when no format takes the record.
     const ClsFormato* formatoDeRelleno(const TextoRegistro& registro, const std::string& nombre, Valores& p_Datos) const;
+    // The correction's verification of the record by the format named, notes into `informe`;
+    // true when a note corrected the record. Raises 5 when there is no such format.
+    bool corregir(const std::string& registro, const std::string& nombreFormato, Valores& modificaciones,
+                  bool& sinHallazgos, clsInformeErrores& informe) const;
     std::string construir(const std::string& tipo, const Valores& datos, const std::string& modo,
                           const std::string& tituloError, bool exigirDatos) const;
     bool informeFormatos(const std::string& formato, Valores& lista) const;

@@ -4,6 +4,7 @@
 
 #include "CatalogoPrueba.h"
 #include "formats/clsInformeErrores.h"
+#include "platform/vb/Strings.h"
 #include "support/ScopedScriptedDialogs.h"
 
 namespace {
@@ -138,6 +139,46 @@ TEST_F(Verification, CorrectionPutsDefaultsAndListsFieldsWithCounters) {
 
     dialogs_->expectMessage("").titled("strCorregirErroresFormato");
     EXPECT_EQ(m_->strCorregirErroresFormato(malo, "9", ninguna), "");
+}
+
+// The correction first checks the record without notes: that check lets through just the
+// records in which the verification with notes finds nothing.
+TEST_F(Verification, TheCheckWithoutNotesLetsThroughOnlyWhatTheVerificationFindsNothingIn) {
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"1", kBueno},
+        {"1", kBueno + "XX"},
+        {"1", kBueno.substr(0, 22)},                   // ends before the wrapped field
+        {"1", kBueno.substr(0, 27)},                   // ends inside it
+        {"1", "1   042100500AB125+0X2*@+05#"},         // content of each class
+        {"1", "1042-0100.50000125+012X@+05#"},         // prefix
+        {"1", "1042-0100.50000125+012*@+05X"},         // suffix
+        {"1", "1042-0100.5A000125+012*@+05#"},         // decimals
+        {"1", "1042 0100.50000125+012*@+05#"},         // sign
+        {"1", "1042-0100.50000125 012*@+05#"},         // amount's sign
+        {"3", "3ABC"},
+        {"3", "3ÑAB"},                                 // not ASCII: verified with notes
+        {"3", "3"},                                    // obligatory field missing
+        {"2", "201+0102-03"},                          // a group: verified with notes
+        {"2", "2xx012 1-01"},
+    };
+    for (const auto& [formato, registro] : casos) {
+        const ClsFormato& f = *m_->colFormatos().item(formato);
+        Valores errores;
+        const bool nada = f.booVerificarRegistro(TextoRegistro(registro), errores, nullptr) && errores.count() == 0 &&
+                          f.booVerificacionSinAvisos();
+        EXPECT_EQ(f.booPasaSinHallazgos(TextoRegistro(registro)), nada && vb::isAscii(registro)) << registro;
+        Valores modificaciones;
+        bool sinHallazgos = false;
+        const std::string corregido = m_->strCorregirErroresFormato(registro, formato, modificaciones, sinHallazgos);
+        EXPECT_EQ(sinHallazgos, nada) << registro;
+        std::string enSitio = registro;
+        Valores otras;
+        bool tambien = false;
+        EXPECT_EQ(m_->booCorregirErroresFormato(enSitio, formato, otras, tambien), corregido != registro) << registro;
+        EXPECT_EQ(enSitio, corregido) << registro;
+        EXPECT_EQ(tambien, sinHallazgos) << registro;
+        EXPECT_EQ(otras.count(), modificaciones.count()) << registro;
+    }
 }
 
 TEST_F(Verification, CorrectionOfGroupRowsAndWrappedFields) {

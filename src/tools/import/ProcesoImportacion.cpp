@@ -1,5 +1,6 @@
 #include "tools/import/ProcesoImportacion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,17 @@ std::string porcentaje(double valor, const std::string& separador) {
 }  // namespace
 
 struct ProcesoImportacion::Linea {
-    vb::Collection<std::string> ultimaClave;
+    // The key of the last record of each entity, and its position when it was kept.
+    struct Ultimo {
+        std::string clave;
+        long posicion = 0;
+    };
+    vb::Collection<Ultimo> ultimos;
+    // The entities that other entities name as their parent.
+    std::vector<const clsEntidad*> padres;
+    bool esPadre(const clsEntidad* entidad) const {
+        return std::find(padres.begin(), padres.end(), entidad) != padres.end();
+    }
     // Items of the last record of each format: the next one of that format is sized for them.
     std::map<std::string, std::size_t> camposFormato;
     // The grid's column names of each format, read once per analysis.
@@ -83,6 +94,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
     const bool preparado = ui::trappedBool(TituloProcesar, [&] {
         booExisteAlguno_ = false;
         colDatosImportar_.clear();
+        prestados_.clear();
         booHayImportables_ = false;
         booHayErrores_ = false;
         lngRechazados_ = 0;
@@ -98,7 +110,13 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         for (const auto& entidad : gestor_.colEntidades) {
             contadores_.add(Contadores{}, entidad->strNombre);
             grids_.add(Grid{}, entidad->strNombre);
-            estado.ultimaClave.add(std::string(), entidad->strNombre);
+            estado.ultimos.add(Linea::Ultimo{}, entidad->strNombre);
+            const std::string nombre = vb::foldKey(entidad->strNombre);
+            for (const auto& hija : gestor_.colEntidades)
+                if (!hija->booEsRaiz() && vb::foldKey(hija->strPadre) == nombre) {
+                    estado.padres.push_back(entidad.get());
+                    break;
+                }
         }
         return true;
     });
@@ -130,6 +148,10 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         }
         return true;
     });
+    ui::trappedBool(TituloProcesar, [&] {
+        asentarTodos();
+        return true;
+    });
 }
 
 void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
@@ -150,9 +172,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
             if (!nombreFormato.empty()) {
                 bool sinHallazgos = false;
-                std::string corregida =
-                    motor.strCorregirErroresFormato(linea, nombreFormato, modificaciones, sinHallazgos);
-                if (!corregida.empty()) linea = std::move(corregida);
+                motor.booCorregirErroresFormato(linea, nombreFormato, modificaciones, sinHallazgos);
                 // A record that passed whole is not verified a second time.
                 identificado = sinHallazgos || motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
             }
@@ -173,16 +193,29 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             ++cuenta.procesados;
             if (app) {
                 const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
-                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimaClave[entidad->strPadre];
-                estado.ultimaClave[entidad->strNombre] = clave;
-                auto valores = formats::nuevosValores();
-                std::size_t& campos = estado.camposFormato[nombreFormato];
-                valores->reserve(campos);
-                formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
-                campos = static_cast<std::size_t>(valores->count());
+                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimos[entidad->strPadre].clave;
+                Linea::Ultimo& ultimo = estado.ultimos[entidad->strNombre];
+                ultimo = Linea::Ultimo{clave, 0};
+                // A record that no other names as its parent is held as its text when kept.
+                const bool enTexto = !estado.esPadre(entidad);
+                std::size_t prestado = 0;
+                formats::ValoresPtr valores;
+                if (enTexto) {
+                    prestado = prestadoLibre();
+                    valores = prestados_[prestado].valores;
+                } else {
+                    valores = formats::nuevosValores();
+                    valores->reserve(estado.camposFormato[nombreFormato]);
+                }
+                const bool leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
+                if (enTexto)
+                    prestados_[prestado].cambios = valores->changes();
+                else
+                    estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
                 DatosImportacion datos;
                 datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
-                if (!booAsociarRegistro(*entidad, valores, estado.ultimaClave, datos)) {
+                long padre = 0;
+                if (!booAsociarRegistro(*entidad, valores, estado, datos, padre)) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
                 } else {
@@ -195,7 +228,15 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                         rechazo.add(vb::Variant(entidad->strMensajeRechazo));
                     } else {
                         if (existe) booExisteAlguno_ = true;
-                        colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre}, clave);
+                        if (enTexto && leido) {
+                            colDatosImportar_.add(
+                                clsDatoImp{nullptr, entidad->strNombre, clave, clavePadre, padre, linea, nombreFormato});
+                            prestados_[prestado].posicion = colDatosImportar_.count();
+                        } else {
+                            if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
+                            colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}});
+                        }
+                        ultimo.posicion = colDatosImportar_.count();
                         AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
                         if (correcto) {
                             ++cuenta.correctos;
@@ -222,17 +263,17 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
 }
 
 bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
-                                            const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos) {
+                                            const Linea& estado, DatosImportacion& datos, long& padre) {
     datos.add(valores, entidad.strNombre);
     if (entidad.booEsRaiz()) return true;
-    std::string k = ultimaClave[entidad.strPadre];
+    long k = estado.ultimos[entidad.strPadre].posicion;
+    padre = k;
     while (true) {
-        const clsDatoImp* padre = k.empty() ? nullptr : std::as_const(colDatosImportar_).find(k);
-        if (!padre) return false;
-        datos.add(padre->colMac, padre->strEntidad);
-        const clsEntidad& suya = *gestor_.colEntidades[padre->strEntidad];
+        if (k == 0) return false;
+        datos.add(valoresDe(k), colDatosImportar_[k].strEntidad);
+        const clsEntidad& suya = *gestor_.colEntidades[colDatosImportar_[k].strEntidad];
         if (suya.booEsRaiz()) return true;
-        k = ultimaClave[suya.strPadre];
+        k = estado.ultimos[suya.strPadre].posicion;
     }
 }
 
@@ -276,16 +317,12 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
     });
 }
 
-DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) const {
+DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) {
     DatosImportacion datos;
     datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
     const bool ok = ui::trappedBool(TituloObtener, [&] {
-        const clsDatoImp* dato = &colDatosImportar_[i];
-        datos.add(dato->colMac, dato->strEntidad);
-        while (!dato->strClavePadre.empty()) {
-            dato = &colDatosImportar_[dato->strClavePadre];
-            datos.add(dato->colMac, dato->strEntidad);
-        }
+        for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre)
+            datos.add(valoresDe(k), colDatosImportar_[k].strEntidad);
         return true;
     });
     if (completos) *completos = ok;
@@ -336,6 +373,74 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         }
         return true;
     });
+    ui::trappedBool(TituloRealizar, [&] {
+        asentarTodos();
+        return true;
+    });
+}
+
+formats::ValoresPtr ProcesoImportacion::valoresDatoImportar(long i) {
+    formats::ValoresPtr valores = valoresDe(i);
+    clsDatoImp& dato = colDatosImportar_[i];
+    if (dato.colMac) return dato.colMac;
+    for (Prestado& p : prestados_)
+        if (p.posicion == i) {
+            p.valores = formats::nuevosValores();
+            p.posicion = 0;
+        }
+    dato.colMac = valores;
+    dato.strRegistro.clear();
+    dato.strFormato.clear();
+    return valores;
+}
+
+std::size_t ProcesoImportacion::prestadoLibre() {
+    for (std::size_t i = 0; i < prestados_.size(); ++i) {
+        if (prestados_[i].valores.use_count() != 1) continue;
+        asentar(prestados_[i]);
+        prestados_[i].posicion = 0;
+        return i;
+    }
+    prestados_.emplace_back();
+    return prestados_.size() - 1;
+}
+
+void ProcesoImportacion::asentar(Prestado& prestado) {
+    const bool soloAqui = prestado.valores.use_count() == 1;
+    if (prestado.posicion == 0) {
+        if (!soloAqui) prestado.valores = formats::nuevosValores();
+        return;
+    }
+    formats::Valores& valores = *prestado.valores;
+    if (soloAqui && valores.changes() == prestado.cambios) return;
+    clsDatoImp& dato = colDatosImportar_[prestado.posicion];
+    if (soloAqui && formato_->objGesFicheros->booCoincideFTO_MAC(dato.strRegistro, valores, dato.strFormato)) {
+        prestado.cambios = valores.changes();
+        return;
+    }
+    dato.colMac = prestado.valores;
+    dato.strRegistro.clear();
+    dato.strFormato.clear();
+    prestado.valores = formats::nuevosValores();
+    prestado.posicion = 0;
+}
+
+void ProcesoImportacion::asentarTodos() {
+    for (Prestado& p : prestados_) asentar(p);
+}
+
+formats::ValoresPtr ProcesoImportacion::valoresDe(long posicion) {
+    if (const formats::ValoresPtr& propios = std::as_const(colDatosImportar_)[posicion].colMac) return propios;
+    for (const Prestado& p : prestados_)
+        if (p.posicion == posicion) return p.valores;
+    Prestado& prestado = prestados_[prestadoLibre()];
+    const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
+    // Read whole by the analysis, the record reads the same again.
+    std::string formato = dato.strFormato;
+    formato_->objGesFicheros->booFTO_MAC(dato.strRegistro, *prestado.valores, formato);
+    prestado.posicion = posicion;
+    prestado.cambios = prestado.valores->changes();
+    return prestado.valores;
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {

@@ -52,7 +52,10 @@ public:
     long lngTotalRechazados() const { return lngRechazados_; }
     const Contadores& contadores(const std::string& entidad) const { return contadores_[entidad]; }
     const Grid& grid(const std::string& entidad) const { return grids_[entidad]; }
+    // The kept records in the order read, without keys.
     const vb::Collection<clsDatoImp>& colDatosImportar() const { return colDatosImportar_; }
+    // The values of the kept record at position `i` (from 1), its colMac from then on.
+    formats::ValoresPtr valoresDatoImportar(long i);
     // The import's list of texts and the closing status.
     const std::vector<std::string>& errores() const { return errores_; }
     long lngNoImportados() const { return lngNoImportados_; }
@@ -62,18 +65,39 @@ private:
     struct Linea;
     // The line is left as the analysis read it (decoded, converted, corrected).
     void tratarLinea(std::string& linea, Linea& estado);
-    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
-                            const vb::Collection<std::string>& ultimaClave, DatosImportacion& datos);
+    // Adds the record's values and its ancestors' to `datos`; false when an ancestor is not
+    // kept. `padre` is set to the parent's position.
+    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores, const Linea& estado,
+                            DatosImportacion& datos, long& padre);
     // The record's data and its ancestors'; `completos` tells whether all were found.
-    DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr) const;
+    DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
     void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
                          Linea& estado);
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
     std::string mensaje(const std::string& codigo);
 
+    // Kept records of entities that are no one's parent are held as their record text, and
+    // their values read again into collections lent record after record. A collection goes
+    // back to its record (as its colMac) when anyone but this class holds it or it no longer
+    // holds what the text gives, so what a callback keeps or changes stays with the record.
+    struct Prestado {
+        formats::ValoresPtr valores = formats::nuevosValores();
+        long posicion = 0;          // of the kept record whose values it holds; 0 for none
+        std::uint64_t cambios = 0;  // valores->changes() when they were last known as the text's
+    };
+    // The position in prestados_ of a collection that nobody else holds, settled and free.
+    std::size_t prestadoLibre();
+    // Makes the collection its record's colMac where it must stay with it (held by others, or
+    // changed from what the text gives); otherwise it may be lent again.
+    void asentar(Prestado& prestado);
+    void asentarTodos();
+    // The values of the kept record at `posicion`: its colMac, or those read from its text.
+    formats::ValoresPtr valoresDe(long posicion);
+
     clsVorEduortacion& gestor_;
     std::shared_ptr<clsFtoImportacion> formato_;
     vb::Collection<clsDatoImp> colDatosImportar_;
+    std::vector<Prestado> prestados_;
     mutable vb::Collection<Contadores> contadores_;
     mutable vb::Collection<Grid> grids_;
     bool booExisteAlguno_ = false;

@@ -10,8 +10,11 @@
 using DatosImportacion = vb::Collection<formats::ValoresPtr>;
 
 struct clsDatoImp {
-    formats::ValoresPtr colMac;  // values keyed "K_" + field counter
+    formats::ValoresPtr colMac;  // values keyed "K_" + field counter; null while held as strRegistro
     std::string strEntidad;
     std::string strClave;        // "K_" + running number
     std::string strClavePadre;   // empty for a record of a top entity
+    long lngPadre = 0;           // the parent's position among the kept records; 0 for none
+    std::string strRegistro;     // the record as the analysis read it, where colMac is null
+    std::string strFormato;      // its format, the same
 };

@@ -64,6 +64,7 @@ std::string ImportadorPrueba::nif(DatosImportacion& d, const std::string& entida
 bool ImportadorPrueba::booValidar(DatosImportacion& p_Datos, const std::string& p_strObjeto, clsVorEduortacion&,
                                   std::string& p_strClave, std::string& p_strClavePadre, bool& p_booRechazar,
                                   bool& p_booExiste, formats::Valores&) {
+    if (alValidar) alValidar(p_Datos, p_strObjeto);
     Llamada l{p_strObjeto, p_strClave, p_strClavePadre, {}, false};
     for (long i = 1; i <= p_Datos.count(); ++i) l.entidades.push_back(p_Datos.keyAt(i));
     validados.push_back(l);
@@ -76,6 +77,7 @@ bool ImportadorPrueba::booValidar(DatosImportacion& p_Datos, const std::string& 
 bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto,
                                    DatosImportacion& p_Siguiente, std::string&, bool& p_boolSiguienteTratado,
                                    bool& p_booReemplazar, bool, std::vector<std::string>& p_colErrores) {
+    if (alImportar) alImportar(p_Datos, p_Siguiente);
     if (vaciarSiguiente) p_Siguiente.clear();
     const std::string propio = nif(p_Datos, p_strObjeto);
     Llamada l{p_strObjeto, propio, "", {}, p_booReemplazar};

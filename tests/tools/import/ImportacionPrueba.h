@@ -1,6 +1,7 @@
 #pragma once
 // A manager on the form-190 catalogue with the official layout, a stand-in for the host's
 // callback, and records written by the record engine.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct ImportadorPrueba : InterfazImportacion {
     std::set<std::string> fallar;    // NIFs whose storing fails
     std::set<std::string> tratarSiguiente;
     bool vaciarSiguiente = false;  // empties the next record's data it is handed
+    // Called first with the data handed, to change or keep them.
+    std::function<void(DatosImportacion&, const std::string&)> alValidar;
+    std::function<void(DatosImportacion&, DatosImportacion&)> alImportar;  // the record's and the next one's
     struct Llamada {
         std::string entidad, clave, clavePadre;
         std::vector<std::string> entidades;  // of the data handed over, in order

@@ -9,6 +9,7 @@
 #include "platform/vb/Strings.h"
 
 #include <fstream>
+#include <map>
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -86,9 +87,9 @@ TEST_F(Importacion, RecordsAreLinkedToTheirDeclarantCountedAndRejectedWithTheirR
 TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {
     analizar({registro1("A00000001", "PEÑA <ANDRÉS> * CÍA"), registro2("A00000001", "22222222J", "ÑANDÚ")}, "\n");
     ASSERT_EQ(proceso.colDatosImportar().count(), 2);
-    auto& v = *proceso.colDatosImportar()[1].colMac;
+    auto& v = *proceso.valoresDatoImportar(1);
     EXPECT_EQ(vb::Trim(formats::textoValor(v["K_105"])), "PEÑA (ANDRES)   CIA");
-    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.colDatosImportar()[2].colMac)["K_207"])), "ÑANDU");
+    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.valoresDatoImportar(2))["K_207"])), "ÑANDU");
 }
 
 TEST_F(Importacion, OemFilesAreReadAsOem) {
@@ -100,7 +101,7 @@ TEST_F(Importacion, OemFilesAreReadAsOem) {
     }
     proceso.ProcesarFichero(dir.file("oem.txt"), "ascii", 1, avance);
     ASSERT_EQ(proceso.colDatosImportar().count(), 1);
-    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.colDatosImportar()[1].colMac)["K_105"])), "ÑÑÑÑ");
+    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.valoresDatoImportar(1))["K_105"])), "ÑÑÑÑ");
 }
 
 TEST_F(Importacion, The501stRejectionIsCountedButNotLogged) {
@@ -170,6 +171,51 @@ TEST_F(Importacion, EachRecordIsHandedWithItsAncestorsWhateverTheCallbackDidToTh
             << "vaciar " << vaciar;
         EXPECT_EQ(proceso.lngNoImportados(), 0);
     }
+}
+
+TEST_F(Importacion, WhatTheCallbackKeepsOrChangesOfARecordsValuesIsWhatItIsHandedLater) {
+    formats::ValoresPtr guardado;
+    const auto nombre = [](DatosImportacion& d) { return vb::Trim(formats::textoValor((*d["PERCEPTOR"])["K_207"])); };
+    app->alValidar = [&](DatosImportacion& d, const std::string& entidad) {
+        if (entidad != "PERCEPTOR") return;
+        const std::string nif = ImportadorPrueba::nif(d, entidad);
+        if (nif == "22222222J") d[entidad]->add(vb::Variant(std::string("S")), "K_225");
+        if (nif == "33333333P") guardado = d[entidad];
+        if (nif == "44444444A") guardado->item("K_207") = vb::Variant(std::string("CAMBIADO AL VALIDAR OTRO"));
+    };
+    std::map<std::string, std::string> nombres, marcas;
+    int vez = 1;
+    app->alImportar = [&](DatosImportacion& d, DatosImportacion& siguiente) {
+        if (!d.contains("PERCEPTOR")) return;
+        const std::string nif = ImportadorPrueba::nif(d, "PERCEPTOR");
+        nombres[nif] = nombre(d);
+        const vb::Variant* marca = d["PERCEPTOR"]->find("K_225");
+        marcas[nif] = marca ? formats::textoValor(*marca) : "";
+        if (nif == "44444444A" && vez == 1) (*siguiente["PERCEPTOR"])["K_207"] = vb::Variant(std::string("CAMBIADO ANTES"));
+    };
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "11111111H", "INTACTO"),
+              registro2("A00000001", "22222222J", "MARCADO"), registro2("A00000001", "33333333P", "GUARDADO"),
+              registro2("A00000001", "44444444A", "OTRO"), registro2("A00000001", "55555555K", "SIGUIENTE"),
+              registro2("A00000001", "66666666Q", "ULTIMO")});
+    const std::map<std::string, std::string> esperados = {{"11111111H", "INTACTO"},
+                                                          {"22222222J", "MARCADO"},
+                                                          {"33333333P", "CAMBIADO AL VALIDAR OTRO"},
+                                                          {"44444444A", "OTRO"},
+                                                          {"55555555K", "CAMBIADO ANTES"},
+                                                          {"66666666Q", "ULTIMO"}};
+    const std::map<std::string, std::string> marcados = {
+        {"11111111H", ""}, {"22222222J", "S"}, {"33333333P", ""}, {"44444444A", ""}, {"55555555K", ""}, {"66666666Q", ""}};
+    // A second import of the same analysis is handed what the first one changed.
+    for (; vez <= 2; ++vez) {
+        nombres.clear();
+        marcas.clear();
+        proceso.RealizarImportacion(false, avance);
+        EXPECT_EQ(nombres, esperados) << "import " << vez;
+        EXPECT_EQ(marcas, marcados) << "import " << vez;
+    }
+    // What was kept is the record's own.
+    guardado->item("K_207") = vb::Variant(std::string("DESPUES"));
+    EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.valoresDatoImportar(4))["K_207"])), "DESPUES");
 }
 
 TEST_F(Importacion, AnOfficialFileOfAHundredThousandRecordsIsReadWhole) {
