@@ -191,16 +191,14 @@ public:
     }
     // find() of a key already in foldKey form, looking first at the 0-based position `next`
     // and leaving `next` after the item found: keys read in the order of the items are
-    // found without hashing.
+    // found without hashing. Moves noted by replaceAtEnd are counted, not made.
     const T* findFolded(std::string_view folded, std::size_t& next) const {
-        settle();
-        if (holdsKeyAt(next, folded)) return &items_[next++].value;
+        if (holdsKeyAt(next, folded)) return found(next, next);
         return found(lookup(folded), next);
     }
     const T* findFolded(const FoldedKey& key, std::size_t& next) const {
-        settle();
         if (next < items_.size() && items_[next].hash == key.hash_ && holdsKeyAt(next, key.folded_))
-            return &items_[next++].value;
+            return found(next, next);
         return found(lookup(key.folded_, key.hash_), next);
     }
     T* findFolded(const FoldedKey& key, std::size_t& next) {
@@ -375,10 +373,12 @@ private:
     static bool sameText(std::string_view a, std::string_view b) {
         return a.size() == b.size() && (a.empty() || sameBytes(a.data(), b.data(), a.size()));
     }
+    // The item at storage index `at`, with `next` after its position.
     const T* found(std::optional<std::size_t> at, std::size_t& next) const {
         if (!at) return nullptr;
-        next = *at + 1;
-        return &items_[*at].value;
+        const T* item = &items_[*at].value;
+        next = positionOf(*at) + 1;
+        return item;
     }
 
     std::size_t index(long position) const {
@@ -474,6 +474,22 @@ private:
     // An item just put at the end of the storage is the last one only where no move is noted.
     void appended() {
         if (!moves_.empty()) moveToEnd(items_.size() - 1);
+    }
+    // The 0-based position of the item at storage index `at`, the noted moves counted: an
+    // item not moved loses the places of the moved items stored before it; a moved one comes
+    // after every item not moved and the moves made before its last one.
+    std::size_t positionOf(std::size_t at) const {
+        if (moves_.empty()) return at;
+        const std::uint32_t mine = items_[at].lastMove;
+        std::size_t live = 0;
+        std::size_t before = 0;
+        for (std::size_t k = 0; k < moves_.size(); ++k) {
+            const std::size_t moved = moves_[k];
+            if (items_[moved].lastMove != k + 1) continue;
+            ++live;
+            if (mine == 0 ? moved < at : k + 1 < mine) ++before;
+        }
+        return mine == 0 ? at - before : items_.size() - live + before;
     }
     // Puts the items in their order: the items never moved in their order, then the moved
     // ones in the order of their last moves; only the part from the first place that changes
