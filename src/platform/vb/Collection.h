@@ -163,8 +163,8 @@ public:
         insertAt(index(afterKey) + 1, std::move(value), view(key));
     }
 
-    T& item(long position) { return items_[touch(at(position))].value; }
-    const T& item(long position) const { return items_[at(position)].value; }
+    T& item(long position) { return items_[touch(settledIndex(position))].value; }
+    const T& item(long position) const { return items_[settledIndex(position)].value; }
     T& item(std::string_view key) { return items_[touch(index(key))].value; }
     const T& item(std::string_view key) const { return items_[index(key)].value; }
     T& operator[](long position) { return item(position); }
@@ -209,7 +209,7 @@ public:
     }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {
-        const Entry& e = items_[at(position)];
+        const Entry& e = items_[settledIndex(position)];
         if (!e.keyed) return {};
         return e.given.empty() ? e.folded : e.given;
     }
@@ -265,7 +265,7 @@ public:
         std::size_t next_;
     };
 
-    void remove(long position) { eraseAt(at(position)); }
+    void remove(long position) { eraseAt(settledIndex(position)); }
     void remove(std::string_view key) {
         settle();
         eraseAt(index(key));
@@ -386,7 +386,7 @@ private:
         return static_cast<std::size_t>(position - 1);
     }
     // index() of a position, with the noted moves made first.
-    std::size_t at(long position) const {
+    std::size_t settledIndex(long position) const {
         const std::size_t i = index(position);
         settle();
         return i;
