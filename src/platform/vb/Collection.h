@@ -97,8 +97,8 @@ public:
     Collection(const Collection&) = default;
     // The source is left empty and usable.
     Collection(Collection&& o) noexcept
-        : items_(std::move(o.items_)), slots_(std::move(o.slots_)), keyed_(o.keyed_), indexed_(o.indexed_),
-          changes_(o.changes_) {
+        : items_(std::move(o.items_)), slots_(std::move(o.slots_)), moves_(std::move(o.moves_)), keyed_(o.keyed_),
+          indexed_(o.indexed_), changes_(o.changes_) {
         o.clear();
     }
     Collection& operator=(const Collection& o) {
@@ -106,6 +106,7 @@ public:
             const std::uint64_t changes = std::max(changes_, o.changes_) + 1;
             items_ = o.items_;
             slots_ = o.slots_;
+            moves_ = o.moves_;
             keyed_ = o.keyed_;
             indexed_ = o.indexed_;
             changes_ = changes;
@@ -117,6 +118,7 @@ public:
             const std::uint64_t changes = std::max(changes_, o.changes_) + 1;
             items_ = std::move(o.items_);
             slots_ = std::move(o.slots_);
+            moves_ = std::move(o.moves_);
             keyed_ = o.keyed_;
             indexed_ = o.indexed_;
             changes_ = changes;
@@ -134,7 +136,8 @@ public:
 
     void add(T value) {
         ++changes_;
-        items_.push_back(Entry{std::size_t{0}, false, std::string(), std::string(), std::move(value)});
+        items_.push_back(Entry{std::size_t{0}, false, 0, std::string(), std::string(), std::move(value)});
+        appended();
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
     void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), key); }
@@ -144,20 +147,24 @@ public:
     }
     // Before / after a 1-based position or an existing key.
     void addBefore(T value, std::optional<std::string> key, long position) {
+        settle();
         insertAt(index(position), std::move(value), view(key));
     }
     void addBefore(T value, std::optional<std::string> key, std::string_view beforeKey) {
+        settle();
         insertAt(index(beforeKey), std::move(value), view(key));
     }
     void addAfter(T value, std::optional<std::string> key, long position) {
+        settle();
         insertAt(index(position) + 1, std::move(value), view(key));
     }
     void addAfter(T value, std::optional<std::string> key, std::string_view afterKey) {
+        settle();
         insertAt(index(afterKey) + 1, std::move(value), view(key));
     }
 
-    T& item(long position) { return items_[touch(index(position))].value; }
-    const T& item(long position) const { return items_[index(position)].value; }
+    T& item(long position) { return items_[touch(settledIndex(position))].value; }
+    const T& item(long position) const { return items_[settledIndex(position)].value; }
     T& item(std::string_view key) { return items_[touch(index(key))].value; }
     const T& item(std::string_view key) const { return items_[index(key)].value; }
     T& operator[](long position) { return item(position); }
@@ -184,14 +191,14 @@ public:
     }
     // find() of a key already in foldKey form, looking first at the 0-based position `next`
     // and leaving `next` after the item found: keys read in the order of the items are
-    // found without hashing.
+    // found without hashing. Moves noted by replaceAtEnd are counted, not made.
     const T* findFolded(std::string_view folded, std::size_t& next) const {
-        if (holdsKeyAt(next, folded)) return &items_[next++].value;
+        if (holdsKeyAt(next, folded)) return found(next, next);
         return found(lookup(folded), next);
     }
     const T* findFolded(const FoldedKey& key, std::size_t& next) const {
         if (next < items_.size() && items_[next].hash == key.hash_ && holdsKeyAt(next, key.folded_))
-            return &items_[next++].value;
+            return found(next, next);
         return found(lookup(key.folded_, key.hash_), next);
     }
     T* findFolded(const FoldedKey& key, std::size_t& next) {
@@ -202,7 +209,7 @@ public:
     }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {
-        const Entry& e = items_[index(position)];
+        const Entry& e = items_[settledIndex(position)];
         if (!e.keyed) return {};
         return e.given.empty() ? e.folded : e.given;
     }
@@ -210,6 +217,7 @@ public:
     // Keeps the first `n` items and removes the rest.
     void truncate(std::size_t n) {
         if (n >= items_.size()) return;
+        settle();
         ++changes_;
         if (n == 0) return clear();
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(n), items_.end());
@@ -230,6 +238,7 @@ public:
 
         // The value of the next item, to be assigned by the caller.
         T& next(const FoldedKey& key) {
+            c_.settle();
             ++c_.changes_;
             if (next_ < c_.items_.size()) {
                 const Entry& e = c_.items_[next_];
@@ -241,6 +250,7 @@ public:
             return c_.items_[next_++].value;
         }
         T& next() {
+            c_.settle();
             ++c_.changes_;
             if (next_ < c_.items_.size()) {
                 if (!c_.items_[next_].keyed) return c_.items_[next_++].value;
@@ -255,13 +265,18 @@ public:
         std::size_t next_;
     };
 
-    void remove(long position) { eraseAt(index(position)); }
-    void remove(std::string_view key) { eraseAt(index(key)); }
+    void remove(long position) { eraseAt(settledIndex(position)); }
+    void remove(std::string_view key) {
+        settle();
+        eraseAt(index(key));
+    }
 
     // What remove(key) then add(value, key) do, without rebuilding the index: the item of the
     // key takes the value and the key as now given, and moves to the end. Raises 5 when the
-    // key is missing.
+    // key is missing. The move is noted and made, with the ones after it, when an order or a
+    // position is next needed.
     void replaceAtEnd(std::string_view key, T value) {
+        if (moves_.size() >= MaxMoves + items_.size()) settle();
         const std::size_t at = touch(index(key));
         Entry& e = items_[at];
         if (std::string_view(e.given.empty() ? e.folded : e.given) != key)
@@ -270,6 +285,7 @@ public:
         moveToEnd(at);
     }
     void replaceAtEnd(const FoldedKey& key, T value) {
+        if (moves_.size() >= MaxMoves + items_.size()) settle();
         auto at = lookup(key.folded_, key.hash_);
         if (!at) raise(err::InvalidCall);
         touch(*at);
@@ -282,6 +298,7 @@ public:
         ++changes_;
         items_.clear();
         slots_.clear();
+        moves_.clear();
         keyed_ = 0;
         indexed_ = false;
     }
@@ -289,17 +306,28 @@ public:
 
     // Iteration over the values in order.
     auto begin() {
+        settle();
         ++changes_;
         return Iter<false>{items_.begin()};
     }
-    auto end() { return Iter<false>{items_.end()}; }
-    auto begin() const { return Iter<true>{items_.begin()}; }
-    auto end() const { return Iter<true>{items_.end()}; }
+    auto end() {
+        settle();
+        return Iter<false>{items_.end()};
+    }
+    auto begin() const {
+        settle();
+        return Iter<true>{items_.begin()};
+    }
+    auto end() const {
+        settle();
+        return Iter<true>{items_.end()};
+    }
 
 private:
     struct Entry {
         std::size_t hash = 0;  // hashOf(folded), 0 without a key
         bool keyed = false;
+        std::uint32_t lastMove = 0;  // 1 + the place in moves_ of its last move to the end, 0 if none
         std::string folded;  // foldKey(key), empty without a key
         std::string given;   // the key as given where it differs from folded, else empty
         T value;
@@ -324,6 +352,8 @@ private:
     // open addressing over the keyed items, at most half full.
     static constexpr std::size_t IndexFrom = 16;
     static constexpr std::size_t MinSlots = 64;
+    // Noted moves beyond the count of items that make replaceAtEnd settle them first.
+    static constexpr std::size_t MaxMoves = 64;
 
     static std::optional<std::string_view> view(const std::optional<std::string>& key) {
         return key ? std::optional<std::string_view>(*key) : std::nullopt;
@@ -343,15 +373,23 @@ private:
     static bool sameText(std::string_view a, std::string_view b) {
         return a.size() == b.size() && (a.empty() || sameBytes(a.data(), b.data(), a.size()));
     }
+    // The item at storage index `at`, with `next` after its position.
     const T* found(std::optional<std::size_t> at, std::size_t& next) const {
         if (!at) return nullptr;
-        next = *at + 1;
-        return &items_[*at].value;
+        const T* item = &items_[*at].value;
+        next = positionOf(*at) + 1;
+        return item;
     }
 
     std::size_t index(long position) const {
         if (position < 1 || position > count()) raise(err::SubscriptOutOfRange);
         return static_cast<std::size_t>(position - 1);
+    }
+    // index() of a position, with the noted moves made first.
+    std::size_t settledIndex(long position) const {
+        const std::size_t i = index(position);
+        settle();
+        return i;
     }
     std::size_t index(std::string_view key) const {
         auto at = lookupKey(key);
@@ -376,13 +414,13 @@ private:
             if (items_[i].hash == hash && items_[i].keyed && items_[i].folded == folded) return i;
         return std::nullopt;
     }
-    void place(std::size_t hash, std::size_t at) {
+    void place(std::size_t hash, std::size_t at) const {
         const std::size_t mask = slots_.size() - 1;
         std::size_t s = hash & mask;
         while (slots_[s] != 0) s = (s + 1) & mask;
         slots_[s] = at + 1;
     }
-    void buildIndex() {
+    void buildIndex() const {
         keyed_ = 0;
         for (const Entry& e : items_)
             if (e.keyed) ++keyed_;
@@ -408,8 +446,10 @@ private:
                      std::size_t hash) {
         if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
         ++changes_;
+        const bool atEnd = at == items_.size();
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                      Entry{hash, keyed, std::move(folded), std::move(given), std::move(value)});
+                      Entry{hash, keyed, 0, std::move(folded), std::move(given), std::move(value)});
+        if (atEnd) appended();
         if (!indexed_) {
             if (items_.size() >= IndexFrom) buildIndex();
             return;
@@ -425,29 +465,68 @@ private:
             ++keyed_;
         }
     }
+    // Notes that the item at storage index `at` goes after every other item.
     void moveToEnd(std::size_t at) {
-        const std::size_t last = items_.size() - 1;
-        if (at == last) return;
-        // One move per item after it, where a rotation swaps each (three moves); the key as
-        // given is mostly empty on both sides.
-        Entry moved = std::move(items_[at]);
-        for (std::size_t i = at; i < last; ++i) {
-            Entry& to = items_[i];
-            Entry& from = items_[i + 1];
-            to.hash = from.hash;
-            to.keyed = from.keyed;
-            to.folded = std::move(from.folded);
-            if (!to.given.empty() || !from.given.empty()) to.given = std::move(from.given);
-            to.value = std::move(from.value);
+        if (at == (moves_.empty() ? items_.size() - 1 : moves_.back())) return;
+        moves_.push_back(at);
+        items_[at].lastMove = static_cast<std::uint32_t>(moves_.size());
+    }
+    // An item just put at the end of the storage is the last one only where no move is noted.
+    void appended() {
+        if (!moves_.empty()) moveToEnd(items_.size() - 1);
+    }
+    // The 0-based position of the item at storage index `at`, the noted moves counted: an
+    // item not moved loses the places of the moved items stored before it; a moved one comes
+    // after every item not moved and the moves made before its last one.
+    std::size_t positionOf(std::size_t at) const {
+        if (moves_.empty()) return at;
+        const std::uint32_t mine = items_[at].lastMove;
+        std::size_t live = 0;
+        std::size_t before = 0;
+        for (std::size_t k = 0; k < moves_.size(); ++k) {
+            const std::size_t moved = moves_[k];
+            if (items_[moved].lastMove != k + 1) continue;
+            ++live;
+            if (mine == 0 ? moved < at : k + 1 < mine) ++before;
         }
-        items_[last] = std::move(moved);
-        if (!indexed_) return;
-        for (std::size_t& s : slots_) {
-            if (s == at + 1)
-                s = last + 1;
-            else if (s > at + 1)
-                --s;
+        return mine == 0 ? at - before : items_.size() - live + before;
+    }
+    // Puts the items in their order: the items never moved in their order, then the moved
+    // ones in the order of their last moves; only the part from the first place that changes
+    // is moved, each item once.
+    void settle() const {
+        if (!moves_.empty()) makeMoves();
+    }
+    void makeMoves() const {
+        const std::size_t first = *std::min_element(moves_.begin(), moves_.end());
+        std::vector<std::size_t> from;  // storage index of the item for each place from `first`
+        from.reserve(items_.size() - first);
+        for (std::size_t i = first; i < items_.size(); ++i)
+            if (items_[i].lastMove == 0) from.push_back(i);
+        for (std::size_t k = 0; k < moves_.size(); ++k) {
+            Entry& e = items_[moves_[k]];
+            if (e.lastMove != k + 1) continue;
+            e.lastMove = 0;
+            from.push_back(moves_[k]);
         }
+        moves_.clear();
+        bool changed = false;
+        // Each cycle of the permutation with one spare entry; a place done points to itself.
+        for (std::size_t p = 0; p < from.size(); ++p) {
+            if (from[p] == first + p) continue;
+            changed = true;
+            Entry spare = std::move(items_[first + p]);
+            std::size_t to = p;
+            while (from[to] != first + p) {
+                const std::size_t src = from[to];
+                items_[first + to] = std::move(items_[src]);
+                from[to] = first + to;
+                to = src - first;
+            }
+            items_[first + to] = std::move(spare);
+            from[to] = first + to;
+        }
+        if (changed && indexed_) buildIndex();
     }
     void eraseAt(std::size_t at) {
         ++changes_;
@@ -455,10 +534,12 @@ private:
         if (indexed_) buildIndex();
     }
 
-    std::vector<Entry> items_;
-    std::vector<std::size_t> slots_;  // 0 free, else 1 + the item's index
-    std::size_t keyed_ = 0;           // keyed items in the index
-    bool indexed_ = false;
+    // Mutable: readers of positions and of the order make the noted moves.
+    mutable std::vector<Entry> items_;
+    mutable std::vector<std::size_t> slots_;  // 0 free, else 1 + the item's index
+    mutable std::vector<std::size_t> moves_;  // storage indices moved to the end, not yet made, in order
+    mutable std::size_t keyed_ = 0;           // keyed items in the index
+    mutable bool indexed_ = false;
     std::uint64_t changes_ = 0;
 };
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ErrorOf.h"
@@ -267,6 +271,206 @@ TEST(Collection, RefillKeepsMatchingItemsAndDropsTheRest) {
         }
         EXPECT_EQ(order(c), "xy");
         EXPECT_EQ(c.keyAt(2), "");
+
+        c.clear();  // a refill sees an item replaced at the end in its new place
+        for (std::size_t i = 0; i < n; ++i) c.add("old", "K_" + std::to_string(i + 1));
+        c.replaceAtEnd(claves[0], "z");
+        {
+            Collection<std::string>::Refill r(c);
+            r.next(claves[0]) = "a";
+            r.next(claves[1]) = "b";
+        }
+        EXPECT_EQ(order(c), "ab") << n;
+    }
+}
+
+// Random runs of changes and readings against a plain list of (key as given, value), below
+// and beyond the size from which keys are indexed. Moves to the end are made when an order
+// or a position is read: lookups and copies in between must see the same as the list, and
+// reading through a const collection never counts as a change.
+struct Recorrido {
+    unsigned seed;
+    int keys;   // keys drawn from K0 .. K<keys - 1>
+    int steps;
+};
+
+struct Modelo {
+    std::vector<std::pair<std::string, int>> items;  // empty key: none
+
+    static std::string folded(std::string k) {
+        for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return k;
+    }
+    long find(const std::string& key) const {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!items[i].first.empty() && folded(items[i].first) == folded(key)) return static_cast<long>(i);
+        return -1;
+    }
+};
+
+std::string listado(const Collection<int>& c) {
+    std::string out;
+    long i = 1;
+    for (int v : c) out += std::to_string(v) + ":" + c.keyAt(i++) + " ";
+    return out;
+}
+
+std::string listado(const Modelo& m) {
+    std::string out;
+    for (const auto& [k, v] : m.items) out += std::to_string(v) + ":" + k + " ";
+    return out;
+}
+
+TEST(Collection, RandomRunsMatchAPlainList) {
+    const Recorrido cases[] = {{1, 6, 400}, {2, 12, 400}, {3, 24, 800}, {4, 40, 1500}, {5, 90, 3000}, {6, 3, 200}};
+    for (const Recorrido& t : cases) {
+        std::mt19937 rnd(t.seed);
+        const auto below = [&rnd](std::size_t n) { return static_cast<std::size_t>(rnd() % n); };
+        Collection<int> c;
+        Modelo m;
+        int value = 0;
+        const auto randomKey = [&] {
+            return (below(2) ? "K" : "k") + std::to_string(below(static_cast<std::size_t>(t.keys)));
+        };
+        const auto put = [&](const std::string& key) {  // added when missing, else replaced at the end
+            const long at = m.find(key);
+            const std::uint64_t antes = c.changes();
+            if (at < 0) {
+                if (below(2))
+                    c.add(++value, key);
+                else
+                    c.add(++value, vb::FoldedKey(key));
+            } else {
+                if (below(2))
+                    c.replaceAtEnd(key, ++value);
+                else
+                    c.replaceAtEnd(vb::FoldedKey(key), ++value);
+                m.items.erase(m.items.begin() + at);
+            }
+            m.items.emplace_back(key, value);
+            EXPECT_GT(c.changes(), antes);
+        };
+        for (int step = 0; step < t.steps; ++step) {
+            SCOPED_TRACE("seed " + std::to_string(t.seed) + " step " + std::to_string(step));
+            const std::string key = randomKey();
+            const long at = m.find(key);
+            const long n = static_cast<long>(m.items.size());
+            const Collection<int>& lectura = c;
+            const std::uint64_t antes = c.changes();
+            switch (below(16)) {
+            case 0: case 1: case 2: case 3:
+                put(key);
+                break;
+            case 4: case 5:  // a run of moves longer than the collection at times
+                for (std::size_t k = below(static_cast<std::size_t>(3 * t.keys) + 80); k > 0; --k) put(randomKey());
+                break;
+            case 6:
+                c.add(++value);
+                m.items.emplace_back("", value);
+                break;
+            case 7:  // by key and by position, before and after
+                if (at >= 0 || n == 0) break;
+                if (below(2)) {
+                    const long p = 1 + static_cast<long>(below(static_cast<std::size_t>(n)));
+                    const bool before = below(2);
+                    if (before) c.addBefore(++value, key, p);
+                    else c.addAfter(++value, key, p);
+                    m.items.emplace(m.items.begin() + (p - (before ? 1 : 0)), key, value);
+                } else {
+                    const std::size_t p = below(static_cast<std::size_t>(n));
+                    if (m.items[p].first.empty()) break;
+                    c.addAfter(++value, key, m.items[p].first);
+                    m.items.emplace(m.items.begin() + static_cast<long>(p) + 1, key, value);
+                }
+                break;
+            case 8:
+                if (at >= 0) {
+                    c.remove(key);
+                    m.items.erase(m.items.begin() + at);
+                } else if (n > 0) {
+                    const long p = 1 + static_cast<long>(below(static_cast<std::size_t>(n)));
+                    c.remove(p);
+                    m.items.erase(m.items.begin() + (p - 1));
+                }
+                break;
+            case 9:  // readings by key leave the noted moves as they are
+                if (at < 0) {
+                    EXPECT_EQ(lectura.find(key), nullptr);
+                    EXPECT_FALSE(lectura.contains(key));
+                } else {
+                    EXPECT_EQ(lectura.item(key), m.items[at].second);
+                    EXPECT_EQ(*lectura.find(vb::FoldedKey(key)), m.items[at].second);
+                }
+                EXPECT_EQ(c.changes(), antes);
+                break;
+            case 10:
+                if (n == 0) break;
+                for (long p : {1L, n, 1 + static_cast<long>(below(static_cast<std::size_t>(n)))}) {
+                    EXPECT_EQ(lectura.item(p), m.items[p - 1].second);
+                    EXPECT_EQ(lectura.keyAt(p), m.items[p - 1].first);
+                }
+                EXPECT_EQ(c.changes(), antes);
+                break;
+            case 11: {  // the hinted find leaves the hint after the item's position
+                std::size_t next = below(static_cast<std::size_t>(n) + 1);
+                const int* v = below(2) ? lectura.findFolded(vb::FoldedKey(key), next)
+                                        : lectura.findFolded(vb::foldKey(key), next);
+                ASSERT_EQ(v != nullptr, at >= 0);
+                if (v) {
+                    EXPECT_EQ(*v, m.items[at].second);
+                    EXPECT_EQ(next, static_cast<std::size_t>(at) + 1);
+                }
+                EXPECT_EQ(c.changes(), antes);
+                break;
+            }
+            case 12:
+                EXPECT_EQ(listado(lectura), listado(m));
+                EXPECT_EQ(c.changes(), antes);
+                break;
+            case 13: {  // a copy, a copy assigned and a moved collection carry on alike
+                Collection<int> copia(lectura);
+                if (below(2)) {
+                    Collection<int> asignada;
+                    asignada.add(-1, "K0");
+                    asignada = copia;
+                    c = std::move(asignada);
+                } else {
+                    c = std::move(copia);
+                }
+                break;
+            }
+            case 14:
+                if (n > 2 && below(4) == 0) {
+                    const std::size_t keep = below(static_cast<std::size_t>(n));
+                    c.truncate(keep);
+                    m.items.resize(keep);
+                }
+                break;
+            case 15: {  // refilled from a place with the same keys and values
+                if (n == 0) break;
+                const std::size_t from = below(static_cast<std::size_t>(n));
+                Collection<int>::Refill r(c, from);
+                for (std::size_t i = from; i < m.items.size(); ++i) {
+                    if (m.items[i].first.empty())
+                        r.next() = m.items[i].second;
+                    else
+                        r.next(vb::FoldedKey(m.items[i].first)) = m.items[i].second;
+                }
+                break;
+            }
+            }
+            ASSERT_EQ(c.count(), static_cast<long>(m.items.size()));
+        }
+        EXPECT_EQ(listado(c), listado(m)) << t.seed;
+        for (int k = 0; k < t.keys; ++k) {
+            const std::string key = "K" + std::to_string(k);
+            const long at = m.find(key);
+            const int* v = c.find(key);
+            ASSERT_EQ(v != nullptr, at >= 0) << key;
+            if (v) {
+                EXPECT_EQ(*v, m.items[at].second) << key;
+            }
+        }
     }
 }
 
