@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "common/UTL_BAS.h"
 #include "platform/ui/DialogService.h"
@@ -103,15 +105,31 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
         p_Datos.clear();
         if (!dtb_) vb::raise(91);
         auto rst = dtb_->openRecordset(p_strSQL, p_Parametros, db::options::Snapshot260);
+        // Each column keyed by its name trimmed and in upper case, unless an earlier column
+        // took that key; the names are the same on every row.
+        std::vector<std::optional<vb::FoldedKey>> claves;
+        if (!rst->eof()) {
+            vb::Collection<int> vistas;
+            for (int i = 0; i < rst->fieldCount(); ++i) {
+                const std::string clave = vb::UCase(vb::Trim(rst->fieldInfo(i).name));
+                if (vistas.find(clave)) {
+                    claves.emplace_back();
+                } else {
+                    vistas.add(i, clave);
+                    claves.emplace_back(std::in_place, clave);
+                }
+            }
+        }
         while (!rst->eof()) {
             FilaConsulta fila;
-            for (int i = 0; i < rst->fieldCount(); ++i) {
-                const db::Field campo = rst->field(i);
-                const std::string clave = vb::UCase(vb::Trim(campo.name()));
-                if (fila.find(clave))
-                    fila.add(campo.isNull() ? std::string() : campo.text());
+            fila.reserve(claves.size());
+            for (std::size_t i = 0; i < claves.size(); ++i) {
+                const db::Field campo = rst->field(static_cast<int>(i));
+                std::string texto = campo.isNull() ? std::string() : campo.text();
+                if (claves[i])
+                    fila.add(std::move(texto), *claves[i]);
                 else
-                    fila.add(campo.isNull() ? std::string() : campo.text(), clave);
+                    fila.add(std::move(texto));
             }
             p_Datos.add(std::move(fila));
             rst->moveNext();

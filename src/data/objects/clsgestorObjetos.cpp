@@ -258,10 +258,10 @@ bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, c
 namespace {
 
 // AsignarValor once the memory type is known.
-bool asignar(const Lectura& lectura, const std::string& tipo, const std::string& objeto, std::string_view propiedad,
+bool asignar(const Lectura& lectura, std::string_view tipo, const std::string& objeto, std::string_view propiedad,
              const vb::Variant& p_valor, ValoresObjeto& p_Objeto) {
     if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("asignar a", std::string(propiedad), objeto, tipo), ui::style::Information,
+        ui::msgBox(mensajeTipo("asignar a", std::string(propiedad), objeto, std::string(tipo)), ui::style::Information,
                    "Asignar Valor");
         return false;
     }
@@ -297,6 +297,16 @@ bool clsgestorObjetos::AsignarValor(const clsDefinicionObjeto& p_Definicion, con
                                  ? lectura.tipo
                                  : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
     return asignar(lectura, tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::AsignarValor(const PropiedadCompilada& p_Compilada, const std::string& p_strObjeto,
+                                    const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
+                                    ValoresObjeto& p_Objeto) const {
+    Lectura lectura;
+    lectura.clave = &p_Propiedad;
+    lectura.compilada = &p_Compilada;
+    lectura.hallada = true;
+    return asignar(lectura, *p_Compilada.tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) const {
