@@ -36,12 +36,19 @@ vb::Currency desdeAmpliado(Wide scaled) {
 
 std::string digitosDe(Wide value) {
     if (value == 0) return "0";
-    std::string s;
+    char digits[40];
+    char* p = digits + sizeof digits;
     while (value > 0) {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        *--p = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     }
-    return s;
+    return std::string(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+// The decimal comma of a screen amount as the point of a stored or file one.
+std::string conPunto(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 // Integer digits (all digits) as a whole number of currency units; raises 6 beyond range.
@@ -269,7 +276,7 @@ std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales) {
         // The count is taken as a 16-bit number before it is held to 0..4.
         if (decimales < std::numeric_limits<std::int16_t>::min() || decimales > std::numeric_limits<std::int16_t>::max())
             vb::raise(vb::err::Overflow);
-        result = vb::Replace(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false), ",", ".");
+        result = conPunto(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false));
     } catch (...) {
         ui::showFailure("MEM->BAS (currency)", ui::describeCurrentException());
     }
@@ -279,7 +286,7 @@ std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales) {
 std::string strCurrencyMEM_FIC(vb::Currency valor, std::int32_t decimales) {
     std::string result;
     try {
-        result = vb::Replace(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false), ",", ".");
+        result = conPunto(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false));
     } catch (...) {
         ui::showFailure("MEM->FIC (currency)", ui::describeCurrentException());
     }

@@ -93,10 +93,10 @@ const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectur
 }
 
 // RecuperarValor once the memory type is known.
-bool recuperar(const Lectura& lectura, const std::string& tipo, const std::string& objeto,
+bool recuperar(const Lectura& lectura, std::string_view tipo, const std::string& objeto,
                std::string_view propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) {
     if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("recuperar", std::string(propiedad), objeto, tipo), ui::style::Information,
+        ui::msgBox(mensajeTipo("recuperar", std::string(propiedad), objeto, std::string(tipo)), ui::style::Information,
                    "Recuperar Valor");
         return false;
     }
@@ -249,6 +249,13 @@ bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, c
                                       const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
                                       const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
+    // The memory type read in place from the row as loaded.
+    if (const PropiedadCompilada* c = p_Definicion.propiedadCompilada(p_Propiedad); c != nullptr && c->tipo) {
+        lectura.clave = &p_Propiedad;
+        lectura.compilada = c;
+        lectura.hallada = true;
+        return recuperar(lectura, *c->tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
+    }
     const std::string tipo = leerTipo(p_Definicion, p_Propiedad, lectura)
                                  ? lectura.tipo
                                  : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
