@@ -1,5 +1,6 @@
 #include "data/db/clsInterfazAlmacDAO36.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -105,21 +106,8 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
         p_Datos.clear();
         if (!dtb_) vb::raise(91);
         auto rst = dtb_->openRecordset(p_strSQL, p_Parametros, db::options::Snapshot260);
-        // Each column keyed by its name trimmed and in upper case, unless an earlier column
-        // took that key; the names are the same on every row.
-        std::vector<std::optional<vb::FoldedKey>> claves;
-        if (!rst->eof()) {
-            vb::Collection<int> vistas;
-            for (int i = 0; i < rst->fieldCount(); ++i) {
-                const std::string clave = vb::UCase(vb::Trim(rst->fieldInfo(i).name));
-                if (vistas.find(clave)) {
-                    claves.emplace_back();
-                } else {
-                    vistas.add(i, clave);
-                    claves.emplace_back(std::in_place, clave);
-                }
-            }
-        }
+        static const std::vector<std::optional<vb::FoldedKey>> ninguna;
+        const auto& claves = rst->eof() ? ninguna : clavesColumnas(*rst).claves;
         while (!rst->eof()) {
             FilaConsulta fila;
             fila.reserve(claves.size());
@@ -137,6 +125,28 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
         rst->close();
         return true;
     });
+}
+
+const clsInterfazAlmacDAO36::ClavesColumnas& clsInterfazAlmacDAO36::clavesColumnas(const db::Recordset& p_Rst) {
+    const int n = p_Rst.fieldCount();
+    bool iguales = static_cast<std::size_t>(n) == claves_.nombres.size();
+    for (int i = 0; iguales && i < n; ++i) iguales = p_Rst.fieldInfo(i).name == claves_.nombres[static_cast<std::size_t>(i)];
+    if (iguales) return claves_;
+    ClavesColumnas nuevas;
+    for (int i = 0; i < n; ++i) {
+        const std::string& nombre = p_Rst.fieldInfo(i).name;
+        nuevas.nombres.push_back(nombre);
+        vb::FoldedKey clave(vb::UCase(vb::Trim(nombre)));
+        const bool tomada = std::any_of(nuevas.claves.begin(), nuevas.claves.end(), [&](const auto& otra) {
+            return otra && otra->folded() == clave.folded();
+        });
+        if (tomada)
+            nuevas.claves.emplace_back();
+        else
+            nuevas.claves.emplace_back(std::move(clave));
+    }
+    claves_ = std::move(nuevas);
+    return claves_;
 }
 
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQuery,
