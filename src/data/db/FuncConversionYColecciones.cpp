@@ -121,8 +121,11 @@ bool importePlano(std::string_view t, std::int64_t& scaled) {
     int cifras = 0;
     if (i < t.size()) {
         if (t[i] != '.') return false;
-        for (++i; i < t.size() && isDigit(t[i]); ++i)
-            if (cifras < 4) fraccion = fraccion * 10 + (t[i] - '0'), ++cifras;
+        for (++i; i < t.size() && isDigit(t[i]); ++i) {
+            if (cifras == 4) continue;
+            fraccion = fraccion * 10 + (t[i] - '0');
+            ++cifras;
+        }
         if (i != t.size()) return false;
     }
     for (; cifras < 4; ++cifras) fraccion *= 10;
