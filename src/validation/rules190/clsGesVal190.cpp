@@ -254,7 +254,12 @@ const clsGesVal190::RecorridoProvincias* clsGesVal190::recorridoProvincias(const
     try {
         for (long i = 1; i <= n; ++i) {
             const EntradaLista& e = entradaPorPosicion(p_Lista, i, n, siguiente);
-            nuevo.pasos.push_back({&e, valorCodigo(e.CODIGO), vb::UCase(e.DES_CAS), vb::UCase(e.DES_EUS)});
+            std::optional<std::int32_t> numero;
+            try {
+                numero = vb::Variant(e.CODIGO).toLong();
+            } catch (...) {
+            }
+            nuevo.pasos.push_back({&e, valorCodigo(e.CODIGO), numero, vb::UCase(e.DES_CAS), vb::UCase(e.DES_EUS)});
         }
     } catch (const vb::Error&) {
         nuevo.completo = false;
@@ -276,7 +281,7 @@ bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std:
                 const bool coincide = p_BooCodProv ? paso.codigo == static_cast<double>(p_lngCod)
                                                    : buscada == (castellano ? paso.cas : paso.eus);
                 if (coincide) {
-                    p_lngCod = vb::Variant(paso.entrada->CODIGO).toLong();
+                    p_lngCod = paso.numero ? *paso.numero : vb::Variant(paso.entrada->CODIGO).toLong();
                     p_strProv = castellano ? paso.entrada->DES_CAS : paso.entrada->DES_EUS;
                     p_booCorrecta = true;
                     return true;
@@ -311,7 +316,7 @@ bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, c
         if (const RecorridoProvincias* r = recorridoProvincias(p_colProvincias)) {
             for (const PasoProvincia& paso : r->pasos) {
                 if (paso.codigo == prefijo) {
-                    p_lngCod = vb::Variant(paso.entrada->CODIGO).toLong();
+                    p_lngCod = paso.numero ? *paso.numero : vb::Variant(paso.entrada->CODIGO).toLong();
                     p_booCorrecta = true;
                     return p_lngCod != 0;
                 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,7 @@ private:
     struct PasoProvincia {
         const EntradaLista* entrada;
         double codigo;
+        std::optional<std::int32_t> numero;  // the code as a whole number, where it reads as one
         std::string cas, eus;
     };
     struct RecorridoProvincias {
