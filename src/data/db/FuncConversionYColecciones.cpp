@@ -36,12 +36,19 @@ vb::Currency desdeAmpliado(Wide scaled) {
 
 std::string digitosDe(Wide value) {
     if (value == 0) return "0";
-    std::string s;
+    char digits[40];
+    char* p = digits + sizeof digits;
     while (value > 0) {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        *--p = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     }
-    return s;
+    return std::string(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+// The decimal comma of a screen amount as the point of a stored or file one.
+std::string conPunto(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 // Integer digits (all digits) as a whole number of currency units; raises 6 beyond range.
@@ -80,6 +87,52 @@ int numeroParte(const std::string& digits) {
 }
 
 std::string dosDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The text without the blanks around it, as vb::Trim leaves it.
+std::string_view recortada(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool soloAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether a type, trimmed and in upper case, is "FEC".
+bool esFecha(std::string_view tipo) {
+    const std::string_view t = recortada(tipo);
+    if (!soloAscii(t)) return vb::UCase(t) == "FEC";
+    return t.size() == 3 && (t[0] | 0x20) == 'f' && (t[1] | 0x20) == 'e' && (t[2] | 0x20) == 'c';
+}
+
+// A stored amount of the plain form [sign]digits[.digits], at most 14 integer digits, as
+// ten-thousandths with the decimals beyond the fourth dropped (as the general reading
+// does); false for any other text, which takes the general way.
+bool importePlano(std::string_view t, std::int64_t& scaled) {
+    std::size_t i = 0;
+    const bool negativo = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
+    const std::size_t inicio = i;
+    std::int64_t entero = 0;
+    for (; i < t.size() && isDigit(t[i]); ++i) entero = entero * 10 + (t[i] - '0');
+    if (i == inicio || i - inicio > 14) return false;
+    std::int64_t fraccion = 0;
+    int cifras = 0;
+    if (i < t.size()) {
+        if (t[i] != '.') return false;
+        for (++i; i < t.size() && isDigit(t[i]); ++i) {
+            if (cifras == 4) continue;
+            fraccion = fraccion * 10 + (t[i] - '0');
+            ++cifras;
+        }
+        if (i != t.size()) return false;
+    }
+    for (; cifras < 4; ++cifras) fraccion *= 10;
+    scaled = entero * vb::Currency::Scale + fraccion;
+    if (negativo) scaled = -scaled;
+    return true;
+}
 
 }  // namespace
 
@@ -226,7 +279,7 @@ std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales) {
         // The count is taken as a 16-bit number before it is held to 0..4.
         if (decimales < std::numeric_limits<std::int16_t>::min() || decimales > std::numeric_limits<std::int16_t>::max())
             vb::raise(vb::err::Overflow);
-        result = vb::Replace(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false), ",", ".");
+        result = conPunto(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false));
     } catch (...) {
         ui::showFailure("MEM->BAS (currency)", ui::describeCurrentException());
     }
@@ -236,7 +289,7 @@ std::string strCurrencyMEM_BAS(vb::Currency valor, std::int32_t decimales) {
 std::string strCurrencyMEM_FIC(vb::Currency valor, std::int32_t decimales) {
     std::string result;
     try {
-        result = vb::Replace(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false), ",", ".");
+        result = conPunto(strCurrencyMEM_PAN(valor, false, limitarDecimales(decimales), false));
     } catch (...) {
         ui::showFailure("MEM->FIC (currency)", ui::describeCurrentException());
     }
@@ -373,8 +426,8 @@ std::string strNormalizarFecha(std::string_view texto) {
 std::string strBAS_MEM(std::string_view texto, std::int32_t longitud, std::string_view tipo) {
     std::string result;
     try {
-        result = vb::Trim(texto);
-        if (vb::UCase(vb::Trim(tipo)) == "FEC") {
+        result = recortada(texto);
+        if (esFecha(tipo)) {
             if (vb::Len(result) != 10) return {};
             const std::string candidate = vb::Mid(result, 9, 2) + "-" + vb::Mid(result, 6, 2) + "-" + vb::Mid(result, 1, 4);
             return strNormalizarFecha(candidate);
@@ -388,6 +441,15 @@ std::string strBAS_MEM(std::string_view texto, std::int32_t longitud, std::strin
 
 std::int32_t lngBAS_MEM(std::string_view texto, std::int32_t longitud) {
     try {
+        // Plain digits that fit are read as they stand.
+        std::string_view cifras = recortada(texto);
+        if (longitud > 0 && static_cast<std::size_t>(longitud) < cifras.size()) cifras = cifras.substr(0, longitud);
+        if (cifras.empty()) return 0;
+        if (cifras.size() <= 9 && std::all_of(cifras.begin(), cifras.end(), isDigit)) {
+            std::int32_t value = 0;
+            for (char c : cifras) value = value * 10 + (c - '0');
+            return value;
+        }
         const std::string text = strBAS_MEM(texto, longitud, "TXT");
         if (text.empty()) return 0;
         const double value = std::nearbyint(vb::Val(text));
@@ -461,6 +523,8 @@ std::string strFechaMEM_BAS(std::string_view texto) {
 
 bool booBooleanBAS_MEM(std::string_view texto) {
     try {
+        const std::string_view marca = recortada(texto);
+        if (soloAscii(marca)) return marca.size() == 1 && (marca[0] | 0x20) == 's';
         return vb::UCase(strBAS_MEM(texto, 0, "TXT")) == "S";
     } catch (...) {
         ui::showFailure("(boolean) BAS -> MEM", ui::describeCurrentException());
@@ -470,6 +534,9 @@ bool booBooleanBAS_MEM(std::string_view texto) {
 
 vb::Currency curBAS_MEM(std::string_view texto, std::int32_t decimales) {
     try {
+        std::int64_t scaled = 0;
+        if (importePlano(recortada(texto), scaled))
+            return curRedondear(vb::Currency::fromScaled(scaled), limitarDecimales(decimales));
         std::string text = vb::UCase(vb::Trim(texto));
         if (text.empty()) return vb::Currency();
         const std::string separator = strSeparadorDecimal();

@@ -1,7 +1,10 @@
 #include "data/db/clsInterfazAlmacDAO36.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "common/UTL_BAS.h"
 #include "platform/ui/DialogService.h"
@@ -103,15 +106,18 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
         p_Datos.clear();
         if (!dtb_) vb::raise(91);
         auto rst = dtb_->openRecordset(p_strSQL, p_Parametros, db::options::Snapshot260);
+        static const std::vector<std::optional<vb::FoldedKey>> ninguna;
+        const auto& claves = rst->eof() ? ninguna : clavesColumnas(*rst).claves;
         while (!rst->eof()) {
             FilaConsulta fila;
-            for (int i = 0; i < rst->fieldCount(); ++i) {
-                const db::Field campo = rst->field(i);
-                const std::string clave = vb::UCase(vb::Trim(campo.name()));
-                if (fila.find(clave))
-                    fila.add(campo.isNull() ? std::string() : campo.text());
+            fila.reserve(claves.size());
+            for (std::size_t i = 0; i < claves.size(); ++i) {
+                const db::Field campo = rst->field(static_cast<int>(i));
+                std::string texto = campo.isNull() ? std::string() : campo.text();
+                if (claves[i])
+                    fila.add(std::move(texto), *claves[i]);
                 else
-                    fila.add(campo.isNull() ? std::string() : campo.text(), clave);
+                    fila.add(std::move(texto));
             }
             p_Datos.add(std::move(fila));
             rst->moveNext();
@@ -119,6 +125,28 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const std::string& p_strSQL,
         rst->close();
         return true;
     });
+}
+
+const clsInterfazAlmacDAO36::ClavesColumnas& clsInterfazAlmacDAO36::clavesColumnas(const db::Recordset& p_Rst) {
+    const int n = p_Rst.fieldCount();
+    bool iguales = static_cast<std::size_t>(n) == claves_.nombres.size();
+    for (int i = 0; iguales && i < n; ++i) iguales = p_Rst.fieldInfo(i).name == claves_.nombres[static_cast<std::size_t>(i)];
+    if (iguales) return claves_;
+    ClavesColumnas nuevas;
+    for (int i = 0; i < n; ++i) {
+        const std::string& nombre = p_Rst.fieldInfo(i).name;
+        nuevas.nombres.push_back(nombre);
+        vb::FoldedKey clave(vb::UCase(vb::Trim(nombre)));
+        const bool tomada = std::any_of(nuevas.claves.begin(), nuevas.claves.end(), [&](const auto& otra) {
+            return otra && otra->folded() == clave.folded();
+        });
+        if (tomada)
+            nuevas.claves.emplace_back();
+        else
+            nuevas.claves.emplace_back(std::move(clave));
+    }
+    claves_ = std::move(nuevas);
+    return claves_;
 }
 
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const std::string& p_strNombreQuery,

@@ -4,7 +4,9 @@
 // design. The object owns the database it opened.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/db/InterfazAlmacenamiento.h"
 #include "data/db/RegistrosConsulta.h"
@@ -54,4 +56,13 @@ private:
 
     std::shared_ptr<db::Database> dtb_;
     clsSGBD objSGBD;
+
+    // The row keys of the last column names a bound read met: each name trimmed and in
+    // upper case, none where an earlier column took that key.
+    struct ClavesColumnas {
+        std::vector<std::string> nombres;
+        std::vector<std::optional<vb::FoldedKey>> claves;
+    };
+    const ClavesColumnas& clavesColumnas(const db::Recordset& p_Rst);
+    ClavesColumnas claves_;
 };

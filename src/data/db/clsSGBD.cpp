@@ -19,6 +19,12 @@ db::OpenMode modo(bool exclusiva, bool soloLectura) {
 
 const std::string kTituloDiseño = "Comprobación del diseño de la Base de Datos";
 
+// The name without the square brackets around it, as db::unbracket gives it.
+std::string_view sinCorchetes(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return name.substr(1, name.size() - 2);
+    return name;
+}
+
 }  // namespace
 
 bool clsSGBD::booRecuperarDatos_Extendida(db::Database* p_Dtb, ListaNombres& p_Campos, const ListaNombres& p_Tablas,
@@ -92,25 +98,30 @@ bool clsSGBD::booObtenerValores_Extendida(const db::Recordset& p_Rst, const List
                                           FilaConsulta& p_Valores, bool p_booIndexar) {
     bool ok = true;
     p_Valores.clear();
+    p_Valores.reserve(static_cast<std::size_t>(p_Campos.count()));
+    const int columnas = p_Rst.fieldCount();
     int position = 0;
     for (const auto& name : p_Campos) {
         std::string value;
         try {
             // A result may hold two columns of one name (T.B, U.B): the name is read at its
             // own position when it stands there, so the second is not read from the first.
-            const bool enSuSitio = position < p_Rst.fieldCount() &&
-                                   vb::EqualText(p_Rst.fieldInfo(position).name, db::unbracket(name));
+            const bool enSuSitio =
+                position < columnas && vb::EqualText(p_Rst.fieldInfo(position).name, sinCorchetes(name));
             const db::Field field = enSuSitio ? p_Rst.field(position) : p_Rst.field(name);
-            value = field.isNull() ? std::string() : vb::Trim(field.text());
+            if (!field.isNull()) {
+                const std::string* texto = field.value().text();
+                value = texto != nullptr ? vb::Trim(*texto) : vb::Trim(field.text());
+            }
         } catch (...) {
             ui::showFailure("booObtenerValores '" + name + "'", ui::describeCurrentException());
             ok = false;
         }
         try {
             if (p_booIndexar)
-                p_Valores.add(value, name);
+                p_Valores.add(std::move(value), name);
             else
-                p_Valores.add(value);
+                p_Valores.add(std::move(value));
         } catch (...) {
             ui::showFailure("booObtenerValores '" + name + "'", ui::describeCurrentException());
             ok = false;

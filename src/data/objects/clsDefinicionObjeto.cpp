@@ -111,6 +111,14 @@ std::string mensajeTipoDesconocido(const std::string& propiedad, const std::stri
 
 }  // namespace
 
+TipoMemoria tipoMemoria(std::string_view p_strTipo) {
+    if (p_strTipo == "CUR"sv) return TipoMemoria::CUR;
+    if (p_strTipo == "LNG"sv) return TipoMemoria::LNG;
+    if (p_strTipo == "BOO"sv) return TipoMemoria::BOO;
+    if (p_strTipo == "STR"sv) return TipoMemoria::STR;
+    return TipoMemoria::Otro;
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(ValoresObjeto& p_Objeto) const {
     if (cargaVigente()) {
         p_Objeto = instanciaDefecto_;
@@ -187,6 +195,7 @@ PropiedadCompilada clsDefinicionObjeto::compilar(const FilaConsulta& r, const st
         }
     };
     leerSiSePuede(c.tipo, [&] { return strTipoMemoria(r); });
+    if (c.tipo) c.memoria = tipoMemoria(*c.tipo);
     leerSiSePuede(c.tipoDato, [&] { return tipoDatoDe(r); });
     leerSiSePuede(c.contador, [&] { return contadorDe(r, false); });
     leerSiSePuede(c.contadorAlternativo, [&] { return contadorDe(r, true); });

@@ -12,6 +12,10 @@
 #include "data/objects/TiposObjeto.h"
 #include "platform/vb/Variant.h"
 
+// The memory types an instance holds a property in; Otro for any other type text.
+enum class TipoMemoria : std::uint8_t { Otro, CUR, LNG, BOO, STR };
+TipoMemoria tipoMemoria(std::string_view p_strTipo);
+
 // What the walks over every property and the typed access read of one property row,
 // converted once as the rows load. A cell that could not be read so is left empty: the
 // reader then reads it by name, which reports it as it always did.
@@ -20,6 +24,7 @@ struct PropiedadCompilada {
     vb::FoldedKey clave;     // campo, folded and hashed
     std::size_t posicion{};  // 0-based, where an instance made at the defaults holds it
     std::optional<std::string> tipo, tipoDato;
+    TipoMemoria memoria = TipoMemoria::Otro;  // of tipo, where read
     std::optional<std::int32_t> contador, contadorAlternativo, partida, decimales, numero;
     std::optional<bool> obligatorio;
     // "K_" + contador, contadorAlternativo and partida, where read.

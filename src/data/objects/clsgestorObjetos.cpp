@@ -93,10 +93,10 @@ const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectur
 }
 
 // RecuperarValor once the memory type is known.
-bool recuperar(const Lectura& lectura, const std::string& tipo, const std::string& objeto,
+bool recuperar(const Lectura& lectura, std::string_view tipo, const std::string& objeto,
                std::string_view propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) {
     if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("recuperar", std::string(propiedad), objeto, tipo), ui::style::Information,
+        ui::msgBox(mensajeTipo("recuperar", std::string(propiedad), objeto, std::string(tipo)), ui::style::Information,
                    "Recuperar Valor");
         return false;
     }
@@ -249,6 +249,13 @@ bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, c
                                       const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
                                       const ValoresObjeto& p_Objeto) const {
     Lectura lectura;
+    // The memory type read in place from the row as loaded.
+    if (const PropiedadCompilada* c = p_Definicion.propiedadCompilada(p_Propiedad); c != nullptr && c->tipo) {
+        lectura.clave = &p_Propiedad;
+        lectura.compilada = c;
+        lectura.hallada = true;
+        return recuperar(lectura, *c->tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
+    }
     const std::string tipo = leerTipo(p_Definicion, p_Propiedad, lectura)
                                  ? lectura.tipo
                                  : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
@@ -258,10 +265,10 @@ bool clsgestorObjetos::RecuperarValor(const clsDefinicionObjeto& p_Definicion, c
 namespace {
 
 // AsignarValor once the memory type is known.
-bool asignar(const Lectura& lectura, const std::string& tipo, const std::string& objeto, std::string_view propiedad,
+bool asignar(const Lectura& lectura, std::string_view tipo, const std::string& objeto, std::string_view propiedad,
              const vb::Variant& p_valor, ValoresObjeto& p_Objeto) {
     if (!tipoCoincide(tipo, p_valor)) {
-        ui::msgBox(mensajeTipo("asignar a", std::string(propiedad), objeto, tipo), ui::style::Information,
+        ui::msgBox(mensajeTipo("asignar a", std::string(propiedad), objeto, std::string(tipo)), ui::style::Information,
                    "Asignar Valor");
         return false;
     }
@@ -297,6 +304,16 @@ bool clsgestorObjetos::AsignarValor(const clsDefinicionObjeto& p_Definicion, con
                                  ? lectura.tipo
                                  : p_Definicion.strTipoMemoria(std::string(p_Propiedad.given()));
     return asignar(lectura, tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
+}
+
+bool clsgestorObjetos::AsignarValor(const PropiedadCompilada& p_Compilada, const std::string& p_strObjeto,
+                                    const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
+                                    ValoresObjeto& p_Objeto) const {
+    Lectura lectura;
+    lectura.clave = &p_Propiedad;
+    lectura.compilada = &p_Compilada;
+    lectura.hallada = true;
+    return asignar(lectura, *p_Compilada.tipo, p_strObjeto, p_Propiedad.given(), p_valor, p_Objeto);
 }
 
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) const {

@@ -41,6 +41,10 @@ public:
     // The same with the object's entry of Objetos already found, as RecuperarValor above.
     bool AsignarValor(const clsDefinicionObjeto& p_Definicion, const std::string& p_strObjeto,
                       const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const;
+    // The same with the property's row as loaded, found by p_Propiedad in a definition whose
+    // rows are as loaded (its memory type read: p_Compilada.tipo holds a value).
+    bool AsignarValor(const PropiedadCompilada& p_Compilada, const std::string& p_strObjeto,
+                      const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor, ValoresObjeto& p_Objeto) const;
     bool booCrearObjeto(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) const;
     bool booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad, const ValoresObjeto& p_Objeto) const;
     bool booContador(const std::string& p_strObjeto, const std::string& p_strPropiedad, const ValoresObjeto& p_Objeto,

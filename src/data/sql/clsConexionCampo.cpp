@@ -32,6 +32,7 @@ bool clsConexionCampo::booCargarPropiedades(const std::string& p_strConexion, co
         nombre_ = normal(p_col.item(1));
         clave_ = normal(p_col.item(2)) == "S";
         objeto_ = normal(p_col.item(3));
+        claveObjeto_ = vb::FoldedKey(objeto_);
         propiedad_ = normal(p_col.item(4));
         clavePropiedad_ = vb::FoldedKey(propiedad_);
         tipo_ = normal(p_col.item(5));

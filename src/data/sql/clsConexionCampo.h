@@ -16,6 +16,7 @@ public:
     const std::string& strPropiedad() const { return propiedad_; }
     // strPropiedad() folded once, for the look-ups of every record.
     const vb::FoldedKey& clavePropiedad() const { return clavePropiedad_; }
+    const vb::FoldedKey& claveObjeto() const { return claveObjeto_; }
     const std::string& strTipo() const { return tipo_; }
 
     // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD and TIPO_BAS by position.
@@ -25,6 +26,6 @@ public:
 
 private:
     std::string nombre_, objeto_, propiedad_, tipo_;
-    vb::FoldedKey clavePropiedad_;
+    vb::FoldedKey clavePropiedad_, claveObjeto_;
     bool clave_ = false;
 };

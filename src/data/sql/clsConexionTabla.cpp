@@ -185,52 +185,79 @@ bool clsConexionTabla::booGenerarCONSULTA(const DatosObjetos& p_Valores, const C
 bool clsConexionTabla::booBAS_MEM(const FilaConsulta& p_BAS, DatosObjetos& p_MEM,
                                   const clsgestorObjetos& p_GestorObjetos) const {
     bool ok = true;
+    // Consecutive fields of one object share its definition and, once found, its instance.
+    const std::string* objetoAnterior = nullptr;
+    const clsDefinicionObjeto* definicion = nullptr;
+    ValoresObjeto* instancia = nullptr;
     for (long i = 1; i <= campos_.count(); ++i) {
         try {
             const clsConexionCampo& campo = campos_.item(i);
             const std::string& objeto = campo.strObjeto();
             const std::string& propiedad = campo.strPropiedad();
-            const std::string texto = p_BAS.item(i);
-            // The definition and the property's row found once; what cannot be read so is
-            // asked by name, which reports it.
-            const clsDefinicionObjeto* definicion = p_GestorObjetos.Objetos.find(objeto);
-            const FilaConsulta* fila = definicion ? definicion->filaPropiedad(campo.clavePropiedad()) : nullptr;
+            const std::string& texto = p_BAS.item(i);
+            if (objetoAnterior == nullptr || *objetoAnterior != objeto) {
+                objetoAnterior = &objeto;
+                definicion = p_GestorObjetos.Objetos.find(campo.claveObjeto());
+                instancia = nullptr;
+            }
+            // The property's row as loaded; else its row read now, and what cannot be read
+            // so is asked by name, which reports it.
+            const PropiedadCompilada* compilada =
+                definicion ? definicion->propiedadCompilada(campo.clavePropiedad()) : nullptr;
+            if (compilada != nullptr && !(compilada->tipo && compilada->numero)) compilada = nullptr;
             std::string tipo;
             std::int32_t n = 0;
-            bool leido = false;
-            if (fila != nullptr) {
-                try {
-                    tipo = definicion->strTipoMemoria(*fila);
-                    n = definicion->lngNumero(*fila);
-                    leido = true;
-                } catch (...) {
+            if (compilada != nullptr) {
+                n = *compilada->numero;
+            } else {
+                const FilaConsulta* fila = definicion ? definicion->filaPropiedad(campo.clavePropiedad()) : nullptr;
+                bool leido = false;
+                if (fila != nullptr) {
+                    try {
+                        tipo = definicion->strTipoMemoria(*fila);
+                        n = definicion->lngNumero(*fila);
+                        leido = true;
+                    } catch (...) {
+                    }
+                }
+                if (!leido) {
+                    tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
+                    n = p_GestorObjetos.lngNumero(objeto, propiedad);
                 }
             }
-            if (!leido) {
-                tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
-                n = p_GestorObjetos.lngNumero(objeto, propiedad);
-            }
             vb::Variant valor;
-            if (tipo == "CUR")
-                valor = fc::curBAS_MEM(texto, n);
-            else if (tipo == "LNG")
-                valor = fc::lngBAS_MEM(texto, n);
-            else if (tipo == "BOO")
-                valor = fc::booBooleanBAS_MEM(texto);
-            else if (tipo == "STR")
-                valor = fc::strBAS_MEM(texto, n, campo.strTipo());
-            else {
-                ui::msgBox("Error en el tipo de la propiedad '" + propiedad + "' del objeto '" + objeto + "', el tipo '" +
-                               tipo + "' no es tratable.",
-                           ui::style::Information, "Gestor de Conexiones SQL");
-                valor = std::string();
+            switch (compilada != nullptr ? compilada->memoria : tipoMemoria(tipo)) {
+                case TipoMemoria::CUR:
+                    valor = fc::curBAS_MEM(texto, n);
+                    break;
+                case TipoMemoria::LNG:
+                    valor = fc::lngBAS_MEM(texto, n);
+                    break;
+                case TipoMemoria::BOO:
+                    valor = fc::booBooleanBAS_MEM(texto);
+                    break;
+                case TipoMemoria::STR:
+                    valor = fc::strBAS_MEM(texto, n, campo.strTipo());
+                    break;
+                case TipoMemoria::Otro:
+                    ui::msgBox("Error en el tipo de la propiedad '" + propiedad + "' del objeto '" + objeto +
+                                   "', el tipo '" + (compilada != nullptr ? *compilada->tipo : tipo) +
+                                   "' no es tratable.",
+                               ui::style::Information, "Gestor de Conexiones SQL");
+                    valor = std::string();
+                    break;
             }
-            ValoresObjeto& instancia = p_MEM.item(objeto);
+            if (instancia == nullptr) {
+                instancia = p_MEM.find(campo.claveObjeto());
+                if (instancia == nullptr) vb::raise(vb::err::InvalidCall);
+            }
             // A value the object definitions refuse is a failed transfer.
             const bool asignado =
-                definicion != nullptr
-                    ? p_GestorObjetos.AsignarValor(*definicion, objeto, campo.clavePropiedad(), valor, instancia)
-                    : p_GestorObjetos.AsignarValor(objeto, propiedad, valor, instancia);
+                compilada != nullptr
+                    ? p_GestorObjetos.AsignarValor(*compilada, objeto, campo.clavePropiedad(), valor, *instancia)
+                : definicion != nullptr
+                    ? p_GestorObjetos.AsignarValor(*definicion, objeto, campo.clavePropiedad(), valor, *instancia)
+                    : p_GestorObjetos.AsignarValor(objeto, propiedad, valor, *instancia);
             if (!asignado) ok = false;
         } catch (...) {
             ui::showFailure("BAS->MEM", ui::describeCurrentException());

@@ -154,7 +154,11 @@ bool clsValNIF::Validar(Mode mode) {
 }
 
 char clsValNIF::initial() const {
-    const std::u32string v = vb::toUtf32(state_.strValor());
+    const std::string valor = state_.strValor();
+    // An ASCII first character is its own code point.
+    if (valor.empty()) return '\0';
+    if (static_cast<unsigned char>(valor[0]) < 0x80) return isDigit(valor[0]) ? '0' : valor[0];
+    const std::u32string v = vb::toUtf32(valor);
     const char32_t c = initialOf(v);
     return c < 128 ? static_cast<char>(c) : '\0';
 }

@@ -10,7 +10,7 @@ LectorObjeto::LectorObjeto(const clsgestorObjetos& p_Gestor, const std::string& 
                            const ValoresObjeto& p_Objeto)
     : gestor_(p_Gestor), objeto_(p_strObjeto), instancia_(p_Objeto) {
     try {
-        definicion_ = gestor_.Objetos.find(objeto_);
+        definicion_ = gestor_.definicionSiExiste(objeto_);
     } catch (...) {
         definicion_ = nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "common/UTL_STR.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "validation/fields/clsValNIF.h"
@@ -234,6 +235,39 @@ bool clsGesVal190::booValidarSiglas(const ListaCodigos& p_colSiglas, const std::
     }
 }
 
+const clsGesVal190::RecorridoProvincias* clsGesVal190::recorridoProvincias(const ListaCodigos& p_Lista) const {
+    const vb::Collection<ListaCodigos>& listas = colListas();
+    RecorridoProvincias& r = recorrido_;
+    if (r.lista == &p_Lista && r.listas == &listas && r.cambiosListas == listas.changes() &&
+        r.cambiosLista == p_Lista.changes())
+        return &r;
+    bool enUso = false;
+    for (const ListaCodigos& l : listas) enUso = enUso || &l == &p_Lista;
+    if (!enUso) return nullptr;
+    RecorridoProvincias nuevo;
+    nuevo.listas = &listas;
+    nuevo.cambiosListas = listas.changes();
+    nuevo.lista = &p_Lista;
+    nuevo.cambiosLista = p_Lista.changes();
+    const long n = p_Lista.count();
+    std::size_t siguiente = 0;
+    try {
+        for (long i = 1; i <= n; ++i) {
+            const EntradaLista& e = entradaPorPosicion(p_Lista, i, n, siguiente);
+            std::optional<std::int32_t> numero;
+            try {
+                numero = vb::Variant(e.CODIGO).toLong();
+            } catch (...) {
+            }
+            nuevo.pasos.push_back({&e, valorCodigo(e.CODIGO), numero, vb::UCase(e.DES_CAS), vb::UCase(e.DES_EUS)});
+        }
+    } catch (const vb::Error&) {
+        nuevo.completo = false;
+    }
+    r = std::move(nuevo);
+    return &r;
+}
+
 bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std::string& p_strProv,
                                        bool& p_booCorrecta, const std::string& p_strIdioma, std::int32_t& p_lngCod,
                                        bool p_BooCodProv) const {
@@ -242,6 +276,19 @@ bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std:
         const bool castellano = p_strIdioma == "C";
         if (!p_BooCodProv && !castellano && p_strIdioma != "E") return false;
         const std::string buscada = vb::UCase(vb::Trim(p_strProv));
+        if (const RecorridoProvincias* r = recorridoProvincias(p_colProvincias)) {
+            for (const PasoProvincia& paso : r->pasos) {
+                const bool coincide = p_BooCodProv ? paso.codigo == static_cast<double>(p_lngCod)
+                                                   : buscada == (castellano ? paso.cas : paso.eus);
+                if (coincide) {
+                    p_lngCod = paso.numero ? *paso.numero : vb::Variant(paso.entrada->CODIGO).toLong();
+                    p_strProv = castellano ? paso.entrada->DES_CAS : paso.entrada->DES_EUS;
+                    p_booCorrecta = true;
+                    return true;
+                }
+            }
+            return false;  // a missing key ends the walk as a failure too
+        }
         const long n = p_colProvincias.count();
         std::size_t siguiente = 0;
         for (long i = 1; i <= n; ++i) {
@@ -266,6 +313,17 @@ bool clsGesVal190::booValidarCodigoPostal(const ListaCodigos& p_colProvincias, c
     p_booCorrecta = false;
     return ui::trappedBool("Validar Codigo Postal", [&] {
         const double prefijo = vb::Val(vb::Left(x_strCodPostal, 2));
+        if (const RecorridoProvincias* r = recorridoProvincias(p_colProvincias)) {
+            for (const PasoProvincia& paso : r->pasos) {
+                if (paso.codigo == prefijo) {
+                    p_lngCod = paso.numero ? *paso.numero : vb::Variant(paso.entrada->CODIGO).toLong();
+                    p_booCorrecta = true;
+                    return p_lngCod != 0;
+                }
+            }
+            if (!r->completo) vb::raise(vb::err::InvalidCall);
+            return p_lngCod != 0 && p_booCorrecta;
+        }
         const long n = p_colProvincias.count();
         std::size_t siguiente = 0;
         for (long i = 1; i <= n; ++i) {

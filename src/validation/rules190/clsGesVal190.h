@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/catalogs/clsListaErrores.h"
 #include "data/db/RegistrosConsulta.h"
@@ -39,7 +41,10 @@ public:
     // Code lists keyed by list name. A list the collection lacks counts as an empty list,
     // so the rules that look a code up in it report the code as not found.
     const vb::Collection<ListaCodigos>& colListas() const { return *colListas_; }
-    void colListas(const vb::Collection<ListaCodigos>& p_Listas) { colListas_ = &p_Listas; }
+    void colListas(const vb::Collection<ListaCodigos>& p_Listas) {
+        colListas_ = &p_Listas;
+        recorrido_ = {};
+    }
 
     std::string strOBJ_PRESENTADOR;
     std::string strOBJ_RETENEDOR;
@@ -197,6 +202,27 @@ private:
     const fields::clsValNIF* analisisNifRetenedor(const std::string& p_strNif) const;
     mutable std::string nifRetenedorTexto_;
     mutable std::shared_ptr<const fields::clsValNIF> nifRetenedor_;
+
+    // A code list of the lists in use read once in the order the province rules walk it
+    // (the keys "K_1" to "K_"n-1, then "K_98"), each entry's code as a number and its
+    // descriptions in upper case; kept while neither the lists nor that list change.
+    struct PasoProvincia {
+        const EntradaLista* entrada;
+        double codigo;
+        std::optional<std::int32_t> numero;  // the code as a whole number, where it reads as one
+        std::string cas, eus;
+    };
+    struct RecorridoProvincias {
+        const vb::Collection<ListaCodigos>* listas = nullptr;
+        std::uint64_t cambiosListas = 0;
+        const ListaCodigos* lista = nullptr;
+        std::uint64_t cambiosLista = 0;
+        std::vector<PasoProvincia> pasos;
+        bool completo = true;  // false: the walk meets a missing key after the last step
+    };
+    // The walk of p_Lista; null for a list that is not one of the lists in use.
+    const RecorridoProvincias* recorridoProvincias(const ListaCodigos& p_Lista) const;
+    mutable RecorridoProvincias recorrido_;
 };
 
 // The number of words of a text: blank-separated parts, runs of blanks counting once.

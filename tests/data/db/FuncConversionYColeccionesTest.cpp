@@ -98,6 +98,23 @@ TEST_F(Conversiones, DatabaseTextToAmount) {
     EXPECT_EQ(fc::curBAS_MEM("-0.005", 2), cur("-0.01"));
     EXPECT_EQ(fc::curBAS_MEM("", 2), cur("0"));
     EXPECT_EQ(fc::curBAS_MEM(" 12 ", 2), cur("12"));
+    // Plain stored amounts and the forms around them: decimals past the fourth are dropped
+    // before the rounding, a sign of "+" is none, and more than 14 whole digits is too big.
+    struct Case {
+        const char* in;
+        std::int32_t decimales;
+        const char* out;
+    } cases[] = {
+        {"+12.5", 2, "12.5"},           {"-0", 2, "0"},
+        {"12.", 2, "12"},               {"0012.34565", 4, "12.3456"},
+        {"0012.34565", 3, "12.346"},    {"-2.5", 0, "-3"},
+        {"99999999999999.9999", 4, "99999999999999.9999"},
+        {"1.2.3", 2, "12.3"},           {"1,5", 2, "1.5"},
+        {".5", 2, "0.5"},               {"12a", 2, "12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fc::curBAS_MEM(c.in, c.decimales), cur(c.out)) << c.in;
+    dialogs->expectMessage("Importe demasiado grande");
+    EXPECT_EQ(fc::curBAS_MEM("999999999999999", 2), cur("0"));
 }
 
 TEST_F(Conversiones, TypedValueToDatabaseText) {
@@ -139,6 +156,17 @@ TEST_F(Conversiones, DatabaseTextToTextNumberAndFlag) {
     EXPECT_EQ(fc::lngBAS_MEM("2.5", 0), 2);
     EXPECT_EQ(fc::lngBAS_MEM("3.5", 0), 4);
     EXPECT_EQ(fc::lngBAS_MEM("", 0), 0);
+    struct Case {
+        const char* in;
+        std::int32_t longitud;
+        std::int32_t out;
+    } numeros[] = {
+        {" 0012 ", 0, 12}, {"123456789", 0, 123456789}, {"1234567890", 0, 1234567890},
+        {"1234567890", 4, 1234}, {"12 34", 2, 12}, {"-7", 0, -7}, {"98é", 2, 98}, {"98é", 3, 98},
+    };
+    for (const auto& c : numeros) EXPECT_EQ(fc::lngBAS_MEM(c.in, c.longitud), c.out) << c.in;
+    EXPECT_TRUE(fc::booBooleanBAS_MEM("S"));
+    EXPECT_FALSE(fc::booBooleanBAS_MEM("s s"));
     EXPECT_TRUE(fc::booBooleanBAS_MEM("  s "));
     EXPECT_FALSE(fc::booBooleanBAS_MEM("N"));
     EXPECT_FALSE(fc::booBooleanBAS_MEM("SI"));

@@ -179,6 +179,26 @@ TEST_F(InterfazAlmac, TwoColumnsOfOneNameKeepTheirOwnValues) {
     EXPECT_EQ(filas[1][2], "O'Brien");
 }
 
+TEST_F(InterfazAlmac, BoundReadsKeyEachResultByItsOwnColumns) {
+    // Values as stored, columns keyed by their names in upper case, a repeated name read by
+    // position only; the next read of other columns keys those.
+    ASSERT_TRUE(conectar());
+    ResultadoConsulta filas;
+    const std::vector<db::Parameter> ejercicio{{"EJ", vb::Variant(std::int32_t{2006})}};
+    ASSERT_TRUE(almac.booRecuperarDatosSQL(
+        "SELECT NIF, nombre, NOMBRE FROM PERSONAS WHERE EJERCICIO = [EJ] ORDER BY NIF", ejercicio, filas));
+    ASSERT_EQ(filas.count(), 2);
+    EXPECT_EQ(filas[1].count(), 3);
+    EXPECT_EQ(filas[1]["NOMBRE"], " Ana ");
+    EXPECT_EQ(filas[1].keyAt(3), "");
+    EXPECT_EQ(filas[2]["nombre"], "");
+    ASSERT_TRUE(almac.booRecuperarDatosSQL(
+        "SELECT NIF, NOMBRE, EJERCICIO FROM PERSONAS WHERE EJERCICIO = [EJ] ORDER BY NIF", ejercicio, filas));
+    ASSERT_EQ(filas.count(), 2);
+    EXPECT_EQ(filas[1]["EJERCICIO"], "2006");
+    EXPECT_EQ(filas[2]["NIF"], "33333333P");
+}
+
 TEST_F(InterfazAlmac, CodeLists) {
     ASSERT_TRUE(conectar());
     colListas listas;

@@ -223,6 +223,36 @@ TEST_F(ReglasDireccion, ProvinceWalkStopsAtTheListSize) {
     EXPECT_FALSE(encontrada);
 }
 
+TEST_F(ReglasDireccion, ProvinceWalkOfTheListsInUseFollowsTheirChanges) {
+    // The walk of a list in use is read once; a change of the list is seen at the next
+    // look-up, and a key that goes missing still ends the walk where it stands.
+    ListaCodigos& provincias = listas.item("PROVINCIAS");  // edited below without the lists
+    std::string nombre = "BIZKAIA";
+    bool encontrada = false;
+    std::int32_t codigo = 0;
+    ASSERT_TRUE(val.booValidarProvincia(provincias, nombre, encontrada, "E", codigo));
+    ASSERT_TRUE(val.booValidarCodigoPostal(provincias, "48001", encontrada, codigo));
+
+    provincias.item("K_48").DES_EUS = "Bizkaia Berria";
+    nombre = "BIZKAIA";
+    EXPECT_FALSE(val.booValidarProvincia(provincias, nombre, encontrada, "E", codigo));
+    nombre = "bizkaia berria";
+    EXPECT_TRUE(val.booValidarProvincia(provincias, nombre, encontrada, "E", codigo));
+    EXPECT_EQ(nombre, "Bizkaia Berria");
+
+    provincias.remove("K_10");
+    codigo = 0;
+    EXPECT_TRUE(val.booValidarCodigoPostal(provincias, "04001", encontrada, codigo));
+    EXPECT_EQ(codigo, 4);
+    dialogos->expectMessage("").titled("Validar Codigo Postal");
+    codigo = 0;
+    EXPECT_FALSE(val.booValidarCodigoPostal(provincias, "48001", encontrada, codigo));
+    EXPECT_FALSE(encontrada);
+    nombre = "bizkaia berria";
+    EXPECT_FALSE(val.booValidarProvincia(provincias, nombre, encontrada, "E", codigo));
+    EXPECT_EQ(nombre, "bizkaia berria");
+}
+
 TEST_F(ReglasDireccion, MissingListsReportTheCodeOfTheirRule) {
     // A catalogue without the street-type and province lists refuses every code that
     // should be found in them, instead of passing it.
