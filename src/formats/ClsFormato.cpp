@@ -253,7 +253,7 @@ std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Col
         const std::size_t inicio = plan.plantilla.size();
         plan.plantilla += patron;
         if (c->lngContador() != 0)
-            plan.pasos.push_back({c, inicio});
+            plan.pasos.push_back({c, inicio, c->lngLongRealCampo()});
         else if (!c->booEscribirSobrePatron(c->strValorPorDefecto(), plan.plantilla.data() + inicio))
             return std::nullopt;
     }
@@ -364,8 +364,7 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
             Valores::Refill relleno(p_Datos);
             if (plan_) {
                 for (const PlanContadores::Paso& paso : plan_->pasos) {
-                    const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1,
-                                                                         paso.campo->lngLongRealCampo());
+                    const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
                     if (!paso.campo->booCargar_TextoContador(texto, relleno)) return false;
                 }
                 return true;
@@ -394,8 +393,7 @@ bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro
     std::size_t posicion = 0;
     if (plan_) {
         for (const PlanContadores::Paso& paso : plan_->pasos) {
-            const std::string_view texto =
-                p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.campo->lngLongRealCampo());
+            const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
             if (!paso.campo->booCoincideTextoContador(texto, p_Datos, posicion)) return false;
         }
     } else {

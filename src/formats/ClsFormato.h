@@ -98,6 +98,7 @@ private:
         struct Paso {
             const ClsCampo* campo;
             std::size_t inicio;  // byte offset in the record of the fields' patterns
+            long largo;          // the field's lngLongRealCampo
         };
         std::string plantilla;
         std::vector<Paso> pasos;

@@ -107,7 +107,10 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         fs::remove(os::nativePath(strFicheroLog_), e);
         contadores_.clear();
         grids_.clear();
+        clavesEntidad_.clear();
+        clavesEntidad_.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));
         for (const auto& entidad : gestor_.colEntidades) {
+            clavesEntidad_.emplace_back(entidad->strNombre);
             contadores_.add(Contadores{}, entidad->strNombre);
             grids_.add(Grid{}, entidad->strNombre);
             estado.ultimos.add(Linea::Ultimo{}, entidad->strNombre);
@@ -166,8 +169,10 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         if (app && app->booRechazarTodo) {
             rechazo.add(vb::Variant(std::string(RechazoTodo)));
         } else {
-            std::string tabla = formato_->strFichero;
-            if (app && !app->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, tabla)) nombreFormato.clear();
+            if (app) {
+                tabla_ = formato_->strFichero;
+                if (!app->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, tabla_)) nombreFormato.clear();
+            }
             const auto& motor = *formato_->objGesFicheros;
             if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
             if (!nombreFormato.empty()) {
@@ -178,13 +183,18 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             }
         }
         const clsEntidad* entidad = nullptr;
+        const vb::FoldedKey* claveEntidad = nullptr;
         if (identificado) {
             const std::string tipo = vb::UCase(vb::Trim(nombreFormato));
-            for (const auto& e : gestor_.colEntidades)
+            std::size_t n = 0;
+            for (const auto& e : gestor_.colEntidades) {
                 if (e->strTipoRegistro == tipo) {
                     entidad = e.get();
+                    if (n < clavesEntidad_.size()) claveEntidad = &clavesEntidad_[n];
                     break;
                 }
+                ++n;
+            }
         }
         if (!entidad) {
             rechazo.add(vb::Variant(mensaje("M_FORMATO_NO_TRATABLE")));
@@ -215,7 +225,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 DatosImportacion datos;
                 datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 long padre = 0;
-                if (!booAsociarRegistro(*entidad, valores, estado, datos, padre)) {
+                if (!booAsociarRegistro(*entidad, claveEntidad, valores, estado, datos, padre)) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
                 } else {
@@ -229,12 +239,13 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     } else {
                         if (existe) booExisteAlguno_ = true;
                         if (enTexto && leido) {
-                            colDatosImportar_.add(
-                                clsDatoImp{nullptr, entidad->strNombre, clave, clavePadre, padre, linea, nombreFormato});
+                            colDatosImportar_.add(clsDatoImp{nullptr, entidad->strNombre, clave, clavePadre, padre,
+                                                             linea, nombreFormato, claveEntidad});
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
                             if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
-                            colDatosImportar_.add(clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}});
+                            colDatosImportar_.add(
+                                clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}, claveEntidad});
                         }
                         ultimo.posicion = colDatosImportar_.count();
                         AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
@@ -262,15 +273,19 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     }
 }
 
-bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores,
-                                            const Linea& estado, DatosImportacion& datos, long& padre) {
-    datos.add(valores, entidad.strNombre);
+bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const vb::FoldedKey* clave,
+                                            const formats::ValoresPtr& valores, const Linea& estado,
+                                            DatosImportacion& datos, long& padre) {
+    if (clave)
+        datos.add(valores, *clave);
+    else
+        datos.add(valores, entidad.strNombre);
     if (entidad.booEsRaiz()) return true;
     long k = estado.ultimos[entidad.strPadre].posicion;
     padre = k;
     while (true) {
         if (k == 0) return false;
-        datos.add(valoresDe(k), colDatosImportar_[k].strEntidad);
+        agregarDato(datos, k);
         const clsEntidad& suya = *gestor_.colEntidades[colDatosImportar_[k].strEntidad];
         if (suya.booEsRaiz()) return true;
         k = estado.ultimos[suya.strPadre].posicion;
@@ -321,12 +336,20 @@ DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* compl
     DatosImportacion datos;
     datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
     const bool ok = ui::trappedBool(TituloObtener, [&] {
-        for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre)
-            datos.add(valoresDe(k), colDatosImportar_[k].strEntidad);
+        for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre) agregarDato(datos, k);
         return true;
     });
     if (completos) *completos = ok;
     return datos;
+}
+
+void ProcesoImportacion::agregarDato(DatosImportacion& datos, long posicion) {
+    formats::ValoresPtr valores = valoresDe(posicion);
+    const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
+    if (dato.claveEntidad)
+        datos.add(std::move(valores), *dato.claveEntidad);
+    else
+        datos.add(std::move(valores), dato.strEntidad);
 }
 
 void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion& avance) {

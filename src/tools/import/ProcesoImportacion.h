@@ -35,6 +35,8 @@ public:
     };
 
     explicit ProcesoImportacion(clsVorEduortacion& gestor);
+    ProcesoImportacion(const ProcesoImportacion&) = delete;
+    ProcesoImportacion& operator=(const ProcesoImportacion&) = delete;
 
     // The analysis of `fichero` read as "ANSI" or "ASCII" (OEM) text in the format at
     // position `formato` (from 1).
@@ -67,10 +69,12 @@ private:
     void tratarLinea(std::string& linea, Linea& estado);
     // Adds the record's values and its ancestors' to `datos`; false when an ancestor is not
     // kept. `padre` is set to the parent's position.
-    bool booAsociarRegistro(const clsEntidad& entidad, const formats::ValoresPtr& valores, const Linea& estado,
-                            DatosImportacion& datos, long& padre);
+    bool booAsociarRegistro(const clsEntidad& entidad, const vb::FoldedKey* clave, const formats::ValoresPtr& valores,
+                            const Linea& estado, DatosImportacion& datos, long& padre);
     // The record's data and its ancestors'; `completos` tells whether all were found.
     DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
+    // Adds the values of the kept record at `posicion` under its entity's name.
+    void agregarDato(DatosImportacion& datos, long posicion);
     void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
                          Linea& estado);
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
@@ -98,6 +102,10 @@ private:
     std::shared_ptr<clsFtoImportacion> formato_;
     vb::Collection<clsDatoImp> colDatosImportar_;
     std::vector<Prestado> prestados_;
+    // The entities' names as keys, in the order of gestor_.colEntidades, for the kept records.
+    std::vector<vb::FoldedKey> clavesEntidad_;
+    // The table name handed to the callback, its storage kept from line to line.
+    std::string tabla_;
     mutable vb::Collection<Contadores> contadores_;
     mutable vb::Collection<Grid> grids_;
     bool booExisteAlguno_ = false;

@@ -17,4 +17,5 @@ struct clsDatoImp {
     long lngPadre = 0;           // the parent's position among the kept records; 0 for none
     std::string strRegistro;     // the record as the analysis read it, where colMac is null
     std::string strFormato;      // its format, the same
+    const vb::FoldedKey* claveEntidad = nullptr;  // strEntidad as a key, owned by the analysis
 };
