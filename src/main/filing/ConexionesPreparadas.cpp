@@ -58,7 +58,7 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
 
 bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosObjetos& p_Datos) {
     Consulta& c = consulta(p_strConexion);
-    std::vector<db::Parameter> valores;
+    std::vector<db::Parameter>& valores = c.Valores;
     bool enlazados = false;
     try {
         enlazados = c.booPreparable && booValoresClave(c, p_Datos, valores);
@@ -69,7 +69,7 @@ bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosO
         return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
                                                      s.BDEscritura);
     return ui::trappedBool("Recuperar datos conexion", [&] {
-        FilaConsulta fila;
+        FilaConsulta& fila = c.Fila;
         {
             auto rst = s.BDEscritura.Dtb()->openRecordset(c.strSQL, valores, db::options::Snapshot260);
             if (rst->eof()) return false;

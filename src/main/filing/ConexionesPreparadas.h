@@ -28,6 +28,9 @@ private:
         std::vector<const clsConexionCampo*> Claves;
         bool booCampos = false;
         ListaNombres Campos;  // the result's column names, read at its first open
+        // Filled afresh by each read; their storage stays from the last one.
+        std::vector<db::Parameter> Valores;
+        FilaConsulta Fila;
     };
     Consulta& consulta(const std::string& p_strConexion);
     bool booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos,

@@ -272,14 +272,8 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
         return o.first == p_strObjeto && MismaInstancia(o.second.Instancia, p_Instancia);
     });
     if (guardados != objetos_.end()) {
-        const auto& textos = guardados->second.Claves;
         // A key already there is refused by the manager, with its message.
-        if (std::none_of(textos.begin(), textos.end(),
-                         [&](const auto& t) { return std::as_const(p_MAC_FIC).find(t.first) != nullptr; })) {
-            for (const auto& [clave, texto] : textos) p_MAC_FIC.add(texto, clave);
-            return true;
-        }
-        return obtener();
+        return p_MAC_FIC.addAllAbsent(guardados->second.Claves) || obtener();
     }
     const long antes = p_MAC_FIC.count();
     const DialogosVistos dialogos;

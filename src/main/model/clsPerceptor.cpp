@@ -212,7 +212,9 @@ bool clsPerceptor::booGenerarRegistroPerceptor(const ValoresObjeto& p_Retenedor,
                                                const ValoresObjeto& p_Otros, const ValoresObjeto& p_RegPerceptor,
                                                vb::Collection<std::string>& p_Registros) {
     return ui::trappedBool("Generar registro", [&] {
-        MAC mac;
+        // Filled afresh for each record; its storage stays from the last one.
+        MAC& mac = MAC_;
+        mac.clear();
         TextosRepetidos.booAgregar(s, OBJ_RET, p_Retenedor, mac);
         ObtenerMAC_FIC(s, mac, OBJ, p_Perceptor);
         TextosRepetidos.booAgregar(s, OBJ_OTROS, p_Otros, mac);

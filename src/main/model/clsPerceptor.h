@@ -52,4 +52,5 @@ private:
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
     modelo::TextosFicheroRepetidos TextosRepetidos;  // of the declarant and the filing values
     modelo::ValoresRegistros ValoresRegistros_;       // the record's values
+    MAC MAC_;                                         // the record's file texts
 };

@@ -145,6 +145,29 @@ public:
         insertEntry(items_.size(), std::move(value), true, std::string(key.folded_), std::string(key.given_),
                     key.hash_);
     }
+    // Appends (FoldedKey, value) pairs of distinct keys, as add() of each would, when none of
+    // their keys is in the collection yet; false, adding nothing, when one is.
+    template <class Pairs>
+    bool addAllAbsent(const Pairs& pairs) {
+        for (const auto& [key, value] : pairs)
+            if (lookup(key.folded_, key.hash_)) return false;
+        ++changes_;
+        const std::size_t from = items_.size();
+        const std::size_t needed = from + std::size(pairs);
+        if (items_.capacity() < needed) items_.reserve(std::max(needed, 2 * items_.capacity()));
+        for (const auto& [key, value] : pairs) {
+            items_.push_back(Entry{key.hash_, true, 0, key.folded_, key.given_, value});
+            appended();
+        }
+        const std::size_t added = items_.size() - from;
+        if (indexed_ && 2 * (keyed_ + added + 1) <= slots_.size()) {
+            for (std::size_t i = from; i < items_.size(); ++i) place(items_[i].hash, i);
+            keyed_ += added;
+        } else if (indexed_ || items_.size() >= IndexFrom) {
+            buildIndex();
+        }
+        return true;
+    }
     // Before / after a 1-based position or an existing key.
     void addBefore(T value, std::optional<std::string> key, long position) {
         settle();

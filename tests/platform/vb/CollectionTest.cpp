@@ -202,6 +202,48 @@ TEST(Collection, ReplaceAtEndOfAMissingKeyChangesNothing) {
     }
 }
 
+// addAllAbsent appends as add() of each pair would (small and indexed collections, the index
+// grown or not, moves pending), and refuses the whole batch when one key is already there.
+TEST(Collection, AddAllAbsentDoesWhatAddOfEachDoes) {
+    struct Caso {
+        int antes;
+        int nuevos;
+        bool mover;
+    };
+    for (const Caso caso : {Caso{0, 2, false}, Caso{3, 2, true}, Caso{14, 2, false}, Caso{14, 30, true},
+                            Caso{20, 3, true}, Caso{40, 60, false}}) {
+        SCOPED_TRACE(caso.antes * 1000 + caso.nuevos);
+        Collection<std::string> esperado;
+        Collection<std::string> c;
+        for (int k = 1; k <= caso.antes; ++k)
+            for (auto* col : {&esperado, &c}) col->add("v" + std::to_string(k) + ",", "K" + std::to_string(k));
+        if (caso.mover && caso.antes > 1)
+            for (auto* col : {&esperado, &c}) col->replaceAtEnd("K1", "m,");
+        std::vector<std::pair<vb::FoldedKey, std::string>> lote;
+        for (int k = 1; k <= caso.nuevos; ++k)
+            lote.emplace_back(vb::FoldedKey("n" + std::to_string(k)), "w" + std::to_string(k) + ",");
+        const std::string sinCambio = order(c);
+        auto repetido = lote;
+        if (caso.antes > 0) repetido.emplace_back(vb::FoldedKey("k" + std::to_string(caso.antes)), "x,");
+        if (caso.antes > 0) {
+            EXPECT_FALSE(c.addAllAbsent(repetido));
+            EXPECT_EQ(order(c), sinCambio);
+            EXPECT_EQ(c.count(), caso.antes);
+        }
+        ASSERT_TRUE(c.addAllAbsent(lote));
+        for (const auto& [clave, valor] : lote) esperado.add(valor, clave);
+        EXPECT_EQ(order(c), order(esperado));
+        for (long k = 1; k <= esperado.count(); ++k) EXPECT_EQ(c.keyAt(k), esperado.keyAt(k));
+        for (long k = 1; k <= esperado.count(); ++k) {
+            const std::string clave = esperado.keyAt(k);
+            ASSERT_NE(std::as_const(c).find(clave), nullptr) << clave;
+            EXPECT_EQ(*std::as_const(c).find(clave), esperado.item(clave));
+        }
+        EXPECT_EQ(errorOf([&] { c.add("y", "N1"); }), vb::err::DuplicateKey);
+        EXPECT_FALSE(c.addAllAbsent(lote));
+    }
+}
+
 // changes() grows with each change and each access that allows one, never with reading;
 // an assigned collection's count differs from every count it had; one moved from is empty
 // and usable, its index included.
