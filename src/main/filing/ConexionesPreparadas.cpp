@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/db/FuncConversionYColecciones.h"
 #include "data/db/clsSGBD.h"
 #include "main/model/TELVO_MAIN.h"
 #include "platform/ui/Trap.h"
@@ -34,16 +33,11 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
     p_Valores.clear();
     for (std::size_t i = 0; i < p_Consulta.Claves.size(); ++i) {
         const clsConexionCampo& campo = *p_Consulta.Claves[i];
-        const ValoresObjeto* instancia = p_Datos.find(campo.strObjeto());
-        const vb::Variant* valor = instancia ? instancia->find(campo.strPropiedad()) : nullptr;
-        // A type the conversion does not take is left to the general way, which reports it once.
-        if (!valor || (valor->type() != vb::VarType::String && valor->type() != vb::VarType::Long &&
-                       valor->type() != vb::VarType::Currency && valor->type() != vb::VarType::Boolean))
-            return false;
-        // The key's text as the mapping writes it; an empty one, a date or a number it does
-        // not write as a plain literal are left to it.
-        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
-            *valor, s.GestorObjetos.lngNumero(campo.strObjeto(), campo.strPropiedad()));
+        // A type the conversion does not take is left to the general way, which reports it
+        // once; so are an empty key, a date and a number it does not write as a plain literal.
+        const std::optional<std::string> clave = TELVO_MAIN::strTextoClave(campo, p_Datos, s.GestorObjetos);
+        if (!clave) return false;
+        const std::string& texto = *clave;
         if (texto.empty() || campo.strTipo() == "FEC") return false;
         if (campo.strTipo() == "NUM") {
             const std::string numero = vb::Trim(texto);

@@ -98,20 +98,26 @@ bool booPrimeraFila(clsInterfazAlmacDAO36& p_BD, const std::string& p_strSQL,
 
 std::string strParametroClave(std::size_t p_lngIndice) { return "P_CLAVE_" + std::to_string(p_lngIndice + 1); }
 
+std::optional<std::string> strTextoClave(const clsConexionCampo& p_Campo, const DatosObjetos& p_Datos,
+                                         const clsgestorObjetos& p_GestorObjetos) {
+    const ValoresObjeto* instancia = p_Datos.find(p_Campo.strObjeto());
+    const vb::Variant* valor = instancia ? instancia->find(p_Campo.strPropiedad()) : nullptr;
+    if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
+                              valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
+        return std::nullopt;
+    return FuncConversionYColecciones::strMEM_BAS(*valor,
+                                                  p_GestorObjetos.lngNumero(p_Campo.strObjeto(), p_Campo.strPropiedad()));
+}
+
 bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
                           const clsgestorObjetos& p_GestorObjetos, std::vector<db::Parameter>& p_Valores) {
     for (const clsConexionCampo* campo : p_Select.Claves) {
         if (campo->strTipo() != "TXT") return false;
-        const ValoresObjeto* instancia = p_Datos.find(campo->strObjeto());
-        const vb::Variant* valor = instancia ? instancia->find(campo->strPropiedad()) : nullptr;
-        if (valor == nullptr || !(valor->type() == vb::VarType::String || valor->type() == vb::VarType::Long ||
-                                  valor->type() == vb::VarType::Currency || valor->type() == vb::VarType::Boolean))
-            return false;
-        // The value the literal would quote, NULL where it would write NULL.
-        const std::string texto = FuncConversionYColecciones::strMEM_BAS(
-            *valor, p_GestorObjetos.lngNumero(campo->strObjeto(), campo->strPropiedad()));
+        const std::optional<std::string> texto = strTextoClave(*campo, p_Datos, p_GestorObjetos);
+        if (!texto) return false;
+        // NULL where the literal would write NULL.
         p_Valores.push_back(
-            {strParametroClave(p_Valores.size()), texto.empty() ? vb::Variant(vb::Null{}) : vb::Variant(texto)});
+            {strParametroClave(p_Valores.size()), texto->empty() ? vb::Variant(vb::Null{}) : vb::Variant(*texto)});
     }
     return true;
 }

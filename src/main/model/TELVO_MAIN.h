@@ -5,6 +5,7 @@
 // and shows them titled with its name.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct SelectPorClaves {
 };
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion);
 std::string strParametroClave(std::size_t p_lngIndice);  // from 0
+// The text the mapping writes for a key field's value in the instances; none when the value is
+// missing or of a type the conversion does not take.
+std::optional<std::string> strTextoClave(const clsConexionCampo& p_Campo, const DatosObjetos& p_Datos,
+                                         const clsgestorObjetos& p_GestorObjetos);
 // The values of those parameters for the instances, as the general load binds them: text, NULL
 // for an empty one. False when a key is not text or its value is missing or of another type.
 bool booValoresClaveTexto(const SelectPorClaves& p_Select, const DatosObjetos& p_Datos,
