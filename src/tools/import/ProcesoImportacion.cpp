@@ -407,13 +407,7 @@ formats::ValoresPtr ProcesoImportacion::valoresDatoImportar(long i) {
     clsDatoImp& dato = colDatosImportar_[i];
     if (dato.colMac) return dato.colMac;
     for (Prestado& p : prestados_)
-        if (p.posicion == i) {
-            p.valores = formats::nuevosValores();
-            p.posicion = 0;
-        }
-    dato.colMac = valores;
-    dato.strRegistro.clear();
-    dato.strFormato.clear();
+        if (p.posicion == i) fijar(p);
     return valores;
 }
 
@@ -441,6 +435,11 @@ void ProcesoImportacion::asentar(Prestado& prestado) {
         prestado.cambios = valores.changes();
         return;
     }
+    fijar(prestado);
+}
+
+void ProcesoImportacion::fijar(Prestado& prestado) {
+    clsDatoImp& dato = colDatosImportar_[prestado.posicion];
     dato.colMac = prestado.valores;
     dato.strRegistro.clear();
     dato.strFormato.clear();

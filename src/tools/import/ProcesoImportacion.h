@@ -94,6 +94,8 @@ private:
     // Makes the collection its record's colMac where it must stay with it (held by others, or
     // changed from what the text gives); otherwise it may be lent again.
     void asentar(Prestado& prestado);
+    // Gives the lent collection to its record for good, and the slot a new one.
+    void fijar(Prestado& prestado);
     void asentarTodos();
     // The values of the kept record at `posicion`: its colMac, or those read from its text.
     formats::ValoresPtr valoresDe(long posicion);
