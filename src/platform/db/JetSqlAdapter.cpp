@@ -170,9 +170,11 @@ private:
     const Token* previousToken() const { return previous_ ? &tokens_[*previous_] : nullptr; }
 
     // The first keyword decides, except that a SELECT before INSERT, UPDATE or DELETE (in a
-    // WITH clause) does not.
+    // WITH clause) does not; a schema statement stays one whatever its body holds (a trigger's
+    // INSERT).
     void noteTarget(StatementTarget::Kind kind) {
         using Kind = StatementTarget::Kind;
+        if (changesSchema_) return;
         if (target_.kind == Kind::Other || (target_.kind == Kind::Select && kind != Kind::Select)) target_.kind = kind;
     }
 
@@ -257,6 +259,7 @@ private:
             return;
         }
         if ((u == "CREATE" || u == "ALTER") && !prev) definesTable_ = true;
+        if ((u == "CREATE" || u == "ALTER" || u == "DROP") && !prev) changesSchema_ = true;
         if (definesTable_ && isTextType(u) && prev && isName(*prev)) {
             textColumnType(t);
             return;
@@ -429,6 +432,7 @@ private:
     std::vector<std::string> files_;
     StatementTarget target_;
     bool definesTable_ = false;  // CREATE or ALTER statement
+    bool changesSchema_ = false;  // CREATE, ALTER or DROP statement
 };
 
 }  // namespace

@@ -246,14 +246,6 @@ std::size_t afterGroup(std::string_view sql, std::size_t i) {
     return std::string_view::npos;
 }
 
-// Whether the statement is other than a query or a change of rows.
-bool mayChangeSchema(std::string_view sql) {
-    const std::size_t start = skipBlanks(sql, 0);
-    for (std::string_view word : {"INSERT", "UPDATE", "DELETE", "SELECT", "WITH", "REPLACE", "VALUES"})
-        if (afterWord(sql, start, word) != std::string_view::npos) return false;
-    return true;
-}
-
 // The table of "INSERT INTO t [(columns)] VALUES (...)", one row and nothing after it; empty
 // for any other statement.
 std::string insertedTable(std::string_view sql) {
@@ -382,10 +374,9 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
     auto detachUnlessInTransaction = [&] {
         if (sqlite3_get_autocommit(db) != 0) detachAll();
     };
-    // Statements other than INSERT, UPDATE and DELETE may change the schema (a CREATE TRIGGER
-    // that inserts too).
+    // Statements other than INSERT, UPDATE and DELETE may change the schema.
     auto forgetStatementsAfterOther = [&] {
-        if (statement.target.kind == StatementTarget::Kind::Other || mayChangeSchema(statement.sql)) {
+        if (statement.target.kind == StatementTarget::Kind::Other) {
             connection_->statements.clear();
             plainTables_.clear();
         }

@@ -80,6 +80,11 @@ TEST(JetSqlAdapter, NamesTheTableAnActionStatementWrites) {
     EXPECT_EQ(translateJet("DELETE * FROM [B] IN '/x.MDB'").target.kind, Kind::Delete);
     EXPECT_EQ(translateJet("DELETE * FROM [B] IN '/x.MDB'").target.table, "[B]");
     EXPECT_EQ(translateJet("SELECT 1").target.kind, Kind::Select);
+    // A schema statement whose body writes rows is no action statement.
+    const auto trigger = translateJet("CREATE TRIGGER N AFTER INSERT ON P BEGIN INSERT INTO D VALUES (new.NIF); END");
+    EXPECT_EQ(trigger.target.kind, Kind::Other);
+    EXPECT_EQ(trigger.target.table, "");
+    EXPECT_EQ(translateJet("DROP TRIGGER N").target.kind, Kind::Other);
 }
 
 TEST(JetSqlAdapter, PutsAParameterisedStoredQueryInPlaceOfItsNameInFrom) {
