@@ -1,9 +1,11 @@
 #include "main/filing/ClsPresentacion.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -264,7 +266,26 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
     clsDeclaracion entDeclaracion(m);
     clsPerceptor entPerceptor(m);
     ConexionesPreparadas conexiones(m);
+    // The recipient's row and its person row come with the list's rows, each connection's
+    // columns in turn after the list's own.
+    std::size_t columnasPerceptor = 0, columnasPersona = 0;
+    std::string columnasLista;
+    try {
+        columnasLista = conexiones.strColumnas(clsPerceptor::ConexionPerceptor, "PERCEPTOR", "E", columnasPerceptor);
+        const std::string persona =
+            conexiones.strColumnas(clsPerceptor::ConexionPersona, "PERSONAS", "P", columnasPersona);
+        if (!persona.empty()) columnasLista += (columnasLista.empty() ? "" : ", ") + persona;
+    } catch (...) {
+        // Each recipient is read on its own then, which meets the same fault and shows it.
+        columnasLista.clear();
+        columnasPerceptor = columnasPersona = 0;
+    }
+    std::span<const vb::Variant> filaPerceptor, filaPersona;  // of the recipient under way
     const clsPerceptor::Recuperar recuperar = [&](const std::string& conexion, DatosObjetos& datos) {
+        if (!filaPerceptor.empty() && conexion == clsPerceptor::ConexionPerceptor)
+            return conexiones.booRecuperarDe(conexion, filaPerceptor, datos);
+        if (!filaPersona.empty() && conexion == clsPerceptor::ConexionPersona)
+            return conexiones.booRecuperarDe(conexion, filaPersona, datos);
         return conexiones.booRecuperar(conexion, datos);
     };
     const ListaCodigos* meses = m.Listas.find("MESES");
@@ -359,7 +380,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
             vb::Collection<std::string> regPerceptores;
             std::string claveGrupoPerceptores;
             // The recipients are read one at a time, in the list's order (by name).
-            auto tratarPerceptor = [&](const FilaConsulta& entrada) {
+            auto tratarPerceptor = [&](const FilaConsulta& entrada, const std::vector<vb::Variant>& mas) {
                 if (numPerceptores++ == 0) {
                     run.paso(siguiente);
                     claveGrupoPerceptores = clave(grupo);
@@ -375,9 +396,15 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 std::string codRep;
                 run.paso([&] {
                     codRep = entrada.item(2);
-                    run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
-                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3))), nullptr,
-                                                       recuperar));
+                    const std::span<const vb::Variant> leidas(mas);
+                    filaPerceptor = leidas.first(std::min(columnasPerceptor, leidas.size()));
+                    filaPersona = leidas.subspan(filaPerceptor.size());
+                    filaPersona = filaPersona.first(std::min(columnasPersona, filaPersona.size()));
+                    const bool leido = entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
+                                                               static_cast<std::int32_t>(vb::Val(entrada.item(3))),
+                                                               nullptr, recuperar);
+                    filaPerceptor = filaPersona = {};
+                    run.exigir(leido);
                 });
                 run.paso(siguiente);
                 std::string nombrePerceptor;
@@ -420,7 +447,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     });
                 return true;
             };
-            if (run.activo()) run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, tratarPerceptor); });
+            if (run.activo()) run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, columnasLista, tratarPerceptor); });
             if (numPerceptores == 0 && run.activo())
                 run.paso([&] {
                     arbol->booAgregarError(claveRetenedor, strMensaje("PAN", 25), "", "");

@@ -16,8 +16,8 @@ const std::string OBJ = "PERCEPTOR";
 const std::string OBJ_RET = "RETENEDOR";
 const std::string OBJ_REG = "REG_PERCEPTOR";
 const std::string OBJ_OTROS = "OTROS";
-const std::string CON_PERSONA = "DATOS_PERSONA_PERCEPTOR";
-const std::string CON_PERCEPTOR = "DATOS_PERCEPTOR";
+const std::string CON_PERSONA = clsPerceptor::ConexionPersona;
+const std::string CON_PERCEPTOR = clsPerceptor::ConexionPerceptor;
 const std::string CON_REPRESENTADO = "DATOS_PERCEPTOR_REP";
 
 // The first column of the first row of a query, empty when it gives no row.

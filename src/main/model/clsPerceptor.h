@@ -16,6 +16,10 @@ class clsPerceptor {
 public:
     explicit clsPerceptor(ServiciosModelo& p_Servicios) : s(p_Servicios), Etiquetadas(p_Servicios.GestorObjetos) {}
 
+    // The connections of the person row and of the recipient's row that booBAS_MEM reads.
+    static constexpr const char* ConexionPersona = "DATOS_PERSONA_PERCEPTOR";
+    static constexpr const char* ConexionPerceptor = "DATOS_PERCEPTOR";
+
     bool booNUEVO(ValoresObjeto& p_Datos);
     // Loads one row; an empty NIF, a code below "0" as text or a COD_PER of 0 or less
     // leaves a fresh instance and gives true. p_FilaPerceptor: the row of the recipient
