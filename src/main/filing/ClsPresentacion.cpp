@@ -582,17 +582,20 @@ void ClsPresentacion::AcumularCalculo(const ValoresObjeto& p_Perceptor, const st
 
 void ClsPresentacion::ImportesNegativas(ValoresObjeto& p_Perceptor) {
     ui::trapped<bool>("Importes Negativas", false, [&] {
-        auto sinSigno = [&](const char* importe, const char* signo) {
-            vb::Currency valor = p_Perceptor.item(importe).toCurrency();
+        static const vb::FoldedKey impPercInt{"IMP_PERC_INT"}, signoPercInt{"SIGNO_PERC_INT"},
+            valPercEsp{"VAL_PERC_ESP"}, signoPercEsp{"SIGNO_PERC_ESP"}, ejDevengo{"EJ_DEVENGO"};
+        const modelo::PropiedadesObjeto perceptor(s.Modelo, "PERCEPTOR");
+        auto sinSigno = [&](const vb::FoldedKey& importe, const vb::FoldedKey& signo) {
+            vb::Currency valor = p_Perceptor.item(importe.given()).toCurrency();
             const bool negativo = valor < vb::Currency();
             if (negativo) valor = -valor;
-            modelo::Asignar(s.Modelo, "PERCEPTOR", importe, valor, p_Perceptor);
-            modelo::Asignar(s.Modelo, "PERCEPTOR", signo, negativo ? "N" : "", p_Perceptor);
+            perceptor.asignar(importe, valor, p_Perceptor);
+            perceptor.asignar(signo, negativo ? "N" : "", p_Perceptor);
         };
-        sinSigno("IMP_PERC_INT", "SIGNO_PERC_INT");
-        sinSigno("VAL_PERC_ESP", "SIGNO_PERC_ESP");
-        const std::int32_t devengo = p_Perceptor.item("EJ_DEVENGO").toLong();
-        modelo::Asignar(s.Modelo, "PERCEPTOR", "EJ_DEVENGO", devengo == 2006 ? 0 : devengo, p_Perceptor);
+        sinSigno(impPercInt, signoPercInt);
+        sinSigno(valPercEsp, signoPercEsp);
+        const std::int32_t devengo = p_Perceptor.item(ejDevengo.given()).toLong();
+        perceptor.asignar(ejDevengo, devengo == 2006 ? 0 : devengo, p_Perceptor);
         return true;
     });
 }
