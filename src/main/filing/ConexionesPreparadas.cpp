@@ -95,16 +95,17 @@ bool ConexionesPreparadas::booRecuperarDe(const std::string& p_strConexion, std:
     if (!propia) return booRecuperar(p_strConexion, p_Datos);
     return ui::trappedBool("Recuperar datos conexion", [&] {
         // The values as the read gives them (trimmed, empty for NULL).
-        FilaConsulta& fila = c.Fila;
-        fila.clear();
-        fila.reserve(c.lngCampos);
-        for (std::size_t i = 0; i < c.lngCampos; ++i) {
-            const vb::Variant& valor = p_Fila[i];
-            if (valor.isNull()) fila.add(std::string());
-            else if (const std::string* texto = valor.text()) fila.add(vb::Trim(*texto));
-            else fila.add(vb::Trim(valor.toString()));
+        {
+            FilaConsulta::Refill fila(c.Fila);
+            for (std::size_t i = 0; i < c.lngCampos; ++i) {
+                const vb::Variant& valor = p_Fila[i];
+                std::string& texto = fila.next();
+                if (valor.isNull()) texto.clear();
+                else if (const std::string* leido = valor.text()) texto = vb::Trim(*leido);
+                else texto = vb::Trim(valor.toString());
+            }
         }
-        s.GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, s.GestorObjetos);
+        s.GestorConexSQL.booBAS_MEM(p_strConexion, c.Fila, p_Datos, s.GestorObjetos);
         return true;
     });
 }

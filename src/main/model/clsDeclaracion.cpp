@@ -125,12 +125,14 @@ bool clsDeclaracion::booRecorrerPerceptores(const std::string& p_strNifRet, cons
         FilaConsulta fila;
         std::vector<vb::Variant> mas;
         for (; !rst->eof(); rst->moveNext()) {
-            fila.clear();
             mas.clear();
-            for (int i = 0; i < rst->fieldCount(); ++i) {
-                db::Field campo = rst->field(i);
-                if (i < Propias) fila.add(campo.text());
-                else mas.push_back(campo.value());
+            {
+                FilaConsulta::Refill propias(fila);
+                for (int i = 0; i < rst->fieldCount(); ++i) {
+                    const db::Field campo = rst->field(i);
+                    if (i < Propias) propias.next() = campo.text();
+                    else mas.push_back(campo.value());
+                }
             }
             if (!p_Fila(fila, mas)) break;
         }
