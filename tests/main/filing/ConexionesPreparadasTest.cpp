@@ -97,7 +97,8 @@ TEST(ConexionesPreparadas, TheListRowsLoadTheRecipientsAsTheirOwnReads) {
             base.execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + nif + "', 'DECLARANTE')");
             base.execute(std::string("INSERT INTO RETENEDOR (NIF) VALUES ('") + nif + "')");
         }
-        // Few names for many rows: most of the order is that of the ties.
+        // Few names for many rows: most of the order is that of the ties. A represented
+        // recipient is listed under its own name, not its representative's.
         for (int i = 1; i <= 1500; ++i) {
             char nif[16];
             std::snprintf(nif, sizeof nif, "%08d%c", 20000000 + i, "TRWAGMYFPDXBNJZSQVHLCKE"[(20000000 + i) % 23]);
@@ -111,7 +112,7 @@ TEST(ConexionesPreparadas, TheListRowsLoadTheRecipientsAsTheirOwnReads) {
             base.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, NOMBRE_REP, CLAVE_PER, SUBCLAVE, "
                          "IMP_PERC_INT, RETEN_PRACT) VALUES (" +
                          std::to_string(i) + ", '" + (i % 11 == 0 ? "B64717838" : declarante) + "', '" + guardado +
-                         "', " + codRep + ", " + (representado ? "'" + nombre + "'" : "NULL") + ", 'B', " +
+                         "', " + codRep + ", " + (representado ? "'MENOR " + std::to_string(i % 4) + "'" : "NULL") + ", 'B', " +
                          std::to_string(i % 3) + ", " + std::to_string(i) + ".25, 15)");
         }
         return true;
