@@ -447,7 +447,8 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     });
                 return true;
             };
-            if (run.activo()) run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, columnasLista, tratarPerceptor); });
+            if (run.activo())
+                run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, columnasLista, tratarPerceptor); });
             if (numPerceptores == 0 && run.activo())
                 run.paso([&] {
                     arbol->booAgregarError(claveRetenedor, strMensaje("PAN", 25), "", "");

@@ -109,10 +109,11 @@ TEST(ConexionesPreparadas, TheListRowsLoadTheRecipientsAsTheirOwnReads) {
                          nombre + "', '48', 'VIZCAYA')");
             const bool representado = i % 5 == 0;
             const std::string codRep = !representado ? "'0'" : i % 10 == 0 ? "' 1'" : "'1'";
+            const std::string nombreRep = representado ? "'MENOR " + std::to_string(i % 4) + "'" : "NULL";
             base.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, NOMBRE_REP, CLAVE_PER, SUBCLAVE, "
                          "IMP_PERC_INT, RETEN_PRACT) VALUES (" +
                          std::to_string(i) + ", '" + (i % 11 == 0 ? "B64717838" : declarante) + "', '" + guardado +
-                         "', " + codRep + ", " + (representado ? "'MENOR " + std::to_string(i % 4) + "'" : "NULL") + ", 'B', " +
+                         "', " + codRep + ", " + nombreRep + ", 'B', " +
                          std::to_string(i % 3) + ", " + std::to_string(i) + ".25, 15)");
         }
         return true;
@@ -158,10 +159,10 @@ TEST(ConexionesPreparadas, TheListRowsLoadTheRecipientsAsTheirOwnReads) {
             e.poner("RETENEDOR", retenedorA, "NIF", declarante);
             e.poner("RETENEDOR", retenedorB, "NIF", declarante);
             ValoresObjeto a, b;
-            const bool general = perceptor.booBAS_MEM(a, retenedorA, entrada.item(1), entrada.item(2), codPer);
-            EXPECT_EQ(perceptor.booBAS_MEM(b, retenedorB, entrada.item(1), entrada.item(2), codPer, nullptr, desdeLista),
-                      general)
-                << fila;
+            const std::string& nif = entrada.item(1);
+            const std::string& codRep = entrada.item(2);
+            const bool general = perceptor.booBAS_MEM(a, retenedorA, nif, codRep, codPer);
+            EXPECT_EQ(perceptor.booBAS_MEM(b, retenedorB, nif, codRep, codPer, nullptr, desdeLista), general) << fila;
             esperarIguales(a, b, "PERCEPTOR");
             esperarIguales(retenedorA, retenedorB, "RETENEDOR");
             return !::testing::Test::HasFailure();
