@@ -1,9 +1,11 @@
 #include "main/filing/ClsPresentacion.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -264,7 +266,26 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
     clsDeclaracion entDeclaracion(m);
     clsPerceptor entPerceptor(m);
     ConexionesPreparadas conexiones(m);
+    // The recipient's row and its person row come with the list's rows, each connection's
+    // columns in turn after the list's own.
+    std::size_t columnasPerceptor = 0, columnasPersona = 0;
+    std::string columnasLista;
+    try {
+        columnasLista = conexiones.strColumnas(clsPerceptor::ConexionPerceptor, "PERCEPTOR", "E", columnasPerceptor);
+        const std::string persona =
+            conexiones.strColumnas(clsPerceptor::ConexionPersona, "PERSONAS", "P", columnasPersona);
+        if (!persona.empty()) columnasLista += (columnasLista.empty() ? "" : ", ") + persona;
+    } catch (...) {
+        // Each recipient is read on its own then, which meets the same fault and shows it.
+        columnasLista.clear();
+        columnasPerceptor = columnasPersona = 0;
+    }
+    std::span<const vb::Variant> filaPerceptor, filaPersona;  // of the recipient under way
     const clsPerceptor::Recuperar recuperar = [&](const std::string& conexion, DatosObjetos& datos) {
+        if (!filaPerceptor.empty() && conexion == clsPerceptor::ConexionPerceptor)
+            return conexiones.booRecuperarDe(conexion, filaPerceptor, datos);
+        if (!filaPersona.empty() && conexion == clsPerceptor::ConexionPersona)
+            return conexiones.booRecuperarDe(conexion, filaPersona, datos);
         return conexiones.booRecuperar(conexion, datos);
     };
     const ListaCodigos* meses = m.Listas.find("MESES");
@@ -359,7 +380,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
             vb::Collection<std::string> regPerceptores;
             std::string claveGrupoPerceptores;
             // The recipients are read one at a time, in the list's order (by name).
-            auto tratarPerceptor = [&](const FilaConsulta& entrada) {
+            auto tratarPerceptor = [&](const FilaConsulta& entrada, const std::vector<vb::Variant>& mas) {
                 if (numPerceptores++ == 0) {
                     run.paso(siguiente);
                     claveGrupoPerceptores = clave(grupo);
@@ -375,9 +396,15 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                 std::string codRep;
                 run.paso([&] {
                     codRep = entrada.item(2);
-                    run.exigir(entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
-                                                       static_cast<std::int32_t>(vb::Val(entrada.item(3))), nullptr,
-                                                       recuperar));
+                    const std::span<const vb::Variant> leidas(mas);
+                    filaPerceptor = leidas.first(std::min(columnasPerceptor, leidas.size()));
+                    filaPersona = leidas.subspan(filaPerceptor.size());
+                    filaPersona = filaPersona.first(std::min(columnasPersona, filaPersona.size()));
+                    const bool leido = entPerceptor.booBAS_MEM(perceptor, retenedor, entrada.item(1), codRep,
+                                                               static_cast<std::int32_t>(vb::Val(entrada.item(3))),
+                                                               nullptr, recuperar);
+                    filaPerceptor = filaPersona = {};
+                    run.exigir(leido);
                 });
                 run.paso(siguiente);
                 std::string nombrePerceptor;
@@ -420,7 +447,8 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     });
                 return true;
             };
-            if (run.activo()) run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, tratarPerceptor); });
+            if (run.activo())
+                run.paso([&] { entDeclaracion.booRecorrerPerceptores(nif, columnasLista, tratarPerceptor); });
             if (numPerceptores == 0 && run.activo())
                 run.paso([&] {
                     arbol->booAgregarError(claveRetenedor, strMensaje("PAN", 25), "", "");
@@ -555,17 +583,20 @@ void ClsPresentacion::AcumularCalculo(const ValoresObjeto& p_Perceptor, const st
 
 void ClsPresentacion::ImportesNegativas(ValoresObjeto& p_Perceptor) {
     ui::trapped<bool>("Importes Negativas", false, [&] {
-        auto sinSigno = [&](const char* importe, const char* signo) {
-            vb::Currency valor = p_Perceptor.item(importe).toCurrency();
+        static const vb::FoldedKey impPercInt{"IMP_PERC_INT"}, signoPercInt{"SIGNO_PERC_INT"},
+            valPercEsp{"VAL_PERC_ESP"}, signoPercEsp{"SIGNO_PERC_ESP"}, ejDevengo{"EJ_DEVENGO"};
+        const modelo::PropiedadesObjeto perceptor(s.Modelo, "PERCEPTOR");
+        auto sinSigno = [&](const vb::FoldedKey& importe, const vb::FoldedKey& signo) {
+            vb::Currency valor = p_Perceptor.item(importe.given()).toCurrency();
             const bool negativo = valor < vb::Currency();
             if (negativo) valor = -valor;
-            modelo::Asignar(s.Modelo, "PERCEPTOR", importe, valor, p_Perceptor);
-            modelo::Asignar(s.Modelo, "PERCEPTOR", signo, negativo ? "N" : "", p_Perceptor);
+            perceptor.asignar(importe, valor, p_Perceptor);
+            perceptor.asignar(signo, negativo ? "N" : "", p_Perceptor);
         };
-        sinSigno("IMP_PERC_INT", "SIGNO_PERC_INT");
-        sinSigno("VAL_PERC_ESP", "SIGNO_PERC_ESP");
-        const std::int32_t devengo = p_Perceptor.item("EJ_DEVENGO").toLong();
-        modelo::Asignar(s.Modelo, "PERCEPTOR", "EJ_DEVENGO", devengo == 2006 ? 0 : devengo, p_Perceptor);
+        sinSigno(impPercInt, signoPercInt);
+        sinSigno(valPercEsp, signoPercEsp);
+        const std::int32_t devengo = p_Perceptor.item(ejDevengo.given()).toLong();
+        perceptor.asignar(ejDevengo, devengo == 2006 ? 0 : devengo, p_Perceptor);
         return true;
     });
 }

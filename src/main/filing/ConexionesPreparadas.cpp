@@ -25,7 +25,36 @@ ConexionesPreparadas::Consulta& ConexionesPreparadas::consulta(const std::string
     c.strSQL = std::move(select.strSQL);
     c.Claves = std::move(select.Claves);
     c.booPreparable = !c.strSQL.empty();
+    if (const clsConexionTabla* tabla = c.booPreparable ? tablaUnica(p_strConexion) : nullptr) {
+        const auto& campos = tabla->Campos();
+        c.lngCampos = static_cast<std::size_t>(campos.count());
+        for (const clsConexionCampo* clave : c.Claves)
+            for (std::size_t i = 0; i < c.lngCampos; ++i)
+                if (&campos.item(static_cast<long>(i + 1)) == clave) c.PosicionesClave.push_back(i);
+    }
     return c;
+}
+
+const clsConexionTabla* ConexionesPreparadas::tablaUnica(const std::string& p_strConexion) const {
+    const clsConexion* conexion = s.GestorConexSQL.Conexiones().find(p_strConexion);
+    if (conexion == nullptr || conexion->Tablas().count() != 1) return nullptr;
+    return &conexion->Tablas().item(1);
+}
+
+std::string ConexionesPreparadas::strColumnas(const std::string& p_strConexion, const std::string& p_strTabla,
+                                              const std::string& p_strAlias, std::size_t& p_lngColumnas) {
+    p_lngColumnas = 0;
+    if (!consulta(p_strConexion).booPreparable) return {};
+    const clsConexionTabla* tabla = tablaUnica(p_strConexion);
+    if (tabla == nullptr || !vb::EqualText(tabla->strNombre(), p_strTabla)) return {};
+    std::string columnas;
+    long posicion = 0;
+    for (const clsConexionCampo& campo : tabla->Campos()) {
+        if (!columnas.empty()) columnas += ", ";
+        columnas += p_strAlias + "." + campo.strNombreSQL() + " AS " + p_strAlias + "_" + std::to_string(++posicion);
+    }
+    p_lngColumnas = static_cast<std::size_t>(posicion);
+    return columnas;
 }
 
 bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const DatosObjetos& p_Datos,
@@ -48,6 +77,37 @@ bool ConexionesPreparadas::booValoresClave(const Consulta& p_Consulta, const Dat
         }
     }
     return true;
+}
+
+bool ConexionesPreparadas::booRecuperarDe(const std::string& p_strConexion, std::span<const vb::Variant> p_Fila,
+                                          DatosObjetos& p_Datos) {
+    Consulta& c = consulta(p_strConexion);
+    bool propia = false;
+    try {
+        propia = c.booPreparable && c.lngCampos > 0 && p_Fila.size() >= c.lngCampos &&
+                 c.PosicionesClave.size() == c.Claves.size() && booValoresClave(c, p_Datos, c.Valores);
+    } catch (...) {
+        propia = false;  // the read meets the same fault and shows it
+    }
+    // Equal values, of one type: the read's condition holds for the row under any collation.
+    for (std::size_t i = 0; propia && i < c.PosicionesClave.size(); ++i)
+        propia = c.Valores[i].value == p_Fila[c.PosicionesClave[i]];
+    if (!propia) return booRecuperar(p_strConexion, p_Datos);
+    return ui::trappedBool("Recuperar datos conexion", [&] {
+        // The values as the read gives them (trimmed, empty for NULL).
+        {
+            FilaConsulta::Refill fila(c.Fila);
+            for (std::size_t i = 0; i < c.lngCampos; ++i) {
+                const vb::Variant& valor = p_Fila[i];
+                std::string& texto = fila.next();
+                if (valor.isNull()) texto.clear();
+                else if (const std::string* leido = valor.text()) texto = vb::Trim(*leido);
+                else texto = vb::Trim(valor.toString());
+            }
+        }
+        s.GestorConexSQL.booBAS_MEM(p_strConexion, c.Fila, p_Datos, s.GestorObjetos);
+        return true;
+    });
 }
 
 bool ConexionesPreparadas::booRecuperar(const std::string& p_strConexion, DatosObjetos& p_Datos) {

@@ -109,14 +109,32 @@ bool clsDeclaracion::booObtenerPerceptores(const std::string& p_strNifRet, Resul
     });
 }
 
-bool clsDeclaracion::booRecorrerPerceptores(const std::string& p_strNifRet,
-                                            const std::function<bool(const FilaConsulta&)>& p_Fila) {
+bool clsDeclaracion::booRecorrerPerceptores(const std::string& p_strNifRet, const std::string& p_strColumnas,
+                                            const FilaPerceptor& p_Fila) {
     return ui::trappedBool("Obtener Perceptores", [&] {
-        auto rst = s.BDEscritura.Dtb()->openRecordset(strSQLPerceptores(p_strNifRet), db::options::Snapshot260);
+        // LST02's rows of the declarant in its order, read from its two tables so that more of
+        // their columns come with them.
+        std::string sql =
+            "SELECT E.NIF, E.COD_REP, E.COD_PER, CASE WHEN E.COD_REP = '0' THEN P.NOMBRE ELSE E.NOMBRE_REP END AS "
+            "NOMBRE, E.CLAVE_PER, E.SUBCLAVE";
+        if (!p_strColumnas.empty()) sql += ", " + p_strColumnas;
+        sql += " FROM PERCEPTOR AS E LEFT JOIN PERSONAS AS P ON P.NIF = E.NIF WHERE E.NIF_RET = " +
+               db::quoteText(p_strNifRet) + " ORDER BY NOMBRE";
+        auto rst = s.BDEscritura.Dtb()->openRecordset(sql, db::options::Snapshot260);
+        constexpr int Propias = 6;
+        FilaConsulta fila;
+        std::vector<vb::Variant> mas;
         for (; !rst->eof(); rst->moveNext()) {
-            FilaConsulta fila;
-            for (int i = 0; i < rst->fieldCount(); ++i) fila.add(rst->field(i).isNull() ? std::string() : rst->field(i).text());
-            if (!p_Fila(fila)) break;
+            mas.clear();
+            {
+                FilaConsulta::Refill propias(fila);
+                for (int i = 0; i < rst->fieldCount(); ++i) {
+                    const db::Field campo = rst->field(i);
+                    if (i < Propias) propias.next() = campo.text();
+                    else mas.push_back(campo.value());
+                }
+            }
+            if (!p_Fila(fila, mas)) break;
         }
         return true;
     });

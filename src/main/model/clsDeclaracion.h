@@ -4,6 +4,7 @@
 // instance. Derives the total of the months and lists the declarant's recipients.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/db/RegistrosConsulta.h"
 #include "data/objects/TiposObjeto.h"
@@ -28,8 +29,12 @@ public:
     // The declarant's recipients (NIF, COD_REP, COD_PER, NOMBRE, CLAVE_PER, SUBCLAVE) by name.
     bool booObtenerPerceptores(const std::string& p_strNifRet, ResultadoConsulta& p_Datos);
     // The same rows one at a time, without holding them all (a filing of many recipients);
-    // false from the callback stops the reading.
-    bool booRecorrerPerceptores(const std::string& p_strNifRet, const std::function<bool(const FilaConsulta&)>& p_Fila);
+    // false from the callback stops the reading. p_strColumnas: more columns after those six,
+    // of the recipient's row (alias E) and of its person row (alias P, NULL without one), whose
+    // values the callback gets as read.
+    using FilaPerceptor = std::function<bool(const FilaConsulta& p_Fila, const std::vector<vb::Variant>& p_Mas)>;
+    bool booRecorrerPerceptores(const std::string& p_strNifRet, const std::string& p_strColumnas,
+                                const FilaPerceptor& p_Fila);
 
 private:
     ServiciosModelo& s;

@@ -16,9 +16,18 @@ const std::string OBJ = "PERCEPTOR";
 const std::string OBJ_RET = "RETENEDOR";
 const std::string OBJ_REG = "REG_PERCEPTOR";
 const std::string OBJ_OTROS = "OTROS";
-const std::string CON_PERSONA = "DATOS_PERSONA_PERCEPTOR";
-const std::string CON_PERCEPTOR = "DATOS_PERCEPTOR";
+const std::string CON_PERSONA = clsPerceptor::ConexionPersona;
+const std::string CON_PERCEPTOR = clsPerceptor::ConexionPerceptor;
 const std::string CON_REPRESENTADO = "DATOS_PERCEPTOR_REP";
+
+const vb::FoldedKey K_NIF{"NIF"};
+const vb::FoldedKey K_COD_REP{"COD_REP"};
+const vb::FoldedKey K_COD_PER{"COD_PER"};
+const vb::FoldedKey K_NOMBRE{"NOMBRE"};
+const vb::FoldedKey K_NOMBRE_REP{"NOMBRE_REP"};
+const vb::FoldedKey K_NIF_REP{"NIF_REP"};
+const vb::FoldedKey K_NIF_PER{"NIF_PER"};
+const vb::FoldedKey K_PROVINCIA_COD{"PROVINCIA_COD"};
 
 // The first column of the first row of a query, empty when it gives no row.
 bool booPrimerValor(ServiciosModelo& s, const std::string& p_strSQL, std::string& p_strValor, bool& p_booHayFila) {
@@ -32,6 +41,10 @@ bool booPrimerValor(ServiciosModelo& s, const std::string& p_strSQL, std::string
     return true;
 }
 }  // namespace
+
+clsPerceptor::clsPerceptor(ServiciosModelo& p_Servicios)
+    : s(p_Servicios), Perceptor_(p_Servicios, OBJ), Registro_(p_Servicios, OBJ_REG),
+      Etiquetadas(p_Servicios.GestorObjetos) {}
 
 bool clsPerceptor::booNUEVO(ValoresObjeto& p_Datos) {
     return ui::trappedBool("Perceptor NUEVO", [&] {
@@ -48,9 +61,9 @@ bool clsPerceptor::booBAS_MEM(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedor
         const std::string codRep = vb::Trim(p_strCodRep);
         booNUEVO(p_Datos);
         if (nif.empty() || codRep < "0" || p_lngCodPer <= 0) return true;
-        Asignar(s, OBJ, "NIF", vb::Variant(nif), p_Datos);
-        Asignar(s, OBJ, "COD_REP", vb::Variant(codRep), p_Datos);
-        Asignar(s, OBJ, "COD_PER", vb::Variant(p_lngCodPer), p_Datos);
+        Perceptor_.asignar(K_NIF, vb::Variant(nif), p_Datos);
+        Perceptor_.asignar(K_COD_REP, vb::Variant(codRep), p_Datos);
+        Perceptor_.asignar(K_COD_PER, vb::Variant(p_lngCodPer), p_Datos);
         DatosPrestados d;
         d.prestar(OBJ, p_Datos).prestar(OBJ_RET, p_Retenedor);
         auto cargar = [&](const std::string& conexion) {
@@ -184,16 +197,15 @@ bool clsPerceptor::booELIMINAR(ValoresObjeto& p_Datos, ValoresObjeto& p_Retenedo
 bool clsPerceptor::booCalcularRegPerceptor(const ValoresObjeto& p_Perceptor, ValoresObjeto& p_RegPerceptor) {
     return ui::trappedBool("Calcular Reg Perceptor", [&] {
         VaciarYCrear(s, OBJ_REG, p_RegPerceptor);
-        const std::string nif = strValor(s, OBJ, "NIF", p_Perceptor);
-        if (vb::Val(strValor(s, OBJ, "COD_REP", p_Perceptor)) != 0) {
-            Asignar(s, OBJ_REG, "NOMBRE", vb::Variant(strValor(s, OBJ, "NOMBRE_REP", p_Perceptor)), p_RegPerceptor);
-            Asignar(s, OBJ_REG, "NIF_REP", vb::Variant(nif), p_RegPerceptor);
+        const std::string nif = Perceptor_.str(K_NIF, p_Perceptor);
+        if (vb::Val(Perceptor_.str(K_COD_REP, p_Perceptor)) != 0) {
+            Registro_.asignar(K_NOMBRE, vb::Variant(Perceptor_.str(K_NOMBRE_REP, p_Perceptor)), p_RegPerceptor);
+            Registro_.asignar(K_NIF_REP, vb::Variant(nif), p_RegPerceptor);
         } else {
-            Asignar(s, OBJ_REG, "NOMBRE", vb::Variant(strValor(s, OBJ, "NOMBRE", p_Perceptor)), p_RegPerceptor);
-            Asignar(s, OBJ_REG, "NIF_PER", vb::Variant(nif), p_RegPerceptor);
+            Registro_.asignar(K_NOMBRE, vb::Variant(Perceptor_.str(K_NOMBRE, p_Perceptor)), p_RegPerceptor);
+            Registro_.asignar(K_NIF_PER, vb::Variant(nif), p_RegPerceptor);
         }
-        Asignar(s, OBJ_REG, "PROVINCIA_COD", vb::Variant(strValor(s, OBJ, "PROVINCIA_COD", p_Perceptor)),
-                p_RegPerceptor);
+        Registro_.asignar(K_PROVINCIA_COD, vb::Variant(Perceptor_.str(K_PROVINCIA_COD, p_Perceptor)), p_RegPerceptor);
         return true;
     });
 }

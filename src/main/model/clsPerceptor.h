@@ -14,7 +14,11 @@
 
 class clsPerceptor {
 public:
-    explicit clsPerceptor(ServiciosModelo& p_Servicios) : s(p_Servicios), Etiquetadas(p_Servicios.GestorObjetos) {}
+    explicit clsPerceptor(ServiciosModelo& p_Servicios);
+
+    // The connections of the person row and of the recipient's row that booBAS_MEM reads.
+    static constexpr const char* ConexionPersona = "DATOS_PERSONA_PERCEPTOR";
+    static constexpr const char* ConexionPerceptor = "DATOS_PERCEPTOR";
 
     bool booNUEVO(ValoresObjeto& p_Datos);
     // Loads one row; an empty NIF, a code below "0" as text or a COD_PER of 0 or less
@@ -48,6 +52,7 @@ private:
                                      vb::Collection<std::string>& p_Registros);
 
     ServiciosModelo& s;
+    const modelo::PropiedadesObjeto Perceptor_, Registro_;  // the recipient's and its record's properties
     // What the records of one declarant's recipients share, kept from one record to the next.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
     modelo::TextosFicheroRepetidos TextosRepetidos;  // of the declarant and the filing values
