@@ -44,9 +44,20 @@ void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std
     s.GestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
 }
 
+const clsDefinicionObjeto* PropiedadesObjeto::definicion() const {
+    const vb::Collection<clsDefinicionObjeto>& definiciones = s.GestorObjetos.Objetos;  // a look-up changes nothing
+    const std::uint64_t cambios = definiciones.changes();
+    if (!buscada_ || cambios_ != cambios) {
+        definicion_ = definiciones.find(objeto_);
+        cambios_ = cambios;
+        buscada_ = true;
+    }
+    return definicion_;
+}
+
 void PropiedadesObjeto::recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
                                   const ValoresObjeto& p_Objeto) const {
-    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+    if (const clsDefinicionObjeto* definicion = this->definicion())
         s.GestorObjetos.RecuperarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
     else
         s.GestorObjetos.RecuperarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
@@ -72,7 +83,7 @@ vb::Currency PropiedadesObjeto::cur(const vb::FoldedKey& p_Propiedad, const Valo
 
 void PropiedadesObjeto::asignar(const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
                                 ValoresObjeto& p_Objeto) const {
-    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+    if (const clsDefinicionObjeto* definicion = this->definicion())
         s.GestorObjetos.AsignarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
     else
         s.GestorObjetos.AsignarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);

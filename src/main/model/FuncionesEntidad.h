@@ -43,10 +43,15 @@ public:
 
 private:
     void recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const;
+    // The object's definition, found again whenever the manager's definitions may have changed.
+    const clsDefinicionObjeto* definicion() const;
 
     const ServiciosModelo& s;
     std::string nombre_;
     vb::FoldedKey objeto_;
+    mutable const clsDefinicionObjeto* definicion_ = nullptr;
+    mutable std::uint64_t cambios_ = 0;  // the definitions' count of changes when definicion_ was found
+    mutable bool buscada_ = false;
 };
 
 // Lends the caller's instances to a DatosObjetos under their object names and gives them
