@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "data/db/FuncConversionYColecciones.h"
 #include "main/cert10t/ClsActividadesEc.h"
@@ -504,6 +505,7 @@ bool ClsM10T::booCargarDeclarante(const std::string& p_strNif, ValoresObjeto& p_
     if (lote_) {
         lote_->strNifDeclarante = p_strNif;
         lote_->Declarante = p_Retenedor;
+        std::as_const(lote_->Declarante).begin();  // its properties put in order once, not in every copy
         lote_->booDeclarante = true;
     }
     return true;

@@ -217,11 +217,16 @@ const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
 
 namespace {
 
-// Same properties in the same order with the same values.
-bool MismaInstancia(const ValoresObjeto& a, const ValoresObjeto& b) {
-    if (a.count() != b.count()) return false;
-    for (long k = 1; k <= a.count(); ++k)
-        if (a.keyAt(k) != b.keyAt(k) || !(a.item(k) == b.item(k))) return false;
+// Same properties with the same values. The file texts take each value by its property's
+// key, so the order of the properties does not matter; the instance is read by key only,
+// which leaves its pending moves pending.
+bool MismaInstancia(const std::vector<std::pair<vb::FoldedKey, vb::Variant>>& p_Guardada,
+                    const ValoresObjeto& p_Instancia) {
+    if (static_cast<std::size_t>(p_Instancia.count()) != p_Guardada.size()) return false;
+    for (const auto& [clave, valor] : p_Guardada) {
+        const vb::Variant* actual = p_Instancia.find(clave);
+        if (actual == nullptr || !(*actual == valor)) return false;
+    }
     return true;
 }
 
@@ -280,7 +285,7 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     };
     // The last two instances of each object: a run may go back and forth between two.
     const auto guardados = std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) {
-        return o.first == p_strObjeto && MismaInstancia(o.second.Instancia, p_Instancia);
+        return o.first == p_strObjeto && MismaInstancia(o.second.Valores, p_Instancia);
     });
     if (guardados != objetos_.end()) {
         // A key already there is refused by the manager, with its message.
@@ -294,7 +299,17 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
         objetos_.erase(
             std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; }));
     Textos& guardar = objetos_.insert(objetos_.end(), {p_strObjeto, Textos{}})->second;
-    guardar.Instancia = p_Instancia;
+    guardar.Valores.clear();
+    guardar.Valores.reserve(static_cast<std::size_t>(p_Instancia.count()));
+    for (long k = 1; k <= p_Instancia.count(); ++k) {
+        const std::string clave = p_Instancia.keyAt(k);
+        // An item without a key cannot be found by one: such an instance is not kept.
+        if (clave.empty()) {
+            objetos_.pop_back();
+            return true;
+        }
+        guardar.Valores.emplace_back(vb::FoldedKey(clave), p_Instancia.item(k));
+    }
     guardar.Claves.clear();
     for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
         guardar.Claves.emplace_back(vb::FoldedKey(p_MAC_FIC.keyAt(k)), p_MAC_FIC.item(k));

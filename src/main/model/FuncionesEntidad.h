@@ -129,7 +129,7 @@ public:
 
 private:
     struct Textos {
-        ValoresObjeto Instancia;
+        std::vector<std::pair<vb::FoldedKey, vb::Variant>> Valores;  // of the instance, by key
         std::vector<std::pair<vb::FoldedKey, std::string>> Claves;  // key, text
     };
     std::vector<std::pair<std::string, Textos>> objetos_;  // by object, the last two of each
