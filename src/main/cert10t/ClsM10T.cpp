@@ -312,7 +312,7 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
     return true;
 }
 
-const ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRetenedor,
+ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRetenedor,
                                                           const std::string& p_strConexion) {
     if (lote_->strNifConexiones != p_strNifRetenedor) {
         lote_->Conexiones.clear();
@@ -354,6 +354,7 @@ const ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_st
             if (!nueva) sitio->second.booUnica = false;
         }
         rst->close();
+        filas.Siguiente = filas.Filas.begin();
         filas.booValidas = true;
     } catch (...) {
         filas.Filas.clear();
@@ -368,14 +369,19 @@ bool ClsM10T::booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor
         return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
                                                      s.BDEscritura);
     };
-    const FilasPorNif& filas = FilasConexionPorNif(p_strNifRetenedor, p_strConexion);
+    FilasPorNif& filas = FilasConexionPorNif(p_strNifRetenedor, p_strConexion);
     if (!filas.booValidas) return general();
     const FilaPorNif* hallada = nullptr;
     try {
         std::vector<db::Parameter> valores;
         if (TELVO_MAIN::booValoresClaveTexto(filas.Select, p_Datos, s.GestorObjetos, valores) &&
             !valores.front().value.isNull()) {
-            const auto fila = filas.Filas.find(valores.front().value.toString());
+            // Recipients come mostly in the order of their NIFs: the row after the last one is looked at first.
+            const std::string nif = valores.front().value.toString();
+            const NifNoCase menor;
+            auto fila = filas.Siguiente;
+            if (fila == filas.Filas.end() || menor(nif, fila->first) || menor(fila->first, nif)) fila = filas.Filas.find(nif);
+            filas.Siguiente = fila == filas.Filas.end() ? fila : std::next(fila);
             if (fila != filas.Filas.end() && fila->second.booUnica) hallada = &fila->second;
         }
     } catch (...) {
@@ -535,6 +541,7 @@ bool ClsM10T::booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& 
         };
     const bool ok =
         clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer, fila, recuperar);
+    std::as_const(p_Perceptor).begin();  // its properties put in order once, for the reads that follow
     if (lote_) {
         lote_->strClavePerceptor = clave;
         lote_->Perceptor = p_Perceptor;
@@ -553,6 +560,7 @@ bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, 
         if (!booCargarDeclarante(p_strNifRetenedor, retenedor)) return false;
         bool ok = booCargarPerceptor(retenedor, p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer, perceptor);
         booCargarCertificado(m10t, retenedor, perceptor, p_lngEjercicio);
+        std::as_const(m10t).begin();  // its properties put in order once, for the reads of the records
         if (p_strCodRep > "0")
             Asignar(s, OBJ_PER, "NOMBRE", vb::Variant(strValor(s, OBJ_PER, "NOMBRE_REP", perceptor)), perceptor);
         p_Declaraciones.add(std::move(m10t), OBJ_M10T);

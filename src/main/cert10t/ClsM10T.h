@@ -154,8 +154,9 @@ private:
         bool booValidas = false;  // false: the connection is loaded the general way
         TELVO_MAIN::SelectPorClaves Select;
         std::map<std::string, FilaPorNif, NifNoCase> Filas;
+        std::map<std::string, FilaPorNif, NifNoCase>::const_iterator Siguiente = Filas.end();  // after the last row found
     };
-    const FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
+    FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
     modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
