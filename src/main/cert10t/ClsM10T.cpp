@@ -291,6 +291,8 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
             if (clave.empty()) todas.Plantilla.add(std::string());
             else todas.Plantilla.add(std::string(), clave);
         }
+        const ClavePerceptorNoCase menor;
+        auto ultimo = todas.Grupos.end();
         while (!rst->eof()) {
             std::vector<std::string> valores;
             valores.reserve(todas.Claves.size());
@@ -298,8 +300,12 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
                 const db::Field campo = rst->field(i);
                 valores.push_back(campo.isNull() ? std::string() : campo.text());
             }
-            auto& grupo = todas.Grupos[{valores[static_cast<std::size_t>(nif)], valores[static_cast<std::size_t>(codRep)]}];
-            grupo.push_back(std::move(valores));
+            // The rows come by row number, mostly one recipient after another in key order.
+            std::pair<std::string, std::string> perceptor(valores[static_cast<std::size_t>(nif)],
+                                                          valores[static_cast<std::size_t>(codRep)]);
+            if (ultimo == todas.Grupos.end() || menor(ultimo->first, perceptor) || menor(perceptor, ultimo->first))
+                ultimo = todas.Grupos.try_emplace(todas.Grupos.end(), std::move(perceptor));
+            ultimo->second.push_back(std::move(valores));
             rst->moveNext();
         }
         rst->close();
@@ -658,8 +664,10 @@ bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const 
     return ui::trappedBool("Guardar Registros M10T", [&] {
         // Encoded whole first, so that a line that cannot be written leaves the file as it was.
         std::string bloque;
-        for (const std::string& linea : p_Lineas)
-            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
+        for (const std::string& linea : p_Lineas) {
+            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252);
+            bloque += "\r\n";
+        }
         p_Lineas.clear();
         if (!lote_) {
             std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
@@ -695,9 +703,9 @@ bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::s
         bool ok = booCargarMAC(p_Datos, mac);
         if (ok) {
             vb::Collection<std::string> registros;
-            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valores(mac), registros))
+            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valoresTomados(mac), registros))
                 ok = false;
-            for (const std::string& registro : registros) lineas.push_back(registro);
+            for (std::string& registro : registros) lineas.push_back(std::move(registro));
         }
         if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;
         if (!booRecuperarPartidas(OBJ_M10T, p_Datos, lineas)) ok = false;

@@ -199,6 +199,15 @@ bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std
 }
 
 const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
+    return llenar(p_MAC, [&](long p_lngPosicion) { return vb::Variant(p_MAC.item(p_lngPosicion)); });
+}
+
+const formats::Valores& ValoresRegistros::valoresTomados(MAC& p_MAC) {
+    return llenar(p_MAC, [&](long p_lngPosicion) { return vb::Variant(std::move(p_MAC.item(p_lngPosicion))); });
+}
+
+template <class Valor>
+const formats::Valores& ValoresRegistros::llenar(const MAC& p_MAC, const Valor& p_Valor) {
     const auto n = static_cast<std::size_t>(p_MAC.count());
     claves_.resize(n);
     vb::Collection<vb::Variant>::Refill relleno(valores_);
@@ -206,11 +215,11 @@ const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
         const long posicion = static_cast<long>(i) + 1;
         const std::string clave = p_MAC.keyAt(posicion);
         if (clave.empty()) {
-            relleno.next() = vb::Variant(p_MAC.item(posicion));
+            relleno.next() = p_Valor(posicion);
             continue;
         }
         if (claves_[i].given() != clave) claves_[i] = vb::FoldedKey(clave);
-        relleno.next(claves_[i]) = vb::Variant(p_MAC.item(posicion));
+        relleno.next(claves_[i]) = p_Valor(posicion);
     }
     return valores_;
 }

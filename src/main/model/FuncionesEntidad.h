@@ -108,8 +108,13 @@ class ValoresRegistros {
 public:
     // The values of p_MAC, keys and order included; valid until the next call.
     const formats::Valores& valores(const MAC& p_MAC);
+    // The same, the texts moved out of p_MAC (left empty at their keys).
+    const formats::Valores& valoresTomados(MAC& p_MAC);
 
 private:
+    template <class Valor>
+    const formats::Valores& llenar(const MAC& p_MAC, const Valor& p_Valor);
+
     formats::Valores valores_;
     std::vector<vb::FoldedKey> claves_;  // the keys of the last fill, by position
 };
