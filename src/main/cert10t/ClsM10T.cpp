@@ -547,7 +547,6 @@ bool ClsM10T::booCargarPerceptor(ValoresObjeto& p_Retenedor, const std::string& 
         };
     const bool ok =
         clsPerceptor(s).booBAS_MEM(p_Perceptor, p_Retenedor, p_strNif, p_strCodRep, p_lngCodPer, fila, recuperar);
-    std::as_const(p_Perceptor).begin();  // its properties put in order once, for the reads that follow
     if (lote_) {
         lote_->strClavePerceptor = clave;
         lote_->Perceptor = p_Perceptor;
@@ -566,7 +565,6 @@ bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, 
         if (!booCargarDeclarante(p_strNifRetenedor, retenedor)) return false;
         bool ok = booCargarPerceptor(retenedor, p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer, perceptor);
         booCargarCertificado(m10t, retenedor, perceptor, p_lngEjercicio);
-        std::as_const(m10t).begin();  // its properties put in order once, for the reads of the records
         if (p_strCodRep > "0")
             Asignar(s, OBJ_PER, "NOMBRE", vb::Variant(strValor(s, OBJ_PER, "NOMBRE_REP", perceptor)), perceptor);
         p_Declaraciones.add(std::move(m10t), OBJ_M10T);
