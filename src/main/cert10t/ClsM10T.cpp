@@ -112,8 +112,8 @@ bool ClsM10T::booCargarCertificado(ValoresObjeto& p_M10T, ValoresObjeto& p_Reten
             guardable = ok && booPuedeEstarGuardado(datos);
         }
         if (!ok) return;
-        // The saved certificate, when there is one, replaces what was derived; its key fields
-        // go into copies of the declarant and the recipient, which the caller's keep as they were.
+        // The saved certificate, when there is one, replaces what was derived. Its load also
+        // writes the key fields: into copies, so the caller's declarant and recipient stay as they were.
         if (!guardable) {
             ok = false;
             return;
