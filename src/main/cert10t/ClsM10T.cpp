@@ -355,9 +355,11 @@ ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRe
                 if (i == columna) nif = valor;
                 fila.Valores.push_back(vb::Trim(valor));
             }
-            // A key found twice is left to its own query, which picks the row.
-            const auto [sitio, nueva] = filas.Filas.emplace(std::move(nif), std::move(fila));
-            if (!nueva) sitio->second.booUnica = false;
+            // A key found twice is left to its own query, which picks the row. The rows come
+            // mostly in key order: each is offered at the end first.
+            const std::size_t antes = filas.Filas.size();
+            const auto sitio = filas.Filas.emplace_hint(filas.Filas.end(), std::move(nif), std::move(fila));
+            if (filas.Filas.size() == antes) sitio->second.booUnica = false;
         }
         rst->close();
         filas.Siguiente = filas.Filas.begin();
