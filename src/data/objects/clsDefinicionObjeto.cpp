@@ -406,8 +406,7 @@ std::string clsDefinicionObjeto::valorPAN(const FilaConsulta* fila, const std::s
 
 std::string clsDefinicionObjeto::valorFIC(const FilaConsulta* fila, const std::string& p,
                                           const ValoresObjeto& p_ValoresObjeto, const PropiedadCompilada* c) const {
-    std::size_t pista = c != nullptr ? c->posicion : 0;
-    const vb::Variant* value = c != nullptr ? p_ValoresObjeto.findFolded(c->clave, pista) : p_ValoresObjeto.find(p);
+    const vb::Variant* value = c != nullptr ? p_ValoresObjeto.findNear(c->clave, c->posicion) : p_ValoresObjeto.find(p);
     if (value == nullptr) {
         ui::showFailure("Valor FIC", "No existe la propiedad '" + p + "' en el objeto '" + strNombre + "'.");
         return {};

@@ -88,8 +88,7 @@ bool leerTipo(const clsDefinicionObjeto& definicion, std::string_view propiedad,
 const vb::Variant* valorEn(const ValoresObjeto& instancia, const Lectura& lectura) {
     if (lectura.clave == nullptr) return nullptr;
     if (lectura.compilada == nullptr) return instancia.find(*lectura.clave);
-    std::size_t pista = lectura.compilada->posicion;  // where the defaults put it
-    return instancia.findFolded(*lectura.clave, pista);
+    return instancia.findNear(*lectura.clave, lectura.compilada->posicion);  // where the defaults put it
 }
 
 // RecuperarValor once the memory type is known.

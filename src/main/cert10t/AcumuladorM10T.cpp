@@ -11,9 +11,10 @@ bool AcumuladorM10T::booAñadirRegistro(const DatosObjetos& p_Datos, std::int32_
 }
 
 bool AcumuladorM10T::booAñadirRegistro(const FilaPerceptor& p_Fila, std::int32_t p_lngEjercicioM10t) {
-    ui::StepRunner paso(tituloAñadir_);
-    paso.step([&] { Añadir(p_Fila, p_lngEjercicioM10t); });
-    return paso.ok();
+    return ui::trappedBool(tituloAñadir_, [&] {
+        Añadir(p_Fila, p_lngEjercicioM10t);
+        return true;
+    });
 }
 
 FilaPerceptor AcumuladorM10T::Leer(const ValoresObjeto& p_Perceptor) const {
@@ -35,15 +36,21 @@ FilaPerceptor AcumuladorM10T::Leer(const ValoresObjeto& p_Perceptor) const {
 }
 
 bool AcumuladorM10T::booObtenerDatos10T(DatosObjetos& p_M10T) {
-    ui::StepRunner paso(tituloObtener_);
+    // Steps: a step that raises is shown and the next one still runs.
     ValoresObjeto* m10t = nullptr;
-    paso.step([&] {
+    bool ok = ui::trappedBool(tituloObtener_, [&] {
         m10t = &p_M10T.item(OBJ_M10T);
         AntesDeObtener();
+        return true;
     });
     if (!m10t) return false;
-    for (long i = 1; i <= Registros.count(); ++i) paso.step([&] { ObtenerRegistro(*m10t, Registros.item(i), i); });
-    return paso.ok();
+    for (long i = 1; i <= Registros.count(); ++i)
+        if (!ui::trappedBool(tituloObtener_, [&] {
+                ObtenerRegistro(*m10t, Registros.item(i), i);
+                return true;
+            }))
+            ok = false;
+    return ok;
 }
 
 std::string AcumuladorM10T::strClave(const FilaPerceptor& p_Fila) { return vb::UCase(p_Fila.strClave); }

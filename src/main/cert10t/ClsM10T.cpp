@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "data/db/FuncConversionYColecciones.h"
 #include "main/cert10t/ClsActividadesEc.h"
@@ -33,10 +34,21 @@ constexpr const char* OBJ_PER = "PERCEPTOR";
 constexpr const char* OBJ_OTROS = "OTROS";
 constexpr const char* CON_PERCEPTOR = "DATOS_PERCEPTOR";
 
+// The properties read on every certificate, folded once.
+struct Claves {
+    vb::FoldedKey nif{"NIF"}, codRep{"COD_REP"}, ejercicio{"EJERCICIO"}, gastos{"GAS_SEG_SOC"}, devengo{"EJ_DEVENGO"};
+};
+const Claves& claves() {
+    static const Claves c;
+    return c;
+}
+
 }  // namespace
 
 ClsM10T::ClsM10T(ServiciosModelo& p_Servicios, const formats::clsProcesadorFicheros& p_Procesador10T)
-    : s(p_Servicios), Procesador10T(p_Procesador10T), Etiquetadas(p_Servicios.GestorObjetos) {
+    : s(p_Servicios), Procesador10T(p_Procesador10T), leerRetenedor_(p_Servicios, OBJ_RET),
+      leerPerceptor_(p_Servicios, OBJ_PER), leerCertificado_(p_Servicios, OBJ_M10T),
+      Etiquetadas(p_Servicios.GestorObjetos) {
     colAcumuladores.add(std::make_shared<ClsRetribucionesDin>(s), "RETRIBUCIONESDINERARIAS");
     colAcumuladores.add(std::make_shared<ClsRetribucionesEsp>(s), "RETRIBUCIONESESPECIE");
     colAcumuladores.add(std::make_shared<ClsRetribucionesExe>(s), "RETRIBUCIONEXENTAS");
@@ -72,28 +84,47 @@ void ClsM10T::VaciarAcumuladores() {
 
 bool ClsM10T::booBAS_MEM(ValoresObjeto& p_M10T, const ValoresObjeto& p_Retenedor, const ValoresObjeto& p_Perceptor,
                          std::int32_t p_lngEjercicio) {
+    ValoresObjeto retenedor = p_Retenedor, perceptor = p_Perceptor;
+    return booCargarCertificado(p_M10T, retenedor, perceptor, p_lngEjercicio);
+}
+
+bool ClsM10T::booCargarCertificado(ValoresObjeto& p_M10T, ValoresObjeto& p_Retenedor, ValoresObjeto& p_Perceptor,
+                                   std::int32_t p_lngEjercicio) {
     bool ok = booNUEVO(p_M10T);
     ui::StepRunner pasos("(Modelo 10T) BAS->MEM");
     pasos.step([&] {
+        bool guardable = false;
+        {
+            // The derivation reads the declarant and the recipient and writes the certificate only.
+            DatosPrestados prestados;
+            prestados.prestar(OBJ_M10T, p_M10T).prestar(OBJ_RET, p_Retenedor).prestar(OBJ_PER, p_Perceptor);
+            DatosObjetos& datos = prestados.datos();
+            Asignar(s, OBJ_M10T, "EJERCICIO", vb::Variant(p_lngEjercicio), datos.item(OBJ_M10T));
+            if (!booRecuperardatos10T(datos)) {
+                ok = false;
+                VaciarAcumuladores();
+                return;
+            }
+            for (const auto& acumulador : colAcumuladores) {
+                if (!acumulador->booObtenerDatos10T(datos)) ok = false;
+                while (acumulador->Registros.count() > 0) acumulador->Registros.remove(1);
+            }
+            guardable = ok && booPuedeEstarGuardado(datos);
+        }
+        if (!ok) return;
+        // The saved certificate, when there is one, replaces what was derived. Its load also
+        // writes the key fields: into copies, so the caller's declarant and recipient stay as they were.
+        if (!guardable) {
+            ok = false;
+            return;
+        }
         DatosPrestados prestados;
         prestados.prestar(OBJ_M10T, p_M10T);
         DatosObjetos& datos = prestados.datos();
         datos.add(p_Retenedor, OBJ_RET);
         datos.add(p_Perceptor, OBJ_PER);
-        Asignar(s, OBJ_M10T, "EJERCICIO", vb::Variant(p_lngEjercicio), datos.item(OBJ_M10T));
-        if (!booRecuperardatos10T(datos)) {
-            ok = false;
-            VaciarAcumuladores();
-            return;
-        }
-        for (const auto& acumulador : colAcumuladores) {
-            if (!acumulador->booObtenerDatos10T(datos)) ok = false;
-            while (acumulador->Registros.count() > 0) acumulador->Registros.remove(1);
-        }
-        // The saved certificate, when there is one, replaces what was derived.
-        if (ok && !(booPuedeEstarGuardado(datos) &&
-                    TELVO_MAIN::booRecuperarDatosConexion("DATOS_M10T", datos, s.GestorConexSQL, s.GestorObjetos,
-                                                          s.BDEscritura)))
+        if (!TELVO_MAIN::booRecuperarDatosConexion("DATOS_M10T", datos, s.GestorConexSQL, s.GestorObjetos,
+                                                   s.BDEscritura))
             ok = false;
     });
     if (!pasos.ok()) VaciarAcumuladores();
@@ -205,8 +236,15 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
     ResultadoConsulta& filas = lote_ ? lote_->Filas : p_Propias;
     filas.clear();
     if (lote_ && booFilasDeclarante(p_strNifRetenedor)) {
-        const FilasDeclarante& todas = lote_->Todas;
-        const auto grupo = todas.Grupos.find({p_strNifPerceptor, p_strCodRep});
+        FilasDeclarante& todas = lote_->Todas;
+        const std::pair<std::string, std::string> perceptor(p_strNifPerceptor, p_strCodRep);
+        // A run usually asks for the recipients in the order of their keys: the group after
+        // the last one found is looked at first.
+        const ClavePerceptorNoCase menor;
+        auto grupo = todas.Siguiente;
+        if (grupo == todas.Grupos.end() || menor(perceptor, grupo->first) || menor(grupo->first, perceptor))
+            grupo = todas.Grupos.find(perceptor);
+        todas.Siguiente = grupo == todas.Grupos.end() ? grupo : std::next(grupo);
         if (grupo != todas.Grupos.end())
             for (const std::vector<std::string>& valores : grupo->second) {
                 FilaConsulta fila = todas.Plantilla;
@@ -253,6 +291,8 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
             if (clave.empty()) todas.Plantilla.add(std::string());
             else todas.Plantilla.add(std::string(), clave);
         }
+        const ClavePerceptorNoCase menor;
+        auto ultimo = todas.Grupos.end();
         while (!rst->eof()) {
             std::vector<std::string> valores;
             valores.reserve(todas.Claves.size());
@@ -260,8 +300,12 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
                 const db::Field campo = rst->field(i);
                 valores.push_back(campo.isNull() ? std::string() : campo.text());
             }
-            auto& grupo = todas.Grupos[{valores[static_cast<std::size_t>(nif)], valores[static_cast<std::size_t>(codRep)]}];
-            grupo.push_back(std::move(valores));
+            // The rows come by row number, mostly one recipient after another in key order.
+            std::pair<std::string, std::string> perceptor(valores[static_cast<std::size_t>(nif)],
+                                                          valores[static_cast<std::size_t>(codRep)]);
+            if (ultimo == todas.Grupos.end() || menor(ultimo->first, perceptor) || menor(perceptor, ultimo->first))
+                ultimo = todas.Grupos.try_emplace(todas.Grupos.end(), std::move(perceptor));
+            ultimo->second.push_back(std::move(valores));
             rst->moveNext();
         }
         rst->close();
@@ -269,11 +313,12 @@ bool ClsM10T::booFilasDeclarante(const std::string& p_strNifRetenedor) {
         todas.Grupos.clear();
         return false;  // each recipient's own query meets the fault and shows it
     }
+    todas.Siguiente = todas.Grupos.begin();
     todas.booValidas = true;
     return true;
 }
 
-const ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRetenedor,
+ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_strNifRetenedor,
                                                           const std::string& p_strConexion) {
     if (lote_->strNifConexiones != p_strNifRetenedor) {
         lote_->Conexiones.clear();
@@ -310,11 +355,14 @@ const ClsM10T::FilasPorNif& ClsM10T::FilasConexionPorNif(const std::string& p_st
                 if (i == columna) nif = valor;
                 fila.Valores.push_back(vb::Trim(valor));
             }
-            // A key found twice is left to its own query, which picks the row.
-            const auto [sitio, nueva] = filas.Filas.emplace(std::move(nif), std::move(fila));
-            if (!nueva) sitio->second.booUnica = false;
+            // A key found twice is left to its own query, which picks the row. The rows come
+            // mostly in key order: each is offered at the end first.
+            const std::size_t antes = filas.Filas.size();
+            const auto sitio = filas.Filas.emplace_hint(filas.Filas.end(), std::move(nif), std::move(fila));
+            if (filas.Filas.size() == antes) sitio->second.booUnica = false;
         }
         rst->close();
+        filas.Siguiente = filas.Filas.begin();
         filas.booValidas = true;
     } catch (...) {
         filas.Filas.clear();
@@ -329,14 +377,19 @@ bool ClsM10T::booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor
         return TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, s.GestorConexSQL, s.GestorObjetos,
                                                      s.BDEscritura);
     };
-    const FilasPorNif& filas = FilasConexionPorNif(p_strNifRetenedor, p_strConexion);
+    FilasPorNif& filas = FilasConexionPorNif(p_strNifRetenedor, p_strConexion);
     if (!filas.booValidas) return general();
     const FilaPorNif* hallada = nullptr;
     try {
         std::vector<db::Parameter> valores;
         if (TELVO_MAIN::booValoresClaveTexto(filas.Select, p_Datos, s.GestorObjetos, valores) &&
             !valores.front().value.isNull()) {
-            const auto fila = filas.Filas.find(valores.front().value.toString());
+            // Recipients come mostly in the order of their NIFs: the row after the last one is looked at first.
+            const std::string nif = valores.front().value.toString();
+            const NifNoCase menor;
+            auto fila = filas.Siguiente;
+            if (fila == filas.Filas.end() || menor(nif, fila->first) || menor(fila->first, nif)) fila = filas.Filas.find(nif);
+            filas.Siguiente = fila == filas.Filas.end() ? fila : std::next(fila);
             if (fila != filas.Filas.end() && fila->second.booUnica) hallada = &fila->second;
         }
     } catch (...) {
@@ -346,6 +399,7 @@ bool ClsM10T::booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor
     if (hallada == nullptr) return general();
     return ui::trappedBool("Recuperar datos conexion", [&] {
         FilaConsulta fila;
+        fila.reserve(hallada->Valores.size());
         for (const std::string& valor : hallada->Valores) fila.add(valor);
         s.GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, s.GestorObjetos);
         return true;
@@ -364,7 +418,7 @@ bool ClsM10T::NifNoCase::operator()(const std::string& a, const std::string& b) 
 
 bool ClsM10T::booPuedeEstarGuardado(const DatosObjetos& p_Datos) {
     if (!lote_) return true;
-    const std::string nifRet = vb::Trim(strValor(s, OBJ_RET, "NIF", p_Datos.item(OBJ_RET)));
+    const std::string nifRet = vb::Trim(leerRetenedor_.str(claves().nif, p_Datos.item(OBJ_RET)));
     if (!lote_->booGuardados || lote_->strNifGuardados != nifRet) {
         lote_->Guardados.clear();
         lote_->booGuardados = false;
@@ -379,9 +433,11 @@ bool ClsM10T::booPuedeEstarGuardado(const DatosObjetos& p_Datos) {
         lote_->strNifGuardados = nifRet;
         lote_->booGuardados = true;
     }
-    return lote_->Guardados.count(strClaveGuardado(strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER)),
-                                                   strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER)),
-                                                   lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T)))) > 0;
+    if (lote_->Guardados.empty()) return false;
+    const ValoresObjeto& perceptor = p_Datos.item(OBJ_PER);
+    return lote_->Guardados.count(strClaveGuardado(leerPerceptor_.str(claves().nif, perceptor),
+                                                   leerPerceptor_.str(claves().codRep, perceptor),
+                                                   leerCertificado_.lng(claves().ejercicio, p_Datos.item(OBJ_M10T)))) > 0;
 }
 
 std::string ClsM10T::strClaveGuardado(const std::string& p_strNif, const std::string& p_strCodRep,
@@ -396,9 +452,9 @@ ClsM10T::Lote::~Lote() { m10t_.lote_.reset(); }
 
 bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
     return ui::trappedBool("Funciones generales de colecciones booRecuperardatos10T", [&] {
-        const std::string nifRet = strValor(s, OBJ_RET, "NIF", p_Datos.item(OBJ_RET));
-        const std::string nif = strValor(s, OBJ_PER, "NIF", p_Datos.item(OBJ_PER));
-        const std::string codRep = strValor(s, OBJ_PER, "COD_REP", p_Datos.item(OBJ_PER));
+        const std::string nifRet = leerRetenedor_.str(claves().nif, p_Datos.item(OBJ_RET));
+        const std::string nif = leerPerceptor_.str(claves().nif, p_Datos.item(OBJ_PER));
+        const std::string codRep = leerPerceptor_.str(claves().codRep, p_Datos.item(OBJ_PER));
         // The recipient's rows are read once, with the columns its connection maps, and each
         // becomes a PERCEPTOR instance as the recipient entity loads it; a run keeps those
         // instances for the recipient's other years.
@@ -433,11 +489,11 @@ bool ClsM10T::booRecuperardatos10T(const DatosObjetos& p_Datos) {
         vb::Collection<std::int32_t> ejercicios;
         AgregarEjercicio(EjercicioPrograma, ejercicios);
         for (const ValoresObjeto& fila190 : *registros)
-            if (curValor(s, OBJ_PER, "GAS_SEG_SOC", fila190) != vb::Currency())
-                AgregarEjercicio(lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190), ejercicios);
-        const std::int32_t ejercicio = lngValor(s, OBJ_M10T, "EJERCICIO", p_Datos.item(OBJ_M10T));
+            if (leerPerceptor_.cur(claves().gastos, fila190) != vb::Currency())
+                AgregarEjercicio(leerPerceptor_.lng(claves().devengo, fila190), ejercicios);
+        const std::int32_t ejercicio = leerCertificado_.lng(claves().ejercicio, p_Datos.item(OBJ_M10T));
         for (const ValoresObjeto& fila190 : *registros) {
-            std::int32_t devengo = lngValor(s, OBJ_PER, "EJ_DEVENGO", fila190);
+            std::int32_t devengo = leerPerceptor_.lng(claves().devengo, fila190);
             if (devengo == 0) devengo = EjercicioPrograma;
             // The program year's certificate also gathers the rows of every year without one of its own.
             const bool pertenece =
@@ -463,6 +519,7 @@ bool ClsM10T::booCargarDeclarante(const std::string& p_strNif, ValoresObjeto& p_
     if (lote_) {
         lote_->strNifDeclarante = p_strNif;
         lote_->Declarante = p_Retenedor;
+        std::as_const(lote_->Declarante).begin();  // its properties put in order once, not in every copy
         lote_->booDeclarante = true;
     }
     return true;
@@ -509,7 +566,7 @@ bool ClsM10T::booCalcularDeclaraciones10T(const std::string& p_strNifRetenedor, 
         ValoresObjeto retenedor, perceptor, m10t;
         if (!booCargarDeclarante(p_strNifRetenedor, retenedor)) return false;
         bool ok = booCargarPerceptor(retenedor, p_strNifRetenedor, p_strNifPerceptor, p_strCodRep, p_lnCodPer, perceptor);
-        booBAS_MEM(m10t, retenedor, perceptor, p_lngEjercicio);
+        booCargarCertificado(m10t, retenedor, perceptor, p_lngEjercicio);
         if (p_strCodRep > "0")
             Asignar(s, OBJ_PER, "NOMBRE", vb::Variant(strValor(s, OBJ_PER, "NOMBRE_REP", perceptor)), perceptor);
         p_Declaraciones.add(std::move(m10t), OBJ_M10T);
@@ -549,40 +606,54 @@ bool ClsM10T::booRecuperarPartidas(const std::string& p_strObjeto, const DatosOb
             std::vector<Partida> lista;
             for (const std::string& propiedad : propiedades) {
                 const std::int32_t partida = s.GestorObjetos.lngPartida(p_strObjeto, propiedad);
-                if (partida > 0)
-                    lista.push_back({propiedad, partida, s.GestorObjetos.strTipoDato(p_strObjeto, propiedad),
-                                     vb::FoldedKey(propiedad)});
+                if (partida <= 0) continue;
+                const std::string tipo = s.GestorObjetos.strTipoDato(p_strObjeto, propiedad);
+                const Partida::Clase clase = tipo.find("IMPORTE") != std::string::npos ? Partida::Importe
+                                             : tipo == "ENTERO"                         ? Partida::Entero
+                                             : tipo == "TEXTO"                          ? Partida::Texto
+                                                                                        : Partida::Otra;
+                lista.push_back({propiedad, partida, clase, vb::FoldedKey(propiedad)});
             }
             cajas = Partidas.emplace(p_strObjeto, std::move(lista)).first;
         }
         bool ok = true;
         const auto agregar = [&](const std::string& tipo, std::int32_t partida, std::initializer_list<vb::Variant> valor) {
-            formats::Valores lista;
-            lista.add(vb::Variant(tipo));
-            lista.add(vb::Variant(partida));
-            for (const vb::Variant& v : valor) lista.add(v);
-            std::string registro = Procesador10T.strCOL_FTO(tipo, lista);
+            {
+                vb::Collection<vb::Variant>::Refill lista(ValoresPartida_);
+                lista.next() = vb::Variant(tipo);
+                lista.next() = vb::Variant(partida);
+                for (const vb::Variant& v : valor) lista.next() = v;
+            }
+            std::string registro = Procesador10T.strCOL_FTO(tipo, ValoresPartida_);
             if (registro.empty()) ok = false;  // a record that cannot be built is never written short
             else p_Lineas.push_back(std::move(registro));
         };
+        static const std::string importes = "P00IM", enteros = "P00FE", textos = "P00TX";
         const PropiedadesObjeto lector(s, p_strObjeto);
-        for (const auto& [propiedad, partida, tipo, clave] : cajas->second) {
-            if (tipo.find("IMPORTE") != std::string::npos) {
+        for (const auto& [propiedad, partida, clase, clave] : cajas->second) {
+            switch (clase) {
+            case Partida::Importe: {
                 const vb::Currency importe = lector.cur(clave, instancia);
                 if (importe != vb::Currency()) {
                     const std::int64_t centimos = (importe * 100).toInteger();
-                    agregar("P00IM", partida,
+                    agregar(importes, partida,
                             {vb::Variant(std::string(centimos < 0 ? "-" : "+")),
                              vb::Variant(std::to_string(centimos < 0 ? -centimos : centimos))});
                 }
+                break;
             }
-            if (tipo == "ENTERO") {
+            case Partida::Entero: {
                 const std::int32_t valor = lector.lng(clave, instancia);
-                if (valor > 0) agregar("P00FE", partida, {vb::Variant(valor)});
+                if (valor > 0) agregar(enteros, partida, {vb::Variant(valor)});
+                break;
             }
-            if (tipo == "TEXTO") {
+            case Partida::Texto: {
                 const std::string valor = lector.str(clave, instancia);
-                if (!valor.empty()) agregar("P00TX", partida, {vb::Variant(valor)});
+                if (!valor.empty()) agregar(textos, partida, {vb::Variant(valor)});
+                break;
+            }
+            case Partida::Otra:
+                break;
             }
         }
         return ok;
@@ -593,8 +664,10 @@ bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const 
     return ui::trappedBool("Guardar Registros M10T", [&] {
         // Encoded whole first, so that a line that cannot be written leaves the file as it was.
         std::string bloque;
-        for (const std::string& linea : p_Lineas)
-            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252) + "\r\n";
+        for (const std::string& linea : p_Lineas) {
+            bloque += vb::encodeOrRaise(linea, vb::CodePage::Windows1252);
+            bloque += "\r\n";
+        }
         p_Lineas.clear();
         if (!lote_) {
             std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
@@ -622,14 +695,17 @@ bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const 
 
 bool ClsM10T::booCrearFicheroDatosM10T(const DatosObjetos& p_Datos, const std::string& p_strFichero) {
     return ui::trappedBool("(Modelo 10T) ObtenerRegistros", [&] {
-        MAC mac;
+        // A run fills one MAC again for each certificate, its storage kept.
+        MAC propia;
+        MAC& mac = lote_ ? lote_->Textos10T : propia;
+        mac.clear();
         std::vector<std::string> lineas;
         bool ok = booCargarMAC(p_Datos, mac);
         if (ok) {
             vb::Collection<std::string> registros;
-            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valores(mac), registros))
+            if (!booAgregarRegistros(Procesador10T, {"R01", "R04", "R05"}, ValoresRegistros_.valoresTomados(mac), registros))
                 ok = false;
-            for (const std::string& registro : registros) lineas.push_back(registro);
+            for (std::string& registro : registros) lineas.push_back(std::move(registro));
         }
         if (!booRecuperarPartidas(OBJ_RET, p_Datos, lineas)) ok = false;
         if (!booRecuperarPartidas(OBJ_M10T, p_Datos, lineas)) ok = false;

@@ -76,6 +76,9 @@ public:
     const vb::Collection<std::shared_ptr<AcumuladorM10T>>& Acumuladores() const { return colAcumuladores; }
 
 private:
+    // booBAS_MEM on the caller's declarant and recipient, which it leaves as they were.
+    bool booCargarCertificado(ValoresObjeto& p_M10T, ValoresObjeto& p_Retenedor, ValoresObjeto& p_Perceptor,
+                              std::int32_t p_lngEjercicio);
     bool booRecuperardatos10T(const DatosObjetos& p_Datos);
     static void AgregarEjercicio(std::int32_t p_lngEjercicio, vb::Collection<std::int32_t>& p_colEjercicios);
     bool booCargarMAC(const DatosObjetos& p_Datos, MAC& p_MAC_FIC);
@@ -111,6 +114,7 @@ private:
 
     ServiciosModelo& s;
     const formats::clsProcesadorFicheros& Procesador10T;
+    modelo::PropiedadesObjeto leerRetenedor_, leerPerceptor_, leerCertificado_;
     vb::Collection<std::shared_ptr<AcumuladorM10T>> colAcumuladores;
     std::string strSelectColumnas, strSelectRegistros;  // built once from the recipient connection
     // NIF and COD_REP compared as the database compares them.
@@ -125,15 +129,18 @@ private:
         std::vector<std::string> Claves;
         FilaConsulta Plantilla;  // a row of those keys, its values empty
         std::map<std::pair<std::string, std::string>, std::vector<std::vector<std::string>>, ClavePerceptorNoCase> Grupos;
+        decltype(Grupos)::const_iterator Siguiente = Grupos.end();  // after the last group found
     };
     // The boxed properties of an object, in definition order.
     struct Partida {
+        enum Clase { Importe, Entero, Texto, Otra };  // of its data type: the record it gives
         std::string propiedad;
         std::int32_t partida;
-        std::string tipo;
+        Clase clase;
         vb::FoldedKey clave;  // the property's
     };
     std::map<std::string, std::vector<Partida>> Partidas;
+    formats::Valores ValoresPartida_;  // a box record's values, filled again for each
     struct NifNoCase {
         bool operator()(const std::string& a, const std::string& b) const;
     };
@@ -147,8 +154,9 @@ private:
         bool booValidas = false;  // false: the connection is loaded the general way
         TELVO_MAIN::SelectPorClaves Select;
         std::map<std::string, FilaPorNif, NifNoCase> Filas;
+        std::map<std::string, FilaPorNif, NifNoCase>::const_iterator Siguiente = Filas.end();  // after the last row found
     };
-    const FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
+    FilasPorNif& FilasConexionPorNif(const std::string& p_strNifRetenedor, const std::string& p_strConexion);
     modelo::ValoresRegistros ValoresRegistros_;  // the data-file records' values
     // The tagged properties of the objects whose file texts are repeated, read once.
     TELVO_MAIN::PropiedadesEtiquetadasObjetos Etiquetadas;
@@ -175,6 +183,7 @@ private:
         std::set<std::string> Guardados;
         DatosObjetos Nuevas;  // fresh instances by object
         modelo::TextosFicheroRepetidos Textos;  // of the declarant and the filing values
+        MAC Textos10T;  // the file texts of the certificate being written
         std::string strFichero;  // the data file kept open
         std::ofstream Fichero;
     };

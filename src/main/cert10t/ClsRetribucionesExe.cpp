@@ -5,6 +5,7 @@ namespace {
 AcumuladorM10T::Registro registro(vb::Currency p_curImporte, vb::Currency p_curEspecie, std::int32_t p_lngSubclave,
                                   vb::Currency p_curSeguridadSocial) {
     AcumuladorM10T::Registro r;
+    r.reserve(4);
     r.add(vb::Variant(p_curImporte), "IMP_PERC_INT");
     r.add(vb::Variant(p_curEspecie), "VAL_PERC_ESP");
     r.add(vb::Variant(p_lngSubclave), "SUBCLAVE");

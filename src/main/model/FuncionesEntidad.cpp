@@ -44,9 +44,20 @@ void Asignar(const ServiciosModelo& s, const std::string& p_strObjeto, const std
     s.GestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Objeto);
 }
 
+const clsDefinicionObjeto* PropiedadesObjeto::definicion() const {
+    const vb::Collection<clsDefinicionObjeto>& definiciones = s.GestorObjetos.Objetos;  // a look-up changes nothing
+    const std::uint64_t cambios = definiciones.changes();
+    if (!buscada_ || cambios_ != cambios) {
+        definicion_ = definiciones.find(objeto_);
+        cambios_ = cambios;
+        buscada_ = true;
+    }
+    return definicion_;
+}
+
 void PropiedadesObjeto::recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor,
                                   const ValoresObjeto& p_Objeto) const {
-    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+    if (const clsDefinicionObjeto* definicion = this->definicion())
         s.GestorObjetos.RecuperarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
     else
         s.GestorObjetos.RecuperarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
@@ -72,7 +83,7 @@ vb::Currency PropiedadesObjeto::cur(const vb::FoldedKey& p_Propiedad, const Valo
 
 void PropiedadesObjeto::asignar(const vb::FoldedKey& p_Propiedad, const vb::Variant& p_valor,
                                 ValoresObjeto& p_Objeto) const {
-    if (const clsDefinicionObjeto* definicion = s.GestorObjetos.Objetos.find(objeto_))
+    if (const clsDefinicionObjeto* definicion = this->definicion())
         s.GestorObjetos.AsignarValor(*definicion, nombre_, p_Propiedad, p_valor, p_Objeto);
     else
         s.GestorObjetos.AsignarValor(nombre_, std::string(p_Propiedad.given()), p_valor, p_Objeto);
@@ -188,6 +199,15 @@ bool booAgregarRegistros(const formats::clsProcesadorFicheros& p_Procesador, std
 }
 
 const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
+    return llenar(p_MAC, [&](long p_lngPosicion) { return vb::Variant(p_MAC.item(p_lngPosicion)); });
+}
+
+const formats::Valores& ValoresRegistros::valoresTomados(MAC& p_MAC) {
+    return llenar(p_MAC, [&](long p_lngPosicion) { return vb::Variant(std::move(p_MAC.item(p_lngPosicion))); });
+}
+
+template <class Valor>
+const formats::Valores& ValoresRegistros::llenar(const MAC& p_MAC, const Valor& p_Valor) {
     const auto n = static_cast<std::size_t>(p_MAC.count());
     claves_.resize(n);
     vb::Collection<vb::Variant>::Refill relleno(valores_);
@@ -195,22 +215,27 @@ const formats::Valores& ValoresRegistros::valores(const MAC& p_MAC) {
         const long posicion = static_cast<long>(i) + 1;
         const std::string clave = p_MAC.keyAt(posicion);
         if (clave.empty()) {
-            relleno.next() = vb::Variant(p_MAC.item(posicion));
+            relleno.next() = p_Valor(posicion);
             continue;
         }
         if (claves_[i].given() != clave) claves_[i] = vb::FoldedKey(clave);
-        relleno.next(claves_[i]) = vb::Variant(p_MAC.item(posicion));
+        relleno.next(claves_[i]) = p_Valor(posicion);
     }
     return valores_;
 }
 
 namespace {
 
-// Same properties in the same order with the same values.
-bool MismaInstancia(const ValoresObjeto& a, const ValoresObjeto& b) {
-    if (a.count() != b.count()) return false;
-    for (long k = 1; k <= a.count(); ++k)
-        if (a.keyAt(k) != b.keyAt(k) || !(a.item(k) == b.item(k))) return false;
+// Same properties with the same values. The file texts take each value by its property's
+// key, so the order of the properties does not matter; the instance is read by key only,
+// which leaves its pending moves pending.
+bool MismaInstancia(const std::vector<std::pair<vb::FoldedKey, vb::Variant>>& p_Guardada,
+                    const ValoresObjeto& p_Instancia) {
+    if (static_cast<std::size_t>(p_Instancia.count()) != p_Guardada.size()) return false;
+    for (const auto& [clave, valor] : p_Guardada) {
+        const vb::Variant* actual = p_Instancia.find(clave);
+        if (actual == nullptr || !(*actual == valor)) return false;
+    }
     return true;
 }
 
@@ -269,7 +294,7 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
     };
     // The last two instances of each object: a run may go back and forth between two.
     const auto guardados = std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) {
-        return o.first == p_strObjeto && MismaInstancia(o.second.Instancia, p_Instancia);
+        return o.first == p_strObjeto && MismaInstancia(o.second.Valores, p_Instancia);
     });
     if (guardados != objetos_.end()) {
         // A key already there is refused by the manager, with its message.
@@ -283,7 +308,17 @@ bool TextosFicheroRepetidos::booAgregar(const ServiciosModelo& s, const std::str
         objetos_.erase(
             std::find_if(objetos_.begin(), objetos_.end(), [&](const auto& o) { return o.first == p_strObjeto; }));
     Textos& guardar = objetos_.insert(objetos_.end(), {p_strObjeto, Textos{}})->second;
-    guardar.Instancia = p_Instancia;
+    guardar.Valores.clear();
+    guardar.Valores.reserve(static_cast<std::size_t>(p_Instancia.count()));
+    for (long k = 1; k <= p_Instancia.count(); ++k) {
+        const std::string clave = p_Instancia.keyAt(k);
+        // An item without a key cannot be found by one: such an instance is not kept.
+        if (clave.empty()) {
+            objetos_.pop_back();
+            return true;
+        }
+        guardar.Valores.emplace_back(vb::FoldedKey(clave), p_Instancia.item(k));
+    }
     guardar.Claves.clear();
     for (long k = antes + 1; k <= p_MAC_FIC.count(); ++k)
         guardar.Claves.emplace_back(vb::FoldedKey(p_MAC_FIC.keyAt(k)), p_MAC_FIC.item(k));

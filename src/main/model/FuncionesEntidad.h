@@ -43,10 +43,15 @@ public:
 
 private:
     void recuperar(const vb::FoldedKey& p_Propiedad, vb::Variant& p_valor, const ValoresObjeto& p_Objeto) const;
+    // The object's definition, found again whenever the manager's definitions may have changed.
+    const clsDefinicionObjeto* definicion() const;
 
     const ServiciosModelo& s;
     std::string nombre_;
     vb::FoldedKey objeto_;
+    mutable const clsDefinicionObjeto* definicion_ = nullptr;
+    mutable std::uint64_t cambios_ = 0;  // the definitions' count of changes when definicion_ was found
+    mutable bool buscada_ = false;
 };
 
 // Lends the caller's instances to a DatosObjetos under their object names and gives them
@@ -103,8 +108,13 @@ class ValoresRegistros {
 public:
     // The values of p_MAC, keys and order included; valid until the next call.
     const formats::Valores& valores(const MAC& p_MAC);
+    // The same, the texts moved out of p_MAC (left empty at their keys).
+    const formats::Valores& valoresTomados(MAC& p_MAC);
 
 private:
+    template <class Valor>
+    const formats::Valores& llenar(const MAC& p_MAC, const Valor& p_Valor);
+
     formats::Valores valores_;
     std::vector<vb::FoldedKey> claves_;  // the keys of the last fill, by position
 };
@@ -124,7 +134,7 @@ public:
 
 private:
     struct Textos {
-        ValoresObjeto Instancia;
+        std::vector<std::pair<vb::FoldedKey, vb::Variant>> Valores;  // of the instance, by key
         std::vector<std::pair<vb::FoldedKey, std::string>> Claves;  // key, text
     };
     std::vector<std::pair<std::string, Textos>> objetos_;  // by object, the last two of each

@@ -230,6 +230,13 @@ public:
         ++changes_;
         return const_cast<T*>(hallado);
     }
+    // find() looking first at the 0-based storage index `hint` (an item's place when the
+    // collection was made, until its moves are made); no position is worked out.
+    const T* findNear(const FoldedKey& key, std::size_t hint) const {
+        if (hint < items_.size() && items_[hint].hash == key.hash_ && holdsKeyAt(hint, key.folded_))
+            return &items_[hint].value;
+        return find(key);
+    }
     // The key of a position as it was given, empty when the item has none.
     std::string keyAt(long position) const {
         const Entry& e = items_[settledIndex(position)];

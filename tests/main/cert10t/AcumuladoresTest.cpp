@@ -113,4 +113,41 @@ TEST_P(Acumuladores, DeriveTheCertificateAmounts) {
 INSTANTIATE_TEST_SUITE_P(Certificado10T, Acumuladores, ::testing::ValuesIn(Casos),
                          [](const auto& info) { return "Caso" + std::to_string(info.index); });
 
+// An aggregator whose step raises on its second kept row and on rows of year 2000.
+class AcumuladorQueFalla : public AcumuladorM10T {
+public:
+    explicit AcumuladorQueFalla(const ServiciosModelo& s) : AcumuladorM10T(s, "Prueba") {}
+    std::vector<long> obtenidas;
+
+protected:
+    void Añadir(const FilaPerceptor& p_Fila, std::int32_t) override {
+        if (p_Fila.lngDevengo == 2000) vb::raise(vb::err::InvalidCall);
+        Registros.add(Registro());
+    }
+    void ObtenerRegistro(ValoresObjeto&, const Registro&, long p_lngPosicion) override {
+        if (p_lngPosicion == 2) vb::raise(vb::err::InvalidCall);
+        obtenidas.push_back(p_lngPosicion);
+    }
+};
+
+// A step that raises is shown under the aggregator's step title and fails the call; the
+// rows after it are still taken.
+TEST_F(Certificado, AnAggregatorStepThatRaisesIsShownAndTheNextStepsStillRun) {
+    AcumuladorQueFalla acumulador(*e.s);
+    dialogos->expectMessage("").titled("Prueba:AñadirRegistro");
+    dialogos->expectMessage("").titled("Prueba:ObtenerDatos10T");
+    FilaPerceptor fila;
+    EXPECT_TRUE(acumulador.booAñadirRegistro(fila, 2006));
+    fila.lngDevengo = 2000;
+    EXPECT_FALSE(acumulador.booAñadirRegistro(fila, 2006));
+    fila.lngDevengo = 0;
+    EXPECT_TRUE(acumulador.booAñadirRegistro(fila, 2006));
+    EXPECT_TRUE(acumulador.booAñadirRegistro(fila, 2006));
+    DatosObjetos datos;
+    datos.add(ValoresObjeto(), OBJ_M10T);
+    EXPECT_FALSE(acumulador.booObtenerDatos10T(datos));
+    EXPECT_EQ(acumulador.obtenidas, (std::vector<long>{1, 3}));
+    EXPECT_EQ(dialogos->messages().size(), 2u);
+}
+
 }  // namespace

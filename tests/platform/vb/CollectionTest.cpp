@@ -462,6 +462,13 @@ TEST(Collection, RandomRunsMatchAPlainList) {
                     EXPECT_EQ(*v, m.items[at].second);
                     EXPECT_EQ(next, static_cast<std::size_t>(at) + 1);
                 }
+                // The near find, its hint at the item's position (its storage place or another
+                // item's, moves pending or made) and past the end.
+                for (const long hint : {std::max(at, 0L), n}) {
+                    const int* cerca = lectura.findNear(vb::FoldedKey(key), static_cast<std::size_t>(hint));
+                    ASSERT_EQ(cerca != nullptr, at >= 0);
+                    if (cerca) EXPECT_EQ(*cerca, m.items[at].second);
+                }
                 EXPECT_EQ(c.changes(), antes);
                 break;
             }
