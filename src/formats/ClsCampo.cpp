@@ -910,9 +910,7 @@ bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valor
     const std::string* texto = p_Maestro[posicion].text();
     if (!texto || texto->size() != p_strValor.size() || !vb::sameBytes(texto->data(), p_strValor.data(), p_strValor.size()))
         return false;
-    const std::string clave = p_Maestro.keyAt(posicion);
-    const std::string_view esperada = claveContadorPlegada_.given();
-    return clave.size() == esperada.size() && vb::sameBytes(clave.data(), esperada.data(), clave.size());
+    return booClaveContadorEn(p_Maestro, posicion);
 }
 
 // ---------------------------------------------------------------- verification

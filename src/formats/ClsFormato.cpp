@@ -390,18 +390,41 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
 }
 
 bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const {
-    std::size_t posicion = 0;
     if (plan_) {
+        if (static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size()) return false;
+        long posicion = 0;
+        auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
             const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
-            if (!paso.campo->booCoincideTextoContador(texto, p_Datos, posicion)) return false;
+            const std::string* dato = (*valor).text();
+            ++valor;
+            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
+                return false;
+            if (!paso.campo->booClaveContadorEn(p_Datos, ++posicion)) return false;
         }
-    } else {
-        for (const auto& miembro : colCampos_)
-            if (const ClsCampo* c = comoCampo(miembro))
-                if (!c->booCoincideContador(p_strRegistro, 0, p_Datos, posicion)) return false;
+        return true;
     }
+    std::size_t posicion = 0;
+    for (const auto& miembro : colCampos_)
+        if (const ClsCampo* c = comoCampo(miembro))
+            if (!c->booCoincideContador(p_strRegistro, 0, p_Datos, posicion)) return false;
     return posicion == static_cast<std::size_t>(p_Datos.count());
+}
+
+bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+    if (!plan_ || static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size())
+        return booCargar_Maestro(p_strRegistro, p_Datos, "MAC");
+    try {
+        auto valor = p_Datos.begin();
+        for (const PlanContadores::Paso& paso : plan_->pasos) {
+            (*valor).assignText(p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo));
+            ++valor;
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga Maestro");
+        return false;
+    }
 }
 
 std::string ClsFormato::strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,

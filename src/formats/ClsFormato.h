@@ -65,6 +65,10 @@ public:
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;
     // Whether p_Datos holds just what booCargar_Maestro "MAC" fills from the record.
     bool booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const;
+    // booCargar_Maestro "MAC" into p_Datos that holds just the keys it fills for this format,
+    // in its order (as a read of a record of the format left them): the texts are assigned
+    // by position.
+    bool booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int32_t p_intFila) const;
 

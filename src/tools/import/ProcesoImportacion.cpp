@@ -217,11 +217,13 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     valores = formats::nuevosValores();
                     valores->reserve(estado.camposFormato[nombreFormato]);
                 }
-                const bool leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
-                if (enTexto)
-                    prestados_[prestado].cambios = valores->changes();
-                else
+                bool leido = false;
+                if (enTexto) {
+                    leido = leer(prestados_[prestado], linea, nombreFormato);
+                } else {
+                    leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
                     estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
+                }
                 DatosImportacion datos;
                 datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 long padre = 0;
@@ -243,7 +245,10 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                                                              linea, nombreFormato, claveEntidad});
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
-                            if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
+                            if (enTexto) {
+                                prestados_[prestado].valores = formats::nuevosValores();
+                                prestados_[prestado].formato.clear();
+                            }
                             colDatosImportar_.add(
                                 clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}, claveEntidad});
                         }
@@ -425,7 +430,10 @@ std::size_t ProcesoImportacion::prestadoLibre() {
 void ProcesoImportacion::asentar(Prestado& prestado) {
     const bool soloAqui = prestado.valores.use_count() == 1;
     if (prestado.posicion == 0) {
-        if (!soloAqui) prestado.valores = formats::nuevosValores();
+        if (!soloAqui) {
+            prestado.valores = formats::nuevosValores();
+            prestado.formato.clear();
+        }
         return;
     }
     formats::Valores& valores = *prestado.valores;
@@ -444,6 +452,7 @@ void ProcesoImportacion::fijar(Prestado& prestado) {
     dato.strRegistro.clear();
     dato.strFormato.clear();
     prestado.valores = formats::nuevosValores();
+    prestado.formato.clear();
     prestado.posicion = 0;
 }
 
@@ -458,11 +467,29 @@ formats::ValoresPtr ProcesoImportacion::valoresDe(long posicion) {
     Prestado& prestado = prestados_[prestadoLibre()];
     const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
     // Read whole by the analysis, the record reads the same again.
-    std::string formato = dato.strFormato;
-    formato_->objGesFicheros->booFTO_MAC(dato.strRegistro, *prestado.valores, formato);
+    leer(prestado, dato.strRegistro, dato.strFormato);
     prestado.posicion = posicion;
-    prestado.cambios = prestado.valores->changes();
     return prestado.valores;
+}
+
+bool ProcesoImportacion::leer(Prestado& prestado, const std::string& registro, const std::string& formato) {
+    const formats::clsProcesadorFicheros& motor = *formato_->objGesFicheros;
+    formats::Valores& valores = *prestado.valores;
+    // Untouched since a whole read of the same format, the collection holds its keys already.
+    const bool mismasClaves = !prestado.formato.empty() && prestado.formato == formato && valores.changes() == prestado.cambios;
+    bool leido = false;
+    if (mismasClaves) {
+        leido = motor.booFTO_MAC_Releer(registro, valores, formato);
+    } else {
+        std::string nombre = formato;
+        leido = motor.booFTO_MAC(registro, valores, nombre);
+    }
+    prestado.cambios = valores.changes();
+    if (leido)
+        prestado.formato = formato;
+    else
+        prestado.formato.clear();
+    return leido;
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {
