@@ -21,9 +21,21 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
+// Eight bytes at a time: each byte below 0x80, at least '0' and at most '9'.
 bool todoDigitos(std::string_view texto) {
-    for (char c : texto)
-        if (!esDigito(c)) return false;
+    constexpr std::uint64_t altos = 0x8080808080808080ull;
+    constexpr std::uint64_t bajos = 0x7f7f7f7f7f7f7f7full;
+    const char* p = texto.data();
+    std::size_t n = texto.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        const std::uint64_t desdeCero = ((v | altos) - 0x3030303030303030ull) & altos;  // 0x80 where >= '0'
+        const std::uint64_t pasaNueve = ((v & bajos) + 0x4646464646464646ull) & altos;  // 0x80 where > '9'
+        if ((v & altos) != 0 || desdeCero != altos || pasaNueve != 0) return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (!esDigito(*p)) return false;
     return true;
 }
 
@@ -1009,11 +1021,13 @@ bool ClsCampo::booContenidoValido(std::string_view interior) const {
 
 bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
     if (booEnTabla_ || !p_strRegistro.ascii() || clase_ == Clase::Desconocida) return false;
-    const std::string_view bruto = vistaValor(p_strRegistro, 0);
+    const std::string_view bruto = p_strRegistro.extraer(lngInicio_, lngLongRealCampo());
     if (!booCumpleObligatorio(bruto)) return false;
-    std::string_view prefijo, sufijo, interior;
-    partesAscii(bruto, prefijo, sufijo, interior);
-    return prefijo == prefijo_ && sufijo == sufijo_ && booContenidoValido(interior);
+    // partesAscii, the parts compared as they are cut.
+    const std::size_t desde = std::min(bruto.size(), prefijo_.size());
+    if (bruto.substr(0, desde) != prefijo_) return false;
+    if (!sufijo_.empty() && bruto.substr(bruto.size() - std::min(bruto.size(), sufijo_.size())) != sufijo_) return false;
+    return booContenidoValido(bruto.substr(desde, static_cast<std::size_t>(std::max<long>(intLongCampo_, 0))));
 }
 
 // ---------------------------------------------------------------- descriptions
