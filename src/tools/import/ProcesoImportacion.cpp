@@ -33,9 +33,9 @@ std::vector<std::string> textos(const formats::Valores& lista) {
     return out;
 }
 
-// Digits grouped by thousands with the regional separator.
-std::string agrupado(std::uintmax_t n) {
-    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
+// Digits grouped by thousands with the separator.
+std::string agrupado(std::uintmax_t n, const std::string& separador) {
+    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), separador);
 }
 
 // About how many records a file of `bytes` holds at the shortest record length and a line end:
@@ -130,7 +130,8 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         std::ifstream entrada(ruta, std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
         const std::uintmax_t longitud = fs::file_size(ruta);
-        const std::string total = " / " + agrupado(longitud) + " Bytes.";
+        const std::string separadorMiles(1, vb::regional().thousandsSeparator);
+        const std::string total = " / " + agrupado(longitud, separadorMiles) + " Bytes.";
         try {
             colDatosImportar_.reserve(registrosCaben(*formato_->objGesFicheros, longitud));
         } catch (const std::bad_alloc&) {
@@ -139,13 +140,15 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         const std::string separadorDecimal(1, vb::regional().decimalSeparator);
         std::uintmax_t leidos = 0;
         std::string linea;
+        std::string texto;  // the progress text, its storage kept from line to line
         while (!avance.cancelado() && std::getline(entrada, linea)) {
             // Lines may end with CR LF or LF alone.
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
             leidos = std::min(longitud, leidos + linea.size() + 2);
             const double parte = longitud < 1 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(longitud);
-            avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + total,
-                           porcentaje(parte * 100, separadorDecimal));
+            texto = agrupado(leidos, separadorMiles);
+            texto += total;
+            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porcentaje(parte * 100, separadorDecimal));
             tratarLinea(linea, estado);
             if (estado.error) break;
         }
