@@ -68,6 +68,12 @@ struct ProcesoImportacion::Linea {
         long posicion = 0;
     };
     vb::Collection<Ultimo> ultimos;
+    // For each entity, in the manager's order, the position in ultimos of its parent's; 0 for
+    // a top entity, or a parent that is no entity (looked up by name, which raises).
+    std::vector<long> padre;
+    const Ultimo& ultimoPadre(std::size_t entidad, const clsEntidad& datos) const {
+        return entidad < padre.size() && padre[entidad] != 0 ? ultimos[padre[entidad]] : ultimos[datos.strPadre];
+    }
     // The entities that other entities name as their parent.
     std::vector<const clsEntidad*> padres;
     bool esPadre(const clsEntidad* entidad) const {
@@ -120,6 +126,15 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
                     estado.padres.push_back(entidad.get());
                     break;
                 }
+        }
+        for (const auto& hija : gestor_.colEntidades) {
+            long padre = 0;
+            if (!hija->booEsRaiz()) {
+                const std::string nombre = vb::foldKey(hija->strPadre);
+                for (std::size_t j = 0; j < clavesEntidad_.size() && padre == 0; ++j)
+                    if (clavesEntidad_[j].folded() == nombre) padre = static_cast<long>(j) + 1;
+            }
+            estado.padre.push_back(padre);
         }
         return true;
     });
@@ -187,9 +202,9 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         }
         const clsEntidad* entidad = nullptr;
         const vb::FoldedKey* claveEntidad = nullptr;
+        std::size_t n = 0;  // the entity's place among the manager's
         if (identificado) {
             const std::string tipo = vb::UCase(vb::Trim(nombreFormato));
-            std::size_t n = 0;
             for (const auto& e : gestor_.colEntidades) {
                 if (e->strTipoRegistro == tipo) {
                     entidad = e.get();
@@ -199,15 +214,17 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 ++n;
             }
         }
+        // The entity's counters, grid and last record, added in the manager's order.
+        const long posicion = static_cast<long>(n) + 1;
         if (!entidad) {
             rechazo.add(vb::Variant(mensaje("M_FORMATO_NO_TRATABLE")));
         } else {
-            Contadores& cuenta = contadores_[entidad->strNombre];
+            Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
                 const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
-                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimos[entidad->strPadre].clave;
-                Linea::Ultimo& ultimo = estado.ultimos[entidad->strNombre];
+                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
+                Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
                 ultimo = Linea::Ultimo{clave, 0};
                 // A record that no other names as its parent is held as its text when kept.
                 const bool enTexto = !estado.esPadre(entidad);
@@ -256,7 +273,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                                 clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}, claveEntidad});
                         }
                         ultimo.posicion = colDatosImportar_.count();
-                        AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
+                        AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], linea, nombreFormato,
+                                        estado);
                         if (correcto) {
                             ++cuenta.correctos;
                         } else {
@@ -289,21 +307,27 @@ bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const vb:
     else
         datos.add(valores, entidad.strNombre);
     if (entidad.booEsRaiz()) return true;
-    long k = estado.ultimos[entidad.strPadre].posicion;
+    long k = estado.ultimoPadre(lugarEntidad(clave), entidad).posicion;
     padre = k;
     while (true) {
         if (k == 0) return false;
         agregarDato(datos, k);
-        const clsEntidad& suya = *gestor_.colEntidades[colDatosImportar_[k].strEntidad];
+        const clsDatoImp& dato = std::as_const(colDatosImportar_)[k];
+        const std::size_t lugar = lugarEntidad(dato.claveEntidad);
+        const clsEntidad& suya = lugar < clavesEntidad_.size() ? *gestor_.colEntidades[static_cast<long>(lugar) + 1]
+                                                               : *gestor_.colEntidades[dato.strEntidad];
         if (suya.booEsRaiz()) return true;
-        k = estado.ultimos[suya.strPadre].posicion;
+        k = estado.ultimoPadre(lugar, suya).posicion;
     }
 }
 
-void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
+std::size_t ProcesoImportacion::lugarEntidad(const vb::FoldedKey* clave) const {
+    return clave ? static_cast<std::size_t>(clave - clavesEntidad_.data()) : clavesEntidad_.size();
+}
+
+void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato,
                                          Linea& estado) {
     ui::trappedBool(TituloGrid, [&] {
-        Grid& grid = grids_[entidad];
         if (static_cast<long>(grid.filas.size()) >= MaximoFilasGrid) return true;
         auto [columnas, nuevas] = estado.columnasFormato.try_emplace(formato);
         std::vector<std::string>& nombres = columnas->second;

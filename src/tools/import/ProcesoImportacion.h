@@ -75,8 +75,10 @@ private:
     DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
     // Adds the values of the kept record at `posicion` under its entity's name.
     void agregarDato(DatosImportacion& datos, long posicion);
-    void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
-                         Linea& estado);
+    void AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato, Linea& estado);
+    // The place among the manager's entities of the one whose name is `clave` (one of
+    // clavesEntidad_); clavesEntidad_.size() for none.
+    std::size_t lugarEntidad(const vb::FoldedKey* clave) const;
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
     std::string mensaje(const std::string& codigo);
 
