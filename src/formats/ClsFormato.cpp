@@ -417,7 +417,11 @@ bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro
     try {
         auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
-            (*valor).assignText(p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo));
+            const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+            // Fields that repeat from record to record are left as they are.
+            const std::string* dato = (*valor).text();
+            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
+                (*valor).assignText(texto);
             ++valor;
         }
         return true;
