@@ -31,6 +31,7 @@ void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
     definidores_.reset();
+    campos_.reset();
 }
 
 std::int32_t ClsFormato::sumarLongitudes() const {
@@ -134,6 +135,9 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
         definidores_ = camposDefinidores();
+        campos_.emplace();
+        for (const auto& miembro : colCampos_)
+            if (const ClsCampo* c = comoCampo(miembro)) campos_->push_back(c);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -474,6 +478,12 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
 }
 
 bool ClsFormato::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    if (campos_) {
+        if (static_cast<long>(campos_->size()) != colCampos_.count()) return false;  // a group among the members
+        for (const ClsCampo* c : *campos_)
+            if (!c->booPasaSinHallazgos(p_strRegistro)) return false;
+        return true;
+    }
     for (const auto& miembro : colCampos_) {
         const ClsCampo* c = comoCampo(miembro);
         if (!c || !c->booPasaSinHallazgos(p_strRegistro)) return false;

@@ -115,6 +115,7 @@ private:
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
     std::optional<std::vector<const ClsCampo*>> definidores_;  // the fields that identify, the same
+    std::optional<std::vector<const ClsCampo*>> campos_;       // the members that are fields, the same
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;
