@@ -367,8 +367,9 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
             // Groups have no counters; a collection reused record after record keeps its items.
             Valores::Refill relleno(p_Datos);
             if (plan_) {
+                const char* bytes = plan_->bytes(p_strRegistro);
                 for (const PlanContadores::Paso& paso : plan_->pasos) {
-                    const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+                    const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
                     if (!paso.campo->booCargar_TextoContador(texto, relleno)) return false;
                 }
                 return true;
@@ -397,9 +398,10 @@ bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro
     if (plan_) {
         if (static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size()) return false;
         long posicion = 0;
+        const char* bytes = plan_->bytes(p_strRegistro);
         auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
-            const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+            const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
             const std::string* dato = (*valor).text();
             ++valor;
             if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
@@ -419,9 +421,10 @@ bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro
     if (!plan_ || static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size())
         return booCargar_Maestro(p_strRegistro, p_Datos, "MAC");
     try {
+        const char* bytes = plan_->bytes(p_strRegistro);
         auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
-            const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+            const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
             // Fields that repeat from record to record are left as they are.
             const std::string* dato = (*valor).text();
             if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))

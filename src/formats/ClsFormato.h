@@ -1,9 +1,11 @@
 #pragma once
 // A record format: a named, ordered list of fields and repeating groups that covers a
 // fixed-width record from position 1.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/ClsCampo.h"
@@ -106,6 +108,17 @@ private:
         };
         std::string plantilla;
         std::vector<Paso> pasos;
+        // The bytes of a record of ASCII that holds every field whole, for slicing by offsets;
+        // null for any other record.
+        const char* bytes(const TextoRegistro& registro) const {
+            return registro.ascii() && registro.longitud() >= static_cast<long>(plantilla.size()) ? registro.texto().data()
+                                                                                                : nullptr;
+        }
+        // The field's text in the record, as TextoRegistro::extraer gives it.
+        static std::string_view tramo(const TextoRegistro& registro, const char* bytes, const Paso& paso) {
+            if (bytes) return {bytes + paso.inicio, static_cast<std::size_t>(std::max<long>(paso.largo, 0))};
+            return registro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+        }
     };
     static std::optional<PlanContadores> prepararPlan(const vb::Collection<MiembroPtr>& miembros, std::int32_t longitud);
     std::string construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const;
