@@ -21,22 +21,29 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-// Eight bytes at a time: each byte below 0x80, at least '0' and at most '9'.
-bool todoDigitos(std::string_view texto) {
+// Whether eight bytes are each below 0x80, at least '0' and at most '9'.
+bool ochoDigitos(const char* p) {
     constexpr std::uint64_t altos = 0x8080808080808080ull;
     constexpr std::uint64_t bajos = 0x7f7f7f7f7f7f7f7full;
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    const std::uint64_t desdeCero = ((v | altos) - 0x3030303030303030ull) & altos;  // 0x80 where >= '0'
+    const std::uint64_t pasaNueve = ((v & bajos) + 0x4646464646464646ull) & altos;  // 0x80 where > '9'
+    return (v & altos) == 0 && desdeCero == altos && pasaNueve == 0;
+}
+
+// Eight bytes at a time, the last eight overlapping the ones before.
+bool todoDigitos(std::string_view texto) {
     const char* p = texto.data();
-    std::size_t n = texto.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t v;
-        std::memcpy(&v, p, 8);
-        const std::uint64_t desdeCero = ((v | altos) - 0x3030303030303030ull) & altos;  // 0x80 where >= '0'
-        const std::uint64_t pasaNueve = ((v & bajos) + 0x4646464646464646ull) & altos;  // 0x80 where > '9'
-        if ((v & altos) != 0 || desdeCero != altos || pasaNueve != 0) return false;
+    const std::size_t n = texto.size();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!esDigito(p[i])) return false;
+        return true;
     }
-    for (; n > 0; ++p, --n)
-        if (!esDigito(*p)) return false;
-    return true;
+    for (std::size_t i = 0; i + 8 <= n; i += 8)
+        if (!ochoDigitos(p + i)) return false;
+    return ochoDigitos(p + n - 8);
 }
 
 // Blanks removed at both ends, as vb::Trim, without a copy.
@@ -1025,9 +1032,13 @@ bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
     if (!booCumpleObligatorio(bruto)) return false;
     // partesAscii, the parts compared as they are cut.
     const std::size_t desde = std::min(bruto.size(), prefijo_.size());
-    if (bruto.substr(0, desde) != prefijo_) return false;
-    if (!sufijo_.empty() && bruto.substr(bruto.size() - std::min(bruto.size(), sufijo_.size())) != sufijo_) return false;
-    return booContenidoValido(bruto.substr(desde, static_cast<std::size_t>(std::max<long>(intLongCampo_, 0))));
+    if (std::string_view(bruto.data(), desde) != prefijo_) return false;
+    if (!sufijo_.empty()) {
+        const std::size_t largo = std::min(bruto.size(), sufijo_.size());
+        if (std::string_view(bruto.data() + bruto.size() - largo, largo) != sufijo_) return false;
+    }
+    const std::size_t interior = std::min(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), bruto.size() - desde);
+    return booContenidoValido(std::string_view(bruto.data() + desde, interior));
 }
 
 // ---------------------------------------------------------------- descriptions
