@@ -13,9 +13,15 @@ const std::string Modulo = "Funciones generales de conversión de formatos:";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
+// ui::trapped with the routine's title, put together only when there is a failure to show.
 template <class R, class F>
 R atrapado(const char* rutina, R fallo, F&& cuerpo) {
-    return ui::trapped<R>(Modulo + rutina, std::move(fallo), std::forward<F>(cuerpo));
+    try {
+        return std::forward<F>(cuerpo)();
+    } catch (...) {
+        ui::showFailure(Modulo + rutina, ui::describeCurrentException());
+        return fallo;
+    }
 }
 
 std::string soloDigitos(std::string_view texto) {

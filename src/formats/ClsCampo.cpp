@@ -21,10 +21,29 @@ constexpr const char* kTitulo = "Formatear Valor Fichero";
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
+// Whether eight bytes are each below 0x80, at least '0' and at most '9'.
+bool ochoDigitos(const char* p) {
+    constexpr std::uint64_t altos = 0x8080808080808080ull;
+    constexpr std::uint64_t bajos = 0x7f7f7f7f7f7f7f7full;
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    const std::uint64_t desdeCero = ((v | altos) - 0x3030303030303030ull) & altos;  // 0x80 where >= '0'
+    const std::uint64_t pasaNueve = ((v & bajos) + 0x4646464646464646ull) & altos;  // 0x80 where > '9'
+    return (v & altos) == 0 && desdeCero == altos && pasaNueve == 0;
+}
+
+// Eight bytes at a time, the last eight overlapping the ones before.
 bool todoDigitos(std::string_view texto) {
-    for (char c : texto)
-        if (!esDigito(c)) return false;
-    return true;
+    const char* p = texto.data();
+    const std::size_t n = texto.size();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!esDigito(p[i])) return false;
+        return true;
+    }
+    for (std::size_t i = 0; i + 8 <= n; i += 8)
+        if (!ochoDigitos(p + i)) return false;
+    return ochoDigitos(p + n - 8);
 }
 
 // Blanks removed at both ends, as vb::Trim, without a copy.
@@ -910,9 +929,7 @@ bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valor
     const std::string* texto = p_Maestro[posicion].text();
     if (!texto || texto->size() != p_strValor.size() || !vb::sameBytes(texto->data(), p_strValor.data(), p_strValor.size()))
         return false;
-    const std::string clave = p_Maestro.keyAt(posicion);
-    const std::string_view esperada = claveContadorPlegada_.given();
-    return clave.size() == esperada.size() && vb::sameBytes(clave.data(), esperada.data(), clave.size());
+    return booClaveContadorEn(p_Maestro, posicion);
 }
 
 // ---------------------------------------------------------------- verification
@@ -1011,11 +1028,17 @@ bool ClsCampo::booContenidoValido(std::string_view interior) const {
 
 bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
     if (booEnTabla_ || !p_strRegistro.ascii() || clase_ == Clase::Desconocida) return false;
-    const std::string_view bruto = vistaValor(p_strRegistro, 0);
+    const std::string_view bruto = p_strRegistro.extraer(lngInicio_, lngLongRealCampo());
     if (!booCumpleObligatorio(bruto)) return false;
-    std::string_view prefijo, sufijo, interior;
-    partesAscii(bruto, prefijo, sufijo, interior);
-    return prefijo == prefijo_ && sufijo == sufijo_ && booContenidoValido(interior);
+    // partesAscii, the parts compared as they are cut.
+    const std::size_t desde = std::min(bruto.size(), prefijo_.size());
+    if (std::string_view(bruto.data(), desde) != prefijo_) return false;
+    if (!sufijo_.empty()) {
+        const std::size_t largo = std::min(bruto.size(), sufijo_.size());
+        if (std::string_view(bruto.data() + bruto.size() - largo, largo) != sufijo_) return false;
+    }
+    const std::size_t interior = std::min(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), bruto.size() - desde);
+    return booContenidoValido(std::string_view(bruto.data() + desde, interior));
 }
 
 // ---------------------------------------------------------------- descriptions

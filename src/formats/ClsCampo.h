@@ -145,6 +145,12 @@ public:
         return booCoincideTextoContador(vistaValor(p_strRegistro, p_lngFila), p_Maestro, p_Posicion);
     }
     bool booCoincideTextoContador(std::string_view p_strValor, const Valores& p_Maestro, std::size_t& p_Posicion) const;
+    // Whether the item at 1-based `p_Posicion` of p_Maestro has the counter's key, as given.
+    bool booClaveContadorEn(const Valores& p_Maestro, long p_Posicion) const {
+        const std::string clave = p_Maestro.keyAt(p_Posicion);
+        const std::string_view esperada = claveContadorPlegada_.given();
+        return clave.size() == esperada.size() && vb::sameBytes(clave.data(), esperada.data(), clave.size());
+    }
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;

@@ -31,6 +31,7 @@ void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
     definidores_.reset();
+    campos_.reset();
 }
 
 std::int32_t ClsFormato::sumarLongitudes() const {
@@ -134,6 +135,9 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
         definidores_ = camposDefinidores();
+        campos_.emplace();
+        for (const auto& miembro : colCampos_)
+            if (const ClsCampo* c = comoCampo(miembro)) campos_->push_back(c);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -363,8 +367,9 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
             // Groups have no counters; a collection reused record after record keeps its items.
             Valores::Refill relleno(p_Datos);
             if (plan_) {
+                const char* bytes = plan_->bytes(p_strRegistro);
                 for (const PlanContadores::Paso& paso : plan_->pasos) {
-                    const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+                    const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
                     if (!paso.campo->booCargar_TextoContador(texto, relleno)) return false;
                 }
                 return true;
@@ -390,18 +395,47 @@ bool ClsFormato::booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& 
 }
 
 bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const {
-    std::size_t posicion = 0;
     if (plan_) {
+        if (static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size()) return false;
+        long posicion = 0;
+        const char* bytes = plan_->bytes(p_strRegistro);
+        auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
-            const std::string_view texto = p_strRegistro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
-            if (!paso.campo->booCoincideTextoContador(texto, p_Datos, posicion)) return false;
+            const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
+            const std::string* dato = (*valor).text();
+            ++valor;
+            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
+                return false;
+            if (!paso.campo->booClaveContadorEn(p_Datos, ++posicion)) return false;
         }
-    } else {
-        for (const auto& miembro : colCampos_)
-            if (const ClsCampo* c = comoCampo(miembro))
-                if (!c->booCoincideContador(p_strRegistro, 0, p_Datos, posicion)) return false;
+        return true;
     }
+    std::size_t posicion = 0;
+    for (const auto& miembro : colCampos_)
+        if (const ClsCampo* c = comoCampo(miembro))
+            if (!c->booCoincideContador(p_strRegistro, 0, p_Datos, posicion)) return false;
     return posicion == static_cast<std::size_t>(p_Datos.count());
+}
+
+bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+    if (!plan_ || static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size())
+        return booCargar_Maestro(p_strRegistro, p_Datos, "MAC");
+    try {
+        const char* bytes = plan_->bytes(p_strRegistro);
+        auto valor = p_Datos.begin();
+        for (const PlanContadores::Paso& paso : plan_->pasos) {
+            const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
+            // Fields that repeat from record to record are left as they are.
+            const std::string* dato = (*valor).text();
+            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
+                (*valor).assignText(texto);
+            ++valor;
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga Maestro");
+        return false;
+    }
 }
 
 std::string ClsFormato::strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
@@ -447,6 +481,12 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
 }
 
 bool ClsFormato::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    if (campos_) {
+        if (static_cast<long>(campos_->size()) != colCampos_.count()) return false;  // a group among the members
+        for (const ClsCampo* c : *campos_)
+            if (!c->booPasaSinHallazgos(p_strRegistro)) return false;
+        return true;
+    }
     for (const auto& miembro : colCampos_) {
         const ClsCampo* c = comoCampo(miembro);
         if (!c || !c->booPasaSinHallazgos(p_strRegistro)) return false;

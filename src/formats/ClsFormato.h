@@ -1,9 +1,11 @@
 #pragma once
 // A record format: a named, ordered list of fields and repeating groups that covers a
 // fixed-width record from position 1.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/ClsCampo.h"
@@ -65,6 +67,10 @@ public:
     bool booCargar_Maestro(const TextoRegistro& p_strRegistro, Valores& p_Datos, const std::string& p_strMaestro) const;
     // Whether p_Datos holds just what booCargar_Maestro "MAC" fills from the record.
     bool booCoincideMaestroContadores(const TextoRegistro& p_strRegistro, const Valores& p_Datos) const;
+    // booCargar_Maestro "MAC" into p_Datos that holds just the keys it fills for this format,
+    // in its order (as a read of a record of the format left them): the texts are assigned
+    // by position.
+    bool booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
     std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int32_t p_intFila) const;
 
@@ -102,6 +108,17 @@ private:
         };
         std::string plantilla;
         std::vector<Paso> pasos;
+        // The bytes of a record of ASCII that holds every field whole, for slicing by offsets;
+        // null for any other record.
+        const char* bytes(const TextoRegistro& registro) const {
+            return registro.ascii() && registro.longitud() >= static_cast<long>(plantilla.size()) ? registro.texto().data()
+                                                                                                : nullptr;
+        }
+        // The field's text in the record, as TextoRegistro::extraer gives it.
+        static std::string_view tramo(const TextoRegistro& registro, const char* bytes, const Paso& paso) {
+            if (bytes) return {bytes + paso.inicio, static_cast<std::size_t>(std::max<long>(paso.largo, 0))};
+            return registro.extraer(static_cast<long>(paso.inicio) + 1, paso.largo);
+        }
     };
     static std::optional<PlanContadores> prepararPlan(const vb::Collection<MiembroPtr>& miembros, std::int32_t longitud);
     std::string construirPorContadores(const PlanContadores& plan, const Valores& p_Datos) const;
@@ -111,6 +128,7 @@ private:
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
     std::optional<std::vector<const ClsCampo*>> definidores_;  // the fields that identify, the same
+    std::optional<std::vector<const ClsCampo*>> campos_;       // the members that are fields, the same
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;

@@ -377,6 +377,16 @@ bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores
     });
 }
 
+bool clsProcesadorFicheros::booFTO_MAC_Releer(const std::string& p_strRegistro, Valores& p_Datos,
+                                              const std::string& p_strFormato) const {
+    return ui::trappedBool("FTO_MAC", [&] {
+        TextoRegistro registro(p_strRegistro);
+        const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
+        if (!formato) return false;
+        return formato->booRecargarMaestroContadores(registro, p_Datos);
+    });
+}
+
 bool clsProcesadorFicheros::booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
                                                const std::string& p_strFormato) const {
     const ClsFormato* formato = buscar(p_strFormato);

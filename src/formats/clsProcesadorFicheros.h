@@ -61,6 +61,9 @@ public:
     bool booLstbox_Maestro_For(const std::string& p_strFor, Valores& p_Maestro, Valores& p_colList) const;
     bool booFTO_MAO(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
     bool booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos, std::string& p_strFormato) const;
+    // booFTO_MAC of a record in the format named into values that hold just the keys a read of
+    // that format fills, in its order, as such a read left them: the texts assigned in place.
+    bool booFTO_MAC_Releer(const std::string& p_strRegistro, Valores& p_Datos, const std::string& p_strFormato) const;
     // Whether p_Datos holds just what booFTO_MAC fills from the record in the format named;
     // false when there is no such format.
     bool booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,

@@ -174,6 +174,22 @@ TEST(ContentTests, DigitsSignsAndDecimals) {
     EXPECT_FALSE(ClsCampo::booDecimalSinSigno("00012500", 3));
 }
 
+// Numbers longer than a machine word are checked a word at a time: a byte next to the digits'
+// range, or one that only its high bit makes look like a digit, is found at every place.
+TEST(ContentTests, EveryByteOfALongNumberIsLookedAt) {
+    for (std::size_t largo = 1; largo <= 19; ++largo) {
+        const std::string digitos = std::string("0123456789012345678").substr(0, largo);
+        EXPECT_TRUE(ClsCampo::booTodoDigitos(digitos)) << digitos;
+        for (const char intruso : {'/', ':', ' ', 'A', '\0', static_cast<char>(0xB0), static_cast<char>(0xB9)})
+            for (std::size_t i = 0; i < largo; ++i) {
+                std::string texto = digitos;
+                texto[i] = intruso;
+                EXPECT_FALSE(ClsCampo::booTodoDigitos(texto))
+                    << static_cast<int>(static_cast<unsigned char>(intruso)) << " at " << i << " of " << largo;
+            }
+    }
+}
+
 TEST(FieldWriting, JoinsTheRecordAroundTheOccurrence) {
     testing_support::ScopedScriptedDialogs dialogs;
     ClsCampo f = campo("TXT", 3);

@@ -33,9 +33,9 @@ std::vector<std::string> textos(const formats::Valores& lista) {
     return out;
 }
 
-// Digits grouped by thousands with the regional separator.
-std::string agrupado(std::uintmax_t n) {
-    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), std::string(1, vb::regional().thousandsSeparator));
+// Digits grouped by thousands with the separator.
+std::string agrupado(std::uintmax_t n, const std::string& separador) {
+    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), separador);
 }
 
 // About how many records a file of `bytes` holds at the shortest record length and a line end:
@@ -68,6 +68,12 @@ struct ProcesoImportacion::Linea {
         long posicion = 0;
     };
     vb::Collection<Ultimo> ultimos;
+    // For each entity, in the manager's order, the position in ultimos of its parent's; 0 for
+    // a top entity, or a parent that is no entity (looked up by name, which raises).
+    std::vector<long> padre;
+    const Ultimo& ultimoPadre(std::size_t entidad, const clsEntidad& datos) const {
+        return entidad < padre.size() && padre[entidad] != 0 ? ultimos[padre[entidad]] : ultimos[datos.strPadre];
+    }
     // The entities that other entities name as their parent.
     std::vector<const clsEntidad*> padres;
     bool esPadre(const clsEntidad* entidad) const {
@@ -121,6 +127,15 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
                     break;
                 }
         }
+        for (const auto& hija : gestor_.colEntidades) {
+            long padre = 0;
+            if (!hija->booEsRaiz()) {
+                const std::string nombre = vb::foldKey(hija->strPadre);
+                for (std::size_t j = 0; j < clavesEntidad_.size() && padre == 0; ++j)
+                    if (clavesEntidad_[j].folded() == nombre) padre = static_cast<long>(j) + 1;
+            }
+            estado.padre.push_back(padre);
+        }
         return true;
     });
     if (!preparado) return;
@@ -130,7 +145,8 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         std::ifstream entrada(ruta, std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
         const std::uintmax_t longitud = fs::file_size(ruta);
-        const std::string total = " / " + agrupado(longitud) + " Bytes.";
+        const std::string separadorMiles(1, vb::regional().thousandsSeparator);
+        const std::string total = " / " + agrupado(longitud, separadorMiles) + " Bytes.";
         try {
             colDatosImportar_.reserve(registrosCaben(*formato_->objGesFicheros, longitud));
         } catch (const std::bad_alloc&) {
@@ -139,13 +155,15 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         const std::string separadorDecimal(1, vb::regional().decimalSeparator);
         std::uintmax_t leidos = 0;
         std::string linea;
+        std::string texto;  // the progress text, its storage kept from line to line
         while (!avance.cancelado() && std::getline(entrada, linea)) {
             // Lines may end with CR LF or LF alone.
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
             leidos = std::min(longitud, leidos + linea.size() + 2);
             const double parte = longitud < 1 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(longitud);
-            avance.avanzar(static_cast<long>(linea.size() + 2), agrupado(leidos) + total,
-                           porcentaje(parte * 100, separadorDecimal));
+            texto = agrupado(leidos, separadorMiles);
+            texto += total;
+            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porcentaje(parte * 100, separadorDecimal));
             tratarLinea(linea, estado);
             if (estado.error) break;
         }
@@ -184,9 +202,9 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         }
         const clsEntidad* entidad = nullptr;
         const vb::FoldedKey* claveEntidad = nullptr;
+        std::size_t n = 0;  // the entity's place among the manager's
         if (identificado) {
             const std::string tipo = vb::UCase(vb::Trim(nombreFormato));
-            std::size_t n = 0;
             for (const auto& e : gestor_.colEntidades) {
                 if (e->strTipoRegistro == tipo) {
                     entidad = e.get();
@@ -196,15 +214,17 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 ++n;
             }
         }
+        // The entity's counters, grid and last record, added in the manager's order.
+        const long posicion = static_cast<long>(n) + 1;
         if (!entidad) {
             rechazo.add(vb::Variant(mensaje("M_FORMATO_NO_TRATABLE")));
         } else {
-            Contadores& cuenta = contadores_[entidad->strNombre];
+            Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
                 const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
-                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimos[entidad->strPadre].clave;
-                Linea::Ultimo& ultimo = estado.ultimos[entidad->strNombre];
+                std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
+                Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
                 ultimo = Linea::Ultimo{clave, 0};
                 // A record that no other names as its parent is held as its text when kept.
                 const bool enTexto = !estado.esPadre(entidad);
@@ -217,11 +237,13 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     valores = formats::nuevosValores();
                     valores->reserve(estado.camposFormato[nombreFormato]);
                 }
-                const bool leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
-                if (enTexto)
-                    prestados_[prestado].cambios = valores->changes();
-                else
+                bool leido = false;
+                if (enTexto) {
+                    leido = leer(prestados_[prestado], linea, nombreFormato);
+                } else {
+                    leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
                     estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
+                }
                 DatosImportacion datos;
                 datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
                 long padre = 0;
@@ -243,12 +265,16 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                                                              linea, nombreFormato, claveEntidad});
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
-                            if (enTexto) prestados_[prestado].valores = formats::nuevosValores();
+                            if (enTexto) {
+                                prestados_[prestado].valores = formats::nuevosValores();
+                                prestados_[prestado].formato.clear();
+                            }
                             colDatosImportar_.add(
                                 clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}, claveEntidad});
                         }
                         ultimo.posicion = colDatosImportar_.count();
-                        AgregarFilaGrid(entidad->strNombre, linea, nombreFormato, estado);
+                        AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], linea, nombreFormato,
+                                        estado);
                         if (correcto) {
                             ++cuenta.correctos;
                         } else {
@@ -281,21 +307,27 @@ bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const vb:
     else
         datos.add(valores, entidad.strNombre);
     if (entidad.booEsRaiz()) return true;
-    long k = estado.ultimos[entidad.strPadre].posicion;
+    long k = estado.ultimoPadre(lugarEntidad(clave), entidad).posicion;
     padre = k;
     while (true) {
         if (k == 0) return false;
         agregarDato(datos, k);
-        const clsEntidad& suya = *gestor_.colEntidades[colDatosImportar_[k].strEntidad];
+        const clsDatoImp& dato = std::as_const(colDatosImportar_)[k];
+        const std::size_t lugar = lugarEntidad(dato.claveEntidad);
+        const clsEntidad& suya = lugar < clavesEntidad_.size() ? *gestor_.colEntidades[static_cast<long>(lugar) + 1]
+                                                               : *gestor_.colEntidades[dato.strEntidad];
         if (suya.booEsRaiz()) return true;
-        k = estado.ultimos[suya.strPadre].posicion;
+        k = estado.ultimoPadre(lugar, suya).posicion;
     }
 }
 
-void ProcesoImportacion::AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
+std::size_t ProcesoImportacion::lugarEntidad(const vb::FoldedKey* clave) const {
+    return clave ? static_cast<std::size_t>(clave - clavesEntidad_.data()) : clavesEntidad_.size();
+}
+
+void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato,
                                          Linea& estado) {
     ui::trappedBool(TituloGrid, [&] {
-        Grid& grid = grids_[entidad];
         if (static_cast<long>(grid.filas.size()) >= MaximoFilasGrid) return true;
         auto [columnas, nuevas] = estado.columnasFormato.try_emplace(formato);
         std::vector<std::string>& nombres = columnas->second;
@@ -425,7 +457,10 @@ std::size_t ProcesoImportacion::prestadoLibre() {
 void ProcesoImportacion::asentar(Prestado& prestado) {
     const bool soloAqui = prestado.valores.use_count() == 1;
     if (prestado.posicion == 0) {
-        if (!soloAqui) prestado.valores = formats::nuevosValores();
+        if (!soloAqui) {
+            prestado.valores = formats::nuevosValores();
+            prestado.formato.clear();
+        }
         return;
     }
     formats::Valores& valores = *prestado.valores;
@@ -444,6 +479,7 @@ void ProcesoImportacion::fijar(Prestado& prestado) {
     dato.strRegistro.clear();
     dato.strFormato.clear();
     prestado.valores = formats::nuevosValores();
+    prestado.formato.clear();
     prestado.posicion = 0;
 }
 
@@ -458,11 +494,29 @@ formats::ValoresPtr ProcesoImportacion::valoresDe(long posicion) {
     Prestado& prestado = prestados_[prestadoLibre()];
     const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
     // Read whole by the analysis, the record reads the same again.
-    std::string formato = dato.strFormato;
-    formato_->objGesFicheros->booFTO_MAC(dato.strRegistro, *prestado.valores, formato);
+    leer(prestado, dato.strRegistro, dato.strFormato);
     prestado.posicion = posicion;
-    prestado.cambios = prestado.valores->changes();
     return prestado.valores;
+}
+
+bool ProcesoImportacion::leer(Prestado& prestado, const std::string& registro, const std::string& formato) {
+    const formats::clsProcesadorFicheros& motor = *formato_->objGesFicheros;
+    formats::Valores& valores = *prestado.valores;
+    // Untouched since a whole read of the same format, the collection holds its keys already.
+    const bool mismasClaves = !prestado.formato.empty() && prestado.formato == formato && valores.changes() == prestado.cambios;
+    bool leido = false;
+    if (mismasClaves) {
+        leido = motor.booFTO_MAC_Releer(registro, valores, formato);
+    } else {
+        std::string nombre = formato;
+        leido = motor.booFTO_MAC(registro, valores, nombre);
+    }
+    prestado.cambios = valores.changes();
+    if (leido)
+        prestado.formato = formato;
+    else
+        prestado.formato.clear();
+    return leido;
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {

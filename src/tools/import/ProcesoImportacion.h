@@ -75,8 +75,10 @@ private:
     DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
     // Adds the values of the kept record at `posicion` under its entity's name.
     void agregarDato(DatosImportacion& datos, long posicion);
-    void AgregarFilaGrid(const std::string& entidad, const std::string& linea, const std::string& formato,
-                         Linea& estado);
+    void AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato, Linea& estado);
+    // The place among the manager's entities of the one whose name is `clave` (one of
+    // clavesEntidad_); clavesEntidad_.size() for none.
+    std::size_t lugarEntidad(const vb::FoldedKey* clave) const;
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
     std::string mensaje(const std::string& codigo);
 
@@ -88,7 +90,12 @@ private:
         formats::ValoresPtr valores = formats::nuevosValores();
         long posicion = 0;          // of the kept record whose values it holds; 0 for none
         std::uint64_t cambios = 0;  // valores->changes() when they were last known as the text's
+        // The format whose read left valores, whole, when they were last known as the text's;
+        // empty when not known.
+        std::string formato;
     };
+    // Reads the record in `formato` into the slot's collection; false when the read fails.
+    bool leer(Prestado& prestado, const std::string& registro, const std::string& formato);
     // The position in prestados_ of a collection that nobody else holds, settled and free.
     std::size_t prestadoLibre();
     // Makes the collection its record's colMac where it must stay with it (held by others, or

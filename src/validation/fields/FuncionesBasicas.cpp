@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -311,6 +313,17 @@ struct TablaAsciiHost {
     }
 };
 
+// Whether eight ASCII bytes are all blanks, digits or capitals, which every choice keeps.
+bool quedanIgual(std::uint64_t ocho) {
+    constexpr std::uint64_t altos = 0x8080808080808080ull;
+    constexpr std::uint64_t unos = 0x0101010101010101ull;
+    const auto desde = [ocho](std::uint64_t byte) { return ((ocho | altos) - byte * unos) & altos; };  // 0x80 where >= byte
+    const std::uint64_t blancos = desde(' ') & ~desde(' ' + 1);
+    const std::uint64_t digitos = desde('0') & ~desde('9' + 1);
+    const std::uint64_t capitales = desde('A') & ~desde('Z' + 1);
+    return (blancos | digitos | capitales) == altos;
+}
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
@@ -318,7 +331,15 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
     static const TablaAsciiHost tabla;
     const char* formaAscii = tabla.de[p_booAsterisco][p_booCorchetes];
     if (vb::isAscii(p_strTexto)) {
-        for (char& c : p_strTexto) c = formaAscii[static_cast<unsigned char>(c)];
+        char* p = p_strTexto.data();
+        std::size_t n = p_strTexto.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t ocho;
+            std::memcpy(&ocho, p, 8);
+            if (quedanIgual(ocho)) continue;
+            for (int k = 0; k < 8; ++k) p[k] = formaAscii[static_cast<unsigned char>(p[k])];
+        }
+        for (; n > 0; ++p, --n) *p = formaAscii[static_cast<unsigned char>(*p)];
         return true;
     }
     bool ok = true;

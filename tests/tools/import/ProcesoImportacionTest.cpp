@@ -218,6 +218,50 @@ TEST_F(Importacion, WhatTheCallbackKeepsOrChangesOfARecordsValuesIsWhatItIsHande
     EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.valoresDatoImportar(4))["K_207"])), "DESPUES");
 }
 
+// Lent values are read again in place only while nobody touched them: keys a callback changed
+// (the count kept) reach neither the next records nor, once kept, lose their change.
+TEST_F(Importacion, KeysTheCallbackChangedInARecordsValuesStayWithThatRecordOnly) {
+    app->rechazar = {"22222222J"};
+    const auto otraClave = [](formats::Valores& v) {
+        v.remove("K_207");
+        v.add(vb::Variant(std::string("X")), "OTRA");
+    };
+    const auto nombre = [](DatosImportacion& d) {
+        const vb::Variant* n = d["PERCEPTOR"]->find("K_207");
+        return n ? vb::Trim(formats::textoValor(*n)) : std::string("-") + formats::textoValor((*d["PERCEPTOR"])["OTRA"]);
+    };
+    std::map<std::string, std::string> validados, importados;
+    bool primera = true;
+    app->alValidar = [&](DatosImportacion& d, const std::string& entidad) {
+        if (entidad != "PERCEPTOR") return;
+        const std::string nif = ImportadorPrueba::nif(d, entidad);
+        validados[nif] = nombre(d);
+        if (nif == "22222222J") otraClave(*d[entidad]);
+    };
+    app->alImportar = [&](DatosImportacion& d, DatosImportacion&) {
+        if (!d.contains("PERCEPTOR")) return;
+        const std::string nif = ImportadorPrueba::nif(d, "PERCEPTOR");
+        importados[nif] = nombre(d);
+        if (nif == "33333333P" && primera) otraClave(*d["PERCEPTOR"]);
+    };
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "11111111H", "PRIMERO"),
+              registro2("A00000001", "22222222J", "RECHAZADO"), registro2("A00000001", "33333333P", "TERCERO"),
+              registro2("A00000001", "44444444A", "CUARTO"), registro2("A00000001", "55555555K", "QUINTO")});
+    EXPECT_EQ(validados, (std::map<std::string, std::string>{{"11111111H", "PRIMERO"},
+                                                             {"22222222J", "RECHAZADO"},
+                                                             {"33333333P", "TERCERO"},
+                                                             {"44444444A", "CUARTO"},
+                                                             {"55555555K", "QUINTO"}}));
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(importados, (std::map<std::string, std::string>{
+                              {"11111111H", "PRIMERO"}, {"33333333P", "TERCERO"}, {"44444444A", "CUARTO"}, {"55555555K", "QUINTO"}}));
+    importados.clear();
+    primera = false;
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(importados, (std::map<std::string, std::string>{
+                              {"11111111H", "PRIMERO"}, {"33333333P", "-X"}, {"44444444A", "CUARTO"}, {"55555555K", "QUINTO"}}));
+}
+
 TEST_F(Importacion, AnOfficialFileOfAHundredThousandRecordsIsReadWhole) {
     std::vector<std::string> lineas;
     for (int d = 0; d < 100; ++d) {
