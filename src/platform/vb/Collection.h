@@ -438,12 +438,12 @@ private:
             const std::size_t mask = slots_.size() - 1;
             for (std::size_t s = hash & mask; slots_[s] != 0; s = (s + 1) & mask) {
                 const Entry& e = items_[slots_[s] - 1];
-                if (e.hash == hash && e.folded == folded) return slots_[s] - 1;
+                if (e.hash == hash && sameText(e.folded, folded)) return slots_[s] - 1;
             }
             return std::nullopt;
         }
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].hash == hash && items_[i].keyed && items_[i].folded == folded) return i;
+            if (items_[i].hash == hash && items_[i].keyed && sameText(items_[i].folded, folded)) return i;
         return std::nullopt;
     }
     void place(std::size_t hash, std::size_t at) const {
