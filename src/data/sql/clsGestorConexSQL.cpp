@@ -104,7 +104,8 @@ void clsGestorConexSQL::DiseñoBaseDatos(ListaDiseño& p_Lista) {
 bool clsGestorConexSQL::booBAS_MEM(const std::string& p_strConexion, const FilaConsulta& p_BAS, DatosObjetos& p_MEM,
                                    const clsgestorObjetos& p_GestorObjetos) {
     try {
-        return conexiones_.item(vb::UCase(vb::Trim(p_strConexion))).booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+        // The collection compares its keys without regard to case.
+        return conexiones_.item(vb::Trim(p_strConexion)).booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     } catch (...) {
         ui::showFailure("BAS->MEM", ui::describeCurrentException());
         return false;

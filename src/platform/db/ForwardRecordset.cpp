@@ -5,7 +5,7 @@
 
 namespace db {
 
-ForwardRecordset::ForwardRecordset(ConnectionPtr connection, const std::string& sql, const BoundValues& values)
+ForwardRecordset::ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values)
     : connection_(std::move(connection)) {
     sqlite3* db = connection_->use();
     lease_ = connection_->statements.take(db, sql, StatementTarget{StatementTarget::Kind::Select, {}});

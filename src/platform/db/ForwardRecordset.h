@@ -2,6 +2,7 @@
 // A forward-only, read-only snapshot: the statement is stepped as the caller moves on, so no
 // row is kept beyond the current one.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/ColumnValues.h"
@@ -13,7 +14,7 @@ namespace db {
 
 class ForwardRecordset final : public Recordset {
 public:
-    ForwardRecordset(ConnectionPtr connection, const std::string& sql, const BoundValues& values);
+    ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values);
     ~ForwardRecordset() override;
 
     bool eof() const override { return eof_; }

@@ -63,11 +63,13 @@ bool isObjectName(std::string_view text) {
     return true;
 }
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && (std::isspace(static_cast<unsigned char>(s.back())) || s.back() == ';')) s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
+
+std::string trimmed(std::string_view s) { return std::string(trimmedView(s)); }
 
 std::string bracketed(std::string_view name) { return "[" + std::string(name) + "]"; }
 
@@ -293,10 +295,13 @@ SqliteDatabase::TranslationPtr SqliteDatabase::translation(std::string_view jet,
 
 SqliteDatabase::TranslationPtr SqliteDatabase::translation(std::string_view jet,
                                                            const std::vector<Parameter>& parameters) const {
+    // The statement of a run of records comes again and again: its text is compared, not hashed.
+    if (lastTranslated_ && lastTranslated_->text == jet && sameNames(lastTranslated_->names, parameters))
+        return lastTranslated_;
     if (const auto found = translated_.find(jet); found != translated_.end())
         for (const auto& kept : found->second)
-            if (sameNames(kept->names, parameters)) return kept;
-    return translateAndKeep(jet, namesOf(parameters));
+            if (sameNames(kept->names, parameters)) return lastTranslated_ = kept;
+    return lastTranslated_ = translateAndKeep(jet, namesOf(parameters));
 }
 
 SqliteDatabase::TranslationPtr SqliteDatabase::translateAndKeep(std::string_view jet,
@@ -313,9 +318,11 @@ SqliteDatabase::TranslationPtr SqliteDatabase::translateAndKeep(std::string_view
         else made->order.push_back(static_cast<std::size_t>(found - parameterNames.begin()));
     }
     made->names = std::move(parameterNames);
+    made->text = std::string(jet);
     if (made->statement.target.kind == StatementTarget::Kind::Insert)
         made->oneRowTable = vb::UCase(insertedTable(made->statement.sql));
     if (translatedCount_ >= MaxTranslated) {
+        lastTranslated_.reset();
         translated_.clear();
         translatedCount_ = 0;
     }
@@ -537,9 +544,9 @@ std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const Bo
     if (!query.attachedFiles.empty() || query.target.kind == Kind::Insert || query.target.kind == Kind::Update ||
         query.target.kind == Kind::Delete)
         raiseJet(jet::NotSupported);
-    const std::string sql = trimmed(query.sql);
+    const std::string_view sql = trimmedView(query.sql);
     if (options & options::ForwardOnly) return std::make_unique<ForwardRecordset>(connection_, sql, values);
-    return std::make_unique<ScrollableRecordset>(connection_, sql, values.copy());
+    return std::make_unique<ScrollableRecordset>(connection_, std::string(sql), values.copy());
 }
 
 SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {
@@ -744,6 +751,7 @@ void SqliteDatabase::commitTrans() {
 
 void SqliteDatabase::forgetStoredQueries() {
     storedQueries_.reset();
+    lastTranslated_.reset();
     translated_.clear();
     translatedCount_ = 0;
     plainTables_.clear();

@@ -71,6 +71,7 @@ private:
 
     // A statement text translated for one list of parameter names.
     struct Translation {
+        std::string text;                // the Jet text
         std::vector<std::string> names;  // unbracketed, as the caller gave them
         SqliteSql statement;
         std::vector<std::size_t> order;  // for each bound value, the index of its name
@@ -115,6 +116,7 @@ private:
     };
     mutable std::unordered_map<std::string, std::vector<TranslationPtr>, TextHash, std::equal_to<>> translated_;
     mutable std::size_t translatedCount_ = 0;
+    mutable TranslationPtr lastTranslated_;  // the one given last for a list of parameters
     // Tables without triggers or conflict clauses, by upper-cased name, found in the current
     // transaction (no other connection changes the schema while it holds its write lock).
     std::unordered_map<std::string, bool> plainTables_;

@@ -7,9 +7,11 @@ namespace db {
 
 namespace {
 
-bool onlySeparators(const char* tail) {
-    for (; tail && *tail; ++tail)
-        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') return false;
+bool onlySeparators(std::string_view tail) {
+    for (const char c : tail) {
+        if (c == '\0') break;  // where SQLite stopped reading
+        if (!std::isspace(static_cast<unsigned char>(c)) && c != ';') return false;
+    }
     return true;
 }
 
@@ -19,77 +21,116 @@ StatementCache::Lease& StatementCache::Lease::operator=(Lease&& other) noexcept 
     if (this != &other) {
         release();
         cache_ = other.cache_;
-        generation_ = other.generation_;
-        node_ = std::move(other.node_);
+        slot_ = other.slot_;
         other.cache_ = nullptr;
+        other.slot_ = nullptr;
     }
     return *this;
 }
 
 void StatementCache::Lease::release() {
-    if (!node_) return;
-    if (cache_) cache_->giveBack(*this);
-    if (node_) sqlite3_finalize(node_.mapped().statement);
-    node_ = {};
+    Slot* slot = slot_;
+    if (!slot) return;
+    slot_ = nullptr;
+    if (slot->kept) {
+        cache_->giveBack(*slot);
+    } else {
+        sqlite3_finalize(slot->statement);
+        delete slot;
+    }
     cache_ = nullptr;
 }
 
-StatementCache::Map::node_type StatementCache::prepare(sqlite3* connection, const std::string& sql,
-                                                       const StatementTarget& target) {
+std::unique_ptr<StatementCache::Slot> StatementCache::prepare(sqlite3* connection, std::string_view sql,
+                                                              const StatementTarget& target) {
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail);
+    // The text is read up to its given length; SQLite copies what it keeps.
+    const int rc = sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement, &tail);
     if (rc != SQLITE_OK) raiseFromSqlite(connection, rc, target);
-    Map scratch;
-    return scratch.extract(scratch.emplace(sql, Idle{statement, !onlySeparators(tail), 0, {}}).first);
+    auto slot = std::make_unique<Slot>();
+    slot->statement = statement;
+    const std::size_t used = tail ? static_cast<std::size_t>(tail - sql.data()) : sql.size();
+    slot->trailing = !onlySeparators(sql.substr(std::min(used, sql.size())));
+    return slot;
 }
 
-StatementCache::Lease StatementCache::take(sqlite3* connection, const std::string& sql, const StatementTarget& target) {
+StatementCache::Lease StatementCache::own(std::unique_ptr<Slot> slot) {
     Lease lease;
-    if (const auto found = idle_.find(sql); found != idle_.end()) lease.node_ = idle_.extract(found);
-    else lease.node_ = prepare(connection, sql, target);
+    lease.slot_ = slot.release();
+    return lease;
+}
+
+StatementCache::Lease StatementCache::take(sqlite3* connection, std::string_view sql, const StatementTarget& target) {
+    if (closed_) return own(prepare(connection, sql, target));
+    Slot* slot = nullptr;
+    if (last_ && !last_->busy && *last_->text == sql) {
+        slot = last_;
+    } else {
+        const auto found = slots_.find(sql);
+        // A text already in use gets a statement of its own, finalized when it comes back.
+        if (found != slots_.end() && found->second->busy) return own(prepare(connection, sql, target));
+        if (found != slots_.end()) {
+            slot = found->second.get();
+        } else {
+            auto made = prepare(connection, sql, target);
+            made->kept = true;
+            slot = made.get();
+            slot->text = &slots_.emplace(std::string(sql), std::move(made)).first->first;
+        }
+    }
+    slot->busy = true;
+    Lease lease;
     lease.cache_ = this;
-    lease.generation_ = generation_;
+    lease.slot_ = slot;
     return lease;
 }
 
-StatementCache::Lease StatementCache::once(sqlite3* connection, const std::string& sql, const StatementTarget& target) {
-    Lease lease;
-    lease.node_ = prepare(connection, sql, target);
-    return lease;
+StatementCache::Lease StatementCache::once(sqlite3* connection, std::string_view sql, const StatementTarget& target) {
+    return own(prepare(connection, sql, target));
 }
 
-void StatementCache::giveBack(Lease& lease) {
-    // A statement of a text that is already there, or taken before the cache was cleared,
-    // is finalized by the lease.
-    Idle& idle = lease.node_.mapped();
-    if (closed_ || lease.generation_ != generation_ || !idle.statement) return;
-    sqlite3_reset(idle.statement);
-    sqlite3_clear_bindings(idle.statement);
-    idle.lastUse = ++uses_;
-    auto inserted = idle_.insert(std::move(lease.node_));
-    if (!inserted.inserted) {
-        lease.node_ = std::move(inserted.node);
-        return;
-    }
-    if (idle_.size() > Capacity) {
-        const auto oldest = std::min_element(idle_.begin(), idle_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        sqlite3_finalize(oldest->second.statement);
-        idle_.erase(oldest);
-    }
+void StatementCache::giveBack(Slot& slot) {
+    sqlite3_reset(slot.statement);
+    sqlite3_clear_bindings(slot.statement);
+    slot.busy = false;
+    slot.lastUse = ++uses_;
+    last_ = &slot;
+    if (slots_.size() <= Capacity) return;
+    auto oldest = slots_.end();
+    for (auto it = slots_.begin(); it != slots_.end(); ++it)
+        if (!it->second->busy && (oldest == slots_.end() || it->second->lastUse < oldest->second->lastUse)) oldest = it;
+    if (oldest == slots_.end()) return;
+    if (oldest->second.get() == last_) last_ = nullptr;
+    sqlite3_finalize(oldest->second->statement);
+    slots_.erase(oldest);
 }
 
 void StatementCache::clear() {
-    for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.statement);
-    idle_.clear();
-    ++generation_;
+    last_ = nullptr;
+    for (auto& [sql, slot] : slots_) {
+        if (slot->busy) {
+            // Its lease finalizes it when it comes back.
+            slot->kept = false;
+            slot->text = nullptr;
+            slot.release();
+        } else {
+            sqlite3_finalize(slot->statement);
+        }
+    }
+    slots_.clear();
 }
 
 void StatementCache::close() {
     clear();
     closed_ = true;
+}
+
+std::size_t StatementCache::idleCount() const {
+    std::size_t idle = 0;
+    for (const auto& entry : slots_)
+        if (!entry.second->busy) ++idle;
+    return idle;
 }
 
 }  // namespace db

@@ -1,12 +1,14 @@
 #pragma once
 // Prepared statements of one connection kept for the texts that come again (the same bound
-// statement for every record). A statement is taken out of the cache while it is in use, so
+// statement for every record). A kept statement is marked in use while a lease holds it, so
 // two users of one text never share it, and handed back reset with its bindings cleared.
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/db/JetErrors.h"
@@ -22,13 +24,20 @@ struct KeptColumns {
 };
 
 class StatementCache {
-    struct Idle {
+    struct Slot {
         sqlite3_stmt* statement = nullptr;
-        bool trailing = false;    // text after the first statement
+        bool trailing = false;  // text after the first statement
+        bool busy = false;      // held by a lease
+        bool kept = false;      // owned by the cache; else by the lease that holds it
         std::uint64_t lastUse = 0;
+        const std::string* text = nullptr;  // its key in the cache, while kept
         KeptColumns columns;
     };
-    using Map = std::unordered_map<std::string, Idle>;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Map = std::unordered_map<std::string, std::unique_ptr<Slot>, TextHash, std::equal_to<>>;
 
 public:
     static constexpr std::size_t Capacity = 64;
@@ -41,19 +50,18 @@ public:
         Lease& operator=(Lease&& other) noexcept;
         ~Lease() { release(); }
 
-        sqlite3_stmt* get() const { return node_ ? node_.mapped().statement : nullptr; }
+        sqlite3_stmt* get() const { return slot_ ? slot_->statement : nullptr; }
         explicit operator bool() const { return get() != nullptr; }
         // Whether the text held more than its first statement.
-        bool trailing() const { return node_ && node_.mapped().trailing; }
+        bool trailing() const { return slot_ && slot_->trailing; }
         // The columns kept with the statement; only while it is held.
-        KeptColumns& keptColumns() { return node_.mapped().columns; }
+        KeptColumns& keptColumns() { return slot_->columns; }
         void release();
 
     private:
         friend class StatementCache;
-        StatementCache* cache_ = nullptr;  // none: finalized on release
-        std::uint64_t generation_ = 0;
-        Map::node_type node_;
+        StatementCache* cache_ = nullptr;
+        Slot* slot_ = nullptr;
     };
 
     StatementCache() = default;
@@ -63,23 +71,24 @@ public:
 
     // A statement of `sql`: the idle one of that text, or a new one. A failed prepare raises
     // the engine's error for `target`.
-    Lease take(sqlite3* connection, const std::string& sql, const StatementTarget& target);
+    Lease take(sqlite3* connection, std::string_view sql, const StatementTarget& target);
     // A statement of `sql` that is finalized on release, never kept.
-    static Lease once(sqlite3* connection, const std::string& sql, const StatementTarget& target);
+    static Lease once(sqlite3* connection, std::string_view sql, const StatementTarget& target);
 
     // Finalizes the idle statements; those in use are finalized when they come back.
     void clear();
     // The same for good: nothing comes back into the cache after it.
     void close();
 
-    std::size_t idleCount() const { return idle_.size(); }
+    std::size_t idleCount() const;
 
 private:
-    static Map::node_type prepare(sqlite3* connection, const std::string& sql, const StatementTarget& target);
-    void giveBack(Lease& lease);
+    static std::unique_ptr<Slot> prepare(sqlite3* connection, std::string_view sql, const StatementTarget& target);
+    static Lease own(std::unique_ptr<Slot> slot);
+    void giveBack(Slot& slot);
 
-    Map idle_;
-    std::uint64_t generation_ = 0;
+    Map slots_;
+    Slot* last_ = nullptr;  // the one given back last: the text of a run of records comes again
     std::uint64_t uses_ = 0;
     bool closed_ = false;
 };

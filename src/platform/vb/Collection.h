@@ -97,8 +97,9 @@ public:
     Collection(const Collection&) = default;
     // The source is left empty and usable.
     Collection(Collection&& o) noexcept
-        : items_(std::move(o.items_)), slots_(std::move(o.slots_)), moves_(std::move(o.moves_)), keyed_(o.keyed_),
-          indexed_(o.indexed_), changes_(o.changes_) {
+        : items_(std::move(o.items_)), slots_(std::move(o.slots_)), moves_(std::move(o.moves_)),
+          positions_(std::move(o.positions_)), movesNoted_(o.movesNoted_), positionsAt_(o.positionsAt_),
+          keyed_(o.keyed_), indexed_(o.indexed_), changes_(o.changes_) {
         o.clear();
     }
     Collection& operator=(const Collection& o) {
@@ -107,6 +108,9 @@ public:
             items_ = o.items_;
             slots_ = o.slots_;
             moves_ = o.moves_;
+            positions_ = o.positions_;
+            movesNoted_ = o.movesNoted_;
+            positionsAt_ = o.positionsAt_;
             keyed_ = o.keyed_;
             indexed_ = o.indexed_;
             changes_ = changes;
@@ -119,6 +123,9 @@ public:
             items_ = std::move(o.items_);
             slots_ = std::move(o.slots_);
             moves_ = std::move(o.moves_);
+            positions_ = std::move(o.positions_);
+            movesNoted_ = o.movesNoted_;
+            positionsAt_ = o.positionsAt_;
             keyed_ = o.keyed_;
             indexed_ = o.indexed_;
             changes_ = changes;
@@ -136,7 +143,7 @@ public:
 
     void add(T value) {
         ++changes_;
-        items_.push_back(Entry{std::size_t{0}, false, 0, std::string(), std::string(), std::move(value)});
+        items_.emplace_back(std::size_t{0}, false, std::uint32_t{0}, std::string(), std::string(), std::move(value));
         appended();
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
@@ -156,7 +163,7 @@ public:
         const std::size_t needed = from + std::size(pairs);
         if (items_.capacity() < needed) items_.reserve(std::max(needed, 2 * items_.capacity()));
         for (const auto& [key, value] : pairs) {
-            items_.push_back(Entry{key.hash_, true, 0, key.folded_, key.given_, value});
+            items_.emplace_back(key.hash_, true, std::uint32_t{0}, key.folded_, key.given_, value);
             appended();
         }
         const std::size_t added = items_.size() - from;
@@ -384,6 +391,8 @@ private:
     static constexpr std::size_t MinSlots = 64;
     // Noted moves beyond the count of items that make replaceAtEnd settle them first.
     static constexpr std::size_t MaxMoves = 64;
+    // Noted moves up to which a position is counted from them rather than noted for all items.
+    static constexpr std::size_t FewMoves = 8;
 
     static std::optional<std::string_view> view(const std::optional<std::string>& key) {
         return key ? std::optional<std::string_view>(*key) : std::nullopt;
@@ -436,12 +445,12 @@ private:
             const std::size_t mask = slots_.size() - 1;
             for (std::size_t s = hash & mask; slots_[s] != 0; s = (s + 1) & mask) {
                 const Entry& e = items_[slots_[s] - 1];
-                if (e.hash == hash && e.folded == folded) return slots_[s] - 1;
+                if (e.hash == hash && sameText(e.folded, folded)) return slots_[s] - 1;
             }
             return std::nullopt;
         }
         for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].hash == hash && items_[i].keyed && items_[i].folded == folded) return i;
+            if (items_[i].hash == hash && items_[i].keyed && sameText(items_[i].folded, folded)) return i;
         return std::nullopt;
     }
     void place(std::size_t hash, std::size_t at) const {
@@ -477,8 +486,11 @@ private:
         if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
         ++changes_;
         const bool atEnd = at == items_.size();
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                      Entry{hash, keyed, 0, std::move(folded), std::move(given), std::move(value)});
+        if (atEnd)
+            items_.emplace_back(hash, keyed, std::uint32_t{0}, std::move(folded), std::move(given), std::move(value));
+        else
+            items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
+                          Entry{hash, keyed, 0, std::move(folded), std::move(given), std::move(value)});
         if (atEnd) appended();
         if (!indexed_) {
             if (items_.size() >= IndexFrom) buildIndex();
@@ -500,6 +512,7 @@ private:
         if (at == (moves_.empty() ? items_.size() - 1 : moves_.back())) return;
         moves_.push_back(at);
         items_[at].lastMove = static_cast<std::uint32_t>(moves_.size());
+        ++movesNoted_;
     }
     // An item just put at the end of the storage is the last one only where no move is noted.
     void appended() {
@@ -510,6 +523,13 @@ private:
     // after every item not moved and the moves made before its last one.
     std::size_t positionOf(std::size_t at) const {
         if (moves_.empty()) return at;
+        if (positionsAt_ != movesNoted_) {
+            if (moves_.size() <= FewMoves) return countedPosition(at);
+            notePositions();
+        }
+        return positions_[at];
+    }
+    std::size_t countedPosition(std::size_t at) const {
         const std::uint32_t mine = items_[at].lastMove;
         std::size_t live = 0;
         std::size_t before = 0;
@@ -520,6 +540,22 @@ private:
             if (mine == 0 ? moved < at : k + 1 < mine) ++before;
         }
         return mine == 0 ? at - before : items_.size() - live + before;
+    }
+    // The positions of all items as positionOf counts them, kept until the next noted move:
+    // the items never moved in their order, then the moved ones in the order of their last moves.
+    void notePositions() const {
+        const std::size_t n = items_.size();
+        positions_.resize(n);
+        std::size_t live = 0;
+        for (std::size_t k = 0; k < moves_.size(); ++k)
+            if (items_[moves_[k]].lastMove == k + 1) ++live;
+        std::size_t place = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (items_[i].lastMove == 0) positions_[i] = static_cast<std::uint32_t>(place++);
+        place = n - live;
+        for (std::size_t k = 0; k < moves_.size(); ++k)
+            if (items_[moves_[k]].lastMove == k + 1) positions_[moves_[k]] = static_cast<std::uint32_t>(place++);
+        positionsAt_ = movesNoted_;
     }
     // Puts the items in their order: the items never moved in their order, then the moved
     // ones in the order of their last moves; only the part from the first place that changes
@@ -568,6 +604,9 @@ private:
     mutable std::vector<Entry> items_;
     mutable std::vector<std::size_t> slots_;  // 0 free, else 1 + the item's index
     mutable std::vector<std::size_t> moves_;  // storage indices moved to the end, not yet made, in order
+    mutable std::vector<std::uint32_t> positions_;  // by storage index, while positionsAt_ == movesNoted_
+    std::uint64_t movesNoted_ = 0;                  // moves noted so far
+    mutable std::uint64_t positionsAt_ = 0;
     mutable std::size_t keyed_ = 0;           // keyed items in the index
     mutable bool indexed_ = false;
     std::uint64_t changes_ = 0;

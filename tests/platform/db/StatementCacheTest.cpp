@@ -180,6 +180,27 @@ TEST_F(StatementCache, ATransactionRolledBackBetweenUsesLeavesTheStatementsWorki
     open->close();
 }
 
+TEST_F(StatementCache, AStatementHeldWhileTheCacheIsClearedStaysTheHoldersUntilItComesBack) {
+    for (const char* nif : {"1", "2", "3"}) insertPersona(nif, std::string("P") + nif);
+    auto& native = dynamic_cast<db::SqliteDatabase&>(*database);
+    auto held = database->openRecordset(PersonasDesde, {{"pDesde", vb::Variant("1")}}, options::Snapshot260);
+    native.executeNative("CREATE TABLE OTRA (X TEXT(1))");  // drops the kept statements
+    // The same text again while the old statement is still held, then the old one handed back
+    // first: each reads its own rows, and the kept one serves the reads after.
+    auto fresh = database->openRecordset(PersonasDesde, {{"pDesde", vb::Variant("2")}}, options::Snapshot260);
+    EXPECT_EQ(held->text("NIF"), "1");
+    EXPECT_EQ(fresh->text("NIF"), "2");
+    held->moveNext();
+    EXPECT_EQ(held->text("NIF"), "2");
+    held->close();
+    fresh->moveNext();
+    EXPECT_EQ(fresh->text("NIF"), "3");
+    fresh->close();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(nifs("3", options::Snapshot260), "3 ");
+    EXPECT_EQ(insertPersona("4", "P4"), 1);
+    EXPECT_EQ(nifs("2", options::Snapshot260), "2 3 4 ");
+}
+
 TEST_F(StatementCache, ARecordsetOutlivingItsDatabaseClosesCleanly) {
     insertPersona("1", "UNO");
     insertPersona("2", "DOS");

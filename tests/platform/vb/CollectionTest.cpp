@@ -453,14 +453,17 @@ TEST(Collection, RandomRunsMatchAPlainList) {
                 }
                 EXPECT_EQ(c.changes(), antes);
                 break;
-            case 11: {  // the hinted find leaves the hint after the item's position
+            case 11: {  // the hinted find leaves the hint after the item's position, read after read
                 std::size_t next = below(static_cast<std::size_t>(n) + 1);
-                const int* v = below(2) ? lectura.findFolded(vb::FoldedKey(key), next)
-                                        : lectura.findFolded(vb::foldKey(key), next);
-                ASSERT_EQ(v != nullptr, at >= 0);
-                if (v) {
-                    EXPECT_EQ(*v, m.items[at].second);
-                    EXPECT_EQ(next, static_cast<std::size_t>(at) + 1);
+                for (const std::string& leida : {key, randomKey(), key}) {
+                    const long donde = m.find(leida);
+                    const int* v = below(2) ? lectura.findFolded(vb::FoldedKey(leida), next)
+                                            : lectura.findFolded(vb::foldKey(leida), next);
+                    ASSERT_EQ(v != nullptr, donde >= 0);
+                    if (v) {
+                        EXPECT_EQ(*v, m.items[donde].second);
+                        EXPECT_EQ(next, static_cast<std::size_t>(donde) + 1);
+                    }
                 }
                 // The near find, its hint at the item's position (its storage place or another
                 // item's, moves pending or made) and past the end.
