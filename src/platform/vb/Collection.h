@@ -362,6 +362,9 @@ public:
 
 private:
     struct Entry {
+        Entry() = default;
+        Entry(std::size_t h, bool k, std::uint32_t m, std::string f, std::string g, T v)
+            : hash(h), keyed(k), lastMove(m), folded(std::move(f)), given(std::move(g)), value(std::move(v)) {}
         std::size_t hash = 0;  // hashOf(folded), 0 without a key
         bool keyed = false;
         std::uint32_t lastMove = 0;  // 1 + the place in moves_ of its last move to the end, 0 if none
