@@ -926,10 +926,7 @@ bool ClsCampo::booCoincideTextoContador(std::string_view p_strValor, const Valor
                                         std::size_t& p_Posicion) const {
     const long posicion = static_cast<long>(++p_Posicion);
     if (posicion > p_Maestro.count()) return false;
-    const std::string* texto = p_Maestro[posicion].text();
-    if (!texto || texto->size() != p_strValor.size() || !vb::sameBytes(texto->data(), p_strValor.data(), p_strValor.size()))
-        return false;
-    return booClaveContadorEn(p_Maestro, posicion);
+    return esTextoIgual(p_Maestro[posicion], p_strValor) && booClaveContadorEn(p_Maestro, posicion);
 }
 
 // ---------------------------------------------------------------- verification

@@ -402,10 +402,8 @@ bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro
         auto valor = p_Datos.begin();
         for (const PlanContadores::Paso& paso : plan_->pasos) {
             const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
-            const std::string* dato = (*valor).text();
+            if (!esTextoIgual(*valor, texto)) return false;
             ++valor;
-            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
-                return false;
             if (!paso.campo->booClaveContadorEn(p_Datos, ++posicion)) return false;
         }
         return true;
@@ -426,9 +424,7 @@ bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro
         for (const PlanContadores::Paso& paso : plan_->pasos) {
             const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
             // Fields that repeat from record to record are left as they are.
-            const std::string* dato = (*valor).text();
-            if (!dato || dato->size() != texto.size() || !vb::sameBytes(dato->data(), texto.data(), texto.size()))
-                (*valor).assignText(texto);
+            if (!esTextoIgual(*valor, texto)) (*valor).assignText(texto);
             ++valor;
         }
         return true;

@@ -41,5 +41,10 @@ inline std::string_view vistaTexto(const vb::Variant& valor, std::string& almace
     if (const std::string* texto = valor.text()) return *texto;
     return vistaTextoNoTexto(valor, almacen);
 }
+// Whether the value is a text of exactly these bytes.
+inline bool esTextoIgual(const vb::Variant& valor, std::string_view bytes) {
+    const std::string* texto = valor.text();
+    return texto && texto->size() == bytes.size() && vb::sameBytes(texto->data(), bytes.data(), bytes.size());
+}
 
 }  // namespace formats

@@ -43,6 +43,19 @@ const Claves& claves() {
     return c;
 }
 
+// The entry of `clave` in `mapa`, looked for first at `siguiente`, where the one after the
+// last entry found stands: a run mostly asks for the keys in their order. `siguiente` is left
+// after the entry found.
+template <class Mapa, class Clave>
+typename Mapa::const_iterator buscarDesde(const Mapa& mapa, typename Mapa::const_iterator& siguiente,
+                                          const Clave& clave) {
+    const auto menor = mapa.key_comp();
+    auto hallado = siguiente;
+    if (hallado == mapa.end() || menor(clave, hallado->first) || menor(hallado->first, clave)) hallado = mapa.find(clave);
+    siguiente = hallado == mapa.end() ? hallado : std::next(hallado);
+    return hallado;
+}
+
 }  // namespace
 
 ClsM10T::ClsM10T(ServiciosModelo& p_Servicios, const formats::clsProcesadorFicheros& p_Procesador10T)
@@ -237,14 +250,7 @@ bool ClsM10T::booFilasRegistros(const std::string& p_strNifRetenedor, const std:
     filas.clear();
     if (lote_ && booFilasDeclarante(p_strNifRetenedor)) {
         FilasDeclarante& todas = lote_->Todas;
-        const std::pair<std::string, std::string> perceptor(p_strNifPerceptor, p_strCodRep);
-        // A run usually asks for the recipients in the order of their keys: the group after
-        // the last one found is looked at first.
-        const ClavePerceptorNoCase menor;
-        auto grupo = todas.Siguiente;
-        if (grupo == todas.Grupos.end() || menor(perceptor, grupo->first) || menor(grupo->first, perceptor))
-            grupo = todas.Grupos.find(perceptor);
-        todas.Siguiente = grupo == todas.Grupos.end() ? grupo : std::next(grupo);
+        const auto grupo = buscarDesde(todas.Grupos, todas.Siguiente, std::make_pair(p_strNifPerceptor, p_strCodRep));
         if (grupo != todas.Grupos.end())
             for (const std::vector<std::string>& valores : grupo->second) {
                 FilaConsulta fila = todas.Plantilla;
@@ -384,12 +390,7 @@ bool ClsM10T::booRecuperarConexionPerceptor(const std::string& p_strNifRetenedor
         std::vector<db::Parameter> valores;
         if (TELVO_MAIN::booValoresClaveTexto(filas.Select, p_Datos, s.GestorObjetos, valores) &&
             !valores.front().value.isNull()) {
-            // Recipients come mostly in the order of their NIFs: the row after the last one is looked at first.
-            const std::string nif = valores.front().value.toString();
-            const NifNoCase menor;
-            auto fila = filas.Siguiente;
-            if (fila == filas.Filas.end() || menor(nif, fila->first) || menor(fila->first, nif)) fila = filas.Filas.find(nif);
-            filas.Siguiente = fila == filas.Filas.end() ? fila : std::next(fila);
+            const auto fila = buscarDesde(filas.Filas, filas.Siguiente, valores.front().value.toString());
             if (fila != filas.Filas.end() && fila->second.booUnica) hallada = &fila->second;
         }
     } catch (...) {
