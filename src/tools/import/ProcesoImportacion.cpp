@@ -120,12 +120,6 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
             contadores_.add(Contadores{}, entidad->strNombre);
             grids_.add(Grid{}, entidad->strNombre);
             estado.ultimos.add(Linea::Ultimo{}, entidad->strNombre);
-            const std::string nombre = vb::foldKey(entidad->strNombre);
-            for (const auto& hija : gestor_.colEntidades)
-                if (!hija->booEsRaiz() && vb::foldKey(hija->strPadre) == nombre) {
-                    estado.padres.push_back(entidad.get());
-                    break;
-                }
         }
         for (const auto& hija : gestor_.colEntidades) {
             long padre = 0;
@@ -135,6 +129,10 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
                     if (clavesEntidad_[j].folded() == nombre) padre = static_cast<long>(j) + 1;
             }
             estado.padre.push_back(padre);
+            if (padre != 0) {
+                const clsEntidad* suya = std::as_const(gestor_.colEntidades)[padre].get();
+                if (!estado.esPadre(suya)) estado.padres.push_back(suya);
+            }
         }
         return true;
     });
