@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
@@ -77,7 +78,8 @@ const Fichero& fichero() {
     return f;
 }
 
-// Stores every record's fields, in one transaction, with bound values.
+// Stores every record's fields, in one transaction, with bound values. It reads the values it is
+// handed without changing them, as the program's own import does.
 class Almacen : public InterfazImportacion {
 public:
     Almacen(const std::string& ruta, bool guardar)
@@ -92,15 +94,16 @@ public:
     bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion&, std::string&, bool&,
                      bool&, bool, std::vector<std::string>&) override {
         const bool declarante = p_strObjeto == "RETENEDOR";
-        auto& v = *p_Datos[p_strObjeto];
-        auto campo = [&](const char* k) { return vb::Variant(vb::Trim(formats::textoValor(v[k]))); };
+        const formats::Valores& v = *std::as_const(p_Datos)[p_strObjeto];
+        std::string almacen;
+        auto campo = [&](const char* k) { return vb::Variant(vb::Trim(formats::vistaTexto(v[k], almacen))); };
         if (!guardar_) return true;
-        base_->execute("INSERT INTO IMPORTADOS VALUES ([pTipo], [pRet], [pNif], [pNombre], [pImporte])",
-                       {{"pTipo", vb::Variant(std::string(declarante ? "1" : "2"))},
-                        {"pRet", campo(declarante ? "K_103" : "K_203")},
-                        {"pNif", campo(declarante ? "K_103" : "K_205")},
-                        {"pNombre", campo(declarante ? "K_105" : "K_207")},
-                        {"pImporte", declarante ? vb::Variant(std::string("0")) : campo("K_212")}});
+        parametros_[0].value = vb::Variant(std::string(declarante ? "1" : "2"));
+        parametros_[1].value = campo(declarante ? "K_103" : "K_203");
+        parametros_[2].value = campo(declarante ? "K_103" : "K_205");
+        parametros_[3].value = campo(declarante ? "K_105" : "K_207");
+        parametros_[4].value = declarante ? vb::Variant(std::string("0")) : campo("K_212");
+        base_->execute("INSERT INTO IMPORTADOS VALUES ([pTipo], [pRet], [pNif], [pNombre], [pImporte])", parametros_);
         return true;
     }
     void terminar() { base_->commitTrans(); }
@@ -108,6 +111,8 @@ public:
 private:
     std::unique_ptr<db::Database> base_;
     bool guardar_;
+    // The statement's parameters, their names kept from record to record.
+    std::vector<db::Parameter> parametros_{{"pTipo", {}}, {"pRet", {}}, {"pNif", {}}, {"pNombre", {}}, {"pImporte", {}}};
 };
 
 class SinAvance : public AvanceImportacion {
