@@ -1,5 +1,9 @@
 #include "common/UTL_FOR.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -22,6 +26,17 @@ R atrapado(const char* rutina, R fallo, F&& cuerpo) {
         ui::showFailure(Modulo + rutina, ui::describeCurrentException());
         return fallo;
     }
+}
+
+// A character a byte: the separator before every group of three from the right.
+std::string agruparPorBytes(std::string_view cifras, std::string_view separador) {
+    std::string resultado;
+    resultado.reserve(cifras.size() + cifras.size() / 3 * separador.size());
+    for (std::size_t i = 0; i < cifras.size(); ++i) {
+        if (i > 0 && (cifras.size() - i) % 3 == 0) resultado += separador;
+        resultado += cifras[i];
+    }
+    return resultado;
 }
 
 std::string soloDigitos(std::string_view texto) {
@@ -274,19 +289,22 @@ std::string strCeroSiVacio(std::string_view texto) {
     return t.empty() ? "0" : t;
 }
 
+std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_view separador) {
+    char cifras[std::numeric_limits<std::uintmax_t>::digits10 + 1];
+    const auto largo = static_cast<std::size_t>(std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras);
+    std::string resultado(largo + (largo - 1) / 3 * separador.size(), '\0');
+    char* hacia = resultado.data();
+    for (std::size_t i = 0; i < largo; ++i) {
+        if (i > 0 && (largo - i) % 3 == 0) hacia = std::copy(separador.begin(), separador.end(), hacia);
+        *hacia++ = cifras[i];
+    }
+    return resultado;
+}
+
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador) {
     return atrapado<std::string>("strIncorporarSeparadoresDeMiles", {}, [&] {
         const std::string recortado = vb::Trim(digitos);
-        if (vb::isAscii(recortado) && vb::isAscii(separador)) {
-            // A character a byte: the separator before every group of three from the right.
-            std::string resultado;
-            resultado.reserve(recortado.size() + recortado.size() / 3 * separador.size());
-            for (std::size_t i = 0; i < recortado.size(); ++i) {
-                if (i > 0 && (recortado.size() - i) % 3 == 0) resultado += separador;
-                resultado += recortado[i];
-            }
-            return resultado;
-        }
+        if (vb::isAscii(recortado) && vb::isAscii(separador)) return agruparPorBytes(recortado, separador);
         const std::u32string t = vb::toUtf32(recortado);
         std::u32string resultado;
         const std::u32string sep = vb::toUtf32(separador);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "support/ScopedScriptedDialogs.h"
 
 namespace {
@@ -19,6 +22,15 @@ TEST(UTL_FOR, ScreenTextOfAmounts) {
     EXPECT_EQ(UTL_FOR::StrValorPantalla("+", "0012", "123", 2, false), "12,12");  // cut, not rounded
     EXPECT_EQ(UTL_FOR::strIncorporarSeparadoresDeMiles("1234567", "."), "1.234.567");
     EXPECT_EQ(UTL_FOR::strIncorporarSeparadoresDeMiles("123", "."), "123");
+}
+
+TEST(UTL_FOR, NumbersGroupedByThousandsAsTheirDigitTextsAre) {
+    for (std::uintmax_t n : {std::uintmax_t{0}, std::uintmax_t{7}, std::uintmax_t{999}, std::uintmax_t{1000},
+                             std::uintmax_t{123456}, std::uintmax_t{1234567}, std::numeric_limits<std::uintmax_t>::max()})
+        for (const char* separador : {".", "", "\xC2\xB7"})
+            EXPECT_EQ(UTL_FOR::strCifrasConSeparadoresDeMiles(n, separador),
+                      UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), separador))
+                << n << " " << separador;
 }
 
 TEST(UTL_FOR, StoredTextReadsWithEitherDecimalMark) {

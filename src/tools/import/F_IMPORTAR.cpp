@@ -209,7 +209,7 @@ void F_IMPORTAR::MostrarPaso() {
     lblFichero_->setText(txt_->text());
     std::error_code e;
     const auto tamaño = std::filesystem::file_size(txt_->text().toStdString(), e);
-    lblTama_->setText(e ? QString() : q(UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(tamaño), std::string(1, vb::regional().thousandsSeparator)) + " " + msg("M_BYTES")));
+    lblTama_->setText(e ? QString() : q(UTL_FOR::strCifrasConSeparadoresDeMiles(tamaño, std::string(1, vb::regional().thousandsSeparator)) + " " + msg("M_BYTES")));
     const bool existe = proceso_.booExisteAlguno();
     for (auto* l : lblFrase_) l->setEnabled(existe);
     for (auto* o : opt_) o->setEnabled(existe);

@@ -4,12 +4,14 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <new>
 #include <utility>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FOR.h"
+#include "platform/os/LineReader.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
@@ -33,10 +35,6 @@ std::vector<std::string> textos(const formats::Valores& lista) {
     return out;
 }
 
-// Digits grouped by thousands with the separator.
-std::string agrupado(std::uintmax_t n, const std::string& separador) {
-    return UTL_FOR::strIncorporarSeparadoresDeMiles(std::to_string(n), separador);
-}
 
 // About how many records a file of `bytes` holds at the shortest record length and a line end:
 // room reserved for them, so that the kept records are not moved as they come (what is not
@@ -50,11 +48,29 @@ std::size_t registrosCaben(const formats::clsProcesadorFicheros& motor, std::uin
     return corto == 0 ? 0 : static_cast<std::size_t>(bytes / (static_cast<std::uintmax_t>(corto) + 1));
 }
 
-// "12.34%" with two decimals, the regional separator in place of the point.
-std::string porcentaje(double valor, const std::string& separador) {
+// `hechos` of `total` as "12.34%", two decimals rounded to nearest, the regional separator in
+// place of the point; "100.00%" of nothing.
+std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::string& separador) {
+    std::string texto;
+    constexpr std::uintmax_t Centesimas = 10000;
+    if (total > 0 && hechos <= std::numeric_limits<std::uintmax_t>::max() / Centesimas) {
+        const std::uintmax_t q = hechos * Centesimas / total, r = hechos * Centesimas % total;
+        const std::uintmax_t desdeMitad = 2 * r > total ? 2 * r - total : total - 2 * r;
+        // Far enough from a half that the rounding of a double would not tell otherwise.
+        if (desdeMitad > total / (1u << 20)) {
+            const std::uintmax_t redondeado = q + (2 * r > total ? 1 : 0);
+            const std::uintmax_t decimales = redondeado % 100;
+            texto = std::to_string(redondeado / 100);
+            texto += separador;
+            texto += static_cast<char>('0' + decimales / 10);
+            texto += static_cast<char>('0' + decimales % 10);
+            return texto + "%";
+        }
+    }
+    const double parte = total < 1 ? 1.0 : static_cast<double>(hechos) / static_cast<double>(total);
     char cifras[64];
-    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed, 2).ptr;
-    std::string texto(cifras, fin);
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, parte * 100, std::chars_format::fixed, 2).ptr;
+    texto.assign(cifras, fin);
     if (const auto punto = texto.find('.'); punto != std::string::npos) texto.replace(punto, 1, separador);
     return texto + "%";
 }
@@ -83,6 +99,13 @@ struct ProcesoImportacion::Linea {
     std::map<std::string, std::size_t> camposFormato;
     // The grid's column names of each format, read once per analysis.
     std::map<std::string, std::vector<std::string>> columnasFormato;
+    // The entity of the last format identified (entities do not change during an analysis).
+    std::string formatoVisto;
+    const clsEntidad* entidadVista = nullptr;
+    const vb::FoldedKey* claveVista = nullptr;
+    std::size_t lugarVisto = 0;
+    // The data handed to the callback for the record being read, its storage kept.
+    DatosImportacion datos;
     vb::CodePage juego = vb::CodePage::Windows1252;
     long lngNumRegistro = 0;
     bool error = false;
@@ -115,6 +138,7 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         grids_.clear();
         clavesEntidad_.clear();
         clavesEntidad_.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));
+        estado.datos.reserve(clavesEntidad_.capacity());  // a record and its ancestors
         for (const auto& entidad : gestor_.colEntidades) {
             clavesEntidad_.emplace_back(entidad->strNombre);
             contadores_.add(Contadores{}, entidad->strNombre);
@@ -139,12 +163,11 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
     if (!preparado) return;
     ui::trappedBool(TituloProcesar, [&] {
         if (gestor_.objAppImportacion) gestor_.objAppImportacion->booRechazarTodo = false;
-        const fs::path ruta(os::nativePath(fichero));
-        std::ifstream entrada(ruta, std::ios::binary);
-        if (!entrada) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
-        const std::uintmax_t longitud = fs::file_size(ruta);
+        os::LineReader entrada(fichero);
+        if (!entrada.isOpen()) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
+        const auto longitud = static_cast<std::uintmax_t>(entrada.size());
         const std::string separadorMiles(1, vb::regional().thousandsSeparator);
-        const std::string total = " / " + agrupado(longitud, separadorMiles) + " Bytes.";
+        const std::string total = " / " + UTL_FOR::strCifrasConSeparadoresDeMiles(longitud, separadorMiles) + " Bytes.";
         try {
             colDatosImportar_.reserve(registrosCaben(*formato_->objGesFicheros, longitud));
         } catch (const std::bad_alloc&) {
@@ -154,14 +177,11 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         std::uintmax_t leidos = 0;
         std::string linea;
         std::string texto;  // the progress text, its storage kept from line to line
-        while (!avance.cancelado() && std::getline(entrada, linea)) {
-            // Lines may end with CR LF or LF alone.
-            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        while (!avance.cancelado() && entrada.next(linea)) {
             leidos = std::min(longitud, leidos + linea.size() + 2);
-            const double parte = longitud < 1 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(longitud);
-            texto = agrupado(leidos, separadorMiles);
+            texto = UTL_FOR::strCifrasConSeparadoresDeMiles(leidos, separadorMiles);
             texto += total;
-            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porcentaje(parte * 100, separadorDecimal));
+            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porcentaje(leidos, longitud, separadorDecimal));
             tratarLinea(linea, estado);
             if (estado.error) break;
         }
@@ -201,7 +221,11 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         const clsEntidad* entidad = nullptr;
         const vb::FoldedKey* claveEntidad = nullptr;
         std::size_t n = 0;  // the entity's place among the manager's
-        if (identificado) {
+        if (identificado && nombreFormato == estado.formatoVisto) {
+            entidad = estado.entidadVista;
+            claveEntidad = estado.claveVista;
+            n = estado.lugarVisto;
+        } else if (identificado) {
             const std::string tipo = vb::UCase(vb::Trim(nombreFormato));
             for (const auto& e : gestor_.colEntidades) {
                 if (e->strTipoRegistro == tipo) {
@@ -211,6 +235,10 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 }
                 ++n;
             }
+            estado.formatoVisto = nombreFormato;
+            estado.entidadVista = entidad;
+            estado.claveVista = claveEntidad;
+            estado.lugarVisto = n;
         }
         // The entity's counters, grid and last record, added in the manager's order.
         const long posicion = static_cast<long>(n) + 1;
@@ -220,10 +248,11 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
-                const std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
+                std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
                 Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
-                ultimo = Linea::Ultimo{clave, 0};
+                ultimo.clave = clave;
+                ultimo.posicion = 0;
                 // A record that no other names as its parent is held as its text when kept.
                 const bool enTexto = !estado.esPadre(entidad);
                 std::size_t prestado = 0;
@@ -242,8 +271,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
                     estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
                 }
-                DatosImportacion datos;
-                datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
+                DatosImportacion& datos = estado.datos;
                 long padre = 0;
                 if (!booAsociarRegistro(*entidad, claveEntidad, valores, estado, datos, padre)) {
                     ++cuenta.rechazados;
@@ -259,7 +287,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     } else {
                         if (existe) booExisteAlguno_ = true;
                         if (enTexto && leido) {
-                            colDatosImportar_.add(clsDatoImp{nullptr, entidad->strNombre, clave, clavePadre, padre,
+                            colDatosImportar_.add(clsDatoImp{nullptr, entidad->strNombre, std::move(clave),
+                                                             std::move(clavePadre), padre,
                                                              linea, nombreFormato, claveEntidad});
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
@@ -268,7 +297,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                                 prestados_[prestado].formato.clear();
                             }
                             colDatosImportar_.add(
-                                clsDatoImp{valores, entidad->strNombre, clave, clavePadre, padre, {}, {}, claveEntidad});
+                                clsDatoImp{valores, entidad->strNombre, std::move(clave), std::move(clavePadre), padre,
+                                           {}, {}, claveEntidad});
                         }
                         ultimo.posicion = colDatosImportar_.count();
                         AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], linea, nombreFormato,
@@ -290,6 +320,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         estado.error = true;
         if (rechazo.count() == 0) rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
     }
+    // The record's values stay only where it was kept.
+    estado.datos.clear();
     if (rechazo.count() > 0) {
         ++lngRechazados_;
         std::vector<std::string> razones = textos(rechazo);
@@ -362,15 +394,12 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
     });
 }
 
-DatosImportacion ProcesoImportacion::ObtenerDatosImportacion(long i, bool* completos) {
-    DatosImportacion datos;
-    datos.reserve(static_cast<std::size_t>(gestor_.colEntidades.count()));  // a record and its ancestors
-    const bool ok = ui::trappedBool(TituloObtener, [&] {
+bool ProcesoImportacion::ObtenerDatosImportacion(long i, DatosImportacion& datos) {
+    datos.clear();
+    return ui::trappedBool(TituloObtener, [&] {
         for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre) agregarDato(datos, k);
         return true;
     });
-    if (completos) *completos = ok;
-    return datos;
 }
 
 void ProcesoImportacion::agregarDato(DatosImportacion& datos, long posicion) {
@@ -393,8 +422,8 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         const long n = colDatosImportar_.count();
         const std::string deTotal = "/" + std::to_string(n);
         // The data handed as the next record's serve as that record's own when the callback
-        // left them as they were built.
-        DatosImportacion guardados;
+        // left them as they were built; both collections keep their storage from record to record.
+        DatosImportacion datos, siguiente;
         long guardadosDe = 0;
         for (long i = 1; i <= n; ++i) {
             avance.avanzar(1, std::to_string(i) + deTotal, "");
@@ -405,21 +434,23 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
             // Each record is judged on its own: a failure of one silences nothing of the next.
             std::vector<std::string> lista;
             const bool importado = ui::trappedBool(TituloRealizar, [&] {
-                DatosImportacion datos = guardadosDe == i ? std::move(guardados) : ObtenerDatosImportacion(i);
+                if (guardadosDe != i) ObtenerDatosImportacion(i, datos);
                 guardadosDe = 0;
-                bool completos = false;
-                DatosImportacion siguiente = i < n ? ObtenerDatosImportacion(i + 1, &completos) : DatosImportacion();
+                const bool completos = i < n ? ObtenerDatosImportacion(i + 1, siguiente) : (siguiente.clear(), false);
                 const std::uint64_t cambios = siguiente.changes();
                 std::string entidadSiguiente = i < n ? colDatosImportar_[i + 1].strEntidad : std::string();
                 bool reemplazo = booExisteAlguno_ && reemplazar;
                 const bool hecho = app->booImportar(datos, colDatosImportar_[i].strEntidad, siguiente,
                                                     entidadSiguiente, siguienteTratado, reemplazo, true, lista);
                 if (completos && siguiente.changes() == cambios) {
-                    guardados = std::move(siguiente);
+                    std::swap(datos, siguiente);
                     guardadosDe = i + 1;
                 }
                 return hecho;
             });
+            // What is not kept for the next record holds no record's values.
+            siguiente.clear();
+            if (guardadosDe != i + 1) datos.clear();
             for (const std::string& t : lista)
                 if (static_cast<long>(errores_.size()) < MaximoErrores) errores_.push_back(t);
             if (!importado) ++lngNoImportados_;

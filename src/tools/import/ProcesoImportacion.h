@@ -71,8 +71,8 @@ private:
     // kept. `padre` is set to the parent's position.
     bool booAsociarRegistro(const clsEntidad& entidad, const vb::FoldedKey* clave, const formats::ValoresPtr& valores,
                             const Linea& estado, DatosImportacion& datos, long& padre);
-    // The record's data and its ancestors'; `completos` tells whether all were found.
-    DatosImportacion ObtenerDatosImportacion(long i, bool* completos = nullptr);
+    // Fills `datos` with the record's data and its ancestors'; false when not all were found.
+    bool ObtenerDatosImportacion(long i, DatosImportacion& datos);
     // Adds the values of the kept record at `posicion` under its entity's name.
     void agregarDato(DatosImportacion& datos, long posicion);
     void AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato, Linea& estado);

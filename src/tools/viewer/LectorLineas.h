@@ -3,9 +3,9 @@
 // line starts and how many bytes have been read. Lines come back as UTF-8 (the file is
 // Windows-1252).
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <vector>
+
+#include "platform/os/LineReader.h"
 
 class LectorLineas {
 public:
@@ -16,17 +16,11 @@ public:
     bool booLeerLinea(std::string& p_strLinea, std::int64_t& p_lngPosicion);
     // Goes to a byte offset that booLeerLinea gave.
     void Situar(std::int64_t p_lngPosicion);
-    std::int64_t lngBytesLeidos() const { return posicion_; }
-    std::int64_t lngLongitud() const { return longitud_; }
+    std::int64_t lngBytesLeidos() const { return lector_.bytesRead(); }
+    std::int64_t lngLongitud() const { return lector_.size(); }
 
 private:
-    bool booRellenar();
-
-    std::ifstream fichero_;
-    std::vector<char> bloque_;
-    std::size_t inicio_ = 0, fin_ = 0;  // the unread part of the block
-    std::int64_t posicion_ = 0;         // bytes handed out
-    std::int64_t longitud_ = 0;
+    os::LineReader lector_;
     std::string bruto_;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+// Reads a file's lines as their bytes, each line ended by LF or CR LF (the last may have no
+// end), a block at a time.
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace os {
+
+class LineReader {
+public:
+    // Opens the file (an application path); isOpen() tells whether it could, errno why not.
+    explicit LineReader(const std::string& path);
+
+    bool isOpen() const { return open_; }
+    // The next line without its end; false at the end of the file. `offset` is where the line
+    // starts, in bytes from 0.
+    bool next(std::string& line, std::int64_t& offset);
+    bool next(std::string& line) {
+        std::int64_t offset = 0;
+        return next(line, offset);
+    }
+    // Goes to a byte offset that next() gave; false when the file cannot go there.
+    bool seek(std::int64_t offset);
+    std::int64_t bytesRead() const { return position_; }
+    std::int64_t size() const { return size_; }
+
+private:
+    bool refill();
+
+    std::ifstream file_;
+    bool open_ = false;
+    std::vector<char> block_;
+    std::size_t begin_ = 0, end_ = 0;  // the unread part of the block
+    std::int64_t position_ = 0;        // bytes handed out
+    std::int64_t size_ = 0;
+};
+
+}  // namespace os
