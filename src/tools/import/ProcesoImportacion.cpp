@@ -273,7 +273,12 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 }
                 DatosImportacion& datos = estado.datos;
                 long padre = 0;
-                if (!booAsociarRegistro(*entidad, claveEntidad, valores, estado, datos, padre)) {
+                bool asociado = false;
+                {
+                    DatosImportacion::Refill relleno(datos);
+                    asociado = booAsociarRegistro(*entidad, claveEntidad, valores, estado, relleno, padre);
+                }
+                if (!asociado) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
                 } else {
@@ -321,7 +326,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
         if (rechazo.count() == 0) rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
     }
     // The record's values stay only where it was kept.
-    estado.datos.clear();
+    soltarValores(estado.datos);
     if (rechazo.count() > 0) {
         ++lngRechazados_;
         std::vector<std::string> razones = textos(rechazo);
@@ -331,11 +336,11 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
 
 bool ProcesoImportacion::booAsociarRegistro(const clsEntidad& entidad, const vb::FoldedKey* clave,
                                             const formats::ValoresPtr& valores, const Linea& estado,
-                                            DatosImportacion& datos, long& padre) {
+                                            DatosImportacion::Refill& datos, long& padre) {
     if (clave)
-        datos.add(valores, *clave);
+        datos.next(*clave) = valores;
     else
-        datos.add(valores, entidad.strNombre);
+        datos.next(vb::FoldedKey(entidad.strNombre)) = valores;
     if (entidad.booEsRaiz()) return true;
     long k = estado.ultimoPadre(lugarEntidad(clave), entidad).posicion;
     padre = k;
@@ -395,20 +400,25 @@ void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::
 }
 
 bool ProcesoImportacion::ObtenerDatosImportacion(long i, DatosImportacion& datos) {
-    datos.clear();
+    soltarValores(datos);
+    DatosImportacion::Refill relleno(datos);
     return ui::trappedBool(TituloObtener, [&] {
-        for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre) agregarDato(datos, k);
+        for (long k = i; k != 0; k = colDatosImportar_[k].lngPadre) agregarDato(relleno, k);
         return true;
     });
 }
 
-void ProcesoImportacion::agregarDato(DatosImportacion& datos, long posicion) {
+void ProcesoImportacion::soltarValores(DatosImportacion& datos) {
+    for (formats::ValoresPtr& valores : datos) valores.reset();
+}
+
+void ProcesoImportacion::agregarDato(DatosImportacion::Refill& datos, long posicion) {
     formats::ValoresPtr valores = valoresDe(posicion);
     const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
     if (dato.claveEntidad)
-        datos.add(std::move(valores), *dato.claveEntidad);
+        datos.next(*dato.claveEntidad) = std::move(valores);
     else
-        datos.add(std::move(valores), dato.strEntidad);
+        datos.next(vb::FoldedKey(dato.strEntidad)) = std::move(valores);
 }
 
 void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion& avance) {
@@ -449,8 +459,8 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
                 return hecho;
             });
             // What is not kept for the next record holds no record's values.
-            siguiente.clear();
-            if (guardadosDe != i + 1) datos.clear();
+            soltarValores(siguiente);
+            if (guardadosDe != i + 1) soltarValores(datos);
             for (const std::string& t : lista)
                 if (static_cast<long>(errores_.size()) < MaximoErrores) errores_.push_back(t);
             if (!importado) ++lngNoImportados_;

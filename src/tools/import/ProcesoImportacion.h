@@ -70,11 +70,13 @@ private:
     // Adds the record's values and its ancestors' to `datos`; false when an ancestor is not
     // kept. `padre` is set to the parent's position.
     bool booAsociarRegistro(const clsEntidad& entidad, const vb::FoldedKey* clave, const formats::ValoresPtr& valores,
-                            const Linea& estado, DatosImportacion& datos, long& padre);
+                            const Linea& estado, DatosImportacion::Refill& datos, long& padre);
     // Fills `datos` with the record's data and its ancestors'; false when not all were found.
     bool ObtenerDatosImportacion(long i, DatosImportacion& datos);
     // Adds the values of the kept record at `posicion` under its entity's name.
-    void agregarDato(DatosImportacion& datos, long posicion);
+    void agregarDato(DatosImportacion::Refill& datos, long posicion);
+    // Drops the values the data hold, keeping their keys for the next record's refill.
+    static void soltarValores(DatosImportacion& datos);
     void AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato, Linea& estado);
     // The place among the manager's entities of the one whose name is `clave` (one of
     // clavesEntidad_); clavesEntidad_.size() for none.
