@@ -1,4 +1,3 @@
-#include <chrono>
 // Import of an official-layout file of 100,000 records (100 declarants of 999 recipients) through
 // a callback that stores each record's fields, against inserting the same rows with one
 // prepared statement in one transaction.
@@ -6,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -79,7 +79,7 @@ const Fichero& fichero() {
 }
 
 // Stores every record's fields, in one transaction, with bound values. It reads the values it is
-// handed without changing them, as the program's own import does.
+// handed without changing them, as the program's own import does, by keys folded once.
 class Almacen : public InterfazImportacion {
 public:
     Almacen(const std::string& ruta, bool guardar)
@@ -96,13 +96,19 @@ public:
         const bool declarante = p_strObjeto == "RETENEDOR";
         const formats::Valores& v = *std::as_const(p_Datos)[p_strObjeto];
         std::string almacen;
-        auto campo = [&](const char* k) { return vb::Variant(vb::Trim(formats::vistaTexto(v[k], almacen))); };
+        auto campo = [&](const vb::FoldedKey& k) {
+            const vb::Variant* valor = v.find(k);
+            if (!valor) vb::raise(vb::err::InvalidCall);
+            return vb::Variant(vb::Trim(formats::vistaTexto(*valor, almacen)));
+        };
         if (!guardar_) return true;
+        static const vb::FoldedKey K103("K_103"), K105("K_105"), K203("K_203"), K205("K_205"), K207("K_207"),
+            K212("K_212");
         parametros_[0].value = vb::Variant(std::string(declarante ? "1" : "2"));
-        parametros_[1].value = campo(declarante ? "K_103" : "K_203");
-        parametros_[2].value = campo(declarante ? "K_103" : "K_205");
-        parametros_[3].value = campo(declarante ? "K_105" : "K_207");
-        parametros_[4].value = declarante ? vb::Variant(std::string("0")) : campo("K_212");
+        parametros_[1].value = campo(declarante ? K103 : K203);
+        parametros_[2].value = campo(declarante ? K103 : K205);
+        parametros_[3].value = campo(declarante ? K105 : K207);
+        parametros_[4].value = declarante ? vb::Variant(std::string("0")) : campo(K212);
         base_->execute("INSERT INTO IMPORTADOS VALUES ([pTipo], [pRet], [pNif], [pNombre], [pImporte])", parametros_);
         return true;
     }
