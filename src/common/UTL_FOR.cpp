@@ -294,9 +294,11 @@ std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_vi
     const auto largo = static_cast<std::size_t>(std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras);
     std::string resultado(largo + (largo - 1) / 3 * separador.size(), '\0');
     char* hacia = resultado.data();
-    for (std::size_t i = 0; i < largo; ++i) {
-        if (i > 0 && (largo - i) % 3 == 0) hacia = std::copy(separador.begin(), separador.end(), hacia);
-        *hacia++ = cifras[i];
+    // The first group holds what is left over the groups of three.
+    std::size_t grupo = (largo - 1) % 3 + 1;
+    for (std::size_t i = 0; i < largo; i += grupo, grupo = 3) {
+        if (i > 0) hacia = std::copy(separador.begin(), separador.end(), hacia);
+        hacia = std::copy(cifras + i, cifras + i + grupo, hacia);
     }
     return resultado;
 }
