@@ -161,6 +161,11 @@ public:
     // True when the verification of a plain field of known type in an ASCII record would find
     // nothing (false also when it is not such a field or record).
     bool booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const;
+    // What booPasaSinHallazgos asks of each byte of the occurrence in an ASCII record that
+    // holds it whole: lngLongRealCampo classes written at `clases`, with the byte a Fijo one
+    // must be at the same place of `fijos`. False when no record passes the field.
+    enum class Byte : unsigned char { Cualquiera, Digito, Signo, Fijo };
+    bool booBytesAceptados(Byte* clases, char* fijos) const;
 
     // Descriptions.
     void PropiedadesGrid(Valores& p_Lista) const;
