@@ -648,7 +648,7 @@ std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::i
 
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
     std::string_view valor = recortar(vistaValor(p_strRegistro, 0));
-    if (!vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
+    if (!p_strRegistro.ascii() && !vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
     if (valor.size() != strCampoCiego_.size()) return false;
     for (std::size_t i = 0; i < valor.size(); ++i) {
         char c = valor[i];

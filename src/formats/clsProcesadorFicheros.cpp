@@ -49,8 +49,14 @@ std::optional<std::int64_t> leerEntero(const std::string& texto) {
 clsProcesadorFicheros::clsProcesadorFicheros() = default;
 
 const ClsFormato* clsProcesadorFicheros::buscar(const std::string& nombre) const {
+    Hallado& ultimo = ultimoHallado_;
+    if (ultimo.formato && ultimo.cambios == colFormatos_.changes() && ultimo.nombre == nombre) return ultimo.formato;
     const FormatoPtr* formato = colFormatos_.find(nombre);
-    return formato ? formato->get() : nullptr;
+    if (!formato) return nullptr;
+    ultimo.cambios = colFormatos_.changes();
+    ultimo.nombre = nombre;
+    ultimo.formato = formato->get();
+    return ultimo.formato;
 }
 
 const ClsFormato* clsProcesadorFicheros::identificar(const TextoRegistro& registro) const {

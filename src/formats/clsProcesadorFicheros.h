@@ -158,6 +158,14 @@ private:
 
     std::string strSeparador_ = "|";
     vb::Collection<FormatoPtr> colFormatos_;
+    // The last format found by name, while the formats are as they were then: a record's
+    // operations name the same format one after another. (One engine serves one thread.)
+    struct Hallado {
+        std::uint64_t cambios = 0;  // colFormatos_.changes() when it was found
+        std::string nombre;
+        const ClsFormato* formato = nullptr;
+    };
+    mutable Hallado ultimoHallado_;
     std::shared_ptr<ImpresoraLineas> impresora_;
 };
 
