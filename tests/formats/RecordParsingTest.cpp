@@ -163,6 +163,37 @@ TEST_F(RecordParsing, MacCollectionReusedAcrossRecords) {
     EXPECT_EQ(mac.count(), 3);
 }
 
+// A record held as a TextoRegistro gives what its text gives: identified, read and read again.
+TEST_F(RecordParsing, ARecordHeldAsTextRecordGivesWhatItsTextGives) {
+    for (const std::string registro : {"ñ", "", "9 anything"})
+        EXPECT_EQ(m_->strFormatoRegistro(TextoRegistro(registro)), m_->strFormato(registro)) << registro;
+    const std::vector<std::string> registros = {kRegistro1, kRegistro2, "1BÑ€345678ÑAN", "1C00000000BEÑAT -0000001"};
+    for (const std::string& registro : registros) {
+        const TextoRegistro texto(registro);
+        EXPECT_EQ(m_->strFormatoRegistro(texto), m_->strFormato(registro)) << registro;
+        Valores porTexto, porRegistro;
+        std::string formatoTexto, formatoRegistro;
+        EXPECT_EQ(m_->booFTO_MAC(registro, porTexto, formatoTexto),
+                  m_->booFTO_MAC_Registro(texto, porRegistro, formatoRegistro))
+            << registro;
+        EXPECT_EQ(formatoRegistro, formatoTexto) << registro;
+        EXPECT_EQ(textos(porRegistro), textos(porTexto)) << registro;
+        for (const std::string& otro : registros) {
+            if (m_->strFormato(otro) != formatoTexto) continue;
+            EXPECT_EQ(m_->booFTO_MAC_Releer(otro, porTexto, formatoTexto),
+                      m_->booFTO_MAC_ReleerRegistro(TextoRegistro(otro), porRegistro, formatoTexto))
+                << otro;
+            EXPECT_EQ(textos(porRegistro), textos(porTexto)) << otro;
+        }
+    }
+    Valores mac;
+    std::string ninguno = "NINGUNO";
+    dialogs_->expectMessage("").titled("FTO_MAC");
+    EXPECT_FALSE(m_->booFTO_MAC_Registro(TextoRegistro(kRegistro1), mac, ninguno));
+    dialogs_->expectMessage("").titled("FTO_MAC");
+    EXPECT_FALSE(m_->booFTO_MAC_ReleerRegistro(TextoRegistro(kRegistro1), mac, ninguno));
+}
+
 // The same for the positional decomposition; a group row taken from one record is not
 // changed by reading the next.
 TEST_F(RecordParsing, ColCollectionReusedAcrossRecords) {

@@ -178,6 +178,15 @@ TEST_F(Verification, TheCheckWithoutNotesLetsThroughOnlyWhatTheVerificationFinds
         EXPECT_EQ(enSitio, corregido) << registro;
         EXPECT_EQ(tambien, sinHallazgos) << registro;
         EXPECT_EQ(otras.count(), modificaciones.count()) << registro;
+        std::string conTexto = registro;
+        Valores terceras;
+        bool conTextoSin = false;
+        EXPECT_EQ(m_->booCorregirErroresFormato(conTexto, TextoRegistro(conTexto), formato, terceras, conTextoSin),
+                  corregido != registro)
+            << registro;
+        EXPECT_EQ(conTexto, corregido) << registro;
+        EXPECT_EQ(conTextoSin, sinHallazgos) << registro;
+        EXPECT_EQ(terceras.count(), modificaciones.count()) << registro;
     }
 }
 
