@@ -647,8 +647,12 @@ std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::i
 }
 
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
-    std::string_view valor = recortar(vistaValor(p_strRegistro, 0));
-    if (!p_strRegistro.ascii() && !vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
+    return booCoincideValorDefecto(vistaValor(p_strRegistro, 0), p_strRegistro.ascii());
+}
+
+bool ClsCampo::booCoincideValorDefecto(std::string_view p_strValor, bool ascii) const {
+    std::string_view valor = recortar(p_strValor);
+    if (!ascii && !vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
     if (valor.size() != strCampoCiego_.size()) return false;
     for (std::size_t i = 0; i < valor.size(); ++i) {
         char c = valor[i];

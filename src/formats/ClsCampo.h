@@ -154,6 +154,8 @@ public:
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;
+    // The same test of the occurrence's text already sliced (`ascii`: the record is ASCII).
+    bool booCoincideValorDefecto(std::string_view p_strValor, bool ascii) const;
 
     // Verification of one occurrence; notes go to the report when one is given.
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,

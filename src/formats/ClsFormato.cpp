@@ -32,6 +32,8 @@ void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
     definidores_.reset();
+    porBytes_.clear();
+    finDefinidores_ = 0;
     campos_.reset();
     verificacion_.reset();
 }
@@ -137,6 +139,18 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
         definidores_ = camposDefinidores();
+        for (const ClsCampo* c : *definidores_) {
+            // Fields of groups and of no place or length are sliced by the general way.
+            if (c->booEnTabla() || c->lngPosicionInicial(0) < 1 || c->lngLongRealCampo() <= 0) {
+                porBytes_.clear();
+                finDefinidores_ = 0;
+                break;
+            }
+            const Definidor d{c, static_cast<std::size_t>(c->lngPosicionInicial(0) - 1),
+                              static_cast<std::size_t>(c->lngLongRealCampo())};
+            porBytes_.push_back(d);
+            finDefinidores_ = std::max(finDefinidores_, d.inicio + d.largo);
+        }
         campos_.emplace();
         for (const auto& miembro : colCampos_)
             if (const ClsCampo* c = comoCampo(miembro)) campos_->push_back(c);
@@ -315,6 +329,13 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) const {
     try {
+        if (finDefinidores_ > 0 && p_strRegistro.ascii() &&
+            p_strRegistro.longitud() >= static_cast<long>(finDefinidores_)) {
+            const char* bytes = p_strRegistro.texto().data();
+            for (const Definidor& d : porBytes_)
+                if (!d.campo->booCoincideValorDefecto(std::string_view(bytes + d.inicio, d.largo), true)) return false;
+            return true;
+        }
         std::vector<const ClsCampo*> sinDisposicion;  // listed now when the layout has not been made
         const std::vector<const ClsCampo*>& definidores =
             definidores_ ? *definidores_ : (sinDisposicion = camposDefinidores());

@@ -146,6 +146,15 @@ private:
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
     std::optional<std::vector<const ClsCampo*>> definidores_;  // the fields that identify, the same
+    // Where the fields that identify lie, for slicing an ASCII record that holds them all by
+    // byte offsets; the same.
+    struct Definidor {
+        const ClsCampo* campo;
+        std::size_t inicio;  // byte offset of the field
+        std::size_t largo;   // its lngLongRealCampo
+    };
+    std::vector<Definidor> porBytes_;
+    std::size_t finDefinidores_ = 0;  // the bytes a record must have for them
     std::optional<std::vector<const ClsCampo*>> campos_;       // the members that are fields, the same
     std::optional<PlanVerificacion> verificacion_;             // the same
 };

@@ -52,6 +52,30 @@ TEST_F(RecordParsing, IdentificationFollowsCatalogueOrder) {
     EXPECT_EQ(m_->strFormato(""), "Z");
 }
 
+// Identifying fields anywhere in the record, wider than their value: the field's text is
+// trimmed and upper-cased; a record that ends inside or before a field gives what it holds.
+TEST(Identification, FieldsTrimmedAndUpperCasedWhereverTheyLie) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    auto m = formats_test::motor({
+        {.tipoReg = "A", .nombre = "X", .longitud = "2"},
+        {.tipoReg = "A", .nombre = "CLAVE", .longitud = "4", .valDef = "AB", .defineReg = "S"},
+        {.tipoReg = "A", .nombre = "RESTO", .longitud = "3"},
+        {.tipoReg = "A", .nombre = "MARCA", .longitud = "1", .valDef = "S", .defineReg = "S"},
+        {.tipoReg = "B", .nombre = "X", .longitud = "9"},
+        {.tipoReg = "B", .nombre = "VACIO", .longitud = "2", .defineReg = "S"},
+    });
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"xxAB  123S", "A"},  {"xx ab 123s", "A"},   {"xx  AB123S", "A"}, {"xxAB  123S++", "A"},
+        {"xxABC 123S", ""},   {"xxA B 123S", ""},    {"xxAB  123N", ""},  {"xxAB  123", "B"},
+        {"123456789  ", "B"}, {"123456789", "B"},    {"xxAB  123SÑ", "A"}, {"xx áb 123S", ""},
+        {"xxÑÑ  123S", ""},   {"123456789ab", ""},
+    };
+    for (const auto& [registro, formato] : casos) {
+        EXPECT_EQ(m->strFormato(registro), formato) << registro;
+        EXPECT_EQ(m->strFormatoRegistro(TextoRegistro(registro)), formato) << registro;
+    }
+}
+
 TEST_F(RecordParsing, ColWithGroupRows) {
     Valores col;
     col.add(vb::Variant("sobra"));  // replaced
