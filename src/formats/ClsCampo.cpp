@@ -647,8 +647,12 @@ std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::i
 }
 
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
-    std::string_view valor = recortar(vistaValor(p_strRegistro, 0));
-    if (!vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
+    return booCoincideValorDefecto(vistaValor(p_strRegistro, 0), p_strRegistro.ascii());
+}
+
+bool ClsCampo::booCoincideValorDefecto(std::string_view p_strValor, bool ascii) const {
+    std::string_view valor = recortar(p_strValor);
+    if (!ascii && !vb::isAscii(valor)) return vb::UCase(valor) == strCampoCiego_;
     if (valor.size() != strCampoCiego_.size()) return false;
     for (std::size_t i = 0; i < valor.size(); ++i) {
         char c = valor[i];
@@ -1036,6 +1040,52 @@ bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
     }
     const std::size_t interior = std::min(static_cast<std::size_t>(std::max<long>(intLongCampo_, 0)), bruto.size() - desde);
     return booContenidoValido(std::string_view(bruto.data() + desde, interior));
+}
+
+bool ClsCampo::booBytesAceptados(Byte* clases, char* fijos) const {
+    if (booEnTabla_ || clase_ == Clase::Desconocida || intLongCampo_ < 0) return false;
+    if (booObligatorio_ && lngLongRealCampo() == 0) return false;  // its text is always empty
+    auto fijo = [&](std::size_t i, char c) {
+        clases[i] = Byte::Fijo;
+        fijos[i] = c;
+    };
+    for (std::size_t i = 0; i < prefijo_.size(); ++i) fijo(i, prefijo_[i]);
+    const std::size_t desde = prefijo_.size();
+    const long n = intLongCampo_;
+    const bool conSigno = clase_ == Clase::NUM_S || clase_ == Clase::CENT_S || clase_ == Clase::CENT3_S;
+    if (conSigno && n < 2) return false;
+    // The content tests of booContenidoValido, byte by byte over a value part of n bytes.
+    for (long i = 1; i <= n; ++i) {
+        const std::size_t k = desde + static_cast<std::size_t>(i - 1);
+        switch (clase_) {
+            case Clase::NUM:
+            case Clase::CENT:
+            case Clase::CENT3: clases[k] = Byte::Digito; break;
+            case Clase::NUM_S:
+            case Clase::CENT_S:
+            case Clase::CENT3_S:
+                clases[k] = i == 1 ? Byte::Signo : Byte::Digito;
+                break;
+            case Clase::DEC3:
+                if (i == 1)
+                    clases[k] = Byte::Signo;
+                else if (i == n - 3)
+                    fijo(k, '.');
+                else
+                    clases[k] = Byte::Digito;
+                break;
+            case Clase::DEC3_P:
+                if (i == n - 3)
+                    fijo(k, '.');
+                else
+                    clases[k] = Byte::Digito;
+                break;
+            default: clases[k] = Byte::Cualquiera; break;
+        }
+    }
+    const std::size_t sufijo = desde + static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < sufijo_.size(); ++i) fijo(sufijo + i, sufijo_[i]);
+    return true;
 }
 
 // ---------------------------------------------------------------- descriptions

@@ -154,6 +154,8 @@ public:
     // Whether the occurrence's text, trimmed and upper-cased, is the default value (the
     // test of a field that identifies its format).
     bool booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const;
+    // The same test of the occurrence's text already sliced (`ascii`: the record is ASCII).
+    bool booCoincideValorDefecto(std::string_view p_strValor, bool ascii) const;
 
     // Verification of one occurrence; notes go to the report when one is given.
     bool booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila, Valores& p_Errores,
@@ -161,6 +163,11 @@ public:
     // True when the verification of a plain field of known type in an ASCII record would find
     // nothing (false also when it is not such a field or record).
     bool booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const;
+    // What booPasaSinHallazgos asks of each byte of the occurrence in an ASCII record that
+    // holds it whole: lngLongRealCampo classes written at `clases`, with the byte a Fijo one
+    // must be at the same place of `fijos`. False when no record passes the field.
+    enum class Byte : unsigned char { Cualquiera, Digito, Signo, Fijo };
+    bool booBytesAceptados(Byte* clases, char* fijos) const;
 
     // Descriptions.
     void PropiedadesGrid(Valores& p_Lista) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "formats/Avisos.h"
@@ -31,7 +32,10 @@ void ClsFormato::olvidarDisposicion() {
     longitud_.reset();
     plan_.reset();
     definidores_.reset();
+    porBytes_.clear();
+    finDefinidores_ = 0;
     campos_.reset();
+    verificacion_.reset();
 }
 
 std::int32_t ClsFormato::sumarLongitudes() const {
@@ -135,9 +139,22 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
         longitud_ = sumarLongitudes();
         plan_ = prepararPlan(colCampos_, *longitud_);
         definidores_ = camposDefinidores();
+        for (const ClsCampo* c : *definidores_) {
+            // Fields of groups and of no place or length are sliced by the general way.
+            if (c->booEnTabla() || c->lngPosicionInicial(0) < 1 || c->lngLongRealCampo() <= 0) {
+                porBytes_.clear();
+                finDefinidores_ = 0;
+                break;
+            }
+            const Definidor d{c, static_cast<std::size_t>(c->lngPosicionInicial(0) - 1),
+                              static_cast<std::size_t>(c->lngLongRealCampo())};
+            porBytes_.push_back(d);
+            finDefinidores_ = std::max(finDefinidores_, d.inicio + d.largo);
+        }
         campos_.emplace();
         for (const auto& miembro : colCampos_)
             if (const ClsCampo* c = comoCampo(miembro)) campos_->push_back(c);
+        if (static_cast<long>(campos_->size()) == colCampos_.count()) verificacion_ = prepararVerificacion(*campos_);
         return true;
     } catch (...) {
         avisos::mostrarExcepcion("Longitud Inicial Campo");
@@ -312,6 +329,13 @@ bool ClsFormato::BooAsignarValor(std::string& p_strRegistro, const std::string& 
 
 bool ClsFormato::booIdentificarRegistro(const TextoRegistro& p_strRegistro) const {
     try {
+        if (finDefinidores_ > 0 && p_strRegistro.ascii() &&
+            p_strRegistro.longitud() >= static_cast<long>(finDefinidores_)) {
+            const char* bytes = p_strRegistro.texto().data();
+            for (const Definidor& d : porBytes_)
+                if (!d.campo->booCoincideValorDefecto(std::string_view(bytes + d.inicio, d.largo), true)) return false;
+            return true;
+        }
         std::vector<const ClsCampo*> sinDisposicion;  // listed now when the layout has not been made
         const std::vector<const ClsCampo*>& definidores =
             definidores_ ? *definidores_ : (sinDisposicion = camposDefinidores());
@@ -476,7 +500,64 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
     return ok;
 }
 
+std::optional<ClsFormato::PlanVerificacion> ClsFormato::prepararVerificacion(const std::vector<const ClsCampo*>& campos) {
+    PlanVerificacion plan;
+    for (const ClsCampo* c : campos)
+        plan.longitud = std::max(plan.longitud, static_cast<std::size_t>(std::max<std::int32_t>(c->lngPosicionInicial(0) - 1, 0)) +
+                                                    static_cast<std::size_t>(std::max<std::int32_t>(c->lngLongRealCampo(), 0)));
+    if (plan.longitud < 8) return std::nullopt;
+    std::vector<ClsCampo::Byte> clases(plan.longitud, ClsCampo::Byte::Cualquiera);
+    std::string fijos(plan.longitud, '\0');
+    for (const ClsCampo* c : campos) {
+        if (c->lngPosicionInicial(0) < 1) return std::nullopt;
+        const std::size_t inicio = static_cast<std::size_t>(c->lngPosicionInicial(0) - 1);
+        if (!c->booBytesAceptados(clases.data() + inicio, fijos.data() + inicio)) return std::nullopt;
+    }
+    auto palabra = [&](std::size_t inicio) {
+        // The masks byte by byte, loaded as the record's bytes are.
+        char digitos[8] = {}, fijo[8] = {}, valores[8] = {};
+        for (std::size_t k = 0; k < 8; ++k) {
+            const std::size_t i = inicio + k;
+            if (clases[i] == ClsCampo::Byte::Digito) digitos[k] = static_cast<char>(0x80);
+            if (clases[i] == ClsCampo::Byte::Fijo) {
+                fijo[k] = static_cast<char>(0xff);
+                valores[k] = fijos[i];
+            }
+        }
+        PlanVerificacion::Palabra p{inicio, 0, 0, 0};
+        std::memcpy(&p.digitos, digitos, 8);
+        std::memcpy(&p.fijos, fijo, 8);
+        std::memcpy(&p.valores, valores, 8);
+        if (p.digitos != 0 || p.fijos != 0) plan.palabras.push_back(p);
+    };
+    std::size_t inicio = 0;
+    for (; inicio + 8 <= plan.longitud; inicio += 8) palabra(inicio);
+    if (inicio < plan.longitud) palabra(plan.longitud - 8);  // the last bytes, overlapping the word before
+    for (std::size_t i = 0; i < plan.longitud; ++i)
+        if (clases[i] == ClsCampo::Byte::Signo) plan.signos.push_back(i);
+    return plan;
+}
+
+bool ClsFormato::PlanVerificacion::pasa(const char* bytes) const {
+    constexpr std::uint64_t altos = 0x8080808080808080ull;
+    constexpr std::uint64_t unos = 0x0101010101010101ull;
+    std::uint64_t malos = 0;
+    for (const Palabra& p : palabras) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + p.inicio, 8);
+        // Bytes below 0x80: 0x80 where above '9', or (complemented) where at least '0'.
+        const std::uint64_t noDigitos = ((v + 0x46 * unos) | ~(v + 0x50 * unos)) & altos;
+        malos |= (noDigitos & p.digitos) | ((v ^ p.valores) & p.fijos);
+    }
+    if (malos != 0) return false;
+    for (std::size_t i : signos)
+        if (bytes[i] != '+' && bytes[i] != '-') return false;
+    return true;
+}
+
 bool ClsFormato::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
+    if (verificacion_ && p_strRegistro.ascii() && p_strRegistro.longitud() >= static_cast<long>(verificacion_->longitud))
+        return verificacion_->pasa(p_strRegistro.texto().data());
     if (campos_) {
         if (static_cast<long>(campos_->size()) != colCampos_.count()) return false;  // a group among the members
         for (const ClsCampo* c : *campos_)

@@ -125,10 +125,38 @@ private:
     void olvidarDisposicion();
     std::vector<const ClsCampo*> camposDefinidores() const;  // the fields that identify the format
 
+    // booPasaSinHallazgos of an ASCII record that holds every field whole, in one pass over its
+    // bytes eight at a time: where each word of the record must hold digits and set bytes
+    // (words of texts only are left out), and the bytes that must be a sign. Made with the
+    // layout for formats of plain fields of known types at least eight bytes long.
+    struct PlanVerificacion {
+        struct Palabra {
+            std::size_t inicio;     // byte offset of the eight bytes
+            std::uint64_t digitos;  // 0x80 in the bytes that must be digits
+            std::uint64_t fijos;    // 0xff in the bytes that must be the byte of `valores`
+            std::uint64_t valores;
+        };
+        std::vector<Palabra> palabras;
+        std::vector<std::size_t> signos;
+        std::size_t longitud = 0;  // the bytes the fields cover
+        bool pasa(const char* bytes) const;
+    };
+    static std::optional<PlanVerificacion> prepararVerificacion(const std::vector<const ClsCampo*>& campos);
+
     std::optional<std::int32_t> longitud_;  // kept from the layout until the members change
     std::optional<PlanContadores> plan_;    // the same
     std::optional<std::vector<const ClsCampo*>> definidores_;  // the fields that identify, the same
+    // Where the fields that identify lie, for slicing an ASCII record that holds them all by
+    // byte offsets; the same.
+    struct Definidor {
+        const ClsCampo* campo;
+        std::size_t inicio;  // byte offset of the field
+        std::size_t largo;   // its lngLongRealCampo
+    };
+    std::vector<Definidor> porBytes_;
+    std::size_t finDefinidores_ = 0;  // the bytes a record must have for them
     std::optional<std::vector<const ClsCampo*>> campos_;       // the members that are fields, the same
+    std::optional<PlanVerificacion> verificacion_;             // the same
 };
 
 using FormatoPtr = std::shared_ptr<ClsFormato>;

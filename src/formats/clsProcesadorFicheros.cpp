@@ -49,8 +49,14 @@ std::optional<std::int64_t> leerEntero(const std::string& texto) {
 clsProcesadorFicheros::clsProcesadorFicheros() = default;
 
 const ClsFormato* clsProcesadorFicheros::buscar(const std::string& nombre) const {
+    Hallado& ultimo = ultimoHallado_;
+    if (ultimo.formato && ultimo.cambios == colFormatos_.changes() && ultimo.nombre == nombre) return ultimo.formato;
     const FormatoPtr* formato = colFormatos_.find(nombre);
-    return formato ? formato->get() : nullptr;
+    if (!formato) return nullptr;
+    ultimo.cambios = colFormatos_.changes();
+    ultimo.nombre = nombre;
+    ultimo.formato = formato->get();
+    return ultimo.formato;
 }
 
 const ClsFormato* clsProcesadorFicheros::identificar(const TextoRegistro& registro) const {
@@ -368,23 +374,37 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Valores
 
 bool clsProcesadorFicheros::booFTO_MAC(const std::string& p_strRegistro, Valores& p_Datos,
                                        std::string& p_strFormato) const {
-    return ui::trappedBool("FTO_MAC", [&] {
-        TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
-        if (!formato) return false;
-        if (p_strFormato.empty()) p_strFormato = formato->strNombre();
-        return formato->booCargar_Maestro(registro, p_Datos, "MAC");
-    });
+    return ui::trappedBool("FTO_MAC", [&] { return leerContadores(TextoRegistro(p_strRegistro), p_Datos, p_strFormato); });
+}
+
+bool clsProcesadorFicheros::booFTO_MAC_Registro(const TextoRegistro& p_Registro, Valores& p_Datos,
+                                                std::string& p_strFormato) const {
+    return ui::trappedBool("FTO_MAC", [&] { return leerContadores(p_Registro, p_Datos, p_strFormato); });
+}
+
+bool clsProcesadorFicheros::leerContadores(const TextoRegistro& registro, Valores& p_Datos,
+                                           std::string& p_strFormato) const {
+    const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
+    if (!formato) return false;
+    if (p_strFormato.empty()) p_strFormato = formato->strNombre();
+    return formato->booCargar_Maestro(registro, p_Datos, "MAC");
 }
 
 bool clsProcesadorFicheros::booFTO_MAC_Releer(const std::string& p_strRegistro, Valores& p_Datos,
                                               const std::string& p_strFormato) const {
-    return ui::trappedBool("FTO_MAC", [&] {
-        TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
-        if (!formato) return false;
-        return formato->booRecargarMaestroContadores(registro, p_Datos);
-    });
+    return ui::trappedBool("FTO_MAC", [&] { return releerContadores(TextoRegistro(p_strRegistro), p_Datos, p_strFormato); });
+}
+
+bool clsProcesadorFicheros::booFTO_MAC_ReleerRegistro(const TextoRegistro& p_Registro, Valores& p_Datos,
+                                                      const std::string& p_strFormato) const {
+    return ui::trappedBool("FTO_MAC", [&] { return releerContadores(p_Registro, p_Datos, p_strFormato); });
+}
+
+bool clsProcesadorFicheros::releerContadores(const TextoRegistro& registro, Valores& p_Datos,
+                                             const std::string& p_strFormato) const {
+    const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
+    if (!formato) return false;
+    return formato->booRecargarMaestroContadores(registro, p_Datos);
 }
 
 bool clsProcesadorFicheros::booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,
@@ -555,7 +575,16 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strReg
 
 std::string clsProcesadorFicheros::strFormato(const std::string& p_strReg) const {
     try {
-        const ClsFormato* formato = identificar(TextoRegistro(p_strReg));
+        return strFormatoRegistro(TextoRegistro(p_strReg));
+    } catch (...) {
+        avisos::mostrarExcepcion("objFormato");
+        return {};
+    }
+}
+
+std::string clsProcesadorFicheros::strFormatoRegistro(const TextoRegistro& p_Registro) const {
+    try {
+        const ClsFormato* formato = identificar(p_Registro);
         return formato ? formato->strNombre() : std::string();
     } catch (...) {
         avisos::mostrarExcepcion("objFormato");
@@ -577,7 +606,8 @@ std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& 
     p_booSinHallazgos = false;
     return ui::trapped<std::string>(kTituloCorregir, {}, [&] {
         clsInformeErrores informe;
-        if (!corregir(p_strRegistro, p_strFormato, p_colModificaciones, p_booSinHallazgos, informe)) return p_strRegistro;
+        if (!corregir(TextoRegistro(p_strRegistro), p_strFormato, p_colModificaciones, p_booSinHallazgos, informe))
+            return p_strRegistro;
         return informe.strRegistroCorregido();
     });
 }
@@ -586,24 +616,39 @@ bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro
                                                       Valores& p_colModificaciones, bool& p_booSinHallazgos) const {
     p_booSinHallazgos = false;
     return ui::trappedBool(kTituloCorregir, [&] {
-        clsInformeErrores informe;
-        if (!corregir(p_strRegistro, p_strFormato, p_colModificaciones, p_booSinHallazgos, informe)) return false;
-        p_strRegistro = informe.strRegistroCorregido();
-        return true;
+        return corregirEnSitio(p_strRegistro, TextoRegistro(p_strRegistro), p_strFormato, p_colModificaciones,
+                               p_booSinHallazgos);
     });
 }
 
-bool clsProcesadorFicheros::corregir(const std::string& registro, const std::string& nombreFormato,
+bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro, const TextoRegistro& p_Registro,
+                                                      const std::string& p_strFormato, Valores& p_colModificaciones,
+                                                      bool& p_booSinHallazgos) const {
+    p_booSinHallazgos = false;
+    return ui::trappedBool(kTituloCorregir, [&] {
+        return corregirEnSitio(p_strRegistro, p_Registro, p_strFormato, p_colModificaciones, p_booSinHallazgos);
+    });
+}
+
+bool clsProcesadorFicheros::corregirEnSitio(std::string& registro, const TextoRegistro& texto,
+                                            const std::string& nombreFormato, Valores& modificaciones,
+                                            bool& sinHallazgos) const {
+    clsInformeErrores informe;
+    if (!corregir(texto, nombreFormato, modificaciones, sinHallazgos, informe)) return false;
+    registro = informe.strRegistroCorregido();
+    return true;
+}
+
+bool clsProcesadorFicheros::corregir(const TextoRegistro& texto, const std::string& nombreFormato,
                                      Valores& modificaciones, bool& sinHallazgos, clsInformeErrores& informe) const {
     const ClsFormato* formato = buscar(nombreFormato);
     if (!formato) vb::raise(vb::err::InvalidCall);
-    const TextoRegistro texto(registro);
     // Nothing found, nothing shown, nothing corrected: the common record needs no notes.
     if (formato->booPasaSinHallazgos(texto)) {
         sinHallazgos = true;
         return false;
     }
-    informe.InicializarSobre(formato->strNombre(), registro);
+    informe.InicializarSobre(formato->strNombre(), texto.texto());
     Valores errores;
     // A field's failure, found or trapped, makes the verification false.
     const bool correcto = formato->booVerificarRegistro(texto, errores, &informe);

@@ -70,6 +70,13 @@ public:
                             const std::string& p_strFormato) const;
     bool booFTO_MAP(const std::string& p_strRegistro, Valores& p_Datos) const;
 
+    // The same operations for a record held as a TextoRegistro, which views its text: one
+    // scan of the record serves every operation on it.
+    std::string strFormatoRegistro(const TextoRegistro& p_Registro) const;  // strFormato
+    bool booFTO_MAC_Registro(const TextoRegistro& p_Registro, Valores& p_Datos, std::string& p_strFormato) const;
+    bool booFTO_MAC_ReleerRegistro(const TextoRegistro& p_Registro, Valores& p_Datos,
+                                   const std::string& p_strFormato) const;
+
     // Verification.
     bool booVerificarRegistro(const std::string& p_strRegistro, Valores& p_Errores) const;
     bool booVerificarRegistro_Extendida(const std::string& p_strRegistro, Valores& p_Errores,
@@ -107,6 +114,11 @@ public:
     // there was nothing to correct or the correction failed (shown).
     bool booCorregirErroresFormato(std::string& p_strRegistro, const std::string& p_strFormato,
                                    Valores& p_colModificaciones, bool& p_booSinHallazgos) const;
+    // The same with p_Registro a TextoRegistro of p_strRegistro; when it returns true the record
+    // has been written over and p_Registro, which viewed the old text, is to be made again.
+    bool booCorregirErroresFormato(std::string& p_strRegistro, const TextoRegistro& p_Registro,
+                                   const std::string& p_strFormato, Valores& p_colModificaciones,
+                                   bool& p_booSinHallazgos) const;
     bool booFTO_Validar_Extendida(const std::string& p_strRegistro, Valores& p_Errores, std::string& p_strFormato) const;
     bool booFTO_VerificarRegistro(const std::string& p_strRegistro, Valores& p_Errores,
                                   const std::string& p_strFormato) const;
@@ -149,8 +161,14 @@ private:
     const ClsFormato* formatoDeRelleno(const TextoRegistro& registro, const std::string& nombre, Valores& p_Datos) const;
     // The correction's verification of the record by the format named, notes into `informe`;
     // true when a note corrected the record. Raises 5 when there is no such format.
-    bool corregir(const std::string& registro, const std::string& nombreFormato, Valores& modificaciones,
+    bool corregir(const TextoRegistro& registro, const std::string& nombreFormato, Valores& modificaciones,
                   bool& sinHallazgos, clsInformeErrores& informe) const;
+    // booCorregirErroresFormato without its trap, `texto` viewing `registro`.
+    bool corregirEnSitio(std::string& registro, const TextoRegistro& texto, const std::string& nombreFormato,
+                         Valores& modificaciones, bool& sinHallazgos) const;
+    // booFTO_MAC and booFTO_MAC_Releer without their traps.
+    bool leerContadores(const TextoRegistro& registro, Valores& p_Datos, std::string& p_strFormato) const;
+    bool releerContadores(const TextoRegistro& registro, Valores& p_Datos, const std::string& p_strFormato) const;
     std::string construir(const std::string& tipo, const Valores& datos, const std::string& modo,
                           const std::string& tituloError, bool exigirDatos) const;
     bool informeFormatos(const std::string& formato, Valores& lista) const;
@@ -158,6 +176,14 @@ private:
 
     std::string strSeparador_ = "|";
     vb::Collection<FormatoPtr> colFormatos_;
+    // The last format found by name, while the formats are as they were then: a record's
+    // operations name the same format one after another. (One engine serves one thread.)
+    struct Hallado {
+        std::uint64_t cambios = 0;  // colFormatos_.changes() when it was found
+        std::string nombre;
+        const ClsFormato* formato = nullptr;
+    };
+    mutable Hallado ultimoHallado_;
     std::shared_ptr<ImpresoraLineas> impresora_;
 };
 

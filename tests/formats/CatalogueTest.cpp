@@ -199,6 +199,34 @@ TEST(Catalogue, EditingLoadedFormats) {
     EXPECT_EQ(textoValor(comoValores(conTabla.item("2"))->item("2")), "2");
 }
 
+// A format found by name is found again after renames, deletions, additions and reloads.
+TEST(Catalogue, FormatsNamedAfterEditsAndReloadsAreTheCurrentOnes) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    auto m = formats_test::motor({
+        {.tipoReg = "1", .nombre = "A", .longitud = "2"},
+        {.tipoReg = "2", .nombre = "C", .longitud = "4"},
+    });
+    auto sinFormato = [&](const std::string& nombre) {
+        dialogs->expectMessage("").titled("Longitud Campo");
+        EXPECT_EQ(m->lngLongitudCampo(nombre, "", "A"), 0) << nombre;
+    };
+    EXPECT_EQ(m->lngLongitudCampo("1", "", "A"), 2);
+    ASSERT_TRUE(m->booModificarFormato("1", "X"));
+    sinFormato("1");
+    EXPECT_EQ(m->lngLongitudCampo("X", "", "A"), 2);
+    ASSERT_TRUE(m->booBorrarFormato("X"));
+    sinFormato("X");
+    ASSERT_TRUE(m->booAgregarFormato("X"));
+    dialogs->expectMessage("").titled("Longitud Campo");  // the new format has no fields
+    EXPECT_EQ(m->lngLongitudCampo("X", "", "A"), 0);
+
+    EXPECT_EQ(m->lngLongitudCampo("2", "", "C"), 4);
+    formats_test::CatalogoPrueba otro({{.tipoReg = "2", .nombre = "C", .longitud = "7"}});
+    ASSERT_TRUE(m->booFormatos_Cargar(otro.base(), otro.tabla()));
+    EXPECT_EQ(m->lngLongitudCampo("2", "", "C"), 7);
+    sinFormato("X");
+}
+
 TEST(Catalogue, PlaceholderFields) {
     testing_support::ScopedScriptedDialogs dialogs;
     auto m = formats_test::motor({{.tipoReg = "1", .nombre = "A", .longitud = "2"},

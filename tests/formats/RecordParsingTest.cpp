@@ -52,6 +52,30 @@ TEST_F(RecordParsing, IdentificationFollowsCatalogueOrder) {
     EXPECT_EQ(m_->strFormato(""), "Z");
 }
 
+// Identifying fields anywhere in the record, wider than their value: the field's text is
+// trimmed and upper-cased; a record that ends inside or before a field gives what it holds.
+TEST(Identification, FieldsTrimmedAndUpperCasedWhereverTheyLie) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    auto m = formats_test::motor({
+        {.tipoReg = "A", .nombre = "X", .longitud = "2"},
+        {.tipoReg = "A", .nombre = "CLAVE", .longitud = "4", .valDef = "AB", .defineReg = "S"},
+        {.tipoReg = "A", .nombre = "RESTO", .longitud = "3"},
+        {.tipoReg = "A", .nombre = "MARCA", .longitud = "1", .valDef = "S", .defineReg = "S"},
+        {.tipoReg = "B", .nombre = "X", .longitud = "9"},
+        {.tipoReg = "B", .nombre = "VACIO", .longitud = "2", .defineReg = "S"},
+    });
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"xxAB  123S", "A"},  {"xx ab 123s", "A"},   {"xx  AB123S", "A"}, {"xxAB  123S++", "A"},
+        {"xxABC 123S", ""},   {"xxA B 123S", ""},    {"xxAB  123N", ""},  {"xxAB  123", "B"},
+        {"123456789  ", "B"}, {"123456789", "B"},    {"xxAB  123SÑ", "A"}, {"xx áb 123S", ""},
+        {"xxÑÑ  123S", ""},   {"123456789ab", ""},
+    };
+    for (const auto& [registro, formato] : casos) {
+        EXPECT_EQ(m->strFormato(registro), formato) << registro;
+        EXPECT_EQ(m->strFormatoRegistro(TextoRegistro(registro)), formato) << registro;
+    }
+}
+
 TEST_F(RecordParsing, ColWithGroupRows) {
     Valores col;
     col.add(vb::Variant("sobra"));  // replaced
@@ -161,6 +185,37 @@ TEST_F(RecordParsing, MacCollectionReusedAcrossRecords) {
     EXPECT_EQ(mac.count(), 0);
     ASSERT_TRUE(m_->booFTO_MAC(kRegistro1, mac, formato = ""));
     EXPECT_EQ(mac.count(), 3);
+}
+
+// A record held as a TextoRegistro gives what its text gives: identified, read and read again.
+TEST_F(RecordParsing, ARecordHeldAsTextRecordGivesWhatItsTextGives) {
+    for (const std::string registro : {"ñ", "", "9 anything"})
+        EXPECT_EQ(m_->strFormatoRegistro(TextoRegistro(registro)), m_->strFormato(registro)) << registro;
+    const std::vector<std::string> registros = {kRegistro1, kRegistro2, "1BÑ€345678ÑAN", "1C00000000BEÑAT -0000001"};
+    for (const std::string& registro : registros) {
+        const TextoRegistro texto(registro);
+        EXPECT_EQ(m_->strFormatoRegistro(texto), m_->strFormato(registro)) << registro;
+        Valores porTexto, porRegistro;
+        std::string formatoTexto, formatoRegistro;
+        EXPECT_EQ(m_->booFTO_MAC(registro, porTexto, formatoTexto),
+                  m_->booFTO_MAC_Registro(texto, porRegistro, formatoRegistro))
+            << registro;
+        EXPECT_EQ(formatoRegistro, formatoTexto) << registro;
+        EXPECT_EQ(textos(porRegistro), textos(porTexto)) << registro;
+        for (const std::string& otro : registros) {
+            if (m_->strFormato(otro) != formatoTexto) continue;
+            EXPECT_EQ(m_->booFTO_MAC_Releer(otro, porTexto, formatoTexto),
+                      m_->booFTO_MAC_ReleerRegistro(TextoRegistro(otro), porRegistro, formatoTexto))
+                << otro;
+            EXPECT_EQ(textos(porRegistro), textos(porTexto)) << otro;
+        }
+    }
+    Valores mac;
+    std::string ninguno = "NINGUNO";
+    dialogs_->expectMessage("").titled("FTO_MAC");
+    EXPECT_FALSE(m_->booFTO_MAC_Registro(TextoRegistro(kRegistro1), mac, ninguno));
+    dialogs_->expectMessage("").titled("FTO_MAC");
+    EXPECT_FALSE(m_->booFTO_MAC_ReleerRegistro(TextoRegistro(kRegistro1), mac, ninguno));
 }
 
 // The same for the positional decomposition; a group row taken from one record is not

@@ -178,6 +178,66 @@ TEST_F(Verification, TheCheckWithoutNotesLetsThroughOnlyWhatTheVerificationFinds
         EXPECT_EQ(enSitio, corregido) << registro;
         EXPECT_EQ(tambien, sinHallazgos) << registro;
         EXPECT_EQ(otras.count(), modificaciones.count()) << registro;
+        std::string conTexto = registro;
+        Valores terceras;
+        bool conTextoSin = false;
+        EXPECT_EQ(m_->booCorregirErroresFormato(conTexto, TextoRegistro(conTexto), formato, terceras, conTextoSin),
+                  corregido != registro)
+            << registro;
+        EXPECT_EQ(conTexto, corregido) << registro;
+        EXPECT_EQ(conTextoSin, sinHallazgos) << registro;
+        EXPECT_EQ(terceras.count(), modificaciones.count()) << registro;
+    }
+}
+
+// The check without notes reads a long ASCII record a word at a time: every byte of a good record
+// of each class, changed to each kind of character, is let through just when the verification
+// finds nothing; so are records cut short or carrying more.
+TEST(VerificationWithoutNotes, AgreesWithTheVerificationByteByByte) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    std::vector<Fila> filas = {identificador("4", "4")};
+    const std::vector<std::pair<std::string, std::string>> tipos = {
+        {"NUM", "3"},   {"NUM+-", "4"},  {"DEC3", "6"},  {"DEC3+-", "7"}, {"CENT", "5"},  {"CENT+-", "5"},
+        {"CENT3", "4"}, {"CENT3+-", "4"}, {"NE+", "2"},  {"NNE+", "3"},    {"INE+", "2"},  {"NE+-", "3"},
+        {"NNE+-", "2"}, {"TXT", "2"},     {"TXT", "0"},  {"NUM", "0"},     {"DEC3", "3"},  {"DEC3+-", "4"},
+        {"NUM", "9"},
+    };
+    for (std::size_t i = 0; i < tipos.size(); ++i)
+        filas.push_back({.tipoReg = "4", .nombre = "C" + std::to_string(i), .tipoDato = tipos[i].first,
+                         .longitud = tipos[i].second, .obligatorio = i % 3 == 1 ? "S" : ""});
+    // Formats no record passes: a signed number of one digit, an obligatory field of no length.
+    filas.push_back(identificador("5", "5"));
+    filas.push_back({.tipoReg = "5", .nombre = "TEXTO", .longitud = "9"});
+    filas.push_back({.tipoReg = "5", .nombre = "SIGNO", .tipoDato = "NUM+-", .longitud = "1"});
+    filas.push_back(identificador("6", "6"));
+    filas.push_back({.tipoReg = "6", .nombre = "TEXTO", .longitud = "9"});
+    filas.push_back({.tipoReg = "6", .nombre = "VACIO", .longitud = "0", .obligatorio = "S"});
+    auto m = formats_test::motor(filas);
+    const std::string bueno = "4" "007" "+012" "00.500" "+00.250" "00125" "-0012" "0001" "+001" "*@+05#" "*&+123#"
+                              "*\\+07#" "*@-12#" "*&+5#" "AB" "" "" "000" "+000" "123456789";
+    const std::vector<std::pair<std::string, std::string>> registros = {
+        {"4", bueno}, {"5", "5ABCDEFGHI+"}, {"5", "5ABCDEFGHI"}, {"6", "6ABCDEFGHI"}};
+    auto comparar = [&](const std::string& formato, const std::string& registro) {
+        const ClsFormato& f = *m->colFormatos().item(formato);
+        Valores errores;
+        const bool nada = f.booVerificarRegistro(TextoRegistro(registro), errores, nullptr) && errores.count() == 0 &&
+                          f.booVerificacionSinAvisos();
+        EXPECT_EQ(f.booPasaSinHallazgos(TextoRegistro(registro)), nada && vb::isAscii(registro))
+            << formato << " '" << registro << "'";
+        return nada;
+    };
+    EXPECT_TRUE(comparar("4", bueno));
+    const std::string caracteres = "0759 Aa+-.*@&\\#/:\t";
+    for (const auto& [formato, registro] : registros) {
+        for (std::size_t i = 0; i < registro.size(); ++i)
+            for (char c : caracteres) {
+                std::string otro = registro;
+                otro[i] = c;
+                comparar(formato, otro);
+            }
+        for (std::size_t largo = 0; largo < registro.size(); ++largo) comparar(formato, registro.substr(0, largo));
+        comparar(formato, registro + "  X");
+        comparar(formato, registro.substr(0, 3) + "Ñ" + registro.substr(4));
     }
 }
 

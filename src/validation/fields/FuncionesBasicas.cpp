@@ -317,8 +317,8 @@ struct TablaAsciiHost {
 bool quedanIgual(std::uint64_t ocho) {
     constexpr std::uint64_t altos = 0x8080808080808080ull;
     constexpr std::uint64_t unos = 0x0101010101010101ull;
-    const auto desde = [ocho](std::uint64_t byte) { return ((ocho | altos) - byte * unos) & altos; };  // 0x80 where >= byte
-    const std::uint64_t blancos = desde(' ') & ~desde(' ' + 1);
+    const auto desde = [ocho](std::uint64_t byte) { return (ocho + (0x80 - byte) * unos) & altos; };  // 0x80 where >= byte
+    const std::uint64_t blancos = ~((ocho ^ (' ' * unos)) + 0x7f * unos) & altos;
     const std::uint64_t digitos = desde('0') & ~desde('9' + 1);
     const std::uint64_t capitales = desde('A') & ~desde('Z' + 1);
     return (blancos | digitos | capitales) == altos;
@@ -327,26 +327,26 @@ bool quedanIgual(std::uint64_t ocho) {
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
-    // ASCII gives ASCII, character for character.
+    // ASCII gives ASCII, character for character: converted in place up to the first other byte.
     static const TablaAsciiHost tabla;
     const char* formaAscii = tabla.de[p_booAsterisco][p_booCorchetes];
-    if (vb::isAscii(p_strTexto)) {
-        char* p = p_strTexto.data();
-        std::size_t n = p_strTexto.size();
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint64_t ocho;
-            std::memcpy(&ocho, p, 8);
-            if (quedanIgual(ocho)) continue;
-            for (int k = 0; k < 8; ++k) p[k] = formaAscii[static_cast<unsigned char>(p[k])];
-        }
-        for (; n > 0; ++p, --n) *p = formaAscii[static_cast<unsigned char>(*p)];
-        return true;
+    char* p = p_strTexto.data();
+    const std::size_t n = p_strTexto.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, p + i, 8);
+        if ((ocho & 0x8080808080808080ull) != 0) break;
+        if (quedanIgual(ocho)) continue;
+        for (std::size_t k = i; k < i + 8; ++k) p[k] = formaAscii[static_cast<unsigned char>(p[k])];
     }
+    for (; i < n && static_cast<unsigned char>(p[i]) < 0x80; ++i) p[i] = formaAscii[static_cast<unsigned char>(p[i])];
+    if (i == n) return true;
     bool ok = true;
     const long largo = vb::Len(p_strTexto);
     std::string resultado;
     resultado.reserve(p_strTexto.size());
-    std::size_t i = 0;
+    resultado.assign(p_strTexto, 0, i);
     while (i < p_strTexto.size()) {
         const auto byte = static_cast<unsigned char>(p_strTexto[i]);
         if (byte < 0x80) {  // an ASCII character stays one

@@ -28,4 +28,21 @@ TEST(HostCharacterSet, EveryCharacterOfALongTextIsConvertedAsOnItsOwn) {
         }
 }
 
+// A character outside ASCII anywhere in a long text: the text is converted as its parts on their own.
+TEST(HostCharacterSet, ALetterOutsideAsciiAnywhereConvertsAsThePartsAroundIt) {
+    const std::string fondo = "az09 <MZ> 1234567 xy*89\"QR STUVWXYZ";
+    auto convertir = [](std::string texto, bool opciones) {
+        EXPECT_TRUE(opciones ? booConvertirRegistroHOST(texto) : booConvertirHOST(texto));
+        return texto;
+    };
+    for (const bool opciones : {true, false})
+        for (const std::string letra : {"ñ", "É", "€", "ß", "中"})
+            for (std::size_t i = 0; i < fondo.size(); ++i) {
+                const std::string texto = fondo.substr(0, i) + letra + fondo.substr(i + 1);
+                const std::string esperado = convertir(fondo.substr(0, i), opciones) + convertir(letra, opciones) +
+                                             convertir(fondo.substr(i + 1), opciones);
+                EXPECT_EQ(convertir(texto, opciones), esperado) << letra << " at " << i << " options " << opciones;
+            }
+}
+
 }  // namespace
