@@ -201,6 +201,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     formats::Valores rechazo, modificaciones;
     std::string nombreFormato;
     bool identificado = false;
+    // The line as the engine reads it, made once the line is settled and again when it changes.
+    formats::TextoRegistro texto{std::string_view()};
     try {
         if (app && app->booRechazarTodo) {
             rechazo.add(vb::Variant(std::string(RechazoTodo)));
@@ -210,10 +212,12 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 if (!app->booIdentificarRegistrosEspeciales(linea, nombreFormato, false, tabla_)) nombreFormato.clear();
             }
             const auto& motor = *formato_->objGesFicheros;
-            if (nombreFormato.empty()) nombreFormato = motor.strFormato(linea);
+            texto = formats::TextoRegistro(linea);
+            if (nombreFormato.empty()) nombreFormato = motor.strFormatoRegistro(texto);
             if (!nombreFormato.empty()) {
                 bool sinHallazgos = false;
-                motor.booCorregirErroresFormato(linea, nombreFormato, modificaciones, sinHallazgos);
+                if (motor.booCorregirErroresFormato(linea, texto, nombreFormato, modificaciones, sinHallazgos))
+                    texto = formats::TextoRegistro(linea);
                 // A record that passed whole is not verified a second time.
                 identificado = sinHallazgos || motor.booVerificarRegistro_Extendida(linea, rechazo, nombreFormato);
             }
@@ -266,9 +270,9 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                 }
                 bool leido = false;
                 if (enTexto) {
-                    leido = leer(prestados_[prestado], linea, nombreFormato);
+                    leido = leer(prestados_[prestado], texto, nombreFormato);
                 } else {
-                    leido = formato_->objGesFicheros->booFTO_MAC(linea, *valores, nombreFormato);
+                    leido = formato_->objGesFicheros->booFTO_MAC_Registro(texto, *valores, nombreFormato);
                     estado.camposFormato[nombreFormato] = static_cast<std::size_t>(valores->count());
                 }
                 DatosImportacion& datos = estado.datos;
@@ -533,22 +537,22 @@ formats::ValoresPtr ProcesoImportacion::valoresDe(long posicion) {
     Prestado& prestado = prestados_[prestadoLibre()];
     const clsDatoImp& dato = std::as_const(colDatosImportar_)[posicion];
     // Read whole by the analysis, the record reads the same again.
-    leer(prestado, dato.strRegistro, dato.strFormato);
+    leer(prestado, formats::TextoRegistro(dato.strRegistro), dato.strFormato);
     prestado.posicion = posicion;
     return prestado.valores;
 }
 
-bool ProcesoImportacion::leer(Prestado& prestado, const std::string& registro, const std::string& formato) {
+bool ProcesoImportacion::leer(Prestado& prestado, const formats::TextoRegistro& registro, const std::string& formato) {
     const formats::clsProcesadorFicheros& motor = *formato_->objGesFicheros;
     formats::Valores& valores = *prestado.valores;
     // Untouched since a whole read of the same format, the collection holds its keys already.
     const bool mismasClaves = !prestado.formato.empty() && prestado.formato == formato && valores.changes() == prestado.cambios;
     bool leido = false;
     if (mismasClaves) {
-        leido = motor.booFTO_MAC_Releer(registro, valores, formato);
+        leido = motor.booFTO_MAC_ReleerRegistro(registro, valores, formato);
     } else {
         std::string nombre = formato;
-        leido = motor.booFTO_MAC(registro, valores, nombre);
+        leido = motor.booFTO_MAC_Registro(registro, valores, nombre);
     }
     prestado.cambios = valores.changes();
     if (leido)

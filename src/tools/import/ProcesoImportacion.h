@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/TextoRegistro.h"
 #include "platform/vb/Collection.h"
 #include "tools/import/clsDatoImp.h"
 #include "tools/import/clsVorEduortacion.h"
@@ -97,7 +98,7 @@ private:
         std::string formato;
     };
     // Reads the record in `formato` into the slot's collection; false when the read fails.
-    bool leer(Prestado& prestado, const std::string& registro, const std::string& formato);
+    bool leer(Prestado& prestado, const formats::TextoRegistro& registro, const std::string& formato);
     // The position in prestados_ of a collection that nobody else holds, settled and free.
     std::size_t prestadoLibre();
     // Makes the collection its record's colMac where it must stay with it (held by others, or
