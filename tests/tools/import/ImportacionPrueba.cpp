@@ -32,7 +32,7 @@ std::string construir(const std::string& tipo, const std::vector<std::pair<std::
 
 }  // namespace
 
-std::string catalogo() { return std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB"; }
+std::string catalogo() { return TELVO_DATA_DIR "/DIVIVE06.MDB"; }
 
 std::string registro1(const std::string& nif, const std::string& nombre) {
     return construir("1", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", nif}, {"NOMBRE", nombre}});
