@@ -58,7 +58,7 @@ inline std::size_t hashFoldedKey(std::string_view folded) {
 }
 
 // Whether n bytes at a and b are equal; short runs by overlapping loads, without a call.
-[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
     auto load4 = [](const char* p) { std::uint32_t v; std::memcpy(&v, p, 4); return v; };
     auto load8 = [](const char* p) { std::uint64_t v; std::memcpy(&v, p, 8); return v; };
     if (n >= 8) {
