@@ -439,7 +439,8 @@ bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro
     return posicion == static_cast<std::size_t>(p_Datos.count());
 }
 
-bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
+// Flattened: the comparison of each field, taken inline, is most of the work.
+[[gnu::flatten]] bool ClsFormato::booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const {
     if (!plan_ || static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size())
         return booCargar_Maestro(p_strRegistro, p_Datos, "MAC");
     try {
