@@ -324,6 +324,17 @@ bool quedanIgual(std::uint64_t ocho) {
     return (blancos | digitos | capitales) == altos;
 }
 
+// The same of sixteen bytes, any of them (a byte outside ASCII is none of those).
+bool quedanIgual16(const char* bytes) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    Bytes v;
+    std::memcpy(&v, bytes, sizeof v);
+    const auto guardados = (v == ' ') | (static_cast<Bytes>(v - '0') <= 9) | (static_cast<Bytes>(v - 'A') <= 25);
+    std::uint64_t mitades[2];
+    std::memcpy(mitades, &guardados, sizeof mitades);
+    return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
+}
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
@@ -333,12 +344,24 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
     char* p = p_strTexto.data();
     const std::size_t n = p_strTexto.size();
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    // Eight bytes at `k` converted; false, leaving them, when one is outside ASCII.
+    const auto palabra = [&](std::size_t k) {
         std::uint64_t ocho;
-        std::memcpy(&ocho, p + i, 8);
-        if ((ocho & 0x8080808080808080ull) != 0) break;
-        if (quedanIgual(ocho)) continue;
-        for (std::size_t k = i; k < i + 8; ++k) p[k] = formaAscii[static_cast<unsigned char>(p[k])];
+        std::memcpy(&ocho, p + k, 8);
+        if ((ocho & 0x8080808080808080ull) != 0) return false;
+        if (!quedanIgual(ocho))
+            for (std::size_t j = k; j < k + 8; ++j) p[j] = formaAscii[static_cast<unsigned char>(p[j])];
+        return true;
+    };
+    for (; i + 16 <= n; i += 16) {
+        if (quedanIgual16(p + i)) continue;
+        if (!palabra(i)) break;
+        if (!palabra(i + 8)) {
+            i += 8;
+            break;
+        }
+    }
+    for (; i + 8 <= n && palabra(i); i += 8) {
     }
     for (; i < n && static_cast<unsigned char>(p[i]) < 0x80; ++i) p[i] = formaAscii[static_cast<unsigned char>(p[i])];
     if (i == n) return true;
