@@ -84,6 +84,7 @@ inline std::size_t hashFoldedKey(std::string_view folded) {
 // Whether n bytes at a and b are equal; short runs by overlapping loads, without a call
 // (inlined at every caller: the call would cost as much as the comparison).
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    auto load2 = [](const char* p) { std::uint16_t v; std::memcpy(&v, p, 2); return v; };
     auto load4 = [](const char* p) { std::uint32_t v; std::memcpy(&v, p, 4); return v; };
     auto load8 = [](const char* p) { std::uint64_t v; std::memcpy(&v, p, 8); return v; };
     if (n >= 8) {
@@ -91,8 +92,8 @@ inline std::size_t hashFoldedKey(std::string_view folded) {
         return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
     }
     if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-    if (n == 0) return true;
-    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+    if (n >= 2) return load2(a) == load2(b) && load2(a + n - 2) == load2(b + n - 2);
+    return n == 0 || a[0] == b[0];
 }
 
 // A key folded and hashed once, for callers that add or find the same key in many
