@@ -178,7 +178,18 @@ std::vector<vb::Variant> BoundValues::copy() const {
 }
 
 void BoundValues::bindTo(sqlite3_stmt* statement, bool kept) const {
-    for (std::size_t k = 0; k < count_; ++k) bindValue(statement, static_cast<int>(k) + 1, (*this)[k], kept);
+    for (std::size_t k = 0; k < count_; ++k) {
+        const vb::Variant& value = (*this)[k];
+        const std::string* text = value.text();
+        if (!text || !kept) {
+            bindValue(statement, static_cast<int>(k) + 1, value, kept);
+            continue;
+        }
+        // The common case, a text that stays in place, without the general conversion.
+        const int rc = sqlite3_bind_text(statement, static_cast<int>(k) + 1, text->data(),
+                                         static_cast<int>(text->size()), SQLITE_STATIC);
+        if (rc != SQLITE_OK) raiseFromSqlite(sqlite3_db_handle(statement), rc);
+    }
 }
 
 }  // namespace db

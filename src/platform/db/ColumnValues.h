@@ -20,8 +20,8 @@ FieldInfo fieldInfoOf(std::string_view name, const char* declaredType);
 // a declared type of ours (otherwise SQLite's storage class decides).
 vb::Variant readColumn(sqlite3_stmt* statement, int column, const FieldInfo& info, bool declared);
 
-// `kept`: the value stays as it is until the statement is reset and its bindings cleared, so
-// SQLite need not copy its text.
+// `kept`: the value stays as it is until the statement's last step, so SQLite need not copy its
+// text (the binding left after it is overwritten or cleared before the statement steps again).
 void bindValue(sqlite3_stmt* statement, int index, const vb::Variant& value, bool kept = false);
 
 // The values for ?1, ?2, ... of a statement, read where they are kept: a list in that order,

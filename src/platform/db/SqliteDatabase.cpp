@@ -11,6 +11,7 @@
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StoredQuery.h"
+#include "platform/vb/Collection.h"
 #include "platform/vb/Strings.h"
 
 namespace db {
@@ -209,8 +210,10 @@ bool sameNames(const std::vector<std::string>& kept, const std::vector<std::stri
 
 bool sameNames(const std::vector<std::string>& kept, const std::vector<Parameter>& parameters) {
     if (kept.size() != parameters.size()) return false;
-    for (std::size_t k = 0; k < kept.size(); ++k)
-        if (kept[k] != unbracketedView(parameters[k].name)) return false;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const std::string_view name = unbracketedView(parameters[k].name);
+        if (kept[k].size() != name.size() || !vb::sameBytes(kept[k].data(), name.data(), name.size())) return false;
+    }
     return true;
 }
 
@@ -419,12 +422,17 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
         try {
             // Bound statements come again with other values: theirs is kept for the next time.
             const bool keep = !values.empty() && statement.attachedFiles.empty();
-            StatementCache::Lease prepared = keep ? connection_->statements.take(db, statement.sql, statement.target)
-                                                  : StatementCache::once(db, statement.sql, statement.target);
+            StatementCache::Lease prepared =
+                keep ? connection_->statements.take(db, statement.sql, statement.target,
+                                                    StatementCache::Bindings::Overwritten)
+                     : StatementCache::once(db, statement.sql, statement.target);
             sqlite3_stmt* raw = prepared.get();
             if (!raw || prepared.trailing()) raiseJet(jet::SyntaxError, statement.sql);
             int rc;
-            values.bindTo(raw, true);  // the values outlive the lease, which clears them
+            // A value for every parameter overwrites those of the statement's last use; with
+            // fewer values, the parameters left read NULL.
+            if (values.size() < static_cast<std::size_t>(sqlite3_bind_parameter_count(raw))) sqlite3_clear_bindings(raw);
+            values.bindTo(raw, true);  // the values outlive the step
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
             if (rc != SQLITE_DONE && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_FOREIGNKEY) {

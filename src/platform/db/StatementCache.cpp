@@ -61,7 +61,8 @@ StatementCache::Lease StatementCache::own(std::unique_ptr<Slot> slot) {
     return lease;
 }
 
-StatementCache::Lease StatementCache::take(sqlite3* connection, std::string_view sql, const StatementTarget& target) {
+StatementCache::Lease StatementCache::take(sqlite3* connection, std::string_view sql, const StatementTarget& target,
+                                           Bindings bindings) {
     if (closed_) return own(prepare(connection, sql, target));
     Slot* slot = nullptr;
     if (last_ && !last_->busy && *last_->text == sql) {
@@ -79,6 +80,8 @@ StatementCache::Lease StatementCache::take(sqlite3* connection, std::string_view
             slot->text = &slots_.emplace(std::string(sql), std::move(made)).first->first;
         }
     }
+    if (slot->bindingsLeft && bindings == Bindings::Cleared) sqlite3_clear_bindings(slot->statement);
+    slot->bindingsLeft = false;
     slot->busy = true;
     Lease lease;
     lease.cache_ = this;
@@ -92,7 +95,7 @@ StatementCache::Lease StatementCache::once(sqlite3* connection, std::string_view
 
 void StatementCache::giveBack(Slot& slot) {
     sqlite3_reset(slot.statement);
-    sqlite3_clear_bindings(slot.statement);
+    slot.bindingsLeft = true;
     slot.busy = false;
     slot.lastUse = ++uses_;
     last_ = &slot;

@@ -1,7 +1,8 @@
 #pragma once
 // Prepared statements of one connection kept for the texts that come again (the same bound
 // statement for every record). A kept statement is marked in use while a lease holds it, so
-// two users of one text never share it, and handed back reset with its bindings cleared.
+// two users of one text never share it, and handed back reset. Its bindings are cleared when
+// it is next taken, unless the taker binds every parameter anew.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class StatementCache {
         bool trailing = false;  // text after the first statement
         bool busy = false;      // held by a lease
         bool kept = false;      // owned by the cache; else by the lease that holds it
+        bool bindingsLeft = false;  // of its last use, which may point at values gone since
         std::uint64_t lastUse = 0;
         const std::string* text = nullptr;  // its key in the cache, while kept
         KeptColumns columns;
@@ -69,9 +71,15 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
     ~StatementCache() { clear(); }
 
+    // What the taker of a statement does with the bindings of its last use.
+    enum class Bindings {
+        Cleared,      // none are left: every parameter not bound reads NULL
+        Overwritten,  // the taker binds every parameter before it steps the statement
+    };
     // A statement of `sql`: the idle one of that text, or a new one. A failed prepare raises
     // the engine's error for `target`.
-    Lease take(sqlite3* connection, std::string_view sql, const StatementTarget& target);
+    Lease take(sqlite3* connection, std::string_view sql, const StatementTarget& target,
+               Bindings bindings = Bindings::Cleared);
     // A statement of `sql` that is finalized on release, never kept.
     static Lease once(sqlite3* connection, std::string_view sql, const StatementTarget& target);
 

@@ -20,11 +20,35 @@ namespace vb {
 // The key form used for comparison: upper case of every letter, nothing else changed.
 std::string foldKey(std::string_view key);
 
-// Whether foldKey would leave the key as it is (ASCII without lower-case letters).
+// Whether foldKey would leave the key as it is (ASCII without lower-case letters). Eight
+// bytes at a time (the last ones by overlapping loads): no byte has its high bit, and adding
+// 0x80 - 'a' sets it in the bytes from 'a' on, adding 0x80 - 'z' - 1 in those after 'z'.
 inline bool isFoldedKey(std::string_view key) {
-    for (unsigned char c : key)
-        if ((c >= 'a' && c <= 'z') || c >= 0x80) return false;
-    return true;
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t high = 0x80 * ones;
+    const auto folded = [](std::uint64_t v) {
+        if (v & high) return false;
+        return ((v + (0x80 - 'a') * ones) & ~(v + (0x80 - 'z' - 1) * ones) & high) == 0;
+    };
+    const char* p = key.data();
+    std::size_t n = key.size();
+    std::uint64_t v = 0;
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&v, p, 8);
+            if (!folded(v)) return false;
+        }
+        std::memcpy(&v, p + n - 8, 8);
+        return folded(v);
+    }
+    if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return folded(first | static_cast<std::uint64_t>(last) << 32);
+    }
+    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return folded(v);
 }
 
 // The hash of a folded key: eight bytes at a time (the last ones by overlapping loads), with
@@ -57,8 +81,10 @@ inline std::size_t hashFoldedKey(std::string_view folded) {
     return static_cast<std::size_t>(h);
 }
 
-// Whether n bytes at a and b are equal; short runs by overlapping loads, without a call.
-inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+// Whether n bytes at a and b are equal; short runs by overlapping loads, without a call
+// (inlined at every caller: the call would cost as much as the comparison).
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    auto load2 = [](const char* p) { std::uint16_t v; std::memcpy(&v, p, 2); return v; };
     auto load4 = [](const char* p) { std::uint32_t v; std::memcpy(&v, p, 4); return v; };
     auto load8 = [](const char* p) { std::uint64_t v; std::memcpy(&v, p, 8); return v; };
     if (n >= 8) {
@@ -66,8 +92,8 @@ inline bool sameBytes(const char* a, const char* b, std::size_t n) {
         return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
     }
     if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-    if (n == 0) return true;
-    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+    if (n >= 2) return load2(a) == load2(b) && load2(a + n - 2) == load2(b + n - 2);
+    return n == 0 || a[0] == b[0];
 }
 
 // A key folded and hashed once, for callers that add or find the same key in many
@@ -143,14 +169,13 @@ public:
 
     void add(T value) {
         ++changes_;
-        items_.emplace_back(std::size_t{0}, false, std::uint32_t{0}, std::string(), std::string(), std::move(value));
+        items_.emplace_back(std::move(value));
         appended();
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
     void add(T value, std::string_view key) { insertAt(items_.size(), std::move(value), key); }
     void add(T value, const FoldedKey& key) {
-        insertEntry(items_.size(), std::move(value), true, std::string(key.folded_), std::string(key.given_),
-                    key.hash_);
+        insertEntry(items_.size(), std::move(value), true, key.folded_, key.given_, key.hash_);
     }
     // Appends (FoldedKey, value) pairs of distinct keys, as add() of each would, when none of
     // their keys is in the collection yet; false, adding nothing, when one is.
@@ -363,8 +388,12 @@ public:
 private:
     struct Entry {
         Entry() = default;
-        Entry(std::size_t h, bool k, std::uint32_t m, std::string f, std::string g, T v)
-            : hash(h), keyed(k), lastMove(m), folded(std::move(f)), given(std::move(g)), value(std::move(v)) {}
+        // The key texts and the value are built in place from what is given (copied or moved).
+        template <class F, class G, class V>
+        Entry(std::size_t h, bool k, std::uint32_t m, F&& f, G&& g, V&& v)
+            : hash(h), keyed(k), lastMove(m), folded(std::forward<F>(f)), given(std::forward<G>(g)),
+              value(std::forward<V>(v)) {}
+        explicit Entry(T&& v) : value(std::move(v)) {}  // without a key
         std::size_t hash = 0;  // hashOf(folded), 0 without a key
         bool keyed = false;
         std::uint32_t lastMove = 0;  // 1 + the place in moves_ of its last move to the end, 0 if none
@@ -484,16 +513,18 @@ private:
         }
         insertEntry(at, std::move(value), key.has_value(), std::move(folded), std::move(given), hash);
     }
-    void insertEntry(std::size_t at, T&& value, bool keyed, std::string&& folded, std::string&& given,
-                     std::size_t hash) {
+    // `folded` and `given` as Entry takes them: strings to move, or to copy.
+    template <class F, class G>
+    void insertEntry(std::size_t at, T&& value, bool keyed, F&& folded, G&& given, std::size_t hash) {
         if (keyed && lookup(folded, hash)) raise(err::DuplicateKey);
         ++changes_;
         const bool atEnd = at == items_.size();
         if (atEnd)
-            items_.emplace_back(hash, keyed, std::uint32_t{0}, std::move(folded), std::move(given), std::move(value));
+            items_.emplace_back(hash, keyed, std::uint32_t{0}, std::forward<F>(folded), std::forward<G>(given),
+                                std::move(value));
         else
             items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at),
-                          Entry{hash, keyed, 0, std::move(folded), std::move(given), std::move(value)});
+                          Entry{hash, keyed, 0, std::forward<F>(folded), std::forward<G>(given), std::move(value)});
         if (atEnd) appended();
         if (!indexed_) {
             if (items_.size() >= IndexFrom) buildIndex();

@@ -120,14 +120,27 @@ char32_t lowerCodePoint(char32_t c) {
 char32_t nextCodePoint(std::string_view s, std::size_t& i) { return next(s, i); }
 
 bool isAscii(std::string_view s) {
+    // Thirty-two bytes a round, then eight; the last ones by loads that overlap those read.
+    const auto load8 = [](const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    const char* p = s.data();
+    std::size_t n = s.size();
     std::uint64_t bits = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, s.data() + i, 8);
-        bits |= eight;
+    if (n >= 8) {
+        for (; n >= 32; p += 32, n -= 32) bits |= load8(p) | load8(p + 8) | load8(p + 16) | load8(p + 24);
+        for (; n >= 8; p += 8, n -= 8) bits |= load8(p);
+        if (n > 0) bits |= load8(p + n - 8);
+    } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        bits = first | last;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
     }
-    for (; i < s.size(); ++i) bits |= static_cast<unsigned char>(s[i]);
     return (bits & 0x8080808080808080ULL) == 0;
 }
 

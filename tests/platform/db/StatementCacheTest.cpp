@@ -201,6 +201,37 @@ TEST_F(StatementCache, AStatementHeldWhileTheCacheIsClearedStaysTheHoldersUntilI
     EXPECT_EQ(nifs("2", options::Snapshot260), "2 3 4 ");
 }
 
+// A kept statement keeps the bindings of its last use for a caller that binds every parameter
+// again; one that binds fewer, or a recordset of the same text, sees none of them.
+TEST_F(StatementCache, AStatementTakenAgainShowsNoValueOfItsLastUse) {
+    auto& native = dynamic_cast<db::SqliteDatabase&>(*database);
+    ASSERT_EQ(insertPersona("1", std::string(40, 'U')), 1);  // a text of its own, gone after the call
+    const db::SqliteSql insert = native.translate(InsertPersona, {"pNif", "pNombre"});
+    EXPECT_EQ(native.run(insert, std::vector<vb::Variant>{vb::Variant("2")}), 1);
+    EXPECT_EQ(insertPersona("3", "TRES"), 1);
+
+    const db::SqliteSql either = native.translate("SELECT NIF FROM PERSONAS WHERE NIF = [a] OR NIF = [b] ORDER BY NIF",
+                                                  {"a", "b"});
+    const std::vector<vb::Variant> both{vb::Variant("1"), vb::Variant("3")};
+    native.run(either, both);  // stepped through, kept
+    auto nifsOf = [&](const std::vector<vb::Variant>& values, int options) {
+        std::string out;
+        for (auto rs = native.open(either, db::BoundValues(values), options); !rs->eof(); rs->moveNext())
+            out += rs->text("NIF") + " ";
+        return out;
+    };
+    for (const int options : {options::ForwardOnly, 0}) {
+        EXPECT_EQ(nifsOf({vb::Variant("2")}, options), "2 ") << options;
+        EXPECT_EQ(nifsOf(both, options), "1 3 ") << options;
+    }
+
+    auto rs = database->openRecordset("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF", options::Snapshot260);
+    std::string rows;
+    for (; !rs->eof(); rs->moveNext())
+        rows += rs->text("NIF") + "=" + (rs->value("NOMBRE").isNull() ? "NULL" : rs->text("NOMBRE").substr(0, 4)) + " ";
+    EXPECT_EQ(rows, "1=UUUU 2=NULL 3=TRES ");
+}
+
 TEST_F(StatementCache, ARecordsetOutlivingItsDatabaseClosesCleanly) {
     insertPersona("1", "UNO");
     insertPersona("2", "DOS");

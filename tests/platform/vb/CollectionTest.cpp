@@ -539,4 +539,21 @@ TEST(Collection, SameBytesSeesEveryDifference) {
     }
 }
 
+// Whether a key needs folding is read eight bytes at a time: every length, every byte value
+// at every place (the bounds of 'a'..'z' and the high bit above all), in a key of folded bytes.
+TEST(Collection, IsFoldedKeySeesEveryByteThatFoldingChanges) {
+    EXPECT_TRUE(vb::isFoldedKey(""));
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (int c = 0; c < 256; ++c) {
+                std::string key(n, 'Z');
+                key[i] = static_cast<char>(c);
+                const bool folded = !((c >= 'a' && c <= 'z') || c >= 0x80);
+                ASSERT_EQ(vb::isFoldedKey(key), folded) << n << " " << i << " " << c;
+            }
+        }
+    }
+    EXPECT_TRUE(vb::isFoldedKey(std::string_view("K_103\0@[`{", 10)));
+}
+
 }  // namespace

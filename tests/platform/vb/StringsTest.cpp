@@ -33,6 +33,20 @@ TEST(Strings, CountLettersNotBytes) {
     EXPECT_EQ(PadLeft("Muñoz", 3), "Muñ");
 }
 
+// A text is read for bytes from 0x80 up by rounds of many bytes and overlapping loads at the
+// end: every length across a few rounds, such a byte at every place.
+TEST(Strings, IsAsciiSeesAHighByteAnywhere) {
+    for (std::size_t n = 0; n <= 100; ++n) {
+        const std::string ascii(n, '\x7F');
+        ASSERT_TRUE(isAscii(ascii)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string texto = ascii;
+            texto[i] = '\x80';
+            ASSERT_FALSE(isAscii(texto)) << n << " " << i;
+        }
+    }
+}
+
 // Runs of ASCII are counted eight bytes at a time: a letter of more bytes, or an invalid
 // byte, at every place of a text longer than one run.
 TEST(Strings, CountingAndOffsetsAroundRunsOfAscii) {
