@@ -1,7 +1,6 @@
 #include "common/UTL_FOR.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "platform/ui/Trap.h"
@@ -290,17 +289,23 @@ std::string strCeroSiVacio(std::string_view texto) {
 }
 
 std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_view separador) {
-    char cifras[std::numeric_limits<std::uintmax_t>::digits10 + 1];
-    const auto largo = static_cast<std::size_t>(std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras);
-    std::string resultado(largo + (largo - 1) / 3 * separador.size(), '\0');
-    char* hacia = resultado.data();
-    // The first group holds what is left over the groups of three.
-    std::size_t grupo = (largo - 1) % 3 + 1;
-    for (std::size_t i = 0; i < largo; i += grupo, grupo = 3) {
-        if (i > 0) hacia = std::copy(separador.begin(), separador.end(), hacia);
-        hacia = std::copy(cifras + i, cifras + i + grupo, hacia);
+    constexpr int Cifras = std::numeric_limits<std::uintmax_t>::digits10 + 1;
+    constexpr std::size_t Separador = 8;  // the longest separator written in place
+    if (separador.size() > Separador) return agruparPorBytes(std::to_string(numero), separador);
+    // Written from the last digit back, the separator after every third one.
+    char texto[Cifras + (Cifras - 1) / 3 * Separador];
+    char* desde = texto + sizeof texto;
+    for (int enGrupo = 0;; ++enGrupo) {
+        if (enGrupo == 3) {
+            desde -= separador.size();
+            std::copy(separador.begin(), separador.end(), desde);
+            enGrupo = 0;
+        }
+        *--desde = static_cast<char>('0' + numero % 10);
+        numero /= 10;
+        if (numero == 0) break;
     }
-    return resultado;
+    return std::string(desde, texto + sizeof texto);
 }
 
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador) {

@@ -64,7 +64,8 @@ std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::s
             texto += separador;
             texto += static_cast<char>('0' + decimales / 10);
             texto += static_cast<char>('0' + decimales % 10);
-            return texto + "%";
+            texto += '%';
+            return texto;
         }
     }
     const double parte = total < 1 ? 1.0 : static_cast<double>(hechos) / static_cast<double>(total);
@@ -72,7 +73,8 @@ std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::s
     const auto fin = std::to_chars(cifras, cifras + sizeof cifras, parte * 100, std::chars_format::fixed, 2).ptr;
     texto.assign(cifras, fin);
     if (const auto punto = texto.find('.'); punto != std::string::npos) texto.replace(punto, 1, separador);
-    return texto + "%";
+    texto += '%';
+    return texto;
 }
 
 }  // namespace
