@@ -35,7 +35,6 @@ std::vector<std::string> textos(const formats::Valores& lista) {
     return out;
 }
 
-
 // About how many records a file of `bytes` holds at the shortest record length and a line end:
 // room reserved for them, so that the kept records are not moved as they come (what is not
 // filled is never touched).
