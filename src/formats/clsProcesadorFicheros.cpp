@@ -574,12 +574,7 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const std::string& p_strReg
 }
 
 std::string clsProcesadorFicheros::strFormato(const std::string& p_strReg) const {
-    try {
-        return strFormatoRegistro(TextoRegistro(p_strReg));
-    } catch (...) {
-        avisos::mostrarExcepcion("objFormato");
-        return {};
-    }
+    return strFormatoRegistro(TextoRegistro(p_strReg));
 }
 
 std::string clsProcesadorFicheros::strFormatoRegistro(const TextoRegistro& p_Registro) const {
@@ -614,11 +609,8 @@ std::string clsProcesadorFicheros::strCorregirErroresFormato(const std::string& 
 
 bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro, const std::string& p_strFormato,
                                                       Valores& p_colModificaciones, bool& p_booSinHallazgos) const {
-    p_booSinHallazgos = false;
-    return ui::trappedBool(kTituloCorregir, [&] {
-        return corregirEnSitio(p_strRegistro, TextoRegistro(p_strRegistro), p_strFormato, p_colModificaciones,
-                               p_booSinHallazgos);
-    });
+    return booCorregirErroresFormato(p_strRegistro, TextoRegistro(p_strRegistro), p_strFormato, p_colModificaciones,
+                                     p_booSinHallazgos);
 }
 
 bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro, const TextoRegistro& p_Registro,
@@ -626,17 +618,11 @@ bool clsProcesadorFicheros::booCorregirErroresFormato(std::string& p_strRegistro
                                                       bool& p_booSinHallazgos) const {
     p_booSinHallazgos = false;
     return ui::trappedBool(kTituloCorregir, [&] {
-        return corregirEnSitio(p_strRegistro, p_Registro, p_strFormato, p_colModificaciones, p_booSinHallazgos);
+        clsInformeErrores informe;
+        if (!corregir(p_Registro, p_strFormato, p_colModificaciones, p_booSinHallazgos, informe)) return false;
+        p_strRegistro = informe.strRegistroCorregido();
+        return true;
     });
-}
-
-bool clsProcesadorFicheros::corregirEnSitio(std::string& registro, const TextoRegistro& texto,
-                                            const std::string& nombreFormato, Valores& modificaciones,
-                                            bool& sinHallazgos) const {
-    clsInformeErrores informe;
-    if (!corregir(texto, nombreFormato, modificaciones, sinHallazgos, informe)) return false;
-    registro = informe.strRegistroCorregido();
-    return true;
 }
 
 bool clsProcesadorFicheros::corregir(const TextoRegistro& texto, const std::string& nombreFormato,

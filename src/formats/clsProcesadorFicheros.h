@@ -163,9 +163,6 @@ private:
     // true when a note corrected the record. Raises 5 when there is no such format.
     bool corregir(const TextoRegistro& registro, const std::string& nombreFormato, Valores& modificaciones,
                   bool& sinHallazgos, clsInformeErrores& informe) const;
-    // booCorregirErroresFormato without its trap, `texto` viewing `registro`.
-    bool corregirEnSitio(std::string& registro, const TextoRegistro& texto, const std::string& nombreFormato,
-                         Valores& modificaciones, bool& sinHallazgos) const;
     // booFTO_MAC and booFTO_MAC_Releer without their traps.
     bool leerContadores(const TextoRegistro& registro, Valores& p_Datos, std::string& p_strFormato) const;
     bool releerContadores(const TextoRegistro& registro, Valores& p_Datos, const std::string& p_strFormato) const;
