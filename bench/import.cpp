@@ -96,19 +96,23 @@ public:
         const bool declarante = p_strObjeto == "RETENEDOR";
         const formats::Valores& v = *std::as_const(p_Datos)[p_strObjeto];
         std::string almacen;
-        auto campo = [&](const vb::FoldedKey& k) {
+        // Each parameter takes the field's trimmed text into the storage it holds already.
+        auto campo = [&](std::size_t i, const vb::FoldedKey& k) {
             const vb::Variant* valor = v.find(k);
             if (!valor) vb::raise(vb::err::InvalidCall);
-            return vb::Variant(vb::Trim(formats::vistaTexto(*valor, almacen)));
+            parametros_[i].value.assignText(vb::TrimView(formats::vistaTexto(*valor, almacen)));
         };
         if (!guardar_) return true;
         static const vb::FoldedKey K103("K_103"), K105("K_105"), K203("K_203"), K205("K_205"), K207("K_207"),
             K212("K_212");
-        parametros_[0].value = vb::Variant(std::string(declarante ? "1" : "2"));
-        parametros_[1].value = campo(declarante ? K103 : K203);
-        parametros_[2].value = campo(declarante ? K103 : K205);
-        parametros_[3].value = campo(declarante ? K105 : K207);
-        parametros_[4].value = declarante ? vb::Variant(std::string("0")) : campo(K212);
+        parametros_[0].value.assignText(declarante ? "1" : "2");
+        campo(1, declarante ? K103 : K203);
+        campo(2, declarante ? K103 : K205);
+        campo(3, declarante ? K105 : K207);
+        if (declarante)
+            parametros_[4].value.assignText("0");
+        else
+            campo(4, K212);
         base_->execute("INSERT INTO IMPORTADOS VALUES ([pTipo], [pRet], [pNif], [pNombre], [pImporte])", parametros_);
         return true;
     }

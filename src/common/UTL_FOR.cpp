@@ -288,10 +288,13 @@ std::string strCeroSiVacio(std::string_view texto) {
     return t.empty() ? "0" : t;
 }
 
-std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_view separador) {
+void anexarCifrasConSeparadoresDeMiles(std::string& destino, std::uintmax_t numero, std::string_view separador) {
     constexpr int Cifras = std::numeric_limits<std::uintmax_t>::digits10 + 1;
     constexpr std::size_t Separador = 8;  // the longest separator written in place
-    if (separador.size() > Separador) return agruparPorBytes(std::to_string(numero), separador);
+    if (separador.size() > Separador) {
+        destino += agruparPorBytes(std::to_string(numero), separador);
+        return;
+    }
     // Written from the last digit back, the separator after every third one.
     char texto[Cifras + (Cifras - 1) / 3 * Separador];
     char* desde = texto + sizeof texto;
@@ -305,7 +308,13 @@ std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_vi
         numero /= 10;
         if (numero == 0) break;
     }
-    return std::string(desde, texto + sizeof texto);
+    destino.append(desde, static_cast<std::size_t>(texto + sizeof texto - desde));
+}
+
+std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_view separador) {
+    std::string texto;
+    anexarCifrasConSeparadoresDeMiles(texto, numero, separador);
+    return texto;
 }
 
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador) {

@@ -55,6 +55,8 @@ std::string strCeroSiVacio(std::string_view texto);
 std::string strIncorporarSeparadoresDeMiles(std::string_view digitos, std::string_view separador);
 // The digits of `numero` with the separator before every group of three from the right.
 std::string strCifrasConSeparadoresDeMiles(std::uintmax_t numero, std::string_view separador);
+// The same, appended to `texto`.
+void anexarCifrasConSeparadoresDeMiles(std::string& texto, std::uintmax_t numero, std::string_view separador);
 
 // A number text as a 32-bit integer, rounded halves to even; 0 for an empty or non-numeric text.
 std::int32_t lngBAS_VAL(std::string_view texto);

@@ -88,20 +88,13 @@ int numeroParte(const std::string& digits) {
 
 std::string dosDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// The text without the blanks around it, as vb::Trim leaves it.
-std::string_view recortada(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 bool soloAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Whether a type, trimmed and in upper case, is "FEC".
 bool esFecha(std::string_view tipo) {
-    const std::string_view t = recortada(tipo);
+    const std::string_view t = vb::TrimView(tipo);
     if (!soloAscii(t)) return vb::UCase(t) == "FEC";
     return t.size() == 3 && (t[0] | 0x20) == 'f' && (t[1] | 0x20) == 'e' && (t[2] | 0x20) == 'c';
 }
@@ -426,7 +419,7 @@ std::string strNormalizarFecha(std::string_view texto) {
 std::string strBAS_MEM(std::string_view texto, std::int32_t longitud, std::string_view tipo) {
     std::string result;
     try {
-        result = recortada(texto);
+        result = vb::TrimView(texto);
         if (esFecha(tipo)) {
             if (vb::Len(result) != 10) return {};
             const std::string candidate = vb::Mid(result, 9, 2) + "-" + vb::Mid(result, 6, 2) + "-" + vb::Mid(result, 1, 4);
@@ -442,7 +435,7 @@ std::string strBAS_MEM(std::string_view texto, std::int32_t longitud, std::strin
 std::int32_t lngBAS_MEM(std::string_view texto, std::int32_t longitud) {
     try {
         // Plain digits that fit are read as they stand.
-        std::string_view cifras = recortada(texto);
+        std::string_view cifras = vb::TrimView(texto);
         if (longitud > 0 && static_cast<std::size_t>(longitud) < cifras.size()) cifras = cifras.substr(0, longitud);
         if (cifras.empty()) return 0;
         if (cifras.size() <= 9 && std::all_of(cifras.begin(), cifras.end(), isDigit)) {
@@ -523,7 +516,7 @@ std::string strFechaMEM_BAS(std::string_view texto) {
 
 bool booBooleanBAS_MEM(std::string_view texto) {
     try {
-        const std::string_view marca = recortada(texto);
+        const std::string_view marca = vb::TrimView(texto);
         if (soloAscii(marca)) return marca.size() == 1 && (marca[0] | 0x20) == 's';
         return vb::UCase(strBAS_MEM(texto, 0, "TXT")) == "S";
     } catch (...) {
@@ -535,7 +528,7 @@ bool booBooleanBAS_MEM(std::string_view texto) {
 vb::Currency curBAS_MEM(std::string_view texto, std::int32_t decimales) {
     try {
         std::int64_t scaled = 0;
-        if (importePlano(recortada(texto), scaled))
+        if (importePlano(vb::TrimView(texto), scaled))
             return curRedondear(vb::Currency::fromScaled(scaled), limitarDecimales(decimales));
         std::string text = vb::UCase(vb::Trim(texto));
         if (text.empty()) return vb::Currency();

@@ -160,6 +160,20 @@ public:
         return *this;
     }
 
+    // Exchanges the contents without moving items; both count it as a change.
+    friend void swap(Collection& a, Collection& b) noexcept {
+        const std::uint64_t changes = std::max(a.changes_, b.changes_) + 1;
+        a.items_.swap(b.items_);
+        a.slots_.swap(b.slots_);
+        a.moves_.swap(b.moves_);
+        a.positions_.swap(b.positions_);
+        std::swap(a.movesNoted_, b.movesNoted_);
+        std::swap(a.positionsAt_, b.positionsAt_);
+        std::swap(a.keyed_, b.keyed_);
+        std::swap(a.indexed_, b.indexed_);
+        a.changes_ = b.changes_ = changes;
+    }
+
     // Grows with every change the collection may have seen: each change of its items and
     // each access that allows changing one. Equal counts of one collection mean equal content.
     std::uint64_t changes() const { return changes_; }

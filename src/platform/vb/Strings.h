@@ -22,6 +22,7 @@ long InStrRev(std::string_view s, std::string_view find, long start = -1, Compar
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 std::string Trim(std::string_view s);   // blanks (spaces) only, as the runtime
+std::string_view TrimView(std::string_view s);  // Trim without a copy: the part of `s` it keeps
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string Space(long count);

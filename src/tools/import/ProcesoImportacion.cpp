@@ -47,10 +47,17 @@ std::size_t registrosCaben(const formats::clsProcesadorFicheros& motor, std::uin
     return corto == 0 ? 0 : static_cast<std::size_t>(bytes / (static_cast<std::uintmax_t>(corto) + 1));
 }
 
-// `hechos` of `total` as "12.34%", two decimals rounded to nearest, the regional separator in
-// place of the point; "100.00%" of nothing.
-std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::string& separador) {
-    std::string texto;
+// The decimal digits of `n` appended to `texto`.
+void anexarNumero(std::string& texto, std::uintmax_t n) {
+    char cifras[std::numeric_limits<std::uintmax_t>::digits10 + 1];
+    const char* fin = std::to_chars(cifras, cifras + sizeof cifras, n).ptr;
+    texto.append(cifras, static_cast<std::size_t>(fin - cifras));
+}
+
+// `hechos` of `total` as "12.34%" into `texto`, two decimals rounded to nearest, the regional
+// separator in place of the point; "100.00%" of nothing.
+void porcentaje(std::string& texto, std::uintmax_t hechos, std::uintmax_t total, const std::string& separador) {
+    texto.clear();
     constexpr std::uintmax_t Centesimas = 10000;
     if (total > 0 && hechos <= std::numeric_limits<std::uintmax_t>::max() / Centesimas) {
         const std::uintmax_t q = hechos * Centesimas / total, r = hechos * Centesimas % total;
@@ -59,12 +66,12 @@ std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::s
         if (desdeMitad > total / (1u << 20)) {
             const std::uintmax_t redondeado = q + (2 * r > total ? 1 : 0);
             const std::uintmax_t decimales = redondeado % 100;
-            texto = std::to_string(redondeado / 100);
+            anexarNumero(texto, redondeado / 100);
             texto += separador;
             texto += static_cast<char>('0' + decimales / 10);
             texto += static_cast<char>('0' + decimales % 10);
             texto += '%';
-            return texto;
+            return;
         }
     }
     const double parte = total < 1 ? 1.0 : static_cast<double>(hechos) / static_cast<double>(total);
@@ -73,7 +80,6 @@ std::string porcentaje(std::uintmax_t hechos, std::uintmax_t total, const std::s
     texto.assign(cifras, fin);
     if (const auto punto = texto.find('.'); punto != std::string::npos) texto.replace(punto, 1, separador);
     texto += '%';
-    return texto;
 }
 
 }  // namespace
@@ -177,12 +183,14 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         const std::string separadorDecimal(1, vb::regional().decimalSeparator);
         std::uintmax_t leidos = 0;
         std::string linea;
-        std::string texto;  // the progress text, its storage kept from line to line
+        std::string texto, porCiento;  // the progress texts, their storage kept from line to line
         while (!avance.cancelado() && entrada.next(linea)) {
             leidos = std::min(longitud, leidos + linea.size() + 2);
-            texto = UTL_FOR::strCifrasConSeparadoresDeMiles(leidos, separadorMiles);
+            texto.clear();
+            UTL_FOR::anexarCifrasConSeparadoresDeMiles(texto, leidos, separadorMiles);
             texto += total;
-            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porcentaje(leidos, longitud, separadorDecimal));
+            porcentaje(porCiento, leidos, longitud, separadorDecimal);
+            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porCiento);
             tratarLinea(linea, estado);
             if (estado.error) break;
         }
@@ -253,7 +261,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
-                std::string clave = "K_" + std::to_string(++estado.lngNumRegistro);
+                std::string clave = "K_";
+                anexarNumero(clave, static_cast<std::uintmax_t>(++estado.lngNumRegistro));
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
                 Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
                 ultimo.clave = clave;
@@ -440,8 +449,12 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         // left them as they were built; both collections keep their storage from record to record.
         DatosImportacion datos, siguiente;
         long guardadosDe = 0;
+        std::string texto;  // the progress text, its storage kept from record to record
         for (long i = 1; i <= n; ++i) {
-            avance.avanzar(1, std::to_string(i) + deTotal, "");
+            texto.clear();
+            anexarNumero(texto, static_cast<std::uintmax_t>(i));
+            texto += deTotal;
+            avance.avanzar(1, texto, "");
             if (siguienteTratado) {
                 siguienteTratado = false;
                 continue;
@@ -458,7 +471,7 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
                 const bool hecho = app->booImportar(datos, colDatosImportar_[i].strEntidad, siguiente,
                                                     entidadSiguiente, siguienteTratado, reemplazo, true, lista);
                 if (completos && siguiente.changes() == cambios) {
-                    std::swap(datos, siguiente);
+                    swap(datos, siguiente);
                     guardadosDe = i + 1;
                 }
                 return hecho;

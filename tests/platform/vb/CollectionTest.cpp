@@ -281,6 +281,23 @@ TEST(Collection, ChangesCountAndMovedFromCollections) {
     EXPECT_EQ(copia.find("K2"), nullptr);
     for (int k = 1; k <= 20; ++k) copia.add(-k, "K" + std::to_string(k));
     EXPECT_EQ(copia.item("k17"), -17);
+
+    // A swap exchanges whole states, with the index and the moves not yet made; both count it.
+    Collection<int> pequeña;
+    for (int k = 1; k <= 3; ++k) pequeña.add(100 * k, "K" + std::to_string(k));
+    movida.replaceAtEnd("K7", 70);
+    const std::string eraMovida = estado(movida, 20), eraPequeña = estado(pequeña, 20);
+    const std::uint64_t mayor = std::max(movida.changes(), pequeña.changes());
+    swap(movida, pequeña);
+    EXPECT_EQ(estado(pequeña, 20), eraMovida);
+    EXPECT_EQ(estado(movida, 20), eraPequeña);
+    EXPECT_GT(movida.changes(), mayor);
+    EXPECT_GT(pequeña.changes(), mayor);
+    pequeña.add(21, "K21");
+    movida.remove("K2");
+    EXPECT_EQ(pequeña[pequeña.count() - 1], 70);
+    EXPECT_EQ(pequeña.item("k21"), 21);
+    EXPECT_EQ(estado(movida, 3), "100:K1 300:K3 |- 100 - 300 - ");
 }
 
 TEST(Collection, RefillKeepsMatchingItemsAndDropsTheRest) {
