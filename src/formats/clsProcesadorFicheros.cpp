@@ -426,11 +426,20 @@ bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Valores
 std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
                                                        const std::string& p_strTabla, std::int16_t p_intNumFila,
                                                        const std::string& p_strFormato) const {
+    return ui::trapped<std::string>("FTO_ExtraerCampo", {}, [&] {
+        return strFTO_ExtraerCampoRegistro(TextoRegistro(p_strRegistro), p_strNombre, p_strTabla, p_intNumFila,
+                                           p_strFormato);
+    });
+}
+
+std::string clsProcesadorFicheros::strFTO_ExtraerCampoRegistro(const TextoRegistro& p_Registro,
+                                                               const std::string& p_strNombre,
+                                                               const std::string& p_strTabla, std::int16_t p_intNumFila,
+                                                               const std::string& p_strFormato) const {
     return ui::trapped<std::string>("FTO_ExtraerCampo", {}, [&]() -> std::string {
-        TextoRegistro registro(p_strRegistro);
-        const ClsFormato* formato = nombradoOIdentificado(registro, p_strFormato);
+        const ClsFormato* formato = nombradoOIdentificado(p_Registro, p_strFormato);
         if (!formato) return {};
-        return formato->strExtraerCampo(registro, p_strNombre, p_strTabla, p_intNumFila);
+        return formato->strExtraerCampo(p_Registro, p_strNombre, p_strTabla, p_intNumFila);
     });
 }
 

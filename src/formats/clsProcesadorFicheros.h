@@ -76,6 +76,9 @@ public:
     bool booFTO_MAC_Registro(const TextoRegistro& p_Registro, Valores& p_Datos, std::string& p_strFormato) const;
     bool booFTO_MAC_ReleerRegistro(const TextoRegistro& p_Registro, Valores& p_Datos,
                                    const std::string& p_strFormato) const;
+    std::string strFTO_ExtraerCampoRegistro(const TextoRegistro& p_Registro, const std::string& p_strNombre,
+                                            const std::string& p_strTabla, std::int16_t p_intNumFila,
+                                            const std::string& p_strFormato) const;
 
     // Verification.
     bool booVerificarRegistro(const std::string& p_strRegistro, Valores& p_Errores) const;

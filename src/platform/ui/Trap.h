@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ui/DialogService.h"
@@ -17,20 +18,21 @@ std::string describeCurrentException();
 // Shows the failure of `title` in a box (information icon).
 void showFailure(const std::string& title, const std::string& description);
 
-// Runs `body`; on an exception shows it and returns `failureValue`.
+// Runs `body`; on an exception shows it and returns `failureValue`. The title is only read
+// on a failure.
 template <class R, class F>
-R trapped(const std::string& title, R failureValue, F&& body) {
+R trapped(std::string_view title, R failureValue, F&& body) {
     try {
         return std::forward<F>(body)();
     } catch (...) {
-        showFailure(title, describeCurrentException());
+        showFailure(std::string(title), describeCurrentException());
         return failureValue;
     }
 }
 
 // Runs `body` returning bool; an exception shows and gives false.
 template <class F>
-bool trappedBool(const std::string& title, F&& body) {
+bool trappedBool(std::string_view title, F&& body) {
     return trapped<bool>(title, false, std::forward<F>(body));
 }
 

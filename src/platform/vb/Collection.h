@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/Error.h"
@@ -184,6 +185,14 @@ public:
     void add(T value) {
         ++changes_;
         items_.emplace_back(std::move(value));
+        appended();
+        if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
+    }
+    // add(T(args...)) without a key, the item built in its place.
+    template <class... Args>
+    void emplace(Args&&... args) {
+        ++changes_;
+        items_.emplace_back(std::in_place, std::forward<Args>(args)...);
         appended();
         if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
     }
@@ -408,6 +417,8 @@ private:
             : hash(h), keyed(k), lastMove(m), folded(std::forward<F>(f)), given(std::forward<G>(g)),
               value(std::forward<V>(v)) {}
         explicit Entry(T&& v) : value(std::move(v)) {}  // without a key
+        template <class... Args>
+        explicit Entry(std::in_place_t, Args&&... args) : value(std::forward<Args>(args)...) {}
         std::size_t hash = 0;  // hashOf(folded), 0 without a key
         bool keyed = false;
         std::uint32_t lastMove = 0;  // 1 + the place in moves_ of its last move to the end, 0 if none

@@ -54,6 +54,13 @@ void anexarNumero(std::string& texto, std::uintmax_t n) {
     texto.append(cifras, static_cast<std::size_t>(fin - cifras));
 }
 
+// "K_" and the record's number.
+std::string claveRegistro(long numero) {
+    char texto[2 + std::numeric_limits<long>::digits10 + 2] = {'K', '_'};
+    const char* fin = std::to_chars(texto + 2, texto + sizeof texto, numero).ptr;
+    return std::string(texto, static_cast<std::size_t>(fin - texto));
+}
+
 // `hechos` of `total` as "12.34%" into `texto`, two decimals rounded to nearest, the regional
 // separator in place of the point; "100.00%" of nothing.
 void porcentaje(std::string& texto, std::uintmax_t hechos, std::uintmax_t total, const std::string& separador) {
@@ -261,8 +268,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
-                std::string clave = "K_";
-                anexarNumero(clave, static_cast<std::uintmax_t>(++estado.lngNumRegistro));
+                std::string clave = claveRegistro(++estado.lngNumRegistro);
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
                 Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
                 ultimo.clave = clave;
@@ -306,9 +312,9 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     } else {
                         if (existe) booExisteAlguno_ = true;
                         if (enTexto && leido) {
-                            colDatosImportar_.add(clsDatoImp{nullptr, entidad->strNombre, std::move(clave),
-                                                             std::move(clavePadre), padre,
-                                                             linea, nombreFormato, claveEntidad});
+                            colDatosImportar_.emplace(nullptr, entidad->strNombre, std::move(clave),
+                                                      std::move(clavePadre), padre, linea, nombreFormato,
+                                                      claveEntidad);
                             prestados_[prestado].posicion = colDatosImportar_.count();
                         } else {
                             if (enTexto) {
@@ -320,7 +326,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                                            {}, {}, claveEntidad});
                         }
                         ultimo.posicion = colDatosImportar_.count();
-                        AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], linea, nombreFormato,
+                        AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], texto, nombreFormato,
                                         estado);
                         if (correcto) {
                             ++cuenta.correctos;
@@ -374,7 +380,7 @@ std::size_t ProcesoImportacion::lugarEntidad(const vb::FoldedKey* clave) const {
     return clave ? static_cast<std::size_t>(clave - clavesEntidad_.data()) : clavesEntidad_.size();
 }
 
-void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato,
+void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const formats::TextoRegistro& linea, const std::string& formato,
                                          Linea& estado) {
     ui::trappedBool(TituloGrid, [&] {
         if (static_cast<long>(grid.filas.size()) >= MaximoFilasGrid) return true;
@@ -388,7 +394,7 @@ void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const std::string& linea, c
         }
         std::vector<std::string> fila;
         for (const std::string& n : nombres)
-            fila.push_back(formato_->objGesFicheros->strFTO_ExtraerCampo(linea, n, "", 0, formato));
+            fila.push_back(formato_->objGesFicheros->strFTO_ExtraerCampoRegistro(linea, n, {}, 0, formato));
         if (grid.columnas.empty()) grid.columnas = nombres;
         grid.filas.push_back(std::move(fila));
         return true;
@@ -569,10 +575,10 @@ bool ProcesoImportacion::leer(Prestado& prestado, const formats::TextoRegistro& 
         leido = motor.booFTO_MAC_Registro(registro, valores, nombre);
     }
     prestado.cambios = valores.changes();
-    if (leido)
-        prestado.formato = formato;
-    else
+    if (!leido)
         prestado.formato.clear();
+    else if (!mismasClaves)
+        prestado.formato = formato;
     return leido;
 }
 

@@ -78,7 +78,7 @@ private:
     void agregarDato(DatosImportacion::Refill& datos, long posicion);
     // Drops the values the data hold, keeping their keys for the next record's refill.
     static void soltarValores(DatosImportacion& datos);
-    void AgregarFilaGrid(Grid& grid, const std::string& linea, const std::string& formato, Linea& estado);
+    void AgregarFilaGrid(Grid& grid, const formats::TextoRegistro& linea, const std::string& formato, Linea& estado);
     // The place among the manager's entities of the one whose name is `clave` (one of
     // clavesEntidad_); clavesEntidad_.size() for none.
     std::size_t lugarEntidad(const vb::FoldedKey* clave) const;

@@ -259,6 +259,7 @@ TEST(Collection, ChangesCountAndMovedFromCollections) {
     const std::function<void()> cambios[] = {
         [&] { c.item("K3") = 30; }, [&] { *c.find("K4") = 40; },   [&] { c[2] = 20; },
         [&] { c.remove(1); },       [&] { c.add(0); },             [&] { c.replaceAtEnd("K5", 50); },
+        [&] { c.emplace(0); },
         [&] { c.truncate(10); },    [&] { *c.begin() = 1; },       [&] { Collection<int>::Refill r(c, 9); r.next(); },
     };
     for (const auto& cambio : cambios) {
@@ -424,7 +425,10 @@ TEST(Collection, RandomRunsMatchAPlainList) {
                 for (std::size_t k = below(static_cast<std::size_t>(3 * t.keys) + 80); k > 0; --k) put(randomKey());
                 break;
             case 6:
-                c.add(++value);
+                if (below(2))
+                    c.add(++value);
+                else
+                    c.emplace(++value);
                 m.items.emplace_back("", value);
                 break;
             case 7:  // by key and by position, before and after
