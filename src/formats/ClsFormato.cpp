@@ -1,6 +1,7 @@
 #include "formats/ClsFormato.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,31 @@ namespace formats {
 namespace {
 const std::string kCampoVacio = "CPO_KKK";
 const std::string kGuiones(100, '-');
+
+// Bit k set where the 8 bytes from 8 * k (the last word: what is left of n) differ between a and
+// b; n is at most 64 words. Words are looked at one by one only in the 32 bytes that differ.
+std::uint64_t palabrasDistintas(const char* a, const char* b, std::size_t n) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    std::uint64_t distintas = 0;
+    std::size_t desde = 0;
+    for (; desde + 2 * sizeof(Bytes) <= n; desde += 2 * sizeof(Bytes)) {
+        Bytes a0, a1, b0, b1;
+        std::memcpy(&a0, a + desde, sizeof a0);
+        std::memcpy(&a1, a + desde + sizeof a0, sizeof a1);
+        std::memcpy(&b0, b + desde, sizeof b0);
+        std::memcpy(&b1, b + desde + sizeof b0, sizeof b1);
+        const Bytes d = (a0 ^ b0) | (a1 ^ b1);
+        std::uint64_t mitades[2];
+        std::memcpy(mitades, &d, sizeof mitades);
+        if ((mitades[0] | mitades[1]) == 0) continue;
+        for (std::size_t w = desde; w < desde + 2 * sizeof(Bytes); w += 8)
+            if (!vb::sameBytes(a + w, b + w, 8)) distintas |= std::uint64_t{1} << (w / 8);
+    }
+    for (; desde < n; desde += 8)
+        if (!vb::sameBytes(a + desde, b + desde, std::min<std::size_t>(8, n - desde)))
+            distintas |= std::uint64_t{1} << (desde / 8);
+    return distintas;
+}
 }  // namespace
 
 void ClsFormato::setStrNombre(const std::string& nombre) { strNombre_ = vb::UCase(vb::Trim(nombre)); }
@@ -279,6 +305,18 @@ std::optional<ClsFormato::PlanContadores> ClsFormato::prepararPlan(const vb::Col
             return std::nullopt;
     }
     if (static_cast<std::int32_t>(plan.plantilla.size()) != longitud) return std::nullopt;
+    if (plan.plantilla.size() <= 64 * 8) {
+        plan.palabras.resize((plan.plantilla.size() + 7) / 8);
+        for (std::size_t i = 0; i < plan.pasos.size(); ++i) {
+            const PlanContadores::Paso& paso = plan.pasos[i];
+            if (paso.largo <= 0) continue;
+            for (std::size_t w = paso.inicio / 8; w <= (paso.inicio + static_cast<std::size_t>(paso.largo) - 1) / 8; ++w) {
+                PlanContadores::Palabra& palabra = plan.palabras[w];
+                if (palabra.primero > palabra.ultimo) palabra.primero = i;
+                palabra.ultimo = i;
+            }
+        }
+    }
     return plan;
 }
 
@@ -451,6 +489,33 @@ bool ClsFormato::booCoincideMaestroContadores(const TextoRegistro& p_strRegistro
             // Fields that repeat from record to record are left as they are.
             if (!esTextoIgual(*valor, texto)) (*valor).assignText(texto);
             ++valor;
+        }
+        return true;
+    } catch (...) {
+        avisos::mostrarExcepcion("Carga Maestro");
+        return false;
+    }
+}
+
+[[gnu::flatten]] bool ClsFormato::booRecargarMaestroContadoresDesde(const TextoRegistro& p_strRegistro,
+                                                                     std::string_view anterior, Valores& p_Datos) const {
+    const char* bytes = plan_ ? plan_->bytes(p_strRegistro) : nullptr;
+    if (!bytes || plan_->palabras.empty() || anterior.size() < plan_->plantilla.size() ||
+        static_cast<std::size_t>(p_Datos.count()) != plan_->pasos.size())
+        return booRecargarMaestroContadores(p_strRegistro, p_Datos);
+    try {
+        std::uint64_t distintas = palabrasDistintas(bytes, anterior.data(), plan_->plantilla.size());
+        std::size_t siguiente = 0;  // the first step not looked at yet
+        for (; distintas != 0; distintas &= distintas - 1) {
+            const PlanContadores::Palabra& palabra = plan_->palabras[static_cast<std::size_t>(std::countr_zero(distintas))];
+            if (palabra.primero > palabra.ultimo) continue;
+            for (std::size_t i = std::max(palabra.primero, siguiente); i <= palabra.ultimo; ++i) {
+                const PlanContadores::Paso& paso = plan_->pasos[i];
+                const std::string_view texto = PlanContadores::tramo(p_strRegistro, bytes, paso);
+                vb::Variant& valor = p_Datos[static_cast<long>(i) + 1];
+                if (!esTextoIgual(valor, texto)) valor.assignText(texto);
+            }
+            siguiente = std::max(siguiente, palabra.ultimo + 1);
         }
         return true;
     } catch (...) {

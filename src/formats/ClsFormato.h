@@ -71,6 +71,10 @@ public:
     // in its order (as a read of a record of the format left them): the texts are assigned
     // by position.
     bool booRecargarMaestroContadores(const TextoRegistro& p_strRegistro, Valores& p_Datos) const;
+    // The same into values that hold, as its read left them, `anterior`: an ASCII record of this
+    // format. Only the fields where the two records' bytes may differ are looked at.
+    bool booRecargarMaestroContadoresDesde(const TextoRegistro& p_strRegistro, std::string_view anterior,
+                                           Valores& p_Datos) const;
     std::string strExtraerCampo(const TextoRegistro& p_strRegistro, const std::string& p_strCampo,
                                 const std::string& p_strTabla, std::int32_t p_intFila) const;
 
@@ -108,6 +112,12 @@ private:
         };
         std::string plantilla;
         std::vector<Paso> pasos;
+        // For each 8-byte word of a record of up to 64 words, the steps of the fields that lie
+        // in it, from primero to ultimo (none where primero > ultimo); empty for longer records.
+        struct Palabra {
+            std::size_t primero = 1, ultimo = 0;
+        };
+        std::vector<Palabra> palabras;
         // The bytes of a record of ASCII that holds every field whole, for slicing by offsets;
         // null for any other record.
         const char* bytes(const TextoRegistro& registro) const {

@@ -396,15 +396,16 @@ bool clsProcesadorFicheros::booFTO_MAC_Releer(const std::string& p_strRegistro, 
 }
 
 bool clsProcesadorFicheros::booFTO_MAC_ReleerRegistro(const TextoRegistro& p_Registro, Valores& p_Datos,
-                                                      const std::string& p_strFormato) const {
-    return ui::trappedBool("FTO_MAC", [&] { return releerContadores(p_Registro, p_Datos, p_strFormato); });
+                                                      const std::string& p_strFormato, std::string_view anterior) const {
+    return ui::trappedBool("FTO_MAC", [&] { return releerContadores(p_Registro, p_Datos, p_strFormato, anterior); });
 }
 
 bool clsProcesadorFicheros::releerContadores(const TextoRegistro& registro, Valores& p_Datos,
-                                             const std::string& p_strFormato) const {
+                                             const std::string& p_strFormato, std::string_view anterior) const {
     const ClsFormato* formato = formatoDeRelleno(registro, p_strFormato, p_Datos);
     if (!formato) return false;
-    return formato->booRecargarMaestroContadores(registro, p_Datos);
+    if (anterior.empty()) return formato->booRecargarMaestroContadores(registro, p_Datos);
+    return formato->booRecargarMaestroContadoresDesde(registro, anterior, p_Datos);
 }
 
 bool clsProcesadorFicheros::booCoincideFTO_MAC(const std::string& p_strRegistro, const Valores& p_Datos,

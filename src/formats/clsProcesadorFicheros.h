@@ -74,8 +74,10 @@ public:
     // scan of the record serves every operation on it.
     std::string strFormatoRegistro(const TextoRegistro& p_Registro) const;  // strFormato
     bool booFTO_MAC_Registro(const TextoRegistro& p_Registro, Valores& p_Datos, std::string& p_strFormato) const;
+    // `anterior`, when not empty: an ASCII record of the format whose read p_Datos holds as it
+    // left it; only the fields where the two records may differ are then looked at.
     bool booFTO_MAC_ReleerRegistro(const TextoRegistro& p_Registro, Valores& p_Datos,
-                                   const std::string& p_strFormato) const;
+                                   const std::string& p_strFormato, std::string_view anterior = {}) const;
     std::string strFTO_ExtraerCampoRegistro(const TextoRegistro& p_Registro, const std::string& p_strNombre,
                                             const std::string& p_strTabla, std::int16_t p_intNumFila,
                                             const std::string& p_strFormato) const;
@@ -168,7 +170,8 @@ private:
                   bool& sinHallazgos, clsInformeErrores& informe) const;
     // booFTO_MAC and booFTO_MAC_Releer without their traps.
     bool leerContadores(const TextoRegistro& registro, Valores& p_Datos, std::string& p_strFormato) const;
-    bool releerContadores(const TextoRegistro& registro, Valores& p_Datos, const std::string& p_strFormato) const;
+    bool releerContadores(const TextoRegistro& registro, Valores& p_Datos, const std::string& p_strFormato,
+                          std::string_view anterior = {}) const;
     std::string construir(const std::string& tipo, const Valores& datos, const std::string& modo,
                           const std::string& tituloError, bool exigirDatos) const;
     bool informeFormatos(const std::string& formato, Valores& lista) const;

@@ -565,20 +565,30 @@ formats::ValoresPtr ProcesoImportacion::valoresDe(long posicion) {
 bool ProcesoImportacion::leer(Prestado& prestado, const formats::TextoRegistro& registro, const std::string& formato) {
     const formats::clsProcesadorFicheros& motor = *formato_->objGesFicheros;
     formats::Valores& valores = *prestado.valores;
-    // Untouched since a whole read of the same format, the collection holds its keys already.
+    // Untouched since a whole read of the same format, the collection holds its keys already,
+    // and the values of prestado.registro when that is not empty.
     const bool mismasClaves = !prestado.formato.empty() && prestado.formato == formato && valores.changes() == prestado.cambios;
     bool leido = false;
     if (mismasClaves) {
-        leido = motor.booFTO_MAC_ReleerRegistro(registro, valores, formato);
+        leido = motor.booFTO_MAC_ReleerRegistro(registro, valores, formato, prestado.registro);
     } else {
         std::string nombre = formato;
         leido = motor.booFTO_MAC_Registro(registro, valores, nombre);
     }
     prestado.cambios = valores.changes();
-    if (!leido)
+    if (!leido) {
         prestado.formato.clear();
-    else if (!mismasClaves)
-        prestado.formato = formato;
+        prestado.registro.clear();
+        return false;
+    }
+    if (!mismasClaves) prestado.formato = formato;
+    const std::string_view texto = registro.texto();
+    if (!registro.ascii())
+        prestado.registro.clear();
+    else if (prestado.registro.size() == texto.size())  // a record of the same length: copied over in place
+        std::char_traits<char>::copy(prestado.registro.data(), texto.data(), texto.size());
+    else
+        prestado.registro.assign(texto);
     return leido;
 }
 

@@ -96,6 +96,8 @@ private:
         // The format whose read left valores, whole, when they were last known as the text's;
         // empty when not known.
         std::string formato;
+        // The record of that read when it was ASCII, else empty.
+        std::string registro;
     };
     // Reads the record in `formato` into the slot's collection; false when the read fails.
     bool leer(Prestado& prestado, const formats::TextoRegistro& registro, const std::string& formato);
