@@ -300,8 +300,12 @@ void anexarCifrasConSeparadoresDeMiles(std::string& destino, std::uintmax_t nume
     char* desde = texto + sizeof texto;
     for (int enGrupo = 0;; ++enGrupo) {
         if (enGrupo == 3) {
-            desde -= separador.size();
-            std::copy(separador.begin(), separador.end(), desde);
+            if (separador.size() == 1) {  // the usual case, written without a copy
+                *--desde = separador.front();
+            } else {
+                desde -= separador.size();
+                std::copy(separador.begin(), separador.end(), desde);
+            }
             enGrupo = 0;
         }
         *--desde = static_cast<char>('0' + numero % 10);

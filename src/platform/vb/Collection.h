@@ -466,7 +466,7 @@ private:
         if (at >= items_.size() || !items_[at].keyed) return false;
         return sameText(items_[at].folded, folded);
     }
-    static bool sameText(std::string_view a, std::string_view b) {
+    [[gnu::always_inline]] static bool sameText(std::string_view a, std::string_view b) {
         return a.size() == b.size() && (a.empty() || sameBytes(a.data(), b.data(), a.size()));
     }
     // The item at storage index `at`, with `next` after its position.
