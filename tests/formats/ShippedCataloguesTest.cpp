@@ -21,16 +21,21 @@ struct Tabla {
 
 void PrintTo(const Tabla& t, std::ostream* os) { *os << t.base << ":" << t.tabla; }
 
-class ShippedCatalogues : public ::testing::TestWithParam<Tabla> {};
-
-TEST_P(ShippedCatalogues, LoadWithoutMessagesAndBuildTheirDefaultRecords) {
-    const std::string ruta = std::string(TELVO_DATA_DIR) + "/" + GetParam().base;
-    if (!std::filesystem::exists(ruta)) GTEST_SKIP() << ruta << " is not built";
-    auto base = db::Database::open(ruta, db::OpenMode::ReadOnly);
-    if (!base->hasTable(GetParam().tabla)) GTEST_SKIP() << GetParam().tabla << " is not in " << ruta;
+// The formats of the table, loaded without a message; skipped where the table is not built.
+class ShippedCatalogues : public ::testing::TestWithParam<Tabla> {
+protected:
+    void SetUp() override {
+        const std::string ruta = std::string(TELVO_DATA_DIR) + "/" + GetParam().base;
+        if (!std::filesystem::exists(ruta)) GTEST_SKIP() << ruta << " is not built";
+        auto base = db::Database::open(ruta, db::OpenMode::ReadOnly);
+        if (!base->hasTable(GetParam().tabla)) GTEST_SKIP() << GetParam().tabla << " is not in " << ruta;
+        ASSERT_TRUE(m.booFormatos_Cargar(*base, GetParam().tabla));
+    }
     testing_support::ScopedScriptedDialogs dialogs;
     clsProcesadorFicheros m;
-    ASSERT_TRUE(m.booFormatos_Cargar(*base, GetParam().tabla));
+};
+
+TEST_P(ShippedCatalogues, LoadWithoutMessagesAndBuildTheirDefaultRecords) {
     ASSERT_GT(m.colFormatos().count(), 0);
     for (const auto& formato : m.colFormatos()) {
         EXPECT_GT(formato->lnglongitud(), 0) << formato->strNombre();
@@ -50,13 +55,6 @@ std::string contenido(const Valores& valores) {
 // Values that hold the read of one record, read again from another record of the format, hold
 // what a read of that record gives, wherever and however the two differ.
 TEST_P(ShippedCatalogues, AReadFromThePreviousRecordGivesWhatAFreshReadGives) {
-    const std::string ruta = std::string(TELVO_DATA_DIR) + "/" + GetParam().base;
-    if (!std::filesystem::exists(ruta)) GTEST_SKIP() << ruta << " is not built";
-    auto base = db::Database::open(ruta, db::OpenMode::ReadOnly);
-    if (!base->hasTable(GetParam().tabla)) GTEST_SKIP() << GetParam().tabla << " is not in " << ruta;
-    testing_support::ScopedScriptedDialogs dialogs;
-    clsProcesadorFicheros m;
-    ASSERT_TRUE(m.booFormatos_Cargar(*base, GetParam().tabla));
     std::mt19937 azar(2006);
     const std::string letras = "0123456789 ABCXYZ";
     for (const auto& formato : m.colFormatos()) {
