@@ -427,10 +427,8 @@ bool clsProcesadorFicheros::booFTO_MAP(const std::string& p_strRegistro, Valores
 std::string clsProcesadorFicheros::strFTO_ExtraerCampo(const std::string& p_strRegistro, const std::string& p_strNombre,
                                                        const std::string& p_strTabla, std::int16_t p_intNumFila,
                                                        const std::string& p_strFormato) const {
-    return ui::trapped<std::string>("FTO_ExtraerCampo", {}, [&] {
-        return strFTO_ExtraerCampoRegistro(TextoRegistro(p_strRegistro), p_strNombre, p_strTabla, p_intNumFila,
-                                           p_strFormato);
-    });
+    return strFTO_ExtraerCampoRegistro(TextoRegistro(p_strRegistro), p_strNombre, p_strTabla, p_intNumFila,
+                                       p_strFormato);
 }
 
 std::string clsProcesadorFicheros::strFTO_ExtraerCampoRegistro(const TextoRegistro& p_Registro,
