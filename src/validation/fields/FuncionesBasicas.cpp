@@ -335,6 +335,19 @@ bool quedanIgual16(const char* bytes) {
     return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
 }
 
+// The same of thirty-two bytes.
+bool quedanIgual32(const char* bytes) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    Bytes v, w;
+    std::memcpy(&v, bytes, sizeof v);
+    std::memcpy(&w, bytes + sizeof v, sizeof w);
+    const auto guardados = ((v == ' ') | (static_cast<Bytes>(v - '0') <= 9) | (static_cast<Bytes>(v - 'A') <= 25)) &
+                           ((w == ' ') | (static_cast<Bytes>(w - '0') <= 9) | (static_cast<Bytes>(w - 'A') <= 25));
+    std::uint64_t mitades[2];
+    std::memcpy(mitades, &guardados, sizeof mitades);
+    return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
+}
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool p_booCorchetes) {
@@ -353,6 +366,17 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
             for (std::size_t j = k; j < k + 8; ++j) p[j] = formaAscii[static_cast<unsigned char>(p[j])];
         return true;
     };
+    while (i + 32 <= n) {
+        if (!quedanIgual32(p + i)) {
+            std::size_t k = i;
+            while (k < i + 32 && palabra(k)) k += 8;
+            if (k < i + 32) {  // a byte outside ASCII in the word at k
+                i = k;
+                break;
+            }
+        }
+        i += 32;
+    }
     for (; i + 16 <= n; i += 16) {
         if (quedanIgual16(p + i)) continue;
         if (!palabra(i)) break;

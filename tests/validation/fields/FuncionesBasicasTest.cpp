@@ -9,10 +9,10 @@ namespace {
 
 using namespace fields::FuncionesBasicas;
 
-// Long ASCII texts go sixteen or eight bytes at a time where blanks, digits and capitals need no change:
-// every character, at every place of such a run, is converted as it is on its own.
+// Long ASCII texts go thirty-two, sixteen or eight bytes at a time where blanks, digits and capitals
+// need no change: every character, at every place of such a run, is converted as it is on its own.
 TEST(HostCharacterSet, EveryCharacterOfALongTextIsConvertedAsOnItsOwn) {
-    const std::string fondo = "AZ09 MZ 1234567 XY 89";
+    const std::string fondo = "AZ09 MZ 1234567 XY 89 AZ09 MZ 1234567 XY 89 AZ09 MZ 1234567 XY 89 Q";
     for (const bool opciones : {true, false})
         for (int codigo = 1; codigo < 128; ++codigo) {
             std::string solo(1, static_cast<char>(codigo));
@@ -30,7 +30,7 @@ TEST(HostCharacterSet, EveryCharacterOfALongTextIsConvertedAsOnItsOwn) {
 
 // A character outside ASCII anywhere in a long text: the text is converted as its parts on their own.
 TEST(HostCharacterSet, ALetterOutsideAsciiAnywhereConvertsAsThePartsAroundIt) {
-    const std::string fondo = "az09 <MZ> 1234567 xy*89\"QR STUVWXYZ";
+    const std::string fondo = "az09 <MZ> 1234567 xy*89\"QR STUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 AB";
     auto convertir = [](std::string texto, bool opciones) {
         EXPECT_TRUE(opciones ? booConvertirRegistroHOST(texto) : booConvertirHOST(texto));
         return texto;
