@@ -83,7 +83,11 @@ TEST_P(ShippedCatalogues, AReadFromThePreviousRecordGivesWhatAFreshReadGives) {
             ASSERT_EQ(m.booFTO_MAC_ReleerRegistro(TextoRegistro(registro), valores, nombre, previo), lee)
                 << nombre << " step " << paso;
             EXPECT_EQ(contenido(valores), contenido(esperado)) << nombre << " step " << paso;
-            if (!lee) ASSERT_TRUE(m.booFTO_MAC_Registro(TextoRegistro(registro = anterior), valores, leido = nombre));
+            if (!lee) {  // nothing to read from: the values are those of the record before again
+                registro = anterior;
+                leido = nombre;
+                ASSERT_TRUE(m.booFTO_MAC_Registro(TextoRegistro(registro), valores, leido));
+            }
             anterior = registro;
         }
     }
