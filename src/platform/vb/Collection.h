@@ -418,7 +418,15 @@ private:
               value(std::forward<V>(v)) {}
         explicit Entry(T&& v) : value(std::move(v)) {}  // without a key
         template <class... Args>
-        explicit Entry(std::in_place_t, Args&&... args) : value(std::forward<Args>(args)...) {}
+        explicit Entry(std::in_place_t, Args&&... args) : value(built(std::forward<Args>(args)...)) {}
+        // T(args...), or T{args...} for an aggregate, made where it is returned.
+        template <class... Args>
+        static T built(Args&&... args) {
+            if constexpr (std::is_aggregate_v<T>)
+                return T{std::forward<Args>(args)...};
+            else
+                return T(std::forward<Args>(args)...);
+        }
         std::size_t hash = 0;  // hashOf(folded), 0 without a key
         bool keyed = false;
         std::uint32_t lastMove = 0;  // 1 + the place in moves_ of its last move to the end, 0 if none
