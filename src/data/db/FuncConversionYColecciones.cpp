@@ -88,14 +88,10 @@ int numeroParte(const std::string& digits) {
 
 std::string dosDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-bool soloAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether a type, trimmed and in upper case, is "FEC".
 bool esFecha(std::string_view tipo) {
     const std::string_view t = vb::TrimView(tipo);
-    if (!soloAscii(t)) return vb::UCase(t) == "FEC";
+    if (!vb::isAscii(t)) return vb::UCase(t) == "FEC";
     return t.size() == 3 && (t[0] | 0x20) == 'f' && (t[1] | 0x20) == 'e' && (t[2] | 0x20) == 'c';
 }
 
@@ -517,7 +513,7 @@ std::string strFechaMEM_BAS(std::string_view texto) {
 bool booBooleanBAS_MEM(std::string_view texto) {
     try {
         const std::string_view marca = vb::TrimView(texto);
-        if (soloAscii(marca)) return marca.size() == 1 && (marca[0] | 0x20) == 's';
+        if (vb::isAscii(marca)) return marca.size() == 1 && (marca[0] | 0x20) == 's';
         return vb::UCase(strBAS_MEM(texto, 0, "TXT")) == "S";
     } catch (...) {
         ui::showFailure("(boolean) BAS -> MEM", ui::describeCurrentException());

@@ -182,12 +182,7 @@ public:
     long count() const { return static_cast<long>(items_.size()); }
     bool empty() const { return items_.empty(); }
 
-    void add(T value) {
-        ++changes_;
-        items_.emplace_back(std::move(value));
-        appended();
-        if (!indexed_ && items_.size() >= IndexFrom) buildIndex();
-    }
+    void add(T value) { emplace(std::move(value)); }
     // add(T(args...)) without a key, the item built in its place.
     template <class... Args>
     void emplace(Args&&... args) {
@@ -416,7 +411,7 @@ private:
         Entry(std::size_t h, bool k, std::uint32_t m, F&& f, G&& g, V&& v)
             : hash(h), keyed(k), lastMove(m), folded(std::forward<F>(f)), given(std::forward<G>(g)),
               value(std::forward<V>(v)) {}
-        explicit Entry(T&& v) : value(std::move(v)) {}  // without a key
+        // Without a key.
         template <class... Args>
         explicit Entry(std::in_place_t, Args&&... args) : value(built(std::forward<Args>(args)...)) {}
         // T(args...), or T{args...} for an aggregate, made where it is returned.

@@ -324,27 +324,17 @@ bool quedanIgual(std::uint64_t ocho) {
     return (blancos | digitos | capitales) == altos;
 }
 
-// The same of sixteen bytes, any of them (a byte outside ASCII is none of those).
-bool quedanIgual16(const char* bytes) {
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    Bytes v;
-    std::memcpy(&v, bytes, sizeof v);
-    const auto guardados = (v == ' ') | (static_cast<Bytes>(v - '0') <= 9) | (static_cast<Bytes>(v - 'A') <= 25);
-    std::uint64_t mitades[2];
-    std::memcpy(mitades, &guardados, sizeof mitades);
-    return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
-}
-
-// The same of thirty-two bytes.
+// The same of thirty-two bytes, any of them (a byte outside ASCII is none of those).
 bool quedanIgual32(const char* bytes) {
     using Bytes = unsigned char __attribute__((vector_size(16)));
-    Bytes v, w;
-    std::memcpy(&v, bytes, sizeof v);
-    std::memcpy(&w, bytes + sizeof v, sizeof w);
-    const auto guardados = ((v == ' ') | (static_cast<Bytes>(v - '0') <= 9) | (static_cast<Bytes>(v - 'A') <= 25)) &
-                           ((w == ' ') | (static_cast<Bytes>(w - '0') <= 9) | (static_cast<Bytes>(w - 'A') <= 25));
+    const auto guardados = [](const char* desde) {
+        Bytes v;
+        std::memcpy(&v, desde, sizeof v);
+        return (v == ' ') | (static_cast<Bytes>(v - '0') <= 9) | (static_cast<Bytes>(v - 'A') <= 25);
+    };
+    const auto todos = guardados(bytes) & guardados(bytes + sizeof(Bytes));
     std::uint64_t mitades[2];
-    std::memcpy(mitades, &guardados, sizeof mitades);
+    std::memcpy(mitades, &todos, sizeof mitades);
     return (mitades[0] & mitades[1]) == ~std::uint64_t{0};
 }
 
@@ -376,14 +366,6 @@ bool booConvertir_Cadena_HOST(std::string& p_strTexto, bool p_booAsterisco, bool
             }
         }
         i += 32;
-    }
-    for (; i + 16 <= n; i += 16) {
-        if (quedanIgual16(p + i)) continue;
-        if (!palabra(i)) break;
-        if (!palabra(i + 8)) {
-            i += 8;
-            break;
-        }
     }
     for (; i + 8 <= n && palabra(i); i += 8) {
     }

@@ -9,7 +9,7 @@ namespace {
 
 using namespace fields::FuncionesBasicas;
 
-// Long ASCII texts go thirty-two, sixteen or eight bytes at a time where blanks, digits and capitals
+// Long ASCII texts go thirty-two or eight bytes at a time where blanks, digits and capitals
 // need no change: every character, at every place of such a run, is converted as it is on its own.
 TEST(HostCharacterSet, EveryCharacterOfALongTextIsConvertedAsOnItsOwn) {
     const std::string fondo = "AZ09 MZ 1234567 XY 89 AZ09 MZ 1234567 XY 89 AZ09 MZ 1234567 XY 89 Q";
