@@ -146,7 +146,7 @@ TEST(PantallaPrincipal, CaptionsTheMainWindowAndItsMenusInBothLanguages) {
     for (const auto& [nombre, accion] : mdi.acciones)
         if (nombre != "MnuRet2" && nombre != "mnuGuion0") EXPECT_FALSE(accion->text().endsWith('_')) << nombre;
     gestor.Definiciones.item("MDI").booInicializarPantalla(&mdi, "E", false);
-    EXPECT_EQ(mdi.acciones["MnuRet3"]->text(), "&Irten");
+    EXPECT_EQ(mdi.acciones["MnuRet3"]->text(), "Ir&ten");
     EXPECT_EQ(mdi.findChild<QMenu*>("mnuAyuda")->title(), "&Laguntza");
     EXPECT_FALSE(mdi.windowTitle().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 
 namespace documentos {
@@ -12,6 +13,7 @@ namespace documentos {
 F_ALEG_DOCU::F_ALEG_DOCU(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_ALEG_DOCU");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     txtMemo_ = controlTwips<QPlainTextEdit>(this, "txtMemo", 0, 120, 120, 8655, 3495);
     txtMemo_->setProperty("enterEsLinea", true);
     txtMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -12,6 +12,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
@@ -29,6 +30,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 F_CABECERA::F_CABECERA(Miembro p_Miembro, QWidget* parent) : QDialog(parent), m_(std::move(p_Miembro)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, m_.nombre);
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
 }
 
 void F_CABECERA::Botones(double x, double y) {

@@ -10,6 +10,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "documents/screens/F_ALEG_DOCU.h"
 #include "documents/screens/F_CAB_REC.h"
 #include "documents/screens/F_CAB_REQ.h"
@@ -33,6 +34,7 @@ F_CARTA::F_CARTA(std::string p_strNombre, bool p_booRecurso, QWidget* parent)
     : QDialog(parent), strNombre_(std::move(p_strNombre)), booRecurso_(p_booRecurso) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, strNombre_);
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     auto* fra = controlTwips<QFrame>(this, "fra", -1, 120, 0, 4935, 2535);
     fra->setFrameShape(QFrame::StyledPanel);
     const std::vector<Seccion> secciones =

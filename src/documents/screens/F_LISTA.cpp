@@ -8,6 +8,7 @@
 #include "documents/model/PRINCIPAL.h"
 #include "documents/screens/ConsultaListaLigada.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -21,6 +22,7 @@ F_LISTA::F_LISTA(QWidget* parent)
     : QDialog(parent), grid_(std::make_unique<clsControladorGrid>()), consulta_(std::make_unique<ConsultaListaLigada>()) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_LISTA");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     setWindowTitle("Form1");
     grdLista_ = controlTwips<FlexGrid>(this, "grdLista", -1, 60, 60, 8985, 4395);
     grdLista_->setCols(8);

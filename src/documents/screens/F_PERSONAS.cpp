@@ -5,15 +5,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <vector>
+
 #include "data/objects/clsgestorObjetos.h"
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "screens/runtime/ctlTextBox.h"
+#include "validation/fields/General.h"
 #include "validation/fields/clsValNIF.h"
 
 namespace documentos {
@@ -35,17 +39,21 @@ constexpr double AlturaBanco = 450;
 }  // namespace
 
 std::string strNormalizarCodigoPostal(const std::string& p_strTexto) {
-    const std::string texto = vb::Trim(p_strTexto);
-    const double numero = vb::Val(texto);
-    if (texto.empty() || numero == 0) return {};
-    std::string codigo = numero < 10 ? "0" + std::to_string(static_cast<int>(numero)) : texto;
-    while (codigo.size() < 5) codigo += '0';
+    std::string codigo = vb::Trim(p_strTexto);
+    // The box's rule: no number, no code; a short one filled with zeros on the left.
+    if (vb::Val(codigo) == 0) return {};
+    if (vb::Len(codigo) < 5) codigo = fields::General::strAlinCadenaDer(codigo, 5, "0");
+    // Then the letter's: a number below 10 as "0" and its digit, completed on the right.
+    const double numero = vb::Val(codigo);
+    if (numero < 10) codigo = "0" + std::to_string(static_cast<int>(numero));
+    while (vb::Len(codigo) < 5) codigo += '0';
     return codigo;
 }
 
 F_PERSONAS::F_PERSONAS(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_PERSONAS");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     fra_[1] = controlTwips<QGroupBox>(this, "fra", 1, 120, 60, 8625, 1980 + AlturaBanco);
     fra_[2] = controlTwips<QGroupBox>(this, "fra", 2, 120, 2550, 8625, 2040);
     for (int n = 0; n < 12; ++n) {
@@ -61,6 +69,13 @@ F_PERSONAS::F_PERSONAS(QWidget* parent) : QDialog(parent) {
     cmd_[0] = controlTwips<QPushButton>(this, "cmd", 0, 6270, 4680, 1215, 495);
     cmd_[1] = controlTwips<QPushButton>(this, "cmd", 1, 7530, 4680, 1215, 495);
     for (QPushButton* b : cmd_) b->setAutoDefault(false);
+    // Tab goes through the taxpayer's rows, the bank row, the representative's rows, then the buttons.
+    std::vector<QWidget*> orden;
+    for (const Campo& c : Campos) orden.push_back(txt(c.contribuyente));
+    for (int i = 0; i < 4; ++i) orden.push_back(txt(i));
+    for (const Campo& c : Campos) orden.push_back(txt(c.representante));
+    orden.insert(orden.end(), {cmd_[0], cmd_[1]});
+    for (std::size_t i = 1; i < orden.size(); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
     connect(cmd_[0], &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cmd_[1], &QPushButton::clicked, this, [this] { reject(); });
     for (QWidget* t : qtui::controlArray(*this, "txt")) t->installEventFilter(this);

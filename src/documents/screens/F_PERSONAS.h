@@ -15,8 +15,9 @@ class ctlTextBox;
 
 namespace documentos {
 
-// The postal code as a letter keeps it: empty when its number is zero; a number below 10 as
-// "0" and the digit; then completed with zeros on the right up to five characters.
+// The postal code as the box shows it and the letter keeps it: empty when its number is zero;
+// a shorter one filled with zeros on the left to five characters; then a number below 10 as
+// "0" and the digit, completed with zeros on the right ("7" is "07000", "480" is "00480").
 std::string strNormalizarCodigoPostal(const std::string& p_strTexto);
 
 class F_PERSONAS : public QDialog {

@@ -10,6 +10,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "screens/runtime/clsGestorPantallas.h"
@@ -24,6 +25,7 @@ constexpr const char* Objeto = "RECURSO";
 F_SOL_SUSPENSION::F_SOL_SUSPENSION(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, Pantalla);
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     auto* fra = controlTwips<QFrame>(this, "fra", 0, 120, 60, 8595, 3975);
     fra->setFrameShape(QFrame::StyledPanel);
     controlTwips<QLabel>(fra, "lbl", 0, 120, 120, 8355, 615)->setWordWrap(true);

@@ -13,8 +13,10 @@
 #include "common/clsGesMSG.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
+#include "filing/errortree/ImagenImpresora.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -49,20 +51,6 @@ QIcon imagen(int numero) {
             p.drawLine(8, 7, 8, 12);
         }
     }
-    return QIcon(lienzo);
-}
-
-QIcon imagenImpresora() {
-    QPixmap lienzo(16, 16);
-    lienzo.fill(Qt::transparent);
-    QPainter p(&lienzo);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
     return QIcon(lienzo);
 }
 
@@ -130,6 +118,7 @@ std::string F_ARBOL_ERRORES::TextoLinea(const ErrorArbol& linea) {
 
 void F_ARBOL_ERRORES::Mostrar() {
     cargar();
+    qtui::centrarEnPantalla(*this);
     exec();
 }
 

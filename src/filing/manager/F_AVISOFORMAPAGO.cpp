@@ -116,7 +116,7 @@ void F_AVISOFORMAPAGO::Pulsar(int indice) {
                 MEM_PAN();
             }
         } else {
-            reject();
+            QDialog::reject();
         }
         return true;
     });

@@ -29,6 +29,9 @@ public:
     // The account as shown: "XXXX-YYYY-ZZ-NNNNNNNNNN".
     std::string strCuentaMostrada() const;
 
+protected:
+    void reject() override {}  // no control box: Esc does nothing
+
 private:
     void MEM_PAN();
 

@@ -11,6 +11,7 @@
 #include "filing/errortree/Administracion.h"
 #include "filing/manager/clsGesPresentacion.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -25,6 +26,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     qtui::setControlName(*this, "F_CAMBIARFP");
     fra_ = new QGroupBox(this);
     qtui::setControlName(*fra_, "Fra");
@@ -37,12 +39,13 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
             if (marcada) Opcion(i);
         });
     }
-    const double izquierdas[4] = {360, 1020, 1680, 2160}, anchos[4] = {600, 600, 420, 1800};
+    const double izquierdas[4] = {120, 960, 1740, 2160}, anchos[4] = {600, 600, 420, 1800};
     const int longitudes[4] = {4, 4, 2, 10};
     for (int i = 0; i < 4; ++i) {
         lbl_[i] = new QLabel(fra_);
         qtui::setControlName(*lbl_[i], "Lbl", i);
-        qtui::placeTwips(*lbl_[i], izquierdas[i], 540, i == 3 ? 1800 : 660, 240);
+        const double etiquetas[4] = {780, 720, 360, 1800};
+        qtui::placeTwips(*lbl_[i], izquierdas[i], 540, etiquetas[i], 240);
         txt_[i] = new QLineEdit(fra_);
         qtui::setControlName(*txt_[i], "Txt", i);
         txt_[i]->setFrame(false);

@@ -35,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void reject() override {}  // no control box: Esc does nothing
 
 private:
     void cargar();

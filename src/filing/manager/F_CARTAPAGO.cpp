@@ -7,6 +7,7 @@
 
 #include "filing/errortree/Administracion.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 
@@ -24,18 +25,16 @@ QLabel* etiquetaFila(QWidget* padre, const char* nombre, int indice, const QStri
 }  // namespace
 
 F_CARTAPAGO::F_CARTAPAGO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     qtui::setControlName(*this, "F_CARTAPAGO");
     for (int i = 0; i < 2; ++i) {
         fra_[i] = new QFrame(this);
         qtui::setControlName(*fra_[i], "Fra", i);
     }
-    qtui::placeTwips(*fra_[0], 120, 75, 6900, 495);
-    qtui::placeTwips(*fra_[1], 120, 630, 6900, 1815);
     lblDescripcion_.push_back(etiquetaFila(fra_[0], "LblDescripcion", 0, "Modelo_"));
-    qtui::placeTwips(*lblDescripcion_[0], 1215, 225, 1320, 195);
     lblIdentificativo_.push_back(etiquetaFila(fra_[0], "LblIdentificativo", 0, "@"));
     lblIdentificativo_[0]->setWordWrap(true);
-    qtui::placeTwips(*lblIdentificativo_[0], 2685, 225, 3000, 195);
+    Diseño();
     auto* imagen = new QLabel(fra_[1]);
     qtui::setControlName(*imagen, "Image1");
     imagen->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
@@ -44,7 +43,8 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
     lbl_[1] = new QLabel(fra_[1]);
     qtui::setControlName(*lbl_[1], "Lbl", 1);
     lbl_[1]->setWordWrap(true);
-    qtui::placeTwips(*lbl_[1], 630, 105, 6225, 615);
+    // The warning's four lines take the room down to the question.
+    qtui::placeTwips(*lbl_[1], 630, 105, 6225, 780);
     lbl_[2] = new QLabel(fra_[1]);
     qtui::setControlName(*lbl_[2], "Lbl", 2);
     qtui::placeTwips(*lbl_[2], 675, 900, 3300, 210);
@@ -57,10 +57,28 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
     for (int i = 0; i < 3; ++i) {
         cmd_[i] = new QPushButton(fra_[1]);
         qtui::setControlName(*cmd_[i], "Cmd", i);
-        qtui::placeTwips(*cmd_[i], izquierdas[i], 1290, 1395, 405);
+        // Yes to all grows to the left to hold its Basque caption.
+        if (i == 2) qtui::placeTwips(*cmd_[i], 1455, 1290, 1695, 405);
+        else qtui::placeTwips(*cmd_[i], izquierdas[i], 1290, 1395, 405);
         QObject::connect(cmd_[i], &QPushButton::clicked, this, [this, i] { Pulsar(i); });
     }
-    qtui::placeTwips(*this, 0, 0, 7155, 2535);
+}
+
+void F_CARTAPAGO::Diseño() {
+    // The rows of an earlier showing go: each showing grows the window from its design.
+    while (lblDescripcion_.size() > 1) {
+        delete lblDescripcion_.back();
+        lblDescripcion_.pop_back();
+        delete lblIdentificativo_.back();
+        lblIdentificativo_.pop_back();
+    }
+    qtui::placeTwips(*fra_[0], 120, 75, 6900, 495);
+    qtui::placeTwips(*fra_[1], 120, 630, 6900, 1815);
+    qtui::placeTwips(*lblDescripcion_[0], 1215, 225, 1320, 195);
+    lblIdentificativo_[0]->setMinimumHeight(0);
+    lblIdentificativo_[0]->setMaximumHeight(QWIDGETSIZE_MAX);
+    qtui::placeTwips(*lblIdentificativo_[0], 2685, 225, 3000, 195);
+    resize(qtui::twipsToPixels(7155), qtui::twipsToPixels(2535));
 }
 
 int F_CARTAPAGO::exec() {
@@ -70,6 +88,7 @@ int F_CARTAPAGO::exec() {
 
 void F_CARTAPAGO::cargar() {
     ui::StepRunner pasos("Form Load");
+    pasos.step([&] { Diseño(); });
     const bool c = strIdioma == "C";
     pasos.step([&] {
         setWindowTitle(NombreAdministracion);

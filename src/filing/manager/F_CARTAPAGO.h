@@ -29,7 +29,11 @@ public:
     // Places of the rows, for the layout (twips): the description labels' tops.
     std::vector<int> topesDescripciones() const;
 
+protected:
+    void reject() override {}  // no control box: Esc does nothing
+
 private:
+    void Diseño();
     void cargar();
 
     short intBoton_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -106,7 +107,8 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     lblInternet_ = new QLabel(fra_[1]);
     qtui::setControlName(*lblInternet_, "LblInternet");
     lblInternet_->setWordWrap(true);
-    qtui::placeTwips(*lblInternet_, 135, 1080, 4335, 255);
+    // Two lines: its text does not fit one in this font.
+    qtui::placeTwips(*lblInternet_, 135, 1080, 4335, 390);
     chkPreVi_ = new QCheckBox(fra_[5]);
     qtui::setControlName(*chkPreVi_, "ChkPreVi", 0);
     qtui::placeTwips(*chkPreVi_, 270, 180, 2775, 195);
@@ -166,6 +168,10 @@ std::string F_IMPRESORA::strTextoMensaje(long numero) const {
 int F_IMPRESORA::exec() {
     booAceptarPulsado = false;
     cargar();
+    // Its owner is the window it is opened from.
+    const QWidget* propietario = parentWidget() ? parentWidget() : QApplication::activeWindow();
+    if (propietario && propietario != this) qtui::centrarSobre(*this, *propietario);
+    else qtui::centrarEnPantalla(*this);
     return QDialog::exec();
 }
 

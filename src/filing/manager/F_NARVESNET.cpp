@@ -14,6 +14,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -73,6 +74,7 @@ F_NARVESNET::F_NARVESNET(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
     qtui::setControlName(*this, "F_NARVESNET");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);
     setWindowTitle("Narvesnet");
     setWindowIcon(QIcon(imagenInternet()));
     auto* img = new QLabel(this);
@@ -89,7 +91,7 @@ F_NARVESNET::F_NARVESNET(QWidget* parent)
     qtui::setControlName(*lblAviso_, "lblAviso");
     lblAviso_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAviso_->setWordWrap(true);
-    qtui::placeTwips(*lblAviso_, 810, 1140, 5625, 450);
+    qtui::placeTwips(*lblAviso_, 810, 1260, 5625, 225);
     for (int i = 0; i < 2; ++i) {
         cmd_[i] = new QPushButton(this);
         qtui::setControlName(*cmd_[i], "cmd", i);
@@ -127,6 +129,7 @@ bool F_NARVESNET::booConectarNarvesnet(const std::string& p_strIdioma, const std
     booSiPulsado = false;
     if (!ofrecer) return false;
     cargar();
+    qtui::centrarEnPantalla(*this);
     QEventLoop espera;
     QObject::connect(this, &QDialog::finished, &espera, &QEventLoop::quit);
     show();
@@ -171,10 +174,8 @@ bool F_NARVESNET::booAbrirConProgramaAsociado(const std::string& p_strDocumento)
                    "Abrir con programa asociado");
         return false;
     }
-    if (!os::shellOpen(direccion)) {
-        ui::msgBox("No se pudo abrir '" + direccion + "'", ui::style::Information, "Abrir con programa asociado");
-        return false;
-    }
+    // What the desktop's opener makes of the address is not looked at.
+    os::shellOpen(direccion);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/manager/clsGesPresentacion.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
@@ -72,6 +73,7 @@ int F_ORDEN::exec() {
         LlenarOrden();
     });
     booDatosModificados = false;
+    qtui::centrarEnPantalla(*this);
     return QDialog::exec();
 }
 

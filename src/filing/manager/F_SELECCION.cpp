@@ -16,6 +16,7 @@
 #include "filing/manager/clsGesPresentacion.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -158,6 +159,7 @@ F_SELECCION::~F_SELECCION() = default;
 std::string F_SELECCION::caption() const { return objGesPresentacion_.strCaption; }
 
 void F_SELECCION::showEvent(QShowEvent* evento) {
+    if (!cargado_) qtui::centrarEnPantalla(*this);
     QDialog::showEvent(evento);
     if (cargado_) return;
     cargado_ = true;

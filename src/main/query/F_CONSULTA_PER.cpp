@@ -1,6 +1,7 @@
 #include "main/query/F_CONSULTA_PER.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/query/clsConsultas.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
@@ -83,7 +85,7 @@ void F_CONSULTA_PER::Construir() {
     resize(qtui::twipsToPixels(9465), qtui::twipsToPixels(7725));
     setFixedSize(size());
 
-    etiqueta(this, 0, "Retenedor", 90, 180);
+    etiqueta(this, 0, "Retenedor", 90, 180, 1230);
     Cbo = new QComboBox(this);
     qtui::setControlName(*Cbo, "Cbo", 0);
     qtui::placeTwips(*Cbo, 1350, 135, 6735, 315);
@@ -149,7 +151,7 @@ void F_CONSULTA_PER::Construir() {
 
     etiqueta(fra0, 8, "Si", 6135 + 90, 495, 420);
     etiqueta(fra0, 9, "No", 6135 + 510, 495, 420);
-    etiqueta(fra0, 10, "Todos", 6135 + 900, 495, 450);
+    etiqueta(fra0, 10, "Todos", 6135 + 900, 495, 660);
     const auto marcoSiNo = [&](int indiceMarco, int etiquetaIndice, const char* texto, int y, const char* opcion,
                                QRadioButton** opciones, int indiceValor) {
         etiqueta(fra0, etiquetaIndice, texto, 4650, y + 120, 1450);
@@ -179,8 +181,9 @@ void F_CONSULTA_PER::Construir() {
                                               "Ingreso a cta. efectuado", "Ingr a cta. repercutido", "Cantidad a no integrar",
                                               "Pensión compensatoria",  "Seguridad social y"};
         etiqueta(fra2, FilasImportes[f][0], textos[f], 165, y, 2760);
-        caja(fra2, FilasImportes[f][1], 2970, y, 1815)->setFixedHeight(qtui::twipsToPixels(225));
-        caja(fra2, FilasImportes[f][2], 5010, y, 1815)->setFixedHeight(qtui::twipsToPixels(225));
+        // A little less than a row, so that the rows of boxes stand apart.
+        caja(fra2, FilasImportes[f][1], 2970, y, 1815)->setFixedHeight(qtui::twipsToPixels(195));
+        caja(fra2, FilasImportes[f][2], 5010, y, 1815)->setFixedHeight(qtui::twipsToPixels(195));
     }
 
     Lis = new QTreeWidget(this);
@@ -234,7 +237,7 @@ void F_CONSULTA_PER::showEvent(QShowEvent* event) {
     if (!cargada_) {
         cargada_ = true;
         Cargar();
-        if (QWidget* dueño = parentWidget()) move(dueño->window()->frameGeometry().center() - rect().center());
+        if (QWidget* dueño = parentWidget()) qtui::centrarSobre(*this, *dueño);
     }
 }
 
@@ -616,7 +619,6 @@ void F_CONSULTA_PER::keyPressEvent(QKeyEvent* event) {
         B_Utilidades_Comun::EnviarTecla_Tab(tecla);
         return;
     }
-    if (event->key() == Qt::Key_Escape) return;  // the screen closes through its exit button
     QDialog::keyPressEvent(event);
 }
 
@@ -628,7 +630,9 @@ void F_CONSULTA_PER::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void F_CONSULTA_PER::reject() { close(); }
+
 void F_CONSULTA_PER::closeEvent(QCloseEvent* event) {
     booActivo = false;
-    QDialog::closeEvent(event);
+    event->accept();
 }

@@ -508,8 +508,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, QTreeWidget* p_objListView
     });
     pasos.stepWhileOk([&] {
         if (lngNumRegistros_ < 1) return;
-                // Catalogue texts come trimmed: a blank keeps the count apart from the message.
-        std::string linea = strMensaje(p_lngCodMen == -1 ? 62 : p_lngCodMen) + " " + std::to_string(lngNumRegistros_) + "  ";
+        std::string linea = strMensaje(p_lngCodMen == -1 ? 62 : p_lngCodMen) + std::to_string(lngNumRegistros_) + "  ";
         for (long i = 1; i <= static_cast<long>(columnas.size()); ++i) {
             const std::string clave = "K_" + std::to_string(i);
             if (!colTotales_.contains(clave)) continue;

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qtui/Escudo.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 
 namespace {
 
@@ -26,9 +28,15 @@ QLabel* etiqueta(QWidget& forma, const char* nombre, int indice, bool negrita) {
 }  // namespace
 
 F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent) {
+    qtui::setControlName(*this, "F_ESCUDO");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedWidth(640);
     auto* capa = new QVBoxLayout(this);
+    auto* emblema = new QLabel;
+    qtui::setControlName(*emblema, "Picture2");
+    emblema->setFixedSize(80, 96);
+    qtui::mostrarEscudo(*emblema);
+    capa->addWidget(emblema, 0, Qt::AlignHCenter);
     auto* titulos = new QHBoxLayout;
     titulos->addWidget(etiqueta(*this, "lblTitulo", 0, true));
     titulos->addWidget(etiqueta(*this, "lblTitulo", 1, true));
@@ -54,7 +62,8 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent) {
 
 int F_ESCUDO::exec() {
     Cargar();
-    if (parentWidget() == nullptr) adjustSize();
+    adjustSize();
+    qtui::centrarEnPantalla(*this);
     return QDialog::exec();
 }
 

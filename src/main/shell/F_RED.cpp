@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 
 F_RED::F_RED(QWidget* parent) : QDialog(parent) {
+    qtui::setControlName(*this, "F_RED");
     setWindowTitle("Instalación en Red");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* capa = new QVBoxLayout(this);
@@ -34,4 +36,9 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent) {
         booRed = red_->isChecked();
         accept();
     });
+}
+
+void F_RED::showEvent(QShowEvent* evento) {
+    qtui::centrarEnPantalla(*this);
+    QDialog::showEvent(evento);
 }

@@ -10,6 +10,7 @@ public:
     bool booRed = false;
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void reject() override {}  // "Continuar" is the only way out
 
 private:

@@ -8,12 +8,15 @@
 #include <QVBoxLayout>
 
 #include "common/UTL_FIC.h"
+#include "main/shell/F_SELECDIRECT.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
+    qtui::setControlName(*this, "F_RUTA_BD");
     setWindowTitle("Instalación en Red");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* capa = new QVBoxLayout(this);
@@ -46,16 +49,23 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
     connect(examinar, &QPushButton::clicked, this, [this] {
         booAceptado = false;
         ui::trapped<bool>("Buscar Base de Datos", false, [&] {
-            const auto carpeta = ui::dialogs().chooseFolder("Seleccionar directorio", txt_->text().toStdString());
-            if (carpeta) txt_->setText(QString::fromStdString(vb::Trim(*carpeta)));
+            F_SELECDIRECT carpetas(this);
+            carpetas.strArchivoDefecto = txt_->text().toStdString();
+            carpetas.exec();
+            if (carpetas.booAceptado) txt_->setText(QString::fromStdString(vb::Trim(carpetas.strPath)));
             return true;
         });
     });
     connect(aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, [this] {
         booAceptado = false;
-        reject();
+        QDialog::reject();
     });
+}
+
+void F_RUTA_BD::showEvent(QShowEvent* evento) {
+    qtui::centrarEnPantalla(*this);
+    QDialog::showEvent(evento);
 }
 
 void F_RUTA_BD::Aceptar() {

@@ -11,6 +11,10 @@ public:
     bool booAceptado = false;
     std::string strRuta;
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void reject() override {}  // no close box: Esc does nothing
+
 private:
     void Aceptar();
     QLineEdit* txt_;

@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -42,6 +44,18 @@
 namespace {
 
 std::string clave(const std::string& control, int indice) { return control + "(" + std::to_string(indice) + ")"; }
+
+// Lets the program run until `activo` turns False, looking every 100 ms; it also ends when
+// the program leaves its event loops.
+void EsperarMientras(const bool& activo) {
+    QEventLoop espera;
+    QTimer vigilante;
+    QObject::connect(&vigilante, &QTimer::timeout, &espera, [&] {
+        if (!activo) espera.quit();
+    });
+    vigilante.start(100);
+    if (activo) espera.exec();
+}
 
 const std::string ClaveCopia = "COP_190_2006";
 
@@ -348,20 +362,22 @@ void Mdi::Consultas() {
         }
         F_CONSULTA_PER consulta(*programa_.goGestorPantallas, *programa_.goGestorObjetos, *programa_.goGestorMensajes,
                                 *programa_.gcolListas, *programa_.goGesVal190, programa_.strCarpetaPrograma(), this);
+        booProcesando = true;
         setEnabled(false);
+        // However the wait ends, the window is given back before the screen goes.
+        const auto devolver = qScopeGuard([this] {
+            setEnabled(true);
+            activateWindow();
+            showMaximized();
+            booProcesando = false;
+        });
         consulta.strIdioma = idioma_;
         consulta.booDesarrollo = false;
         consulta.strBDLectura = programa_.strRutaPrograma("DIVIVE06.MDB");
         consulta.strBDEscritura = programa_.strRutaTrabajo("RERARI06.MDB");
         consulta.setEnabled(true);
         consulta.show();
-        while (consulta.booActivo) {
-            QThread::msleep(100);
-            QCoreApplication::processEvents();
-        }
-        setEnabled(true);
-        activateWindow();
-        showMaximized();
+        EsperarMientras(consulta.booActivo);
         return true;
     });
 }

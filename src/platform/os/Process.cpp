@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "platform/vb/Error.h"
@@ -18,6 +20,16 @@ namespace os {
 namespace {
 
 std::string opener;  // set by setOpener
+
+std::string openerProgram() {
+    if (!opener.empty()) return opener;
+    if (const char* fromEnvironment = std::getenv("TELVO_OPENER"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    return "xdg-open";
+}
+
+// A target that begins with "-" would be read as an option of the opener.
+std::string openerArgument(const std::string& target) { return target.front() == '-' ? "./" + target : target; }
 
 }  // namespace
 
@@ -95,13 +107,22 @@ void setOpener(std::string program) { opener = std::move(program); }
 
 bool shellOpen(const std::string& target) {
     if (target.empty()) return false;
-    std::string program = opener;
-    if (program.empty())
-        if (const char* fromEnvironment = std::getenv("TELVO_OPENER"); fromEnvironment && *fromEnvironment)
-            program = fromEnvironment;
-    if (program.empty()) program = "xdg-open";
-    // A target that begins with "-" would be read as an option of the opener.
-    return startDetached(program, {target.front() == '-' ? "./" + target : target});
+    return startDetached(openerProgram(), {openerArgument(target)});
+}
+
+std::optional<ProcessResult> shellOpenWaiting(const std::string& target, std::chrono::milliseconds limit) {
+    if (target.empty()) return ProcessResult{};
+    int pid = 0;
+    try {
+        pid = startProcess(openerProgram(), {openerArgument(target)});
+    } catch (const vb::Error&) {
+        return ProcessResult{};
+    }
+    auto outcome = std::make_shared<std::promise<ProcessResult>>();
+    std::future<ProcessResult> ended = outcome->get_future();
+    std::thread([pid, outcome] { outcome->set_value(waitProcess(pid)); }).detach();
+    if (ended.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return ended.get();
 }
 
 }  // namespace os

@@ -1,5 +1,6 @@
 #pragma once
 // Starting outside programs with an argument vector (no shell) and waiting for them.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
 // Opens a document, folder, address or mail link with the desktop's program
 // ("xdg-open" unless $TELVO_OPENER or setOpener names another). Does not wait.
 bool shellOpen(const std::string& target);
+// shellOpen, waiting at most `limit` for the opener: its outcome once it has ended (`started`
+// false when no opener could start), nothing while it still runs (it is reaped once it ends).
+std::optional<ProcessResult> shellOpenWaiting(const std::string& target, std::chrono::milliseconds limit);
 void setOpener(std::string program);
 
 }  // namespace os

@@ -1,9 +1,12 @@
 #include "tools/help/clsGestorAyuda.h"
 
 #include <QUrl>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "platform/os/Process.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 
@@ -15,7 +18,28 @@ namespace {
 constexpr long Abierto = 33;
 constexpr long FicheroNoEncontrado = 2;
 constexpr long RutaNoEncontrada = 3;
+constexpr long AsociacionIncompleta = 27;
 constexpr long SinAsociacion = 31;
+constexpr long ErrorDesconocido = 0;
+
+// How long the desktop's opener has to say how it went. One still running then has handed the
+// page to a program that stays open.
+constexpr std::chrono::seconds EsperaAbridor{3};
+
+// The opener's exit status as a result code: 2 the file is missing, 3 no program for it, 4 the
+// program found could not open it.
+long lngCodigoAbridor(const std::optional<os::ProcessResult>& resultado) {
+    if (!resultado) return Abierto;
+    if (!resultado->started) return SinAsociacion;
+    if (resultado->signalled) return ErrorDesconocido;
+    switch (resultado->exitCode) {
+        case 0: return Abierto;
+        case 2: return FicheroNoEncontrado;
+        case 3: return SinAsociacion;
+        case 4: return AsociacionIncompleta;
+        default: return ErrorDesconocido;
+    }
+}
 
 // 2 for a missing page, 3 for a missing folder, 0 when the page is there.
 long lngComprobarPagina(const std::string& pagina) {
@@ -52,7 +76,8 @@ std::string clsGestorAyuda::strMensajeError(long codigo) {
 }
 
 long clsGestorAyuda::lngAbrirArchivo(const std::string& destino) {
-    return os::shellOpen(destino) ? Abierto : SinAsociacion;
+    ui::BusyPointer reloj;
+    return lngCodigoAbridor(os::shellOpenWaiting(destino, EsperaAbridor));
 }
 
 void clsGestorAyuda::Ayuda(const std::string& p_strRuta, const std::string& p_strNombre,

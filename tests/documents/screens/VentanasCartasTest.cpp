@@ -11,12 +11,14 @@
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "documents/model/PRINCIPAL.h"
 #include "documents/model/clsRecurso.h"
+#include "documents/model/clsRectificacion.h"
 #include "documents/model/clsRequerimiento.h"
 #include "documents/screens/F_ALEG_DOCU.h"
 #include "documents/screens/F_CAB_REQ.h"
 #include "documents/screens/F_IDENTIFICACION.h"
 #include "documents/screens/F_LISTA.h"
 #include "documents/screens/F_PERSONAS.h"
+#include "documents/screens/F_RECTIF.h"
 #include "documents/screens/F_RECURSO.h"
 #include "documents/screens/F_REQUER.h"
 #include "documents/screens/F_SOL_SUSPENSION.h"
@@ -31,6 +33,9 @@
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/TeclasAcceso.h"
+#include "support/qt/TextosQueCaben.h"
+#include "support/qt/Teclado.h"
 
 using namespace documentos;
 namespace fs = std::filesystem;
@@ -116,7 +121,7 @@ TEST_F(VentanasCartas, AReplyIsFilledSectionBySectionStoredAndReopenedFromTheLis
         auto& f = dynamic_cast<F_PERSONAS&>(w);
         EXPECT_EQ(f.txt(4)->Text(), "12345678Z");
         EXPECT_FALSE(f.txt(4)->isEnabled());
-        EXPECT_EQ(f.txt(9)->Text(), "48000");
+        EXPECT_EQ(f.txt(9)->Text(), "00480");
         EXPECT_FALSE(f.txt(0)->isVisible());
         f.txt(14)->setFocus();
         f.txt(14)->Text("00000000t");
@@ -146,7 +151,7 @@ TEST_F(VentanasCartas, AReplyIsFilledSectionBySectionStoredAndReopenedFromTheLis
     ventana.cmd(1)->click();
     EXPECT_TRUE(personas.done());
     for (int i = 2; i <= 4; ++i) EXPECT_TRUE(ventana.cmd(i)->isEnabled()) << i;
-    EXPECT_EQ(celda("SELECT CON_CPO FROM REQUERIMIENTO WHERE SECUENCIA = 1"), "48000");
+    EXPECT_EQ(celda("SELECT CON_CPO FROM REQUERIMIENTO WHERE SECUENCIA = 1"), "00480");
     EXPECT_EQ(celda("SELECT CPO FROM PERSONAS WHERE NIF = '00000000T'"), "07000");
     EXPECT_FALSE(carta.booPrimeraVez);
 
@@ -345,10 +350,94 @@ namespace {
 TEST(CodigoPostalCarta, ThePostalCodeShownIsTheCodeStored) {
     for (const auto& [tecleado, guardado] :
          {std::pair{"", ""}, {"0", ""}, {"00000", ""}, {"abc", ""}, {"7", "07000"}, {"00007", "07000"},
-          {"480", "48000"}, {" 48001 ", "48001"}, {"123456", "123456"}}) {
+          {"480", "00480"}, {"1001", "01001"}, {" 48001 ", "48001"}, {"123456", "123456"}}) {
         EXPECT_EQ(strNormalizarCodigoPostal(tecleado), guardado) << tecleado;
         EXPECT_EQ(strNormalizarCodigoPostal(guardado), guardado) << tecleado;
     }
 }
 
 }  // namespace
+
+namespace {
+
+// The window of a letter and each window its sections open, in both languages: captions fit
+// their controls by the font's metrics, access keys are unique, and under a real X server
+// each is kept as a picture in build/pictures/documents/.
+void revisarVentana(QWidget& w, const std::string& nombre) {
+    SCOPED_TRACE(nombre);
+    w.activateWindow();
+    testing_support::processEvents(100);
+    EXPECT_EQ(testing_support::textosQueNoCaben(w).join("\n").toStdString(), "");
+    EXPECT_EQ(testing_support::teclasRepetidas(w).join("\n").toStdString(), "");
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_TRUE(testing_support::saveScreenshot(w, imagen(nombre + ".png")));
+    }
+}
+
+template <class Ventana, class Carta>
+void revisarCarta(const std::string& nombre, int secciones, const std::string& idioma) {
+    Carta carta;
+    carta.colConceptos = {"Impuesto sobre la Renta. Modelo 190"};
+    carta.lngSecuencia = 1;
+    Persona contribuyente, representante;
+    Ventana ventana;
+    ventana.Inicializar(carta, contribuyente, representante, idioma, "190");
+    ventana.show();
+    const std::string sufijo = idioma == "C" ? "_cas" : "_eus";
+    revisarVentana(ventana, nombre + sufijo);
+    // Each section, the list of stored letters last.
+    std::vector<int> botones;
+    for (int i = 0; i < secciones; ++i) botones.push_back(i);
+    botones.push_back(secciones + 2);
+    for (int i : botones) {
+        std::string abierta;
+        auto seccion = testing_support::NextModalWindow::act([&](QWidget& w) {
+            abierta = w.objectName().toStdString();
+            revisarVentana(w, nombre + "_" + abierta + sufijo);
+            w.close();
+        });
+        ventana.cmd(i)->setEnabled(true);
+        ventana.cmd(i)->click();
+        EXPECT_TRUE(seccion.done()) << nombre << " " << i;
+    }
+    ventana.close();
+}
+
+TEST_F(VentanasCartas, TheirCaptionsFitAndTheirAccessKeysAreUniqueInBothLanguages) {
+    for (const std::string idioma : {"C", "E"}) {
+        revisarCarta<F_REQUER, clsRequerimiento>("F_REQUER", 4, idioma);
+        revisarCarta<F_RECTIF, clsRectificacion>("F_RECTIF", 4, idioma);
+        revisarCarta<F_RECURSO, clsRecurso>("F_RECURSO", 5, idioma);
+    }
+}
+
+TEST_F(VentanasCartas, TabGoesThroughThePersonsRowByRowAndLeavingAPostalCodeShowsTheCodeStored) {
+    clsRecurso carta;
+    carta.lngSecuencia = 1;
+    Persona contribuyente, representante;
+    F_PERSONAS f;
+    f.Inicializar(carta, "RECURSO", "C", true, "PERSONA_RECURRENTE_RECURSO", "PERSONA_REPRESENTANTE_RECURSO",
+                  "RECURSO_REPOSICION", "F_RECU_PERSONAS", "RECU_REC_", "RECU_REP_", true, contribuyente, representante);
+    f.show();
+    f.activateWindow();
+    testing_support::processEvents(50);
+    f.txt(4)->setFocus();
+    std::vector<int> orden;
+    for (int n = 0; n < 40 && QApplication::focusWidget() != f.cmd(1); ++n) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        orden.push_back(qtui::controlIndex(*foco));
+        QTest::keyClick(foco, Qt::Key_Tab);
+    }
+    // The taxpayer's rows, the bank row, the representative's rows, then Aceptar.
+    EXPECT_EQ(orden, (std::vector<int>{4, 5, 6, 7, 24, 8, 25, 9, 10, 11, 12, 13, 0, 1, 2, 3, 14, 15, 16, 17, 26, 18, 27,
+                                       19, 20, 21, 22, 23, 0}));
+    for (const auto& [tecleado, mostrado] : {std::pair{"1001", "01001"}, {"7", "07000"}, {"abc", ""}}) {
+        testing_support::escribir(*f.txt(9), tecleado);
+        EXPECT_EQ(f.txt(9)->Text(), mostrado) << tecleado;
+    }
+    f.close();
+}
+
+}  // namespace
+

@@ -62,7 +62,7 @@ TEST(Consulta, TheRecipientsOfTheFirstDeclarantWithTheirTotals) {
     programa.ventana()->Ejecutar("mnuConsultas");
     EXPECT_EQ(piloto.vistas(), 1);
     EXPECT_EQ(filas, 3);
-    EXPECT_EQ(estado, "Perceptores encontrados: 3    Total Percepción: 43.000,49    Total Retención: 6.300,25  ");
+    EXPECT_EQ(estado, "Perceptores encontrados:3    Total Percepción: 43.000,49    Total Retención: 6.300,25  ");
     EXPECT_TRUE(programa.ventana()->isEnabled());
 }
 

@@ -95,7 +95,7 @@ TEST(PrimeraVez, InstallsOnANetworkFolderFromTheTemplatesAndShowsTheWindowInEach
     EXPECT_EQ(ventana.windowTitle().toStdString(),
               "Atxikipenen eta konturako sarreren urteko laburpena - 190 eredua - 2006 ekitaldia (v6.0)");
     EXPECT_EQ(menus(ventana).join("|").toStdString(),
-              "&Aitorlea|&Kontsultak|&Tresnak|D&isketeak-Inprimakiak/Internet|&Aurkezlea|&Beste aukera batzuk|&Laguntza");
+              "&Aitorlea|&Kontsultak|&Tresnak|D&isketeak-Inprimakiak/Internet|Au&rkezlea|&Beste aukera batzuk|&Laguntza");
     EXPECT_TRUE(ventana.accion("mnuIdEus")->isChecked());
     ventana.resize(1024, 700);
     EXPECT_TRUE(testing_support::saveScreenshot(ventana, r.salida("mdi_eus.png")));

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include <fstream>
 
 #include "EntornoPresentacion.h"
 #include "filing/manager/F_MOSTRAR.h"
+#include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "support/PdfInspection.h"
 #include "support/qt/NextModalWindow.h"
 
 namespace {
@@ -90,6 +94,83 @@ TEST(Visor, ShowsTheErrorFileOfThePrintModule) {
     gestor.booMostrarFichero(fichero);
     EXPECT_EQ(texto, "102 Fin correcto\nlínea 2\n");
     EXPECT_EQ(titulo, "");
+}
+
+// What the viewer shows: the lines added before it opens, then those of its file, each
+// ending at CR LF or CR; a file that is not there adds nothing.
+TEST(Visor, ShowsTheLinesAddedThenTheLinesOfItsFile) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    testing_support::qtApplication();
+    testing_support::TempDir carpeta;
+    const std::string fichero = carpeta.file("QVDERR.TXT");
+    std::ofstream(fichero, std::ios::binary) << "tres\r\ncuatro\rcinco\nsigue\r\n";
+    struct Caso {
+        const char* nombre;
+        std::string fichero;
+        bool lista;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"text style", fichero, false, {"uno", "dos", "tres", "cuatro", "cinco\nsigue"}},
+        {"list style", fichero, true, {"uno", "dos", "tres", "cuatro", "cinco\nsigue"}},
+        {"missing file", carpeta.file("NO_HAY.TXT"), false, {"uno", "dos"}},
+    };
+    for (const Caso& c : casos) {
+        F_MOSTRAR visor;
+        visor.AddMensaje("antes");
+        visor.Clear();
+        visor.AddMensaje("uno");
+        visor.AddMensaje("dos");
+        visor.strFichero = c.fichero;
+        if (c.lista) visor.EstiloLista();
+        std::vector<std::string> vistas;
+        bool maximizada = false;
+        auto ventana = testing_support::NextModalWindow::act([&](QWidget& w) {
+            maximizada = w.windowState().testFlag(Qt::WindowMaximized);
+            if (c.lista) {
+                auto* lista = static_cast<QListWidget*>(qtui::findControl(w, "lstMensajes"));
+                for (int i = 0; i < lista->count(); ++i) vistas.push_back(lista->item(i)->text().toStdString());
+            } else {
+                const QString texto = static_cast<QPlainTextEdit*>(qtui::findControl(w, "txtMensajes"))->toPlainText();
+                for (const QString& l : texto.split("\n")) vistas.push_back(l.toStdString());
+            }
+            w.close();
+        });
+        visor.Mostrar();
+        std::vector<std::string> esperadas = c.lineas;
+        if (!c.lista) {
+            // The text box breaks the line that holds a line feed, and ends with a line break.
+            esperadas.clear();
+            for (const std::string& l : c.lineas)
+                for (const QString& parte : QString::fromStdString(l).split("\n")) esperadas.push_back(parte.toStdString());
+            esperadas.push_back("");
+        }
+        EXPECT_EQ(vistas, esperadas) << c.nombre;
+        EXPECT_TRUE(maximizada) << c.nombre;
+        EXPECT_EQ(visor.colMensajes.count(), static_cast<long>(c.lineas.size())) << c.nombre;
+    }
+}
+
+TEST(Visor, PrintsItsLinesOnTheCurrentPrinter) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    testing_support::qtApplication();
+    testing_support::TempDir carpeta;
+    const std::string pdf = carpeta.file("visor.pdf");
+    print::printer().setPdfFile(pdf);
+    F_MOSTRAR visor;
+    visor.strTitulo = "Errores";
+    for (const char* linea : {"101 GRV NIF del declarante incorrecto", "103 MEN Fin con errores"}) visor.AddMensaje(linea);
+    auto ventana = testing_support::NextModalWindow::act([&](QWidget& w) {
+        static_cast<QToolButton*>(qtui::findControl(w, "cmd"))->click();
+        w.close();
+    });
+    visor.Mostrar();
+    const std::string texto = testing_support::pdfText(pdf);
+    const auto primera = texto.find("101 GRV NIF del declarante incorrecto");
+    ASSERT_NE(primera, std::string::npos) << texto;
+    EXPECT_NE(texto.find("103 MEN Fin con errores", primera), std::string::npos) << texto;
+    bool fija = false;
+    for (const auto& fuente : testing_support::pdfFonts(pdf)) fija = fija || fuente.name.find("Mono") != std::string::npos;
+    EXPECT_TRUE(fija);
 }
 
 }  // namespace

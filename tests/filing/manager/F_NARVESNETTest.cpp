@@ -120,4 +120,11 @@ TEST_F(Narvesnet, OnlySecureAddressesAreOpened) {
     EXPECT_TRUE(preguntar("C", [](F_NARVESNET& p) { pulsar(p, 0); }));
 }
 
+TEST_F(Narvesnet, AnAddressNoProgramOpensStillAnswersYesWithoutAMessage) {
+    os::setOpener(carpeta.file("no_hay_abridor"));
+    EXPECT_TRUE(preguntar("C", [](F_NARVESNET& p) { pulsar(p, 0); }));
+    EXPECT_TRUE(dialogos->shown().empty());
+    EXPECT_EQ(ini::readString(ini, "Narvesnet", "Mostrar"), "S");
+}
+
 }  // namespace

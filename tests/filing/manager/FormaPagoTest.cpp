@@ -128,24 +128,34 @@ TEST_F(FormaPago, TheNoticeShowsTheNewMethodAtOnceAndStaysOpen) {
     EXPECT_EQ(aviso.strCuentaMostrada(), "0012-0001-25-0000000001");
 }
 
-TEST_F(FormaPago, TheLetterWarningGrowsByOneStepPerLine) {
+TEST_F(FormaPago, TheLetterWarningGrowsByOneStepPerLineFromItsDesignAtEveryShowing) {
     F_CARTAPAGO aviso;
-    for (int i = 1; i <= 3; ++i) {
-        vb::Collection<std::string> linea;
-        linea.add("Modelo 190");
-        linea.add("NIF " + std::to_string(i));
-        aviso.colMensajes.add(std::move(linea));
-    }
     aviso.strIdioma = "C";
-    int alto = 0;
-    auto ventana = NextModalWindow::act([&](QWidget& w) {
-        alto = qtui::geometryTwips(*qtui::findControl(w, "Fra", 1)).top;
-        static_cast<F_CARTAPAGO&>(w).Pulsar(2);
-    });
-    aviso.exec();
-    EXPECT_EQ(aviso.intBoton(), 2);
-    EXPECT_EQ(aviso.topesDescripciones(), (std::vector<int>{225, 465, 705}));
-    EXPECT_EQ(alto, 630 + 2 * 240);  // the lower frame moves down by the rows added
+    // The same object shown again with as many lines, then with one.
+    for (const int lineas : {3, 3, 1}) {
+        SCOPED_TRACE(lineas);
+        aviso.colMensajes.clear();
+        for (int i = 1; i <= lineas; ++i) {
+            vb::Collection<std::string> linea;
+            linea.add("Modelo 190");
+            linea.add("NIF " + std::to_string(i));
+            aviso.colMensajes.add(std::move(linea));
+        }
+        int alto = 0, ventanaAlta = 0, filas = 0;
+        auto ventana = NextModalWindow::act([&](QWidget& w) {
+            alto = qtui::geometryTwips(*qtui::findControl(w, "Fra", 1)).top;
+            ventanaAlta = w.height();
+            for (QWidget* l : qtui::controlArray(w, "LblDescripcion")) filas += l->isVisibleTo(&w);
+            static_cast<F_CARTAPAGO&>(w).Pulsar(2);
+        });
+        aviso.exec();
+        EXPECT_EQ(aviso.intBoton(), 2);
+        const std::vector<int> topes = {225, 465, 705};
+        EXPECT_EQ(aviso.topesDescripciones(), std::vector<int>(topes.begin(), topes.begin() + lineas));
+        EXPECT_EQ(filas, lineas);
+        EXPECT_EQ(alto, 630 + (lineas - 1) * 240);  // the lower frame moves down by the rows added
+        EXPECT_EQ(ventanaAlta, qtui::twipsToPixels(2535) + (lineas - 1) * 16);
+    }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(Consultas, TheStatusLineCountsTheRowsAndTotalsTheSummedFields) {
     e.caja(8).Text("1000");
     EXPECT_EQ(buscar(), (std::vector<std::string>{"11111111H", "22222222J", "55555555K"}));
     EXPECT_EQ(e.estado->text().toStdString(),
-              "Perceptores encontrados: 3    Total Percepción: 1.520,50    Total Retención: 225,25  ");
+              "Perceptores encontrados:3    Total Percepción: 1.520,50    Total Retención: 225,25  ");
     EXPECT_EQ(columna(*e.lista, ColPercepcion)[0].find(','), columna(*e.lista, ColPercepcion)[0].size() - 3);
 
     e.caja(2).Text("NADIE");
@@ -159,7 +159,7 @@ TEST_F(Consultas, TheStatusLineCountsTheRowsAndTotalsTheSummedFields) {
     e.caja(8).Text("");
     EXPECT_TRUE(vasco->booCargarListView(e.form.get(), e.lista, -1, false));
     EXPECT_EQ(e.estado->text().toStdString(),
-              "Aurkitutako hartzaileak: 1    Ordainketa guztira: 500,00    Atxikipena guztira: 75,25  ");
+              "Aurkitutako hartzaileak:1    Ordainketa guztira: 500,00    Atxikipena guztira: 75,25  ");
 }
 
 TEST_F(Consultas, ColumnClicksSortAmountsAndNumbersByValueTextsAsShownAndReverseEachTime) {

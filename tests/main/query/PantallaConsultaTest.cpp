@@ -67,6 +67,19 @@ protected:
 
 const QColor Blanco(255, 255, 255), AmarilloClaro(255, 255, 192);
 
+TEST_F(PantallaConsulta, TheRowsOfAmountRangesStandApart) {
+    auto& p = abrir();
+    // From and to boxes, row by row, as the user reads them.
+    const int filas[8][2] = {{8, 9}, {10, 11}, {13, 14}, {15, 16}, {17, 18}, {19, 20}, {21, 22}, {23, 24}};
+    for (int f = 1; f < 8; ++f)
+        for (int lado = 0; lado < 2; ++lado) {
+            const QRect encima = txt(filas[f - 1][lado]).geometry(), debajo = txt(filas[f][lado]).geometry();
+            EXPECT_LT(encima.bottom() + 1, debajo.top()) << f << " " << lado;
+            EXPECT_EQ(encima.left(), debajo.left());
+        }
+    p.close();
+}
+
 TEST_F(PantallaConsulta, OpensOnTheFirstDeclarantWithBothOptionFramesOnAll) {
     auto& p = abrir();
     EXPECT_TRUE(p.booActivo);
@@ -180,7 +193,7 @@ TEST_F(PantallaConsulta, ASearchFillsListAndStatusLineUntilACriterionChanges) {
     EXPECT_EQ(fondoLista(), Blanco);
     EXPECT_TRUE(p.Cmd[1]->isEnabled());
     EXPECT_EQ(p.lblEstado->text().toStdString(),
-              "Perceptores encontrados: 3    Total Percepción: 1.500,50    Total Retención: 225,25  ");
+              "Perceptores encontrados:3    Total Percepción: 1.500,50    Total Retención: 225,25  ");
     txt(2).Text("GARCIA");
     EXPECT_EQ(fondoLista(), AmarilloClaro);
     EXPECT_EQ(p.lblEstado->text(), "");

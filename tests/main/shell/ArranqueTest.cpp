@@ -80,7 +80,7 @@ TEST_F(Arranque, TheLanguageOfTheIniCaptionsTheWindowAndALaterSwitchIsStored) {
     ASSERT_TRUE(arrancar());
     Mdi& ventana = *programa.ventana();
     EXPECT_EQ(ventana.strIdioma(), "E");
-    EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Irten");
+    EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "Ir&ten");
     EXPECT_TRUE(ventana.accion("mnuIdEus")->isChecked());
     ventana.Ejecutar("mnuIdCas");
     EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Salir");

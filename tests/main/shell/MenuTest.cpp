@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/TeclasAcceso.h"
 
 namespace {
 
@@ -169,6 +171,13 @@ TEST_F(Menu, AChildWindowShownOverAnotherGivesItBackMaximisedWhenItGoes) {
         EXPECT_EQ(debajo->size(), ventana().mdiArea().viewport()->size());
     }
     debajo->close();
+}
+
+TEST_F(Menu, EveryMenuHasUniqueAccessKeysInBothLanguages) {
+    for (const char* idioma : {"mnuIdEus", "mnuIdCas"}) {
+        ventana().Ejecutar(idioma);
+        EXPECT_EQ(testing_support::teclasRepetidas(*ventana().menuBar()).join("\n").toStdString(), "") << idioma;
+    }
 }
 
 TEST_F(Menu, ChoosingTheActiveLanguageOnlyWritesItAgain) {

@@ -79,10 +79,42 @@ TEST_F(AyudaTest, AMissingPageOrFolderIsShownWithItsReasonAndNothingOpens) {
     }
 }
 
+TEST_F(AyudaTest, AnOpenerThatFailsIsReportedByWhatItsExitSays) {
+    // The desktop opener's exit statuses: 2 file missing, 3 no program for it, 4 the program failed.
+    const std::pair<int, const char*> casos[] = {{0, nullptr},
+                                                 {2, "File not found"},
+                                                 {3, "No association for file extension"},
+                                                 {4, "Incomplete or invalid file association"},
+                                                 {1, "Unknown error"}};
+    for (const auto& [salida, mensaje] : casos) {
+        const fs::path abridor = dir.path() / ("sale_" + std::to_string(salida));
+        std::ofstream(abridor) << "#!/bin/sh\nexit " << salida << "\n";
+        fs::permissions(abridor, fs::perms::owner_all);
+        os::setOpener(abridor.string());
+        if (mensaje) dialogs->expectMessage(mensaje);
+        const std::size_t antes = dialogs->shown().size();
+        ayuda.MostrarAyuda("Normativa", "C", "");
+        EXPECT_TRUE(dialogs->unused().empty()) << salida;
+        EXPECT_EQ(dialogs->shown().size() - antes, mensaje ? 1u : 0u) << salida;
+    }
+}
+
 TEST_F(AyudaTest, WithoutAnOpenerThereIsNoAssociation) {
     os::setOpener((dir.path() / "no_existe").string());
     dialogs->expectMessage("No association for file extension");
     ayuda.MostrarAyuda("Normativa", "C", "");
+}
+
+TEST_F(AyudaTest, AnOpenerStillRunningAfterAWhileHasOpenedThePage) {
+    // A browser started by the opener itself keeps it running.
+    const fs::path abridor = dir.path() / "navegador";
+    std::ofstream(abridor) << "#!/bin/sh\nexec sleep 5 </dev/null >/dev/null 2>&1\n";
+    fs::permissions(abridor, fs::perms::owner_all);
+    os::setOpener(abridor.string());
+    const auto antes = std::chrono::steady_clock::now();
+    ayuda.MostrarAyuda("Normativa", "C", "");
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(10));
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST(GestorAyuda, ResultCodesGiveTheirTexts) {
