@@ -1,11 +1,13 @@
 // The form-10T print module run as a process on certificate data files the record engine wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "common/UTL_FINI.h"
 #include "e2e/CodigosBarras.h"
@@ -215,15 +217,22 @@ TEST_F(KQM10T06, BrokenCertificatesGiveTheirCodesAndCloseUnprinted) {
     }
 }
 
-TEST_F(KQM10T06, RuleTextsNameTheirBoxesAndKeepTheirSigns) {
+TEST_F(KQM10T06, RuleTextsNameTheirBoxesAndNIFsAndKeepTheirSigns) {
     carpeta("textos");
-    e2e::Certificado10T c;
+    e2e::Certificado10T c, d;
     c.importes.insert({{13, 1000}, {14, 500}, {15, 500}, {2, 1300000}});
     c.textos = {{46, "12345678Z"}};
-    escribir(datos->registros(c));
+    c.nif = "A48000004";     // a limited company as declarant
+    c.retNif = "A13585626";  // a wrong control digit
+    d.textos = {{46, "K1234567L"}, {47, "MENOR GARCIA ANA"}};
+    escribir(datos->fichero({c, d}));
     ejecutar({parametros()});
     std::map<std::string, std::string> textos;
     for (const auto& e : errores()) textos[e.codigo] = e.texto;
+    // The NIF rules quote the NIF itself, right after their message.
+    EXPECT_EQ(textos["161"], "El NIF del perceptor no es válido:A48000004");
+    EXPECT_EQ(textos["162"], "El NIF del retenedor no es válido:A13585626");
+    EXPECT_EQ(textos["163"], "El NIF del representante no es válido:K1234567L");
     EXPECT_EQ(textos["164"], "Falta el nombre del representante: 12345678Z");
     EXPECT_NE(textos["165"].find("( 02 > 01 )"), std::string::npos) << textos["165"];
     EXPECT_NE(textos["167"].find("( (14 + 15) > 13 )"), std::string::npos) << textos["167"];
@@ -283,6 +292,40 @@ TEST_F(KQM10T06, AnEmptyDataFileIsASeriousError) {
     std::ofstream(dir / "DATOS.TXT", std::ios::trunc).close();
     EXPECT_EQ(ejecutar({parametros()}), 1);
     EXPECT_EQ(codigos(), (std::vector<std::string>{"179 GRV", "099 MEN"}));
+}
+
+// A regular file this process cannot open for reading, or an empty path when there is none.
+fs::path ficheroIlegible(const fs::path& dir) {
+    if (::geteuid() != 0) {
+        const fs::path ruta = dir / "ILEGIBLE.TXT";
+        std::ofstream(ruta) << "R01\r\n";
+        fs::permissions(ruta, fs::perms::none);
+        return ruta;
+    }
+    // Root reads every file it may: a write-only attribute of the kernel is the exception.
+    for (const char* ruta : {"/sys/bus/pci/rescan", "/sys/bus/pci/drivers_probe", "/sys/kernel/uevent_helper"}) {
+        std::error_code error;
+        if (fs::is_regular_file(ruta, error) && !std::ifstream(ruta)) return ruta;
+    }
+    return {};
+}
+
+TEST_F(KQM10T06, TheDataFileIsReadAsItsExistenceWasCheckedOrTheRunFails) {
+    carpeta("lectura");
+    escribir(datos->registros(e2e::Certificado10T{}));
+    // A path written with the other separator names the same file for the check and the reading.
+    std::string invertida = (dir / "DATOS.TXT").string();
+    std::replace(invertida.begin(), invertida.end(), '/', '\\');
+    EXPECT_EQ(ejecutar({parametros({{"FICHERODATOS", invertida}})}), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
+
+    // A file that exists but cannot be opened: nothing is processed and the run has failed.
+    const fs::path ilegible = ficheroIlegible(dir);
+    if (ilegible.empty()) GTEST_SKIP() << "no file here that this process cannot read";
+    fs::remove_all(dir / "impresos");
+    EXPECT_EQ(ejecutar({parametros({{"FICHERODATOS", ilegible.string()}})}), 1);
+    EXPECT_EQ(codigos(), std::vector<std::string>{});
+    EXPECT_TRUE(pdfs().empty());
 }
 
 TEST_F(KQM10T06, FailedStartsLeaveASeriousLineOrANonZeroStatus) {

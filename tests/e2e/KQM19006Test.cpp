@@ -197,7 +197,10 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000}};
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
-    const std::string internet = (dir / "DECLARACION.190").string();
+    // A path longer than the cover sheet's shortened name.
+    fs::create_directories(dir / "destino_de_la_declaracion_presentada_por_internet");
+    const std::string internet = (dir / "destino_de_la_declaracion_presentada_por_internet" / "DECLARACION.190").string();
+    ASSERT_GT(internet.size(), 60u);
     EXPECT_EQ(ejecutar(parametros(internet)), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
     ASSERT_TRUE(fs::exists(internet));
@@ -215,6 +218,18 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
     EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
     EXPECT_NE(testing_support::pdfText(hoja).find("AURKEZLEA / PRESENTADOR"), std::string::npos);
+    // The file's size in bytes with its thousands grouped, and its name shortened to 60.
+    std::string tamano = std::to_string(fs::file_size(internet));
+    for (int i = static_cast<int>(tamano.size()) - 3; i > 0; i -= 3) tamano.insert(static_cast<std::size_t>(i), ".");
+    bool visto = false;
+    std::string nombre;
+    for (const auto& w : testing_support::pdfWords(hoja)) {
+        visto = visto || w.text == tamano;
+        if (w.text.ends_with("DECLARACION.190")) nombre = w.text;
+    }
+    EXPECT_TRUE(visto) << tamano;
+    EXPECT_EQ(nombre.size(), 60u) << nombre;
+    EXPECT_NE(nombre.find("..."), std::string::npos) << nombre;
     // The copies of the hand-over files, readable by their owner only.
     for (const char* copia : {"QVDPAR.TXT", "QVDDAT.TXT", "QVDERR.TXT", "QVDNET.TXT"}) {
         const fs::path ruta = dir / "tmp" / ("telvo-" + std::to_string(::getuid())) / "KQM19006" / copia;
@@ -302,6 +317,7 @@ TEST_F(KQM19006, StartAndParameterFailuresLeaveASeriousLineAndFail) {
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0].codigo, "1007");
     EXPECT_EQ(lista[0].tipo, "GRV");
+    EXPECT_EQ(lista[0].texto.rfind("No se encuentra el fichero de datos", 0), 0u) << lista[0].texto;
 
     // A parameter file without the data file's entry fails its validation.
     fs::remove(dir / "QVDERR.TXT");
@@ -324,6 +340,20 @@ TEST_F(KQM19006, StartAndParameterFailuresLeaveASeriousLineAndFail) {
     ASSERT_GE(fin.size(), 2u);
     EXPECT_EQ(fin[fin.size() - 2], "304");
     EXPECT_EQ(fin.back(), "103");
+}
+
+TEST_F(KQM19006, ADestinationThatKeepsFailingIsGivenUpWithoutADisplay) {
+    carpeta("destino");
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    const std::string ini = parametros();
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "UNIDAD", (dir / "no_existe").string());
+    EXPECT_NE(ejecutar(ini), 0);
+    const auto fin = codigos();
+    ASSERT_GE(fin.size(), 2u);
+    EXPECT_EQ(fin[fin.size() - 2], "304");
+    EXPECT_EQ(fin.back(), "103");
+    EXPECT_FALSE(fs::exists(dir / "no_existe"));
+    EXPECT_TRUE(fs::is_empty(dir / "impresos")) << "nothing printed";
 }
 
 // Broken records, each giving its serious code, the reading stopping there.

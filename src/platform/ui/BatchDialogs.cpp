@@ -29,7 +29,8 @@ void BatchDialogs::write(const std::string& title, const std::string& text) {
 }
 
 Answer BatchDialogs::message(const MessageBoxRequest& box) {
-    const Answer answer = defaultAnswer(box);
+    // Nobody can mend what failed before a retry, so a retry would fail again and again.
+    const Answer answer = box.buttons == Buttons::RetryCancel ? Answer::Cancel : defaultAnswer(box);
     write(box.title, box.prompt + " [" + answerName(answer) + "]");
     return answer;
 }

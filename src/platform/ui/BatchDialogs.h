@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs of a run without a display: each box is written to standard error and answered
-// with its default; input boxes give their default text and choosers give nothing.
+// with its default, a Retry/Cancel box with Cancel; input boxes give their default text and
+// choosers give nothing.
 #include <iosfwd>
 
 #include "platform/ui/DialogService.h"

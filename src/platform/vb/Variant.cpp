@@ -298,6 +298,24 @@ double Val(std::string_view text) {
     return plainToDouble(plain);
 }
 
+std::optional<std::int32_t> ValLong(std::string_view text) {
+    double value = 0;
+    try {
+        value = roundTo(Val(text), 0, Rounding::HalfEven);
+    } catch (const Error&) {  // a number beyond a double
+        return std::nullopt;
+    }
+    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ValLongOrRaise(std::string_view text) {
+    const std::optional<std::int32_t> value = ValLong(text);
+    if (!value) raise(err::Overflow);
+    return *value;
+}
+
 bool IsNumeric(std::string_view text) { return readNumberText(text).has_value(); }
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 // The runtime's tagged value.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -107,6 +108,12 @@ private:
 // The runtime's Val: the leading number of a text, "." as decimal point, blanks ignored,
 // "&H"/"&O" prefixes not supported; 0 when there is none.
 double Val(std::string_view text);
+
+// Val's number as a Long, rounded with halves to even; empty when it lies outside the Long
+// range (where CLng would raise 6), so a caller refuses it instead of casting it.
+std::optional<std::int32_t> ValLong(std::string_view text);
+// Same, raising vb::Error 6 when it does not fit.
+std::int32_t ValLongOrRaise(std::string_view text);
 
 // Whether the text reads as a number (the runtime's IsNumeric on a text, regional profile).
 bool IsNumeric(std::string_view text);

@@ -10,7 +10,6 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
-#include "platform/vb/Currency.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -24,8 +23,16 @@ std::string clave(std::string_view nombre) { return vb::UCase(vb::Trim(nombre));
 
 void informar(const std::string& texto) { ui::msgBox(texto, ui::style::Information); }
 
-long numero(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
+// A value drawn as text keeps its place when one of its characters has none in the file's
+// code page: that character is written as the page's replacement character.
+std::string textoEscribible(const std::string& valor) {
+    std::string texto;
+    std::size_t i = 0;
+    while (i < valor.size()) {
+        const std::string caracter = vb::toUtf8(vb::nextCodePoint(valor, i));
+        texto += vb::representable(caracter, vb::CodePage::Windows1252) ? caracter : std::string("?");
+    }
+    return texto;
 }
 
 // A value as written: apostrophes, double quotes, CR and LF become blanks.
@@ -240,8 +247,21 @@ bool booAgregarPagina(FicheroDOC& fichero, Pagina& pagina) {
         strPropiedadObjeto(*pagina.PROPIEDADES, "NUM_CAMPOS", std::to_string(pagina.CAMPOS.size()));
         if (!booGenerarRegistro(&fichero, "PAG", *pagina.PROPIEDADES)) return false;
         bool ok = true;
-        for (const RegistroPropiedades& campo : pagina.CAMPOS)
-            if (!booGenerarRegistro(&fichero, "CAM", campo)) ok = false;
+        for (const RegistroPropiedades& campo : pagina.CAMPOS) {
+            // Only a value drawn as text takes the replacement: an image path the code page
+            // cannot hold fails its line, and the page, whose count still holds it, is refused
+            // by every reader.
+            const Propiedad* tipo = campo.find("TIPO");
+            const Propiedad* valor = campo.find("VALOR");
+            const bool sustituir = tipo && valor && tipo->VALOR != "BMP" &&
+                                   !vb::representable(valor->VALOR, vb::CodePage::Windows1252);
+            RegistroPropiedades escribible;
+            if (sustituir) {
+                escribible = campo;
+                escribible["VALOR"].VALOR = textoEscribible(valor->VALOR);
+            }
+            if (!booGenerarRegistro(&fichero, "CAM", sustituir ? escribible : campo)) ok = false;
+        }
         return ok;
     });
 }
@@ -307,11 +327,13 @@ std::optional<Pagina> colCargarPagina(LectorFicheroDOC& fichero) {
         }
         if (!pagina.PROPIEDADES) vb::raise(vb::err::InvalidCall, "No se encontró ninguna página.");
         const Propiedad* numCampos = pagina.PROPIEDADES->find("NUM_CAMPOS");
-        const long esperados = numCampos ? numero(numCampos->VALOR) : 0;
+        const std::optional<std::int32_t> esperados = numCampos ? vb::ValLong(numCampos->VALOR) : 0;
         const long leidos = static_cast<long>(pagina.CAMPOS.size());
         if (esperados != leidos) {
-            informar("Error al cargar la página, se esperaba cargar " + std::to_string(esperados) +
-                     ", pero se cargaron " + std::to_string(leidos) + ".");
+            // A count beyond the Long range is quoted as it stands.
+            informar("Error al cargar la página, se esperaba cargar " +
+                     (esperados ? std::to_string(*esperados) : vb::Trim(numCampos->VALOR)) + ", pero se cargaron " +
+                     std::to_string(leidos) + ".");
             return std::nullopt;
         }
         return pagina;
@@ -322,7 +344,7 @@ std::optional<Pagina> colCargarPagina_PorIndice(const std::string& ruta, const R
     return ui::trapped<std::optional<Pagina>>("colCargarPagina_PorIndice", std::nullopt, [&] {
         LectorFicheroDOC fichero(ruta);
         const Propiedad* seek = entrada.find("SEEK");
-        fichero.mover(seek ? static_cast<std::size_t>(numero(seek->VALOR)) : 1);
+        fichero.mover(seek ? static_cast<std::size_t>(vb::ValLongOrRaise(seek->VALOR)) : 1);
         return colCargarPagina(fichero);
     });
 }
@@ -433,8 +455,8 @@ void CargarCamposPic(print::PageCanvas& superficie, const std::optional<Registro
                 const Propiedad* propiedad = campo.find(nombre);
                 return propiedad ? propiedad->VALOR : std::string();
             };
-            const long x = numero(valor("PX"));
-            const long y = numero(valor("PY"));
+            const long x = vb::ValLongOrRaise(valor("PX"));
+            const long y = vb::ValLongOrRaise(valor("PY"));
             ultimoTipo = valor("TIPO");
             if (ultimoTipo == "BMP") {
                 if (UTL_FIC::booExisteFichero(valor("VALOR"))) superficie.paintPicture(vb::Trim(valor("VALOR")), x, y);
@@ -480,7 +502,7 @@ std::string strVersionLibreria() { return TELVO_VERSION; }
 
 bool booVersionDesarrollo() {
     const std::vector<std::string> partes = vb::Split(TELVO_VERSION, ".");
-    return partes.size() >= 3 && numero(partes[2]) > 0;
+    return partes.size() >= 3 && vb::ValLong(partes[2]).value_or(0) > 0;
 }
 
 // ---- Log --------------------------------------------------------------------------------------

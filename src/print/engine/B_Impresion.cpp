@@ -22,10 +22,6 @@ constexpr const char* TextoSello = "Ejemplar no válido para su presentación.";
 // A width must be a 16-bit count of characters.
 bool anchoValido(long ancho) { return ancho >= 0 && ancho <= 32767; }
 
-long numero(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
-}
-
 std::string propiedad(const B_FUN_IMAGEN::RegistroPropiedades& registro, const char* nombre) {
     const B_FUN_IMAGEN::Propiedad* encontrada = registro.find(nombre);
     return encontrada ? encontrada->VALOR : std::string();
@@ -112,13 +108,21 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi,
         if (!B_PRINTER::Impresora_ImprimirPreimpreso(fondo)) return false;
         if (p_booMarcar) ImprimirMarcarEjemplarNoValido(p_objPi, p_objPi.picEjemplarNoValido());
         else if (p_objPi.booDesarrollo()) ImprimirMarcarEjemplarNoValido(p_objPi, p_objPi.picEjemplarNoValidoDesarrollo());
+        // A value that cannot be printed is reported and the next one still prints; the page
+        // then lacks it, so it has failed.
+        bool completa = true;
         for (const B_FUN_IMAGEN::RegistroPropiedades& campo : p_pagina.CAMPOS)
-            B_PRINTER::Impresora_ImprimirValor(p_objPi, numero(propiedad(campo, "PX")), numero(propiedad(campo, "PY")),
-                                               propiedad(campo, "TIPO"), propiedad(campo, "VALOR"));
+            if (!ui::trappedBool("ImprimirPaginaMemorizada", [&] {
+                    B_PRINTER::Impresora_ImprimirValor(p_objPi, vb::ValLongOrRaise(propiedad(campo, "PX")),
+                                                       vb::ValLongOrRaise(propiedad(campo, "PY")),
+                                                       propiedad(campo, "TIPO"), propiedad(campo, "VALOR"));
+                    return true;
+                }))
+                completa = false;
         if (p_booMarcar)
             B_PRINTER::Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", "Ejemplar no válido para su presentación");
         if (p_booTrabajoPropio) B_PRINTER::Impresora_FinDocumento();
-        return true;
+        return completa;
     });
 }
 
@@ -170,7 +174,9 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::str
                 const auto pagina = B_FUN_IMAGEN::colCargarPagina(*fichero);
                 if (!pagina) {
                     ui::msgBox("Error al cargar la página '" + linea + "'.", ui::style::Information);
-                    // A page that cannot be read is skipped; reading goes on after its PAG line.
+                    // A page that cannot be read is not printed, so the print has failed; the
+                    // later pages still print, reading on after its PAG line.
+                    ok = false;
                     fichero->mover(posicion);
                     fichero->leerLinea();
                     continue;

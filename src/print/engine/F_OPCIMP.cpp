@@ -18,7 +18,6 @@
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
-#include "platform/vb/Currency.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "print/engine/F_LISTA_PAGINAS.h"
@@ -26,11 +25,6 @@
 namespace {
 
 std::string normal(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
-
-// The number a text starts with, blanks skipped, a fraction rounded; 0 when there is none.
-long numeroInicial(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
-}
 
 // A whole number and nothing else (blanks around it allowed).
 bool esNumero(const std::string& texto) {
@@ -200,7 +194,8 @@ void F_OPCIMP::Aceptar() {
                 break;
             default: break;
         }
-        const long copias = numeroInicial(txtCopias_->text().toStdString());
+        // The number the text starts with, a fraction rounded; none, or one beyond a Long, is 0.
+        const long copias = vb::ValLong(txtCopias_->text().toStdString()).value_or(0);
         if (copias <= 0) {
             // No copy at all would print nothing although the user accepted.
             ui::msgBox(texto("ERROR_NUM_COPIAS"), ui::style::Information);

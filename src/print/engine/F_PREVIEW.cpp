@@ -20,7 +20,6 @@
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
-#include "platform/vb/Currency.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "print/engine/B_Impresion.h"
@@ -362,9 +361,8 @@ void F_PREVIEW::MostrarNumeroPagina() {
 }
 
 void F_PREVIEW::IrAPaginaTecleada() {
-    const long pagina =
-        static_cast<long>(vb::roundTo(vb::Val(txtPagina_->text().toStdString()), 0, vb::Rounding::HalfEven));
-    if (indice_ && pagina >= 1 && pagina <= entradas()) CargarPagina(pagina, false);
+    const std::optional<std::int32_t> pagina = vb::ValLong(txtPagina_->text().toStdString());
+    if (indice_ && pagina && *pagina >= 1 && *pagina <= entradas()) CargarPagina(*pagina, false);
 }
 
 void F_PREVIEW::BuscarPagina() {

@@ -5,7 +5,6 @@
 
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
-#include "platform/vb/Currency.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -17,10 +16,6 @@
 namespace {
 
 std::string normal(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
-
-long numero(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
-}
 
 // 32-bit signed arithmetic of the placement: an overflow is an error.
 long suma32(long long valor) {
@@ -62,10 +57,10 @@ bool clsCampoImpresion::booAsignarPropiedades(const FilaConsulta& p_Fila, bool p
         }
     };
     const auto columna = [&](const char* nombre) -> const std::string& { return p_Fila[nombre]; };
-    paso([&] { lngPx = numero(columna("PX")); });
-    paso([&] { lngPy = numero(columna("PY")); });
-    paso([&] { lngLongitud = numero(columna("NUM")); });
-    paso([&] { lngContador = numero(columna("CONTADORPARTIDA")); });
+    paso([&] { lngPx = vb::ValLongOrRaise(columna("PX")); });
+    paso([&] { lngPy = vb::ValLongOrRaise(columna("PY")); });
+    paso([&] { lngLongitud = vb::ValLongOrRaise(columna("NUM")); });
+    paso([&] { lngContador = vb::ValLongOrRaise(columna("CONTADORPARTIDA")); });
     paso([&] { strTag = normal(columna("TAG")); });
     paso([&] { strVital = normal(columna("VITAL")); });
     paso([&] {

@@ -2,7 +2,6 @@
 
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
-#include "platform/vb/Currency.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "print/engine/B_FUN_IMAGEN.h"
@@ -12,10 +11,6 @@
 namespace {
 
 std::string normal(const std::string& texto) { return vb::UCase(vb::Trim(texto)); }
-
-long numero(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
-}
 
 void informar(const std::string& texto) { ui::msgBox(texto, ui::style::Information); }
 
@@ -46,9 +41,9 @@ bool clsListaImpresion::booCargar(const clsPaginaImpresion& p_Pagina, const Fila
         strID_Lista = normal(columna("ID_LISTA"));
         strID_PaginaDefinicion = normal(columna("ID_PAGINA"));
     });
-    pasos.step([&] { lngContador = numero(columna("CONTADOR")); });
-    pasos.step([&] { lngLineas = numero(columna("NUM_LINEAS")); });
-    pasos.step([&] { lngSalto = numero(columna("SALTO")); });
+    pasos.step([&] { lngContador = vb::ValLongOrRaise(columna("CONTADOR")); });
+    pasos.step([&] { lngLineas = vb::ValLongOrRaise(columna("NUM_LINEAS")); });
+    pasos.step([&] { lngSalto = vb::ValLongOrRaise(columna("SALTO")); });
     pasos.step([&] { strOrientacion = normal(columna("ORIENTACION")) == "C" ? "C" : "F"; });
     pasos.step([&] {
         strID_PaginaAnexo = normal(columna("ID_PAGINA_ADICIONAL"));
@@ -56,19 +51,19 @@ bool clsListaImpresion::booCargar(const clsPaginaImpresion& p_Pagina, const Fila
             strID_PaginaAnexo.clear();
     });
     pasos.step([&] {
-        lngAdi_Px = numero(columna("ADI_PX"));
-        lngAdi_Py = numero(columna("ADI_PY"));
-        lngAdi_NumLineas = numero(columna("ADI_NUM_LINEAS"));
+        lngAdi_Px = vb::ValLongOrRaise(columna("ADI_PX"));
+        lngAdi_Py = vb::ValLongOrRaise(columna("ADI_PY"));
+        lngAdi_NumLineas = vb::ValLongOrRaise(columna("ADI_NUM_LINEAS"));
     });
     pasos.step([&] {
         if (booExterna()) lngLineas = lngAdi_NumLineas;
     });
     pasos.step([&] {
-        lngSublista_Numero = numero(columna("SUBL_NUMERO"));
+        lngSublista_Numero = vb::ValLongOrRaise(columna("SUBL_NUMERO"));
         strSublista_Tipo = "SIMPLE";
         lngSublista_Salto = 0;
         if (lngSublista_Numero > 0) {
-            lngSublista_Salto = numero(columna("SUBL_SALTO"));
+            lngSublista_Salto = vb::ValLongOrRaise(columna("SUBL_SALTO"));
             strSublista_Tipo = normal(columna("SUBL_TIPO"));
         }
     });
@@ -131,7 +126,7 @@ bool clsListaImpresion::booCargarCampos(db::Database& p_Dtb, const std::string& 
             const std::string columnas = "SELECT * FROM " + tabla + " WHERE ID_DOCUMENTO = " +
                                          db::quoteText(strID_Documento) + " AND ID_PAGINA = " +
                                          db::quoteText(strID_Pagina) + " AND PY = " +
-                                         std::to_string(numero((*filasGuia)[1]["PY"])) +
+                                         std::to_string(vb::ValLongOrRaise((*filasGuia)[1]["PY"])) +
                                          " AND TABLA = 'S' ORDER BY PX";
             const auto filas = UTL_BAS::colConsultaDAO(p_Dtb, columnas, 0);
             if (!filas) {

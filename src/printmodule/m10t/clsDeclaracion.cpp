@@ -158,13 +158,14 @@ bool clsDeclaracion::booValidarDeclarante(DatosObjetos& p_Declaracion, mi::Lista
 bool clsDeclaracion::booValidarNIFDeclarante(DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores) {
     return ui::trappedBool("Validar Declarante", [&] {
         const long antes = p_Errores.count();
+        const std::string valor = strTexto(p_Declaracion, "DECLARANTE", "NIF");
         fields::clsValNIF nif;
-        nif.strValor(strTexto(p_Declaracion, "DECLARANTE", "NIF"));
+        nif.strValor(valor);
         const bool aceptado = nif.booVal_Correcto() &&
                               (nif.booPF() || (nif.booPJ() && (nif.booPJComunidadDeBienes() || nif.booPJAsociacion() ||
                                                                 nif.booPJComunidadDePropietarios() ||
                                                                 nif.booPJEntidadNoResidente())));
-        if (!aceptado) Anotar("161", "GRV", "NIF", p_Errores);
+        if (!aceptado) Anotar("161", "GRV", valor, p_Errores);
         if (p_Errores.count() == antes && nif.booPF()) {
             const auto palabras = m190::clsValidaciones190::intObtenerNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "NOMBRE"));
             if (esExtranjero(nif)) {
@@ -180,9 +181,10 @@ bool clsDeclaracion::booValidarNIFDeclarante(DatosObjetos& p_Declaracion, mi::Li
 bool clsDeclaracion::booValidarNIFRetenedor(DatosObjetos& p_Declaracion, mi::ListaErroresMI& p_Errores) {
     return ui::trappedBool("Validar Declarante", [&] {
         const long antes = p_Errores.count();
+        const std::string valor = strTexto(p_Declaracion, "DECLARANTE", "RET_NIF");
         fields::clsValNIF nif;
-        nif.strValor(strTexto(p_Declaracion, "DECLARANTE", "RET_NIF"));
-        if (!(nif.booVal_Correcto() && (nif.booPF() || nif.booPJ()))) Anotar("162", "GRV", "RET_NIF", p_Errores);
+        nif.strValor(valor);
+        if (!(nif.booVal_Correcto() && (nif.booPF() || nif.booPJ()))) Anotar("162", "GRV", valor, p_Errores);
         if (nif.booPF()) {
             const auto palabras = m190::clsValidaciones190::intObtenerNumeroPalabras(strTexto(p_Declaracion, "DECLARANTE", "RET_NOM"));
             if (esExtranjero(nif)) {
@@ -203,7 +205,7 @@ bool clsDeclaracion::booValidarRepresentante(DatosObjetos& p_Declaracion, mi::Li
         fields::clsValNIF nif;
         nif.strValor(texto);
         if (!(nif.booVal_Correcto() && nif.booPF() && !nif.booPFMenorDeEdad())) {
-            Anotar("163", "GRV", "REP_NIF", p_Errores);
+            Anotar("163", "GRV", texto, p_Errores);
             return false;
         }
         const std::string nombre = strTexto(p_Declaracion, "DECLARANTE", "REP_NOM");
@@ -238,12 +240,13 @@ bool clsDeclaracion::booValidarLocalidadFechaFirma(DatosObjetos& p_Declaracion, 
         bool rechazada = vb::Trim(localidad).empty() || vb::Trim(dia).empty() || vb::Trim(mes).empty() ||
                          vb::Trim(anyo).empty();
         if (!rechazada) {
-            // The month is a name: the day is checked against January of the year.
-            const long d = static_cast<long>(vb::Val(dia)), a = static_cast<long>(vb::Val(anyo));
+            // The month is a name: the day is checked against January of the year. A day or
+            // year beyond a Long is no date.
+            const std::optional<std::int32_t> d = vb::ValLong(dia), a = vb::ValLong(anyo);
             fields::clsValFecha fecha;
             fecha.Formato(fields::tipffDDMMAAAA);
-            fecha.strValor(ceros(d, 2) + "01" + ceros(a, 4));
-            rechazada = !fecha.booVal_Correcto();
+            if (d && a) fecha.strValor(ceros(*d, 2) + "01" + ceros(*a, 4));
+            rechazada = !d || !a || !fecha.booVal_Correcto();
         }
         if (rechazada) {
             for (const char* propiedad : {"DIA", "MES", "ANYO", "LOCALIDAD"})

@@ -230,12 +230,12 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
     const vb::CodePage pagina = vb::UCase(clsGestorParametros.strParametro("TIPO_CARACTERES")) == "ASCII"
                                     ? vb::CodePage::Oem850
                                     : vb::CodePage::Windows1252;
-    std::ifstream fichero(strFichero, std::ios::binary);
+    std::ifstream fichero(os::nativePath(strFichero), std::ios::binary);
     paso([&] {
         clsGestorErrores.booActualizarColeccionErrores(
             0, "094", "MEN", mensaje("094", "MEN") + " " + fechaHora() + " " + strFichero, "----------", colErrores);
-        if (!fichero) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo: " + strFichero);
-        if (fs::file_size(strFichero) == 0) {
+        if (!fichero) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + strFichero);
+        if (fs::file_size(os::nativePath(strFichero)) == 0) {
             booVacio = true;
             booError = true;
             clsGestorErrores.booActualizarColeccionErrores(0, "179", "GRV", mensaje("179", "GRV"), "", colErrores);
@@ -260,7 +260,11 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
         });
     }
     paso([&] {
+        const bool leido = !fichero.bad();
         fichero.close();
+        if (!leido) vb::raise(vb::err::DeviceIO, "No se puede leer el archivo: " + strFichero);
+    });
+    paso([&] {
         if (!p_GestorProgreso.booCancelado() &&
             !booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso, booColectiva, true))
             booError = true;
@@ -279,7 +283,9 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
         if (colErrores.item(i).TIPO == "GRV") grave = true;
     }
     if (!cancelado) p_GestorProgreso.curProgreso(p_GestorProgreso.curProgreso() + vb::Currency::fromInteger(50));
-    intEstado = (grabado && !cancelado && !grave) ? 0 : 1;
+    // A data file that could not be opened or read to its end is no finished run, though no
+    // serious entry says so.
+    intEstado = (grabado && !cancelado && !grave && !booError) ? 0 : 1;
     return !booError;
 }
 

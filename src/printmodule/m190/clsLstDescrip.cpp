@@ -10,8 +10,10 @@ bool clsLstDescrip::booCargar_Descripciones(const std::string& p_strTabla, const
     filas = FilasConsulta();
     try {
         if (base == nullptr) vb::raise(vb::err::InvalidCall);
+        // A query the row reader could not run, it has reported; the list then stays empty and
+        // its load has failed, for no code of it could be looked up.
         auto leidas = UTL_BAS::colConsultaDAO(*base, "SELECT * FROM [" + p_strTabla + "]", 0, p_strCampoClave);
-        if (!leidas) vb::raise(vb::err::InvalidCall);
+        if (!leidas) return false;
         filas = std::move(*leidas);
         return true;
     } catch (...) {

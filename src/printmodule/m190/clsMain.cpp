@@ -33,8 +33,10 @@ const std::string NombreAdministracion = "Hacienda Foral";
 // The lines of a text file, CR LF or LF ended, decoded from its code page.
 class LectorLineas {
 public:
-    LectorLineas(const std::string& ruta, vb::CodePage pagina) : fichero(ruta, std::ios::binary), pagina(pagina) {}
+    LectorLineas(const std::string& ruta, vb::CodePage pagina)
+        : fichero(os::nativePath(ruta), std::ios::binary), pagina(pagina) {}
     bool abierto() const { return static_cast<bool>(fichero); }
+    bool fallido() const { return fichero.bad(); }  // a read that failed, not the end
     bool booSiguiente(std::string& linea) {
         std::string bytes;
         if (!std::getline(fichero, bytes)) return false;
@@ -327,7 +329,7 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
     LectorLineas lector(strFichero, pagina);
     paso(booError, [&] {
         if (!lector.abierto()) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo: " + strFichero);
-        lngLongitudFichero = static_cast<std::int64_t>(fs::file_size(strFichero));
+        lngLongitudFichero = static_cast<std::int64_t>(fs::file_size(os::nativePath(strFichero)));
     });
 
     std::string linea;
@@ -448,6 +450,10 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
             }
         });
     }
+
+    paso(booError, [&] {
+        if (lector.fallido()) vb::raise(vb::err::DeviceIO, "No se puede leer el archivo: " + strFichero);
+    });
 
     // End of the pass.
     paso(booError, [&] {

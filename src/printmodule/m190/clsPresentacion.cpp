@@ -134,9 +134,10 @@ void clsPresentacion::ActualizarVentanaProgreso(const std::string& p_strCodigo, 
         const std::string idioma = strIdioma();
         clsGestorProgreso->curProgreso(clsGestorProgreso->curProgreso() + vb::Currency::fromInteger(p_lngIncremento));
         clsGestorProgreso->strProcesoEnCurso(vb::Trim(clsGestorMensajes->strMensaje(p_strCodigo, "MEN", idioma)));
-        if (!p_strCodigo2.empty())
-            clsGestorProgreso->strProcesoGeneral(
-                vb::Trim(clsGestorMensajes->strMensaje(p_strCodigo2, "MEN", idioma) + " " + p_strDetalle));
+        clsGestorProgreso->strProcesoGeneral(
+            p_strCodigo2.empty()
+                ? std::string()
+                : vb::Trim(clsGestorMensajes->strMensaje(p_strCodigo2, "MEN", idioma)) + " " + p_strDetalle);
     } catch (...) {
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/Variant.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
 #include "printmodule/m190/Principal.h"
@@ -308,7 +309,7 @@ bool clsPresentacion::booGenerarFicheroInternet(mi::ListaErroresMI& p_colErrores
         vb::Variant modelo = std::string(), ejercicio = std::int32_t{0};
         clsGestorObjetos->RecuperarValor("RETENEDOR", "MODELO_1", modelo, r);
         clsGestorObjetos->RecuperarValor("RETENEDOR", "EJERCICIO_1", ejercicio, r);
-        cabecera.add(std::to_string(static_cast<std::int32_t>(vb::Val(*modelo.text()))), "K_101");
+        cabecera.add(std::to_string(vb::ValLongOrRaise(*modelo.text())), "K_101");
         cabecera.add(std::to_string(ejercicio.toLong()), "K_102");
         const std::string ruta = vb::Trim(clsGestorParametros->strParametro("F_INTERNET"));
         if (clsGestorXML->booGenerarFichero(ruta, cabecera, true)) return true;

@@ -14,6 +14,7 @@
 #include "outside/wrappers/clsPDF.h"
 #include "outside/xml/clsGestor_XML.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
@@ -397,11 +398,15 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja) {
         const std::time_t t = datos.st_mtime;
         std::tm fecha{};
         localtime_r(&t, &fecha);
+        const char separador = vb::regional().dateSeparator;
         char texto[40];
-        std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", fecha.tm_mday, fecha.tm_mon + 1, fecha.tm_year + 1900);
+        std::snprintf(texto, sizeof texto, "%02d%c%02d%c%04d", fecha.tm_mday, separador, fecha.tm_mon + 1, separador,
+                      fecha.tm_year + 1900);
         o.AsignarValor("INTERNET", "XML_FIC_FECHA", std::string(texto), internet);
-        const auto tamano = static_cast<std::int64_t>(std::filesystem::file_size(vb::Trim(ruta)));
-        o.AsignarValor("INTERNET", "XML_FIC_TAM", static_cast<std::int32_t>(tamano), internet);
+        // "###,###,##0": the size grouped by the regional thousands separator.
+        const auto tamano = std::filesystem::file_size(vb::Trim(ruta));
+        o.AsignarValor("INTERNET", "XML_FIC_TAM",
+                       FuncConversionYColecciones::strPonerSeparadoresMiles(std::to_string(tamano)), internet);
         o.AsignarValor("INTERNET", "VERSION", mi::FuncionesBasicas::strVersionImpreso(*clsGestorParametros, "2006"),
                        internet);
     });

@@ -83,7 +83,7 @@ std::string FormateoValor(const formats::Valores& p_Definicion) {
             importe = tipo.find("IMPORTE") != std::string::npos;
         }
         const auto ancho =
-            lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(p_Definicion, ItemLongitud))));
+            lngLongitudCampo(lista, vb::ValLongOrRaise(texto(p_Definicion, ItemLongitud)));
         return UTL_STR::strJustificar(vb::Trim(texto(p_Definicion, ItemDescripcion)), UTL_STR::TipoTexto,
                                       importe ? UTL_STR::JustificarDerecha : UTL_STR::JustificarIzquierda, ancho);
     });
@@ -98,7 +98,7 @@ std::string ComponerRegistro(const formats::Valores& p_Valores, const formats::V
             if (!definicion) continue;
             const std::string lista = texto(*definicion, ItemTipoVisor);
             const auto ancho =
-                lngLongitudCampo(lista, static_cast<std::int32_t>(vb::Val(texto(*definicion, ItemLongitud))));
+                lngLongitudCampo(lista, vb::ValLongOrRaise(texto(*definicion, ItemLongitud)));
             std::string columna;
             if (cabecera) {
                 columna = FormateoValor(*definicion);
@@ -116,7 +116,7 @@ std::string ComponerRegistro(const formats::Valores& p_Valores, const formats::V
 std::int32_t lngSangria(const std::string& p_strFormato, const std::string& p_strFormatoDesconocido) {
     if (!p_strFormatoDesconocido.empty() && p_strFormato == p_strFormatoDesconocido) return 2;
     if (p_strFormato.empty() || !std::isdigit(static_cast<unsigned char>(p_strFormato.front()))) return 0;
-    return 2 * static_cast<std::int32_t>(vb::Val(p_strFormato));
+    return 2 * vb::ValLongOrRaise(p_strFormato);
 }
 
 bool booImprimirFichero(clsVisor& p_Visor, const std::string& p_strFichero, bool p_booInternet) {

@@ -43,12 +43,15 @@ TEST(DialogService, BatchServiceIsInPlaceUntilOneIsInstalled) {
     installDialogs(previous);
 }
 
-TEST(BatchDialogs, WritesEachBoxAndTakesItsDefault) {
+TEST(BatchDialogs, WritesEachBoxAndTakesItsDefaultButCancelsARetry) {
     std::ostringstream out;
     BatchDialogs batch(out);
     batch.setDefaultTitle("KQM19006");
     EXPECT_EQ(batch.message(fromStyle("¿Continuar?", style::YesNo + style::DefaultButton2, "Imprimir")), Answer::No);
     EXPECT_EQ(batch.message(fromStyle("Fin", style::OKOnly, "")), Answer::OK);
+    // Retry is the default of a Retry/Cancel box; without a display it would repeat forever.
+    EXPECT_EQ(batch.message(fromStyle("Disco lleno: A:", style::RetryCancel + style::Critical, "Generar Ficheros")),
+              Answer::Cancel);
     EXPECT_EQ(batch.inputBox("Copias", "Imprimir", "1"), "1");
     EXPECT_EQ(batch.openFile({}), std::nullopt);
     EXPECT_EQ(batch.chooseFolder("Carpeta", "/tmp"), std::nullopt);
@@ -56,6 +59,7 @@ TEST(BatchDialogs, WritesEachBoxAndTakesItsDefault) {
     const std::string text = out.str();
     EXPECT_NE(text.find("Imprimir: ¿Continuar? [No]"), std::string::npos) << text;
     EXPECT_NE(text.find("KQM19006: Fin [Aceptar]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Generar Ficheros: Disco lleno: A: [Cancelar]"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -102,4 +102,27 @@ TEST(Val, ReadsTheLeadingNumberWithAPoint) {
     }
 }
 
+TEST(Val, AsALongOnlyWhenItFits) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"12.5", 12},
+        {"13.5 cm", 14},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483647.5", std::nullopt},  // rounds to 2^31
+        {"-2147483649", std::nullopt},
+        {"75555555555555555555", std::nullopt},  // 20 digits, as a fuzzed NUM_CAMPOS
+        {"1e400", std::nullopt},  // beyond a double
+        {"", 0},
+        {"x7", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(vb::ValLong(c.text), c.expected);
+    }
+}
+
 }  // namespace

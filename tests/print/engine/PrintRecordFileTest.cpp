@@ -86,11 +86,21 @@ TEST_F(PrintRecordFileTest, IndexSkipsUnprintablePagesThatSequentialReadingStill
 }
 
 TEST_F(PrintRecordFileTest, APageWhoseCountDiffersIsRefused) {
-    const std::string ruta = carpeta_.file("MAL.TXT");
-    escribir(ruta, "PAG: COD_PAGINA='A' NUM_CAMPOS='2' ESPECIAL=''\r\nCAM: PX='1' PY='2' VALOR='uno' TIPO='TXT'\r\n");
-    dialogos_->expectMessage("Error al cargar la página, se esperaba cargar 2, pero se cargaron 1.");
-    LectorFicheroDOC lector(ruta);
-    EXPECT_FALSE(colCargarPagina(lector).has_value());
+    // The second count, found by fuzzing, lies beyond a Long: quoted as it stands.
+    for (const char* cuenta : {"2", "75555555555555555555"}) {
+        SCOPED_TRACE(cuenta);
+        const std::string ruta = carpeta_.file("MAL.TXT");
+        escribir(ruta, std::string("PAG: COD_PAGINA='A' NUM_CAMPOS='") + cuenta +
+                           "' ESPECIAL=''\r\nCAM: PX='1' PY='2' VALOR='uno' TIPO='TXT'\r\n"
+                           "PAG: COD_PAGINA='B' NUM_CAMPOS='0' ESPECIAL=''\r\n");
+        dialogos_->expectMessage(std::string("Error al cargar la página, se esperaba cargar ") + cuenta +
+                                 ", pero se cargaron 1.");
+        LectorFicheroDOC lector(ruta);
+        EXPECT_FALSE(colCargarPagina(lector).has_value());
+        const auto siguiente = colCargarPagina(lector);
+        ASSERT_TRUE(siguiente.has_value()) << "the reading goes on with the next page";
+        EXPECT_EQ(strPropiedadPagina(*siguiente, "COD_PAGINA"), "B");
+    }
 }
 
 TEST_F(PrintRecordFileTest, AppendingCopiesPagesButNotTheHeader) {

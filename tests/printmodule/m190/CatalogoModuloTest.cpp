@@ -54,6 +54,18 @@ TEST(CatalogoModulo, ParametersTheModuleAsksFor) {
         EXPECT_TRUE(nombres.count(n)) << n;
 }
 
+TEST(CatalogoModulo, TheCoverSheetShortensTheFileNameToItsXmlElement) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    auto base = catalogo();
+    clsgestorObjetos objetos;
+    ASSERT_TRUE(objetos.booCargarGestorObjetos(*base, "MI_OBJETOS"));
+    auto filas = UTL_BAS::colConsultaDAO(
+        *base, "SELECT LONGITUD FROM MI_FORMATO_XML WHERE OBJETO = 'INTERNET' AND PROPIEDAD = 'XML_NOM_FIC_AJUSTADO'", 0);
+    ASSERT_TRUE(filas);
+    ASSERT_EQ(filas->count(), 1);
+    EXPECT_EQ(objetos.lngNumero("INTERNET", "XML_NOM_FIC_AJUSTADO"), std::stol(filas->item(1).item("LONGITUD")));
+}
+
 TEST(CatalogoModulo, PayloadFormatsTakeTheCountersOfTheirObjects) {
     testing_support::ScopedScriptedDialogs dialogos;
     auto base = catalogo();

@@ -1,13 +1,16 @@
-// The module's small pieces: the seal, the word counter, the label address and the amount
-// text of the ceiling rule.
+// The module's small pieces: the seal, the word counter, the label address, the amount
+// text of the ceiling rule and the code-description lists.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "platform/db/Database.h"
 #include "platform/vb/Clock.h"
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
+#include "printmodule/m190/clsLstDescrip.h"
 #include "printmodule/m190/clsReferencia.h"
 #include "printmodule/m190/clsValidaciones190.h"
+#include "support/ScopedScriptedDialogs.h"
 
 namespace {
 
@@ -64,6 +67,23 @@ TEST(ValorFichero, AmountsGetTheirDecimalPoint) {
     using FuncionesEspecialesObjetos::strConvertirValorFIC;
     EXPECT_EQ(strConvertirValorFIC(" importe ", "0001234"), "00012.34");
     EXPECT_EQ(strConvertirValorFIC("TEXTO", "0001234"), "0001234");
+}
+
+TEST(ListaDescripciones, AProvinceIsFoundByItsTwoDigitsAndAFailedQueryFailsTheLoadOnce) {
+    testing_support::ScopedScriptedDialogs dialogos;
+    auto base = db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+    clsLstDescrip lista(base.get());
+    std::string descripcion;
+    ASSERT_TRUE(lista.booCargar_Descripciones("MI_PROVINCIAS", "VALOR"));
+    EXPECT_TRUE(lista.booObtenerDescripcion("48", descripcion));
+    EXPECT_FALSE(descripcion.empty());
+    // The row reader reports the query it could not run; the list is then empty, and its load
+    // has failed, since no code of it could be looked up.
+    dialogos->expectMessage("").titled("booBAS_CargarColeccion");
+    EXPECT_FALSE(lista.booCargar_Descripciones("NO_EXISTE", "VALOR"));
+    EXPECT_FALSE(lista.booObtenerDescripcion("48", descripcion));
+    EXPECT_EQ(descripcion, "");
+    EXPECT_EQ(dialogos->messages().size(), 1u);
 }
 
 }  // namespace
