@@ -49,6 +49,8 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     std::filesystem::remove(to + "-journal", ec);
     if (std::filesystem::exists(to, ec)) std::filesystem::resize_file(to, 0, ec);
     const Connection target = openFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A working copy: nothing of it is worth a journal or a wait for the disk.
+    sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
     if (!backup) raiseFromSqlite(target.get(), sqlite3_errcode(target.get()));
     // All pages in one step, so under one read lock: one state of the database, never pages of two.

@@ -9,6 +9,7 @@ namespace db {
 // Copies the database `from` into the file `to` (created, or emptied first when it exists)
 // through the engine's online backup: the copy is one consistent state of the database even
 // while other connections write to it; a writer's lock only delays it, for at most `wait`.
+// The copy is a working file: it is not forced to the disk.
 // Raises DbError (3024 no such file, 3260 still locked after the wait, 3343 not a database...).
 void copyDatabase(const std::string& from, const std::string& to,
                   std::chrono::milliseconds wait = std::chrono::seconds(30));

@@ -1,13 +1,12 @@
 #pragma once
-// Backs up the registered files into one verified backup archive and restores an archive,
-// after its key and content were checked, over the user's data.
+// Backs up the registered files into one verified backup archive and restores an archive of
+// those files, after its key and content were checked, over the user's data.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/TempFiles.h"
-
 #include "tools/backup/ArchivoCopiaSeguridad.h"
 #include "tools/backup/ClsConversionBD.h"
 #include "tools/backup/VentanasCopia.h"
@@ -33,6 +32,7 @@ public:
     // The windows the manager asks through; the program's own windows by default.
     explicit clsGestorCopiaSeguridad(std::shared_ptr<VentanasCopia> ventanas = {});
 
+    // A file to back up; a restore takes back only the files registered, in their order.
     bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
     bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
