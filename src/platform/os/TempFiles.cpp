@@ -11,6 +11,7 @@
 
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
 
 namespace os {
 
@@ -75,10 +76,10 @@ TempRun::TempRun(std::string_view prefix) {
         removeStartingWith(folder, run + "-");
         removeIfNotHeld(mark);
     }
-    for (;;) {
+    for (int attempt = 0; !held_.held(); ++attempt) {
+        if (attempt == 10) vb::raise(vb::err::PathFileAccess);
         mark_ = createUniqueFile(base, RunMark, folder);
-        if (held_.tryHoldOwnerOnly(mark_) == HeldFile::Outcome::Held) break;
-        std::filesystem::remove(mark_, error);
+        if (held_.tryHoldOwnerOnly(mark_) != HeldFile::Outcome::Held) std::filesystem::remove(mark_, error);
     }
     prefix_ = mark_.filename().string().substr(0, base.size() + RunIdLength) + "-";
 }
