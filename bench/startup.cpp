@@ -2,7 +2,8 @@
 // whole start-up chain, VRX's archive copy included), against the cold start of a bare Qt
 // main window, each a new process of this program (as the main program's main() does it,
 // then exiting once the window is shown). Offscreen; the program folder is a fresh copy of
-// bin/ that has had its first run. The in-process chain alone is measured as well.
+// bin/ that has had its first run, its user database empty or holding 100,000 recipients.
+// The in-process chain alone is measured as well, and VRX alone on the large database.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
@@ -13,6 +14,7 @@
 
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Process.h"
 #include "support/TempDir.h"
@@ -21,18 +23,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr long Recipients = 100000;
+
 class CarpetaPrograma {
 public:
-    CarpetaPrograma() {
+    explicit CarpetaPrograma(long perceptores = 0) {
         for (const char* f : {"DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB", "VRX"})
             fs::copy_file(fs::path(TELVO_DATA_DIR) / f, fs::path(carpeta_) / f);
         fs::create_directory(carpeta_ + "/windows");
         setenv("TELVO_WINDIR", (carpeta_ + "/windows").c_str(), 1);
         ini::writeString(carpeta_ + "/TELVO_2006.INI", "Instalacion", "PrimeraVez", "N");
+        if (perceptores > 0) llenar(perceptores);
     }
     const std::string& ruta() const { return carpeta_; }
+    std::string ini() const { return carpeta_ + "/TELVO_2006.INI"; }
 
 private:
+    void llenar(long perceptores) {
+        auto db = db::Database::open(carpeta_ + "/RERARI06.MDB", db::OpenMode::Shared);
+        const std::string n = std::to_string(perceptores);
+        db->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
+        db->execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
+        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
+                    ") INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
+                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM n");
+        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
+                    ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
+                    "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
+    }
+
     testing_support::TempDir dir_;
     std::string carpeta_ = dir_.path().string();
 };
@@ -44,6 +63,11 @@ void mostrada(QWidget& ventana) {
 
 CarpetaPrograma& carpetaComun() {
     static CarpetaPrograma carpeta;
+    return carpeta;
+}
+
+CarpetaPrograma& carpetaGrande() {
+    static CarpetaPrograma carpeta(Recipients);
     return carpeta;
 }
 
@@ -62,6 +86,28 @@ BENCHMARK(BM_ProcesoVentanaQtVacia)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_ProcesoTelvo(benchmark::State& state) { proceso(state, {"--telvo", carpetaComun().ruta()}); }
 BENCHMARK(BM_ProcesoTelvo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcesoTelvo100000Perceptores(benchmark::State& state) {
+    proceso(state, {"--telvo", carpetaGrande().ruta()});
+    state.counters["database_bytes"] =
+        static_cast<double>(fs::file_size(carpetaGrande().ruta() + "/RERARI06.MDB"));
+}
+BENCHMARK(BM_ProcesoTelvo100000Perceptores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The archive copy alone, as the start-up runs it.
+void BM_Vrx100000Perceptores(benchmark::State& state) {
+    const std::string vrx = carpetaGrande().ruta() + "/VRX";
+    ini::writeString(carpetaGrande().ini(), "VRX", "ArchivoVRX", carpetaGrande().ruta() + "/TELVO_2006.VRX");
+    ini::writeString(carpetaGrande().ini(), "VRX_AGREGAR", "Archivo", carpetaGrande().ruta() + "/RERARI06.MDB");
+    for (auto _ : state) {
+        const auto fin = os::runProcess(vrx, {carpetaGrande().ini()});
+        if (!fin.started || fin.exitCode != 0) {
+            state.SkipWithError("VRX failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Vrx100000Perceptores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VentanaQtVacia(benchmark::State& state) {
     for (auto _ : state) {

@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include "platform/compress/ZipUpdate.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
+#include "platform/os/TempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -24,9 +27,21 @@ std::string sello() {
 std::unique_ptr<compress::ZipUpdate> abrir(const std::string& archive) {
     try {
         return std::make_unique<compress::ZipUpdate>(archive);
+    } catch (const compress::DamagedArchive&) {
+        throw;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("no se puede leer el archivo " + std::string(e.what()));
     }
+}
+
+// Renames a damaged archive to <archive>.<date>_<time> beside it; the new name.
+std::string apartar(const std::string& archive) {
+    std::string aparte = archive + "." + sello();
+    std::error_code ec;
+    for (int k = 2; fs::exists(aparte, ec); ++k) aparte = archive + "." + sello() + "_" + std::to_string(k);
+    fs::rename(archive, aparte, ec);
+    if (ec) throw std::runtime_error("no se puede apartar el archivo dañado " + archive + ": " + ec.message());
+    return aparte;
 }
 
 }  // namespace
@@ -37,11 +52,35 @@ std::vector<std::string> miembros(const std::string& archive) {
     return abrir(archive)->members();
 }
 
-void agregarCopia(const std::string& archive, const std::string& database, int keep) {
+Copia agregarCopia(const std::string& archive, const std::string& database, std::string& problema, int keep) {
     std::error_code ec;
     if (!fs::is_regular_file(database, ec)) throw std::runtime_error("no existe la base de datos " + database);
+    // The copy lies in the user's temporary folder until the archive holds it; what a killed
+    // run left there goes now.
+    os::TempRun temporales("VRX");
+    const std::string instantanea = temporales.create(".MDB").string();
+    try {
+        db::copyDatabase(database, instantanea);
+    } catch (const db::DbError& e) {
+        if (e.number() != db::jet::UnrecognizedFormat)
+            throw std::runtime_error("no se puede copiar la base de datos " + database + ": " + e.description());
+        problema = e.description();
+        return Copia::BaseDañada;
+    }
+    problema = db::checkDatabase(instantanea, true);
+    if (!problema.empty()) return Copia::BaseDañada;
+
+    bool apartado = false;
+    std::unique_ptr<compress::ZipUpdate> zip;
+    try {
+        zip = abrir(archive);
+    } catch (const compress::DamagedArchive& e) {
+        problema = e.what();
+        problema += "; apartado como " + apartar(archive);
+        apartado = true;
+        zip = abrir(archive);
+    }
     // Only the new copy is compressed; the copies kept are carried over as they are stored.
-    const auto zip = abrir(archive);
     const std::vector<std::string> todos = zip->members();
     const auto existe = [&](const std::string& n) { return std::find(todos.begin(), todos.end(), n) != todos.end(); };
 
@@ -52,7 +91,7 @@ void agregarCopia(const std::string& archive, const std::string& database, int k
     std::string nombre = base + sello() + extension;
     for (int k = 2; existe(nombre); ++k) nombre = base + sello() + "_" + std::to_string(k) + extension;
     try {
-        zip->add(database, nombre);
+        zip->add(instantanea, nombre);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("no se puede leer la base de datos " + std::string(e.what()));
     }
@@ -68,4 +107,5 @@ void agregarCopia(const std::string& archive, const std::string& database, int k
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("no se puede escribir el archivo " + std::string(e.what()));
     }
+    return apartado ? Copia::ArchivoApartado : Copia::Archivada;
 }

@@ -1,12 +1,13 @@
 // Archives a compressed copy of the user database at every start of the main program. Its
 // only argument is the program INI, which names the archive ([VRX] ArchivoVRX) and the
-// database ([VRX_AGREGAR] Archivo). Exits 0 when the copy is in the archive; any failure
-// exits 1 with the reason on standard error.
+// database ([VRX_AGREGAR] Archivo). The exit status says what came of it (main/shell/EstadoVRX.h);
+// anything but a copy in the archive has its reason on standard error.
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "ArchivoVRX.h"
+#include "main/shell/EstadoVRX.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     try {
         if (argc != 2) {
             std::cerr << "VRX: uso: VRX <fichero INI>\n";
-            return 1;
+            return vrx::Fallida;
         }
         const std::string ini = argv[1];
         const std::string archivo = os::nativePath(ini::readString(ini, "VRX", "ArchivoVRX", "", 1023));
@@ -22,14 +23,23 @@ int main(int argc, char** argv) {
         if (archivo.empty() || base.empty()) {
             std::cerr << "VRX: " << ini << " no indica el archivo ([VRX] ArchivoVRX) o la base de datos "
                       << "([VRX_AGREGAR] Archivo)\n";
-            return 1;
+            return vrx::Fallida;
         }
-        agregarCopia(archivo, base);
-        return 0;
+        std::string problema;
+        switch (agregarCopia(archivo, base, problema)) {
+        case Copia::Archivada: return vrx::Hecha;
+        case Copia::ArchivoApartado:
+            std::cerr << "VRX: el archivo " << archivo << " estaba dañado (" << problema << "); se ha empezado uno nuevo\n";
+            return vrx::ArchivoApartado;
+        case Copia::BaseDañada:
+            std::cerr << "VRX: la base de datos " << base << " no ha pasado su comprobación (" << problema
+                      << "); no se ha archivado\n";
+            return vrx::BaseDañada;
+        }
     } catch (const std::exception& e) {
         std::cerr << "VRX: " << e.what() << "\n";
     } catch (...) {
         std::cerr << "VRX: error inesperado\n";
     }
-    return 1;
+    return vrx::Fallida;
 }

@@ -1,13 +1,26 @@
 // VRX as the main program starts it: one argument, the program INI.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <thread>
 
 #include "Programas.h"
+#include "main/shell/EstadoVRX.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/Paths.h"
+#include "support/DamagedFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -76,23 +89,41 @@ std::string contenido(const std::string& archivo, const std::string& miembro) {
     return datos;
 }
 
+// The database holds one person named `nombre` (and `relleno` more, to give it some size).
+void marcar(const Instalacion& i, const std::string& nombre, int relleno = 0) {
+    auto b = db::Database::open(i.dir.file("RERARI06.MDB"), db::OpenMode::Shared);
+    db::inTransaction(*b, [&] {
+        b->execute("DELETE * FROM PERSONAS");
+        b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000000T', " + db::quoteText(nombre) + ")");
+        for (int k = 0; k < relleno; ++k)
+            b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + std::to_string(10000000 + k) +
+                       "Z', 'PERCEPTOR DE PRUEBA CON UN NOMBRE LARGO " + std::to_string(k) + "')");
+    });
+}
+
+// The person's name in a copy written out of the archive.
+std::string marca(const Instalacion& i, const std::string& miembro) {
+    const std::string copia = i.dir.file("LEIDA.MDB");
+    os::writeFileAtomically(copia, contenido(i.archivo(), miembro));
+    auto b = db::Database::open(copia, db::OpenMode::ReadOnly);
+    auto r = b->openRecordset("SELECT NOMBRE FROM PERSONAS WHERE NIF = '00000000T'");
+    return r->eof() ? "<ninguna>" : r->field(0).text();
+}
+
 TEST(Vrx, CopiesAlreadyArchivedKeepTheirContentWhenTheNextIsAdded) {
     Instalacion i;
-    std::vector<std::string> bases;
     for (int vez = 1; vez <= 3; ++vez) {
-        std::string base = "BASE " + std::to_string(vez) + std::string(static_cast<std::size_t>(vez) * 5000, 'x');
-        std::ofstream(i.dir.file("RERARI06.MDB"), std::ios::binary | std::ios::trunc) << base;
-        bases.push_back(base);
+        marcar(i, "BASE " + std::to_string(vez), vez * 200);
         const auto salida = e2e::ejecutar(Vrx, {i.ini()});
-        ASSERT_EQ(salida.codigo, 0) << salida.error;
+        ASSERT_EQ(salida.codigo, vrx::Hecha) << salida.error;
     }
     auto nombres = miembros(i.archivo());
     ASSERT_EQ(nombres.size(), 3u);
     std::sort(nombres.begin(), nombres.end());
-    for (std::size_t k = 0; k < nombres.size(); ++k) EXPECT_EQ(contenido(i.archivo(), nombres[k]), bases[k]) << nombres[k];
+    for (std::size_t k = 0; k < nombres.size(); ++k) EXPECT_EQ(marca(i, nombres[k]), "BASE " + std::to_string(k + 1));
 }
 
-TEST(Vrx, AnyFailureExitsNonZeroWithItsReasonAndLeavesTheArchiveAsItWas) {
+TEST(Vrx, AnArchiveThatCannotBeReadIsLeftAsItIsAndNamedInTheFailure) {
     Instalacion i;
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, 0);
     const auto antes = miembros(i.archivo());
@@ -107,21 +138,167 @@ TEST(Vrx, AnyFailureExitsNonZeroWithItsReasonAndLeavesTheArchiveAsItWas) {
         {"INI sin claves", {i.dir.file("OTRO.INI")}, [] {}, "[VRX] ArchivoVRX"},
         {"sin base de datos", {i.ini()}, [&] { fs::rename(i.dir.file("RERARI06.MDB"), i.dir.file("X.MDB")); },
          "no existe la base de datos"},
-        {"archivo ilegible",
+        {"archivo que es una carpeta",
          {i.ini()},
          [&] {
              fs::rename(i.dir.file("X.MDB"), i.dir.file("RERARI06.MDB"));
-             ini::writeString(i.ini(), "VRX", "ArchivoVRX", i.dir.file("RERARI06.MDB"));
+             ini::writeString(i.ini(), "VRX", "ArchivoVRX", i.dir.file("CARPETA.VRX"));
+             fs::create_directory(i.dir.file("CARPETA.VRX"));
          },
          "no se puede leer el archivo"},
     };
     for (const Caso& caso : casos) {
         caso.preparar();
         const auto salida = e2e::ejecutar(Vrx, caso.argumentos);
-        EXPECT_NE(salida.codigo, 0) << caso.nombre;
+        EXPECT_EQ(salida.codigo, vrx::Fallida) << caso.nombre;
         EXPECT_NE(salida.error.find(caso.motivo), std::string::npos) << caso.nombre << ": " << salida.error;
     }
     EXPECT_EQ(miembros(i.archivo()), antes);
+    EXPECT_TRUE(fs::is_directory(i.dir.file("CARPETA.VRX")));
+    EXPECT_NE(e2e::ejecutar(Vrx, {i.ini()}).error.find(i.dir.file("CARPETA.VRX")), std::string::npos);
+}
+
+// The files of a folder.
+std::set<std::string> nombresEn(const fs::path& carpeta) {
+    std::set<std::string> nombres;
+    std::error_code ec;
+    for (fs::directory_iterator e(carpeta, ec), fin; !ec && e != fin; e.increment(ec))
+        nombres.insert(e->path().filename().string());
+    return nombres;
+}
+
+// Each archived copy, written out beside the archive as COPIA<n>.MDB.
+std::vector<std::string> extraer(const Instalacion& i) {
+    std::vector<std::string> copias;
+    auto nombres = miembros(i.archivo());
+    std::sort(nombres.begin(), nombres.end());
+    for (const auto& n : nombres) {
+        copias.push_back(i.dir.file("COPIA" + std::to_string(copias.size()) + ".MDB"));
+        os::writeFileAtomically(copias.back(), contenido(i.archivo(), n));
+    }
+    return copias;
+}
+
+TEST(Vrx, CopiesTakenWhileAnotherWorkstationWritesAreWholeDatabases) {
+    Instalacion i;
+    constexpr int Lote = 1500;
+    const pid_t escritor = fork();
+    if (escritor == 0) {
+        try {
+            auto b = db::Database::open(i.dir.file("RERARI06.MDB"), db::OpenMode::Shared);
+            for (int desde = 0;; desde += Lote)
+                db::inTransaction(*b, [&] {
+                    for (int k = desde; k < desde + Lote; ++k)
+                        b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + std::to_string(10000000 + k) +
+                                   "Z', 'PERCEPTOR DE PRUEBA CON UN NOMBRE LARGO " + std::to_string(k) + "')");
+                });
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int vez = 0; vez < 5; ++vez) {
+        const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+        EXPECT_EQ(salida.codigo, vrx::Hecha) << salida.error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    kill(escritor, SIGKILL);
+    waitpid(escritor, nullptr, 0);
+    const auto copias = extraer(i);
+    ASSERT_EQ(copias.size(), 5u);
+    long antes = -1;
+    for (const auto& copia : copias) {
+        EXPECT_EQ(db::checkDatabase(copia), "") << copia;
+        auto b = db::Database::open(copia, db::OpenMode::ReadOnly);
+        const long personas = b->openRecordset("SELECT COUNT(*) FROM PERSONAS")->field(0).value().toLong();
+        EXPECT_EQ(personas % Lote, 0) << "whole transactions only: " << personas;
+        EXPECT_GE(personas, antes);
+        antes = personas;
+    }
+    EXPECT_GT(antes, 0) << "the writer wrote while the copies were taken";
+}
+
+mode_t modo(const std::string& fichero) {
+    struct stat info {};
+    ::stat(fichero.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST(Vrx, ADamagedArchiveIsSetAsideAndANewOneHoldsTheCopy) {
+    const mode_t antes = ::umask(002);
+    Instalacion i;
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    EXPECT_EQ(modo(i.archivo()), 0664u) << "a new archive in a shared folder: 0666 less the umask";
+    ::chmod(i.archivo().c_str(), 0660);
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    EXPECT_EQ(modo(i.archivo()), 0660u) << "a replaced archive keeps its mode";
+    ::umask(antes);
+    marcar(i, "LA DE HOY");
+    const std::string entero = os::readFile(i.archivo());
+    for (const std::string& dañado : {std::string("no es un archivo zip"), entero.substr(0, entero.size() / 2)}) {
+        for (const auto& n : nombresEn(i.dir.path()))
+            if (n.rfind("TELVO_2006.VRX.", 0) == 0) fs::remove(i.dir.path() / n);
+        os::writeFileAtomically(i.archivo(), dañado);
+        const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+        EXPECT_EQ(salida.codigo, vrx::ArchivoApartado) << salida.error;
+        EXPECT_NE(salida.error.find("dañado"), std::string::npos) << salida.error;
+        // Beside it, under its name with the date and time, as it was.
+        std::vector<std::string> apartados;
+        for (const auto& n : nombresEn(i.dir.path()))
+            if (n.rfind("TELVO_2006.VRX.", 0) == 0) apartados.push_back(n);
+        ASSERT_EQ(apartados.size(), 1u);
+        EXPECT_EQ(apartados[0].size(), std::string("TELVO_2006.VRX.20070115_093000").size()) << apartados[0];
+        EXPECT_TRUE(os::readFile(i.dir.path() / apartados[0]) == dañado);
+        ASSERT_EQ(miembros(i.archivo()).size(), 1u);
+        EXPECT_EQ(marca(i, miembros(i.archivo())[0]), "LA DE HOY");
+    }
+}
+
+TEST(Vrx, ADatabaseThatFailsItsCheckIsNotArchivedAndTheOlderCopiesStay) {
+    Instalacion i;
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const std::string archivado = os::readFile(i.archivo());
+    marcar(i, "SANA", 300);
+    const std::string sana = os::readFile(i.dir.file("RERARI06.MDB"));
+    for (const auto& dañar : std::vector<std::function<void()>>{
+             [&] { testing_support::breakLastPage(i.dir.file("RERARI06.MDB")); },
+             [&] { os::writeFileAtomically(i.dir.file("RERARI06.MDB"), std::string(16384, 'x')); }}) {
+        os::writeFileAtomically(i.dir.file("RERARI06.MDB"), sana);
+        dañar();
+        const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+        EXPECT_EQ(salida.codigo, vrx::BaseDañada) << salida.error;
+        EXPECT_NE(salida.error.find(i.dir.file("RERARI06.MDB")), std::string::npos) << salida.error;
+        EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
+    }
+}
+
+TEST(Vrx, WhatAKilledRunLeftGoesAtTheNextRun) {
+    // The user's temporary folder of the runs: the test's own.
+    testing_support::TempDir temporal;
+    struct Tmpdir {
+        std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        explicit Tmpdir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
+        ~Tmpdir() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
+    } tmpdir(temporal.path());
+    Instalacion i;
+    marcar(i, "GRANDE", 30000);
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const auto duracion = std::chrono::steady_clock::now() - inicio;
+    const std::set<std::string> limpio = nombresEn(i.dir.path());
+    const fs::path suyos = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    int dejados = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const int pid = e2e::lanzar(Vrx, {i.ini()});
+        std::this_thread::sleep_for(duracion * k / 10);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (nombresEn(i.dir.path()) != limpio || !nombresEn(suyos).empty()) ++dejados;
+        ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+        EXPECT_EQ(nombresEn(i.dir.path()), limpio) << "killed at " << k << "/10";
+        EXPECT_TRUE(nombresEn(suyos).empty()) << "killed at " << k << "/10";
+    }
+    RecordProperty("killed_runs_that_left_files", dejados);
 }
 
 }  // namespace

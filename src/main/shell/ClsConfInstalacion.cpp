@@ -1,7 +1,5 @@
 #include "main/shell/ClsConfInstalacion.h"
 
-#include <filesystem>
-
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
 #include "main/shell/F_RED.h"
@@ -9,6 +7,7 @@
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace {
@@ -80,10 +79,12 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
                 primerPuesto_ = false;
                 continue;
             }
-            std::error_code ec;
-            std::filesystem::copy_file(os::nativePath(origen), os::nativePath(destino), ec);
-            if (ec) {
-                ui::msgBox(ec.message() + "\nOrigen: " + origen + "\nDestino: " + destino, ui::style::Information,
+            // A new file of the shared folder: 0666 less the umask, so the other accounts of the
+            // group can work on it too.
+            try {
+                os::copyFileAtomically(os::nativePath(origen), os::nativePath(destino));
+            } catch (const vb::Error& e) {
+                ui::msgBox(e.description() + "\nOrigen: " + origen + "\nDestino: " + destino, ui::style::Information,
                            "Copiar Archivo de Red");
                 return false;
             }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/db/clsInterfazAlmacDAO36.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/ui/DialogService.h"
@@ -26,41 +27,48 @@ bool booCopiarDatosAnterior(const std::string& p_strBaseDatosAnterior, const std
                             bool p_booCopiaExacta) {
     ui::BusyPointer reloj;
     if (p_strBaseDatosAnterior.empty()) return true;
-    std::unique_ptr<db::Database> anterior;
-    try {
-        anterior = db::Database::open(p_strBaseDatosAnterior, db::OpenMode::ReadOnly);
-    } catch (...) {
-        ui::showFailure("Base de Datos", ui::describeCurrentException());
-        return false;
-    }
-    return ui::trappedBool("Recuperar Datos Ejercicio Anterior", [&] {
-        // The previous database is read through IN on the current one, so all of the copy is
-        // one transaction of the current database.
-        const std::string origen = " IN " + db::quoteText(p_strBaseDatosAnterior);
-        std::vector<std::string> sentencias{"DELETE * FROM [PRESENTADOR]"};
-        for (const std::string tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR"}) {
-            std::string campos = columnas(anterior->tableDef(tabla));
-            std::string seleccion = campos;
+    clsInterfazAlmacDAO36 anterior;  // a failed open asks Retry or Cancel
+    if (!anterior.booConectar(p_strBaseDatosAnterior, false, true)) return false;
+    std::unique_ptr<db::Database> destino;
+    if (!ui::trappedBool("Recuperar Datos Ejercicio Anterior", [&] {
+            destino = db::Database::open(p_strBaseDestino, db::OpenMode::Shared);
+            return true;
+        }))
+        return true;  // the copy itself did not fail: the previous data could be read
+    // The previous database is read through IN on the current one. Each statement stands on
+    // its own: one that fails changes nothing, is shown, and the next one runs.
+    const std::string origen = " IN " + db::quoteText(p_strBaseDatosAnterior);
+    const auto ejecutar = [&](const std::function<std::string()>& sentencia) {
+        try {
+            destino->execute(sentencia());
+        } catch (...) {
+            ui::showFailure("Recuperar Año Anterior", ui::describeCurrentException());
+        }
+    };
+    ejecutar([] { return std::string("DELETE * FROM [PRESENTADOR]"); });
+    for (const std::string tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR"}) {
+        ejecutar([&] {
+            std::string campos, seleccion;
             if (tabla == "RETENEDOR") {
                 campos = seleccion = "NIF, NOM_CONTACTO, TEL_CONTACTO, TIPO_CONTACTO";
             } else if (tabla == "PERCEPTOR" && !p_booCopiaExacta) {
                 campos = "NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, PRO_COD_REP, PRO_DES_REP, MARCAGASTOS";
                 seleccion = "NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, PRO_COD_REP, PRO_DES_REP, 'N'";
+            } else {
+                campos = seleccion = columnas(anterior.Dtb()->tableDef(tabla));
             }
-            sentencias.push_back("INSERT INTO [" + tabla + "] (" + campos + ") SELECT " + seleccion + " FROM [" +
-                                 tabla + "]" + origen);
-            if (tabla == "RETENEDOR")
-                sentencias.push_back("UPDATE [RETENEDOR] SET EJERCICIO = 2006, FECHA = NULL, HORA = NULL, "
-                                     "DESTINO = '-', ACCESO = NULL, TIPO = 'N'");
-        }
-        anterior->close();
-        auto destino = db::Database::open(p_strBaseDestino, db::OpenMode::Shared);
-        db::inTransaction(*destino, [&] {
-            for (const auto& sql : sentencias) destino->execute(sql);
+            return "INSERT INTO [" + tabla + "] (" + campos + ") SELECT " + seleccion + " FROM [" + tabla + "]" + origen;
         });
-        destino->close();
-        return true;
-    });
+        // Whether the declarants came or not.
+        if (tabla == "RETENEDOR")
+            ejecutar([] {
+                return std::string("UPDATE [RETENEDOR] SET EJERCICIO = 2006, FECHA = NULL, HORA = NULL, "
+                                   "DESTINO = '-', ACCESO = NULL, TIPO = 'N'");
+            });
+    }
+    destino->close();
+    anterior.CerrarBD();
+    return true;
 }
 
 F_RD190::F_RD190(QWidget* parent) : QDialog(parent) {

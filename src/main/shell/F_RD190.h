@@ -9,9 +9,9 @@ class QLabel;
 class clsDefinicionPantalla;
 
 // Copies PERSONAS, PRESENTADOR, RETENEDOR and PERCEPTOR of the previous database into the
-// current one in one transaction, then turns the declarants into unfiled ones of 2006.
-// False, with the current database as it was, when the previous one cannot be opened or a
-// statement fails.
+// current one, then turns the declarants into unfiled ones of 2006. Each statement runs on
+// its own and whole or not at all; one that fails is shown and the copy goes on. False only
+// when the previous database cannot be opened (after its Retry/Cancel box).
 bool booCopiarDatosAnterior(const std::string& p_strBaseDatosAnterior, const std::string& p_strBaseDestino,
                             bool p_booCopiaExacta);
 

@@ -448,6 +448,7 @@ void Mdi::RecuperarCopia() {
         gestor.strBDLectura = programa_.strRutaPrograma("DIVIVE06.MDB");
         gestor.strFIni = programa_.strRutaPrograma("TELVO_2006.INI");
         gestor.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
+        gestor.booAgregarFichero("", "RERARI06.MDB");  // the only file an archive may bring back
         gestor.strTituloListaElementos = Mensaje(68);
         gestor.strTituloNumElementos = Mensaje(69);
         for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})

@@ -10,6 +10,7 @@
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPresentador.h"
 #include "main/shell/ClsConfInstalacion.h"
+#include "main/shell/EstadoVRX.h"
 #include "main/shell/F_RD190.h"
 #include "main/shell/ServiciosPrograma.h"
 #include "main/shell/Mdi.h"
@@ -93,7 +94,7 @@ bool ProgramaPrincipal::Main() {
         gstrCarpetaTrabajo = instalacion.strCarpetaTrabajo();
         return ok;
     });
-    paso([&] { return BooVRX(); });  // archive copy
+    paso([&] { return BooVRX(idioma); });  // archive copy
     paso([&] {  // installation files
         clsInstalacion copias(carpetaPrograma_);
         return copias.booCompletarInstalacion(carpetaPrograma_, FicheroINI);
@@ -201,11 +202,8 @@ bool ProgramaPrincipal::Main() {
         LiberarObjetos();
         return false;
     }
-    // main window
-    if (!B_Utilidades_Comun::EscribirINI(carpetaPrograma_, FicheroINI, "Instalacion", "PrimeraVez", "N")) {
-        LiberarObjetos();
-        return false;
-    }
+    // main window; a first run that cannot be recorded (its message shown) still goes on to it
+    B_Utilidades_Comun::EscribirINI(carpetaPrograma_, FicheroINI, "Instalacion", "PrimeraVez", "N");
     ventana_ = new Mdi(*this);
     ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
     ventana_->strIdioma(idioma);
@@ -231,18 +229,34 @@ void ProgramaPrincipal::LiberarObjetos() {
     goGestorErrores.reset();
 }
 
-bool ProgramaPrincipal::BooVRX() {
+bool ProgramaPrincipal::BooVRX(const std::string& p_strIdioma) {
     return ui::trappedBool("BooVRX", [&] {
         const std::string ini = strRutaPrograma(FicheroINI);
-        bool ok = B_Utilidades_Comun::EscribirINIRuta(ini, "VRX", "ArchivoVRX", strRutaTrabajo("TELVO_2006.VRX"));
-        ok = ok && B_Utilidades_Comun::EscribirINIRuta(ini, "VRX_AGREGAR", "Archivo", strRutaTrabajo("RERARI06.MDB"));
+        const std::string archivo = strRutaTrabajo("TELVO_2006.VRX");
+        const std::string datos = strRutaTrabajo("RERARI06.MDB");
+        bool ok = B_Utilidades_Comun::EscribirINIRuta(ini, "VRX", "ArchivoVRX", archivo);
+        ok = ok && B_Utilidades_Comun::EscribirINIRuta(ini, "VRX_AGREGAR", "Archivo", datos);
         if (!ok) return false;
         int estado = -1;
         if (!B_Utilidades_Comun::booLanzarProceso(strRutaPrograma("VRX"), {ini}, true, &estado)) return false;
-        if (estado == 0) return true;
+        // What VRX could not archive is told; the start goes on, so that a damaged database
+        // can still be restored.
+        const auto avisar = [&](std::int32_t mensaje, const std::string& fichero) {
+            clsGestorMensajes mensajes;  // the catalogue of messages is not loaded yet
+            mensajes.booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
+            ui::msgBox(TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", mensaje, p_strIdioma) + "\r\n" + fichero,
+                       ui::style::Information, Administracion);
+            return true;
+        };
+        switch (estado) {
+        case vrx::Hecha: return true;
+        case vrx::ArchivoApartado: return avisar(120, archivo);
+        case vrx::BaseDañada: return avisar(121, datos);
+        default: break;
+        }
         // A failed archive copy must not pass unseen.
-        ui::msgBox("La copia de los datos en el archivo " + strRutaTrabajo("TELVO_2006.VRX") +
-                       " no se ha podido hacer (VRX terminó con el código " + std::to_string(estado) + ").",
+        ui::msgBox("La copia de los datos en el archivo " + archivo + " no se ha podido hacer (VRX terminó con el código " +
+                       std::to_string(estado) + ").",
                    ui::style::Information, "BooVRX");
         return false;
     });

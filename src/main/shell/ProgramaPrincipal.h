@@ -37,7 +37,8 @@ public:
     // Runs the chain; true when the main window is shown.
     bool Main();
     void LiberarObjetos();
-    bool BooVRX();
+    // The archive copy of the user database; what VRX could not archive is told in the language.
+    bool BooVRX(const std::string& p_strIdioma = "C");
     bool booCargarListas();
     // False when a failed copy must end the program.
     bool RecuperarDatosEjercicioAnterior(const std::string& p_strIdioma);

@@ -1,9 +1,11 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 
+#include <limits>
 #include <span>
 #include <string_view>
 
 #include "platform/compress/Dcl.h"
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -14,21 +16,15 @@ namespace {
 
 constexpr int kDiccionario = 4096;
 
-// A compressed file is always a temporary one the caller deletes after use: a working file. An
-// expanded one may be the user's own data and is forced to the disk.
+// An unreadable source, an unwritable destination or a damaged stream is a plain failure;
+// anything else is shown.
 template <class F>
-bool convertir(const std::string& origen, const std::string& destino, bool trabajo, F&& conversion) {
+bool atrapado(F&& cuerpo) {
     try {
-        const std::string entrada = os::readFile(os::nativePath(origen));
-        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size());
-        const std::vector<std::uint8_t> salida = conversion(bytes);
-        // The copies hold the user's data: readable by the owner only.
-        const std::string_view escritos(reinterpret_cast<const char*>(salida.data()), salida.size());
-        if (trabajo) os::writeWorkingFile(os::nativePath(destino), escritos, true);
-        else os::writeFileAtomically(os::nativePath(destino), escritos, true);
+        cuerpo();
         return true;
     } catch (const vb::Error&) {
-        return false;  // unreadable source, unwritable destination or a damaged stream
+        return false;
     } catch (...) {
         ui::msgBox(ui::describeCurrentException(), ui::style::OKOnly);
         return false;
@@ -38,7 +34,15 @@ bool convertir(const std::string& origen, const std::string& destino, bool traba
 }  // namespace
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny) const {
-    return convertir(sSource, sDestiny, true, [this](std::span<const std::uint8_t> datos) { return PKWCompress(datos); });
+    return atrapado([&] {
+        const std::string entrada = os::readFile(os::nativePath(sSource));
+        const std::vector<std::uint8_t> salida =
+            PKWCompress(std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()));
+        // A compressed file is a temporary one its caller deletes after use; it holds the
+        // user's data, so it is readable by the owner only.
+        os::writeWorkingFile(os::nativePath(sDestiny),
+                             std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()), true);
+    });
 }
 
 std::vector<std::uint8_t> clsCompresorPkware::PKWCompress(std::span<const std::uint8_t> datos) const {
@@ -46,7 +50,23 @@ std::vector<std::uint8_t> clsCompresorPkware::PKWCompress(std::span<const std::u
 }
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny) const {
-    return convertir(sSource, sDestiny, false, [](std::span<const std::uint8_t> flujo) { return compress::explode(flujo); });
+    return bPKWExtract(sSource, sDestiny, std::numeric_limits<std::uint64_t>::max());
+}
+
+bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny,
+                                     std::uint64_t maxBytes) const {
+    return atrapado([&] {
+        const std::string entrada = os::readFile(os::nativePath(sSource));
+        // Written as it expands: the user's data, readable by the owner only and forced to the disk.
+        os::AsideFile salida(os::nativePath(sDestiny), true);
+        compress::explode(
+            std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()),
+            [&](std::span<const std::uint8_t> trozo) {
+                salida.write(std::string_view(reinterpret_cast<const char*>(trozo.data()), trozo.size()));
+            },
+            maxBytes);
+        salida.replaceTarget();
+    });
 }
 
 }  // namespace wrappers

@@ -13,6 +13,8 @@ public:
     // False without a message when the source cannot be read, the destination cannot be
     // written or the source is not a valid stream; an unexpected failure is shown.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny) const;
+    // The same, refusing a stream that expands past `maxBytes` at its first byte beyond them.
+    bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes) const;
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
     // The same compression of bytes already in memory.
     std::vector<std::uint8_t> PKWCompress(std::span<const std::uint8_t> datos) const;

@@ -366,18 +366,33 @@ std::vector<std::uint8_t> implode(std::span<const std::uint8_t> data, DclMode mo
     return out;
 }
 
-std::vector<std::uint8_t> explode(std::span<const std::uint8_t> stream) {
+namespace {
+
+// Expands `stream` into `out`. With a sink, `out` is a window: once it holds more than
+// `flushAt` bytes, all but the last dictionary's worth go to the sink.
+void expand(std::span<const std::uint8_t> stream, std::vector<std::uint8_t>& out,
+            const std::function<void(std::span<const std::uint8_t>)>* sink, std::uint64_t limit) {
     if (stream.size() < 2) throw DclError("sin cabecera");
     const std::uint8_t mode = stream[0];
     const int dictBits = stream[1];
     if (mode > 1) throw DclError("modo desconocido");
     if (dictBits < 4 || dictBits > 6) throw DclError("diccionario desconocido");
     const bool ascii = mode == 1;
+    constexpr std::size_t Keep = 4096;     // the largest distance a stream can name
+    constexpr std::size_t FlushAt = 1 << 18;
     BitReader in(stream.subspan(2));
-    std::vector<std::uint8_t> out;
-    out.reserve(stream.size() * 3);
+    std::uint64_t flushed = 0;
+    // Room for the window and the longest match after it.
+    if (sink) out.reserve(FlushAt + 1024);
     for (;;) {
+        if (sink && out.size() > FlushAt) {
+            const std::size_t give = out.size() - Keep;
+            (*sink)(std::span(out.data(), give));
+            flushed += give;
+            out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(give));
+        }
         if (in.take(1) == 0) {
+            if (flushed + out.size() >= limit) throw DclError("más datos de los esperados");
             out.push_back(static_cast<std::uint8_t>(ascii ? in.decode(literalCode(), 13) : in.take(8)));
             continue;
         }
@@ -388,6 +403,8 @@ std::vector<std::uint8_t> explode(std::span<const std::uint8_t> stream) {
         const std::size_t distance =
             ((static_cast<std::size_t>(in.decode(distanceCode(), 8)) << low) | in.take(low)) + 1;
         if (distance > out.size()) throw DclError("distancia fuera de los datos");
+        if (flushed + out.size() + static_cast<std::uint64_t>(length) > limit)
+            throw DclError("más datos de los esperados");
         const std::size_t start = out.size();
         out.resize(start + static_cast<std::size_t>(length));
         std::uint8_t* to = out.data() + start;
@@ -395,7 +412,22 @@ std::vector<std::uint8_t> explode(std::span<const std::uint8_t> stream) {
         // Byte by byte: a reference may overlap the bytes it produces.
         for (int i = 0; i < length; ++i) to[i] = from[i];
     }
+    if (sink && !out.empty()) (*sink)(std::span(out.data(), out.size()));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> explode(std::span<const std::uint8_t> stream) {
+    std::vector<std::uint8_t> out;
+    out.reserve(stream.size() * 3);
+    expand(stream, out, nullptr, std::numeric_limits<std::uint64_t>::max());
     return out;
+}
+
+void explode(std::span<const std::uint8_t> stream, const std::function<void(std::span<const std::uint8_t>)>& sink,
+             std::uint64_t limit) {
+    std::vector<std::uint8_t> window;
+    expand(stream, window, &sink, limit);
 }
 
 }  // namespace compress

@@ -3,6 +3,8 @@
 // literal mode, then the dictionary size as 4, 5 or 6 bits of distance) and a stream of
 // bits, least significant first, of literals and back references ended by the end code.
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -25,5 +27,10 @@ std::vector<std::uint8_t> implode(std::span<const std::uint8_t> data, DclMode mo
 // The bytes of a DCL stream, in the mode and dictionary its header names. Raises DclError on
 // a corrupt or truncated stream; bytes after the end code are ignored.
 std::vector<std::uint8_t> explode(std::span<const std::uint8_t> stream);
+// The same bytes handed to `sink` in pieces as they are expanded, with no more than the
+// dictionary kept in memory; raises DclError at the first byte past `limit`, before `sink`
+// gets it.
+void explode(std::span<const std::uint8_t> stream, const std::function<void(std::span<const std::uint8_t>)>& sink,
+             std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace compress

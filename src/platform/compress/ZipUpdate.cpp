@@ -1,6 +1,15 @@
 #include "platform/compress/ZipUpdate.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include "platform/os/AsideFile.h"
 
 namespace compress {
 
@@ -8,18 +17,157 @@ namespace {
 
 std::string reason(zip_t* zip) { return zip_strerror(zip); }
 
+// The archive file as libzip reads and writes it: read where it stands, written through an
+// AsideFile, so the new archive has the old one's mode (or the umask's) and what a killed
+// run leaves beside it is known by its name and removed by the next update.
+class ArchiveFile {
+public:
+    explicit ArchiveFile(std::string path) : path_(std::move(path)) { zip_error_init(&error_); }
+    ~ArchiveFile() {
+        closeRead();
+        zip_error_fini(&error_);
+    }
+
+    static zip_int64_t callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<ArchiveFile*>(self)->handle(data, length, command);
+    }
+
+private:
+    zip_int64_t fail(int zipError, int systemError = 0) {
+        zip_error_set(&error_, zipError, systemError);
+        return -1;
+    }
+
+    void closeRead() {
+        if (read_ >= 0) ::close(read_);
+        read_ = -1;
+    }
+
+    zip_int64_t handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE,
+                ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT: {
+            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+            if (!st) return -1;
+            struct stat info {};
+            if (::stat(path_.c_str(), &info) != 0) return fail(ZIP_ER_READ, errno);  // ENOENT: a new archive
+            if (!S_ISREG(info.st_mode)) return fail(ZIP_ER_OPEN, EISDIR);
+            zip_stat_init(st);
+            st->size = static_cast<zip_uint64_t>(info.st_size);
+            st->mtime = info.st_mtime;
+            st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_OPEN:
+            closeRead();
+            read_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+            if (read_ < 0) return fail(ZIP_ER_OPEN, errno);
+            position_ = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const ssize_t got = ::pread(read_, data, length, static_cast<off_t>(position_));
+            if (got < 0) return fail(ZIP_ER_READ, errno);
+            position_ += static_cast<zip_uint64_t>(got);
+            return got;
+        }
+        case ZIP_SOURCE_CLOSE:
+            closeRead();
+            return 0;
+        case ZIP_SOURCE_SEEK: {
+            struct stat info {};
+            if (::fstat(read_, &info) != 0) return fail(ZIP_ER_SEEK, errno);
+            const zip_int64_t to = zip_source_seek_compute_offset(position_, static_cast<zip_uint64_t>(info.st_size),
+                                                                  data, length, &error_);
+            if (to < 0) return -1;
+            position_ = static_cast<zip_uint64_t>(to);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL: return static_cast<zip_int64_t>(position_);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            try {
+                aside_.emplace(path_);
+            } catch (...) {
+                return fail(ZIP_ER_TMPOPEN, errno);
+            }
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            try {
+                aside_->write(std::string_view(static_cast<const char*>(data), length));
+            } catch (...) {
+                return fail(ZIP_ER_WRITE, errno);
+            }
+            return static_cast<zip_int64_t>(length);
+        case ZIP_SOURCE_SEEK_WRITE: {
+            struct stat info {};
+            if (::fstat(aside_->descriptor(), &info) != 0) return fail(ZIP_ER_SEEK, errno);
+            const off_t now = ::lseek(aside_->descriptor(), 0, SEEK_CUR);
+            const zip_int64_t to = zip_source_seek_compute_offset(static_cast<zip_uint64_t>(now),
+                                                                  static_cast<zip_uint64_t>(info.st_size), data, length,
+                                                                  &error_);
+            if (to < 0) return -1;
+            if (::lseek(aside_->descriptor(), static_cast<off_t>(to), SEEK_SET) < 0) return fail(ZIP_ER_SEEK, errno);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE: {
+            const off_t now = ::lseek(aside_->descriptor(), 0, SEEK_CUR);
+            return now < 0 ? fail(ZIP_ER_TELL, errno) : static_cast<zip_int64_t>(now);
+        }
+        case ZIP_SOURCE_COMMIT_WRITE:
+            try {
+                aside_->replaceTarget();
+            } catch (...) {
+                const int saved = errno;
+                aside_.reset();
+                return fail(ZIP_ER_RENAME, saved);
+            }
+            aside_.reset();
+            return 0;
+        case ZIP_SOURCE_ROLLBACK_WRITE: aside_.reset(); return 0;
+        case ZIP_SOURCE_REMOVE:
+            if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return fail(ZIP_ER_REMOVE, errno);
+            return 0;
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+        case ZIP_SOURCE_FREE: delete this; return 0;
+        default: return fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    std::string path_;
+    zip_error_t error_;
+    int read_ = -1;
+    zip_uint64_t position_ = 0;
+    std::optional<os::AsideFile> aside_;
+};
+
+bool damaged(int zipError) {
+    return zipError == ZIP_ER_NOZIP || zipError == ZIP_ER_INCONS || zipError == ZIP_ER_MULTIDISK ||
+           zipError == ZIP_ER_EOF;
+}
+
 }  // namespace
 
 ZipUpdate::ZipUpdate(const std::string& archive) : archive_(archive) {
-    int error = 0;
-    zip_ = zip_open(archive.c_str(), ZIP_CREATE, &error);
+    os::removeLeftAsideFiles(archive);
+    zip_error_t error;
+    zip_error_init(&error);
+    auto* file = new ArchiveFile(archive);
+    zip_source_t* source = zip_source_function_create(&ArchiveFile::callback, file, &error);
+    if (!source) delete file;  // otherwise the source owns it
+    if (source) zip_ = zip_open_from_source(source, ZIP_CREATE | ZIP_CHECKCONS, &error);
     if (!zip_) {
-        zip_error_t detail;
-        zip_error_init_with_code(&detail, error);
-        const std::string text = zip_error_strerror(&detail);
-        zip_error_fini(&detail);
-        throw std::runtime_error(archive + ": " + text);
+        if (source) zip_source_free(source);
+        const std::string text = archive + ": " + zip_error_strerror(&error);
+        const bool notAnArchive = damaged(zip_error_code_zip(&error));
+        zip_error_fini(&error);
+        if (notAnArchive) throw DamagedArchive(text);
+        throw std::runtime_error(text);
     }
+    zip_error_fini(&error);
 }
 
 ZipUpdate::~ZipUpdate() {

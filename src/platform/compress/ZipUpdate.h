@@ -1,7 +1,9 @@
 #pragma once
 // A zip archive changed member by member: a member added is compressed from its file, the
 // others keep their compressed bytes as they are. Nothing is written before commit(), which
-// writes the archive aside and renames it over the old one, so a failure leaves it whole.
+// writes the archive aside and renames it over the old one, so a failure leaves it whole; the
+// new archive keeps the old one's permissions.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,17 @@
 
 namespace compress {
 
+// The file is there and readable, but it is no zip archive or an inconsistent one.
+class DamagedArchive : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ZipUpdate {
 public:
-    // Opens `archive`, or starts a new one when there is no such file. Raises
-    // std::runtime_error when the file is not a readable zip archive.
+    // Opens `archive`, or starts a new one when there is no such file, after removing what
+    // earlier updates killed half way left beside it. Raises DamagedArchive for a file that
+    // is no zip archive or an inconsistent one, std::runtime_error when it cannot be read.
     explicit ZipUpdate(const std::string& archive);
     ~ZipUpdate();
     ZipUpdate(const ZipUpdate&) = delete;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 
+#include "platform/os/AsideFile.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -42,37 +42,6 @@ std::u32string upper32(std::string_view text) {
     std::u32string s = vb::toUtf32(text);
     for (auto& c : s) c = vb::upperCodePoint(c);
     return s;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            raiseSystemError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-// Opens a new file beside `target` that no one else uses.
-int createSibling(const fs::path& target, mode_t mode, fs::path& sibling) {
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        sibling = folder / ("." + target.filename().string() + "." + std::to_string(generator() % 1000000000) + ".tmp");
-        const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) raiseSystemError(errno, true);
-    }
-    vb::raise(vb::err::PathFileAccess);
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 template <class Keep>
@@ -197,57 +166,16 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative) {
 
 namespace {
 
-// Fills a file beside `path` through `fill(fd)` and renames it over `path`. A durable file is
-// forced to the disk with its folder. A working file is not; the old one is unlinked first,
-// as replacing an existing file makes the file system send the new one to the disk at once.
-template <class Fill>
-void replaceAside(const fs::path& path, bool ownerOnly, bool durable, Fill&& fill) {
-    fs::path sibling;
-    const int fd = createSibling(path, ownerOnly ? 0600 : 0666, sibling);
-    bool open = true;
-    try {
-        struct stat existing {};
-        if (!ownerOnly && ::stat(path.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0)
-            raiseSystemError(errno);
-        fill(fd);
-        if (durable && ::fsync(fd) != 0) raiseSystemError(errno);
-        open = false;
-        if (::close(fd) != 0) raiseSystemError(errno);
-        if (!durable && ::unlink(path.c_str()) != 0 && errno != ENOENT) raiseSystemError(errno);
-        if (::rename(sibling.c_str(), path.c_str()) != 0) raiseSystemError(errno);
-    } catch (...) {
-        if (open) ::close(fd);
-        ::unlink(sibling.c_str());
-        throw;
-    }
-    if (durable) syncFolder(path.parent_path());
-}
-
 void writeAside(const fs::path& path, std::string_view bytes, bool ownerOnly, bool durable) {
-    replaceAside(path, ownerOnly, durable, [&](int fd) { writeAll(fd, bytes); });
+    AsideFile aside(path, ownerOnly);
+    aside.write(bytes);
+    aside.replaceTarget(durable);
 }
 
 void copyAside(const fs::path& from, const fs::path& to, bool ownerOnly, bool durable) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) raiseSystemError(errno);
-    try {
-        replaceAside(to, ownerOnly, durable, [&](int fd) {
-            char buffer[65536];
-            for (;;) {
-                const ssize_t n = ::read(in, buffer, sizeof buffer);
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    raiseSystemError(errno);
-                }
-                if (n == 0) break;
-                writeAll(fd, std::string_view(buffer, static_cast<std::size_t>(n)));
-            }
-        });
-    } catch (...) {
-        ::close(in);
-        throw;
-    }
-    ::close(in);
+    AsideFile aside(to, ownerOnly);
+    aside.append(from);
+    aside.replaceTarget(durable);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
 
 namespace os {
 
@@ -34,6 +37,67 @@ std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view
     if (fd < 0) raiseSystemError(errno, true);
     ::close(fd);
     return pattern;
+}
+
+namespace {
+
+constexpr std::string_view RunMark = ".run";
+constexpr std::size_t RunIdLength = 6;  // what mkstemps puts in place of XXXXXX
+
+// Removes every file of the folder whose name begins with `start`, and the files written
+// aside to replace them (".<name>.<number>.tmp").
+void removeStartingWith(const std::filesystem::path& folder, const std::string& start) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(start, 0) == 0 || name.rfind("." + start, 0) == 0) files.push_back(it->path());
+    }
+    for (const auto& file : files) std::filesystem::remove(file, error);
+}
+
+}  // namespace
+
+TempRun::TempRun(std::string_view prefix) {
+    const std::filesystem::path folder = userTempFolder();
+    const std::string base = safeNamePart(prefix);
+    // Runs whose mark is free ended without removing their files.
+    std::vector<std::filesystem::path> marks;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == base.size() + RunIdLength + RunMark.size() && name.rfind(base, 0) == 0 &&
+            name.compare(name.size() - RunMark.size(), std::string::npos, RunMark) == 0)
+            marks.push_back(it->path());
+    }
+    for (const auto& mark : marks) {
+        const std::string run = mark.filename().string().substr(0, base.size() + RunIdLength);
+        if (isHeld(mark)) continue;
+        removeStartingWith(folder, run + "-");
+        removeIfNotHeld(mark);
+    }
+    for (int attempt = 0; !held_.held(); ++attempt) {
+        if (attempt == 10) vb::raise(vb::err::PathFileAccess);
+        mark_ = createUniqueFile(base, RunMark, folder);
+        if (held_.tryHoldOwnerOnly(mark_) != HeldFile::Outcome::Held) std::filesystem::remove(mark_, error);
+    }
+    prefix_ = mark_.filename().string().substr(0, base.size() + RunIdLength) + "-";
+}
+
+TempRun::~TempRun() {
+    removeStartingWith(mark_.parent_path(), prefix_);
+    std::error_code error;
+    std::filesystem::remove(mark_, error);  // while held, so no cleaner sees it free
+    held_.release();
+}
+
+std::filesystem::path TempRun::create(std::string_view extension) {
+    const std::filesystem::path file =
+        mark_.parent_path() / (prefix_ + std::to_string(++next_) + safeNamePart(extension));
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) raiseSystemError(errno, true);
+    ::close(fd);
+    return file;
 }
 
 std::filesystem::path createUniqueFolder(std::string_view prefix) {

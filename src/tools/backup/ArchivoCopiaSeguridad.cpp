@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "outside/wrappers/clsFicTemporal.h"
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
@@ -76,6 +77,8 @@ void comprobarRuta(const Cabecera& cabecera, const std::string& archivo) {
 
 }  // namespace
 
+std::uintmax_t tamañoOriginal(const Cabecera& cabecera) { return numero(cabecera.TAMORIG); }
+
 std::string ArchivoCopiaSeguridad::strAjustar(const std::string& texto, int ancho) {
     return ui::trapped<std::string>("Ajustar", std::string(), [&] {
         const std::string limpio = vb::Trim(texto);
@@ -111,8 +114,8 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
     // Written beside the archive and renamed over it at the end, so an archive it replaces
     // stays whole until the new one is.
     const fs::path destino(os::nativePath(archivo));
-    std::string aparte;
-    const bool creado = ui::trappedBool("Crear fichero", [&] {
+    std::unique_ptr<os::AsideFile> aparte;
+    bool ok = ui::trappedBool("Crear fichero", [&] {
         const vb::Date ahora = vb::Now();
         std::string cabecera = strAjustar("", 10) + strAjustar(clave, 40) + strAjustar(ahora.format("DD/MM/YYYY"), 12) +
                                strAjustar(ahora.format("hh:mm:ss"), 10) + strAjustar(Comentario, 40) +
@@ -122,22 +125,19 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
                         strAjustar(c.TAMORIG, 9) + "\r\n";
         std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
         bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
-        aparte = os::createUniqueFile(".QVD", ".tmp", destino.parent_path()).string();
-        std::ofstream salida(aparte, std::ios::binary | std::ios::trunc);
-        if (!salida) vb::raise(vb::err::PathFileAccess);
-        salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        salida.close();
-        if (!salida) vb::raise(vb::err::DeviceIO);
+        os::removeLeftAsideFiles(destino);
+        aparte = std::make_unique<os::AsideFile>(destino);
+        aparte->write(bytes);
         return true;
     });
-    bool ok = creado && booConcatenarFicheros(aparte, cuerpo);
-    if (ok)
-        ok = ui::trappedBool("Crear fichero", [&] {
-            fs::rename(aparte, destino);
-            return true;
-        });
-    std::error_code e;
-    if (!ok && !aparte.empty()) fs::remove(aparte, e);
+    ok = ok && ui::trappedBool("Concatenar Ficheros", [&] {
+        aparte->append(os::nativePath(cuerpo));
+        return true;
+    });
+    ok = ok && ui::trappedBool("Crear fichero", [&] {
+        aparte->replaceTarget();
+        return true;
+    });
     return ok;
 }
 
@@ -169,6 +169,7 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
             Cabecera c{vb::Mid(texto, 1, 30), vb::Mid(texto, 31, 15), vb::Mid(texto, 46, 9), vb::Right(texto, 9)};
             comprobarRuta(c, archivo);
             datos += numero(c.TAMCOMP);
+            numero(c.TAMORIG);  // the bound of the member's expansion
             colCabeceras.push_back(std::move(c));
         }
         if (longitud + datos > tamaño) raiseDañada(archivo);
@@ -177,7 +178,8 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
 }
 
 bool ArchivoCopiaSeguridad::booCortarMiembros(
-    const std::string& archivo, const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar) {
+    const std::string& archivo, os::TempRun& temporales,
+    const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar) {
     return ui::trappedBool("Recomponer ficheros", [&] {
         std::ifstream entrada(os::nativePath(archivo), std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound);
@@ -185,8 +187,7 @@ bool ArchivoCopiaSeguridad::booCortarMiembros(
         if (!entrada.read(campo, sizeof campo)) raiseDañada(archivo);
         entrada.seekg(static_cast<std::streamoff>(numero(std::string(campo, sizeof campo))));
         for (const Cabecera& c : colCabeceras) {
-            const std::string fichero = wrappers::clsFicTemporal().strCrear();
-            if (fichero.empty()) vb::raise(vb::err::PathFileAccess);
+            const std::string fichero = temporales.create(".TMP").string();
             bool aceptado = false;
             try {
                 {

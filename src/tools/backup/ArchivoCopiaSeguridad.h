@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace os {
+class TempRun;
+}
+
 namespace copia {
 
 // One member line. Read back, the texts keep the blanks of their fields.
@@ -16,6 +20,9 @@ struct Cabecera {
     std::string TAMCOMP;
     std::string TAMORIG;
 };
+
+// The size of the member's uncompressed file, as its line records it.
+std::uintmax_t tamañoOriginal(const Cabecera& cabecera);
 
 class ArchivoCopiaSeguridad {
 public:
@@ -32,15 +39,17 @@ public:
                               std::uintmax_t TAMORIG);
     // Appends the member file's bytes to the body file.
     bool booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro);
-    // Writes the header for `clave`, then appends the body.
+    // Writes the header for `clave`, then appends the body: beside the archive, renamed over it
+    // once whole, with the permissions of the archive it replaces.
     bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave);
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
-    // Reads and checks the header: the key (without regard to case), the member lines and the
+    // Reads and checks the header: the key (without regard to case), the member lines, their
     // sizes against the file's; refills the member descriptions.
     bool booRecuperarCabeceras(const std::string& archivo, const std::string& clave);
-    // Cuts each member out into a new temporary file and hands it to `tratar` (which deletes
-    // nothing); stops at the first member `tratar` refuses. The temporary file is deleted after.
-    bool booCortarMiembros(const std::string& archivo,
+    // Cuts each member out into a new temporary file of the run and hands it to `tratar`
+    // (which deletes nothing); stops at the first member `tratar` refuses. The temporary file
+    // is deleted after.
+    bool booCortarMiembros(const std::string& archivo, os::TempRun& temporales,
                            const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar);
 
 private:

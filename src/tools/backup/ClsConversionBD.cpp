@@ -5,8 +5,8 @@
 
 #include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
-#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 
@@ -37,38 +37,14 @@ void asentarDiario(const fs::path& base) {
     }
 }
 
-// Renames `trabajo` over `destino`; the working copy is gone in every case.
-void colocar(const fs::path& trabajo, const fs::path& destino) {
-    std::error_code e;
-    fs::rename(trabajo, destino, e);
-    if (e) {
-        fs::remove(trabajo);
-        vb::raise(vb::err::PathFileAccess, "No se pudo reemplazar '" + destino.string() + "': " + e.message());
-    }
-}
-
-struct CopiaDeTrabajo {
-    fs::path ruta;
-    ~CopiaDeTrabajo() {
-        std::error_code e;
-        if (!ruta.empty()) {
-            fs::remove(ruta, e);
-            fs::remove(ruta.string() + "-journal", e);
-        }
-    }
-};
-
 }  // namespace
 
 bool booReemplazarBaseDatos(const std::string& origen, const std::string& destino) {
     return ui::trappedBool("Reemplazar base de datos", [&] {
         const fs::path rutaDestino(os::nativePath(destino));
         asentarDiario(rutaDestino);
-        CopiaDeTrabajo trabajo{os::createUniqueFile(".QVD", ".tmp", rutaDestino.parent_path())};
-        if (!UTL_FIC::booCopiarFichero(origen, trabajo.ruta.string())) return false;
-        colocar(trabajo.ruta, rutaDestino);
-        trabajo.ruta.clear();
-        return true;
+        // The copy takes the current file's permissions: the other accounts of a shared folder keep their access.
+        return UTL_FIC::booCopiarFichero(origen, destino);
     });
 }
 
@@ -111,13 +87,20 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
         if (!booComprobarTablas(p_strBD_Destino)) return false;
         const fs::path destino(os::nativePath(p_strBD_Destino));
         asentarDiario(destino);
-        // The working copy lies beside the destination, so the final rename replaces it whole.
-        CopiaDeTrabajo trabajo{os::createUniqueFile(".QVD", ".tmp", destino.parent_path())};
-        if (!UTL_FIC::booCopiarFichero(p_strBD_Destino, trabajo.ruta.string())) return false;
-        if (!booCopiarRegistrosTablas(p_strBD_Origen, trabajo.ruta.string())) return false;
-        colocar(trabajo.ruta, destino);
-        trabajo.ruta.clear();
-        return true;
+        // The working copy lies beside the destination, with its permissions, so the final
+        // rename replaces it whole; it is held while it lives, and what a killed transfer
+        // left of one goes at the next restore.
+        bool colocada = false;
+        {
+            os::AsideFile trabajo(destino);
+            trabajo.append(destino);
+            if (booCopiarRegistrosTablas(p_strBD_Origen, trabajo.path().string())) {
+                trabajo.replaceTarget();
+                colocada = true;
+            }
+        }
+        if (!colocada) os::removeLeftAsideFiles(destino);  // its journal and lock files
+        return colocada;
     });
 }
 

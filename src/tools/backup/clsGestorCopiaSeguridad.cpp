@@ -4,7 +4,8 @@
 
 #include "common/UTL_FIC.h"
 #include "outside/wrappers/clsCompresorPkware.h"
-#include "outside/wrappers/clsFicTemporal.h"
+#include "platform/db/DatabaseFile.h"
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -34,16 +35,28 @@ void borrar(const std::string& fichero) {
     if (!fichero.empty()) fs::remove(os::nativePath(fichero), e);
 }
 
-// A new temporary file, deleted when it goes out of scope.
+// A new temporary file of the run, deleted when it goes out of scope.
 struct Temporal {
-    std::string ruta = wrappers::clsFicTemporal().strCrear();
-    Temporal() {
-        if (ruta.empty()) vb::raise(vb::err::PathFileAccess, "No se pudo crear un fichero temporal.");
-    }
+    std::string ruta;
     ~Temporal() { borrar(ruta); }
 };
 
+// The program's databases are the files named *.MDB.
+bool esBaseDeDatos(const std::string& nombre) { return vb::UCase(vb::Right(vb::Trim(nombre), 4)) == ".MDB"; }
+
+// The temporary files of one save or restore: what a killed one left goes when the next starts.
+constexpr const char* PrefijoTemporales = "QVDCS";
+
+// Holds the run's temporary files for one operation.
+struct EnCurso {
+    std::optional<os::TempRun>& temporales;
+    explicit EnCurso(std::optional<os::TempRun>& t) : temporales(t) { temporales.emplace(PrefijoTemporales); }
+    ~EnCurso() { temporales.reset(); }
+};
+
 }  // namespace
+
+std::string clsGestorCopiaSeguridad::strTemporal() { return temporales_->create(".TMP").string(); }
 
 clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(std::shared_ptr<VentanasCopia> ventanas)
     : ventanas_(ventanas ? std::move(ventanas) : std::make_shared<VentanasCopiaQt>()) {}
@@ -72,7 +85,8 @@ bool clsGestorCopiaSeguridad::booAgregarFichero(const std::string& p_strSubRuta,
 bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCancelado) {
     return ui::trappedBool("Salvar fichero", [&] {
         p_booCancelado = false;
-        Temporal cuerpo;
+        EnCurso enCurso(temporales_);
+        Temporal cuerpo{strTemporal()};
         const std::string nombreDefecto = "Copia Seguridad " + strModelo + " " + std::to_string(intEjercicio);
         const auto elegido = ventanas_->elegirArchivoGuardar(strIdioma, strCarpetaSeleccionArchivos, nombreDefecto);
         if (!elegido) {
@@ -95,7 +109,7 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
         bool ok = true;
         for (const Fichero& f : colFicheros) {
             const std::string origen = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE));
-            Temporal comprimido;
+            Temporal comprimido{strTemporal()};
             if (!wrappers::clsCompresorPkware().bPKWCompress(origen, comprimido.ruta)) {
                 aviso(texto("No se ha podido comprimir el fichero", "Fitxategia ezin izan da konprimatu"), "QVD");
                 ok = false;
@@ -129,34 +143,53 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& archivo, 
                                                     const std::string& base, std::string& restaurado) {
     cancelado = false;
     restaurado.clear();
-    const bool unico = archivo_.cabeceras().size() == 1;
-    return archivo_.booCortarMiembros(archivo, [&](const Cabecera& c, const std::string& miembro) {
+    const std::size_t miembros = archivo_.cabeceras().size();
+    return archivo_.booCortarMiembros(archivo, *temporales_, [&](const Cabecera& c, const std::string& miembro) {
         const std::string destino = strComponerRutaCopia(base, strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE));
-        if (comprobar) return booComprobarArchivo(miembro, destino);
-        if (unico && !booAceptarContenido(archivo, miembro)) {
-            cancelado = true;
+        if (comprobar) return booComprobarArchivo(c, miembro, destino);
+        bool dañada = false;
+        if (miembros == 1 && !booAceptarContenido(archivo, c, miembro, dañada)) {
+            cancelado = !dañada;  // a damaged member is a failure, not the user's refusal
             return false;
         }
-        if (!booDescomprimirFichero(destino, miembro)) return false;
+        if (!booDescomprimirFichero(destino, c, miembro)) return false;
         restaurado = destino;
         return true;
     });
 }
 
-bool clsGestorCopiaSeguridad::booComprobarArchivo(const std::string& miembro, const std::string& origen) {
+bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro,
+                                                  const std::string& origen) {
     return ui::trappedBool("booComprobarArchivo", [&] {
-        Temporal extraido;
-        return wrappers::clsCompresorPkware().bPKWExtract(miembro, extraido.ruta) &&
-               UTL_FIC::booCompararFicheros(extraido.ruta, origen);
+        Temporal extraido{strTemporal()};
+        return wrappers::clsCompresorPkware().bPKWExtract(miembro, extraido.ruta, tamañoOriginal(cabecera)) &&
+               UTL_FIC::booCompararFicheros(extraido.ruta, origen) &&
+               (!esBaseDeDatos(cabecera.NOMBRE) || booBaseIntegra(extraido.ruta));
     });
 }
 
-bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, const std::string& miembro) {
+bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& base) {
+    const std::string problema = db::checkDatabase(os::nativePath(base));
+    if (problema.empty()) return true;
+    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" + problema,
+          "QVD");
+    return false;
+}
+
+bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, const Cabecera& cabecera,
+                                                  const std::string& miembro, bool& dañada) {
     return ui::trappedBool("Aceptar Contenido", [&] {
-        Temporal base;
+        Temporal base{strTemporal()};
         // Extracted straight into the temporary file: there is nothing of the user's to keep.
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, base.ruta)) {
+        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, base.ruta, tamañoOriginal(cabecera)) ||
+            std::filesystem::file_size(base.ruta) != tamañoOriginal(cabecera)) {
             aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            dañada = true;
+            return false;
+        }
+        // A damaged database is refused before its content is shown.
+        if (esBaseDeDatos(cabecera.NOMBRE) && !booBaseIntegra(base.ruta)) {
+            dañada = true;
             return false;
         }
         if (UTL_BAS::booComprobarBaseDatos(base.ruta, 2, "RESUMEN_DECLARANTES")) {
@@ -189,10 +222,13 @@ bool clsGestorCopiaSeguridad::booGuardarCopiaBAK(const std::string& fichero) {
     return true;
 }
 
-bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino, const std::string& miembro) {
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino, const Cabecera& cabecera,
+                                                     const std::string& miembro) {
     return ui::trappedBool("Descomprimir fichero", [&] {
         if (UTL_FIC::booExisteFichero(destino) && !booGuardarCopiaBAK(destino)) return false;
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, destino)) {
+        // Stopped at the first byte past the size the header records.
+        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, destino, tamañoOriginal(cabecera)) ||
+            std::filesystem::file_size(os::nativePath(destino)) != tamañoOriginal(cabecera)) {
             aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
             return false;
         }
@@ -200,10 +236,25 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino,
     });
 }
 
+bool clsGestorCopiaSeguridad::booMiembrosRegistrados() const {
+    const auto& miembros = archivo_.cabeceras();
+    if (miembros.size() != colFicheros.size()) return false;
+    for (std::size_t i = 0; i < miembros.size(); ++i)
+        if (!vb::EqualText(vb::Trim(miembros[i].SUBRUTINA), vb::Trim(colFicheros[i].SUBRUTINA)) ||
+            !vb::EqualText(vb::Trim(miembros[i].NOMBRE), vb::Trim(colFicheros[i].NOMBRE)))
+            return false;
+    return true;
+}
+
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor) {
     const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_TmpCs");
     const bool ok = ui::trappedBool("Restaurar", [&] {
         p_booCancelado = false;
+        EnCurso enCurso(temporales_);
+        // What a restore killed half way left beside the files it replaces.
+        for (const Fichero& f : colFicheros)
+            os::removeLeftAsideFiles(
+                os::nativePath(strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE))));
         if (UTL_FIC::booExisteCarpeta(carpeta)) {
             UTL_FIC::VaciarCarpeta(carpeta);
         } else if (!UTL_FIC::booCrearRuta(carpeta)) {
@@ -220,6 +271,12 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             ui::BusyPointer reloj;
             if (vb::Trim(*elegido).empty()) return false;
             if (!archivo_.booRecuperarCabeceras(*elegido, strClave)) return false;
+            // Only the files registered may come out of an archive, or it could put any file
+            // of the work folder in place of the database.
+            if (!booMiembrosRegistrados()) {
+                aviso("No se pudo encontrar la base de datos del programa.");
+                return false;
+            }
             if (!booRecomponerFicheros(*elegido, false, p_booCancelado, carpeta, restaurado)) return p_booCancelado;
         }
         if (!UTL_FIC::booExisteFichero(restaurado)) {
@@ -233,6 +290,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             return false;
         }
         ui::BusyPointer reloj;
+        // No damaged database replaces or feeds the current one.
+        if (esBaseDeDatos(restaurado) && !booBaseIntegra(restaurado)) return false;
         // The current data are kept in "_bak" before anything overwrites them.
         if (!booGuardarCopiaBAK(destino)) return false;
         return p_booUtilizarConversor ? objConversorBD.booTranspasarDatos(restaurado, destino)

@@ -1,10 +1,12 @@
 #pragma once
-// Backs up the registered files into one verified backup archive and restores an archive,
-// after its key and content were checked, over the user's data.
+// Backs up the registered files into one verified backup archive and restores an archive of
+// those files, after its key and content were checked, over the user's data.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/os/TempFiles.h"
 #include "tools/backup/ArchivoCopiaSeguridad.h"
 #include "tools/backup/ClsConversionBD.h"
 #include "tools/backup/VentanasCopia.h"
@@ -30,6 +32,7 @@ public:
     // The windows the manager asks through; the program's own windows by default.
     explicit clsGestorCopiaSeguridad(std::shared_ptr<VentanasCopia> ventanas = {});
 
+    // A file to back up; a restore takes back only the files registered, in their order.
     bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
     bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
@@ -45,9 +48,19 @@ private:
     bool booComprobarCopiaSeguridad(const std::string& archivo);
     bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
                                std::string& restaurado);
-    bool booComprobarArchivo(const std::string& miembro, const std::string& origen);
-    bool booAceptarContenido(const std::string& archivo, const std::string& miembro);
-    bool booDescomprimirFichero(const std::string& destino, const std::string& miembro);
+    // Expands the member and compares it with its source; a database is checked by the engine too.
+    bool booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro, const std::string& origen);
+    // False when the user or the year check refused it, or, with `dañada`, the member is damaged.
+    bool booAceptarContenido(const std::string& archivo, const Cabecera& cabecera, const std::string& miembro,
+                             bool& dañada);
+    // Expands the member, refusing one that does not expand to the size its line records.
+    bool booDescomprimirFichero(const std::string& destino, const Cabecera& cabecera, const std::string& miembro);
+    // Whether the archive holds the registered files, and only them.
+    bool booMiembrosRegistrados() const;
+    // The engine's check of an expanded database; a damaged one is refused with the
+    // decompression message.
+    bool booBaseIntegra(const std::string& base);
+    std::string strTemporal();
     // Copies the file into "_bak" below the work folder as <first member><n>.BAK.
     bool booGuardarCopiaBAK(const std::string& fichero);
     std::string texto(const std::string& castellano, const std::string& euskera) const;
@@ -55,6 +68,8 @@ private:
     std::shared_ptr<VentanasCopia> ventanas_;
     std::vector<Fichero> colFicheros;
     ArchivoCopiaSeguridad archivo_;
+    // The temporary files of the save or restore under way.
+    std::optional<os::TempRun> temporales_;
 };
 
 }  // namespace copia

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "platform/db/Database.h"
@@ -126,6 +127,21 @@ TEST_P(Interrumpida, KilledAnywhereLeavesTheOldOrTheNewDatabase) {
     RecordProperty("left_old", viejos);
     RecordProperty("left_new", nuevos);
     EXPECT_GT(viejos, 0);
+    // What the killed restores left beside the database and in the user's temporary folder goes
+    // at the next restore.
+    const auto nombres = [](const fs::path& carpeta) {
+        std::set<std::string> n;
+        std::error_code ec;
+        for (fs::directory_iterator e(carpeta, ec), fin; !ec && e != fin; e.increment(ec))
+            n.insert(e->path().filename().string());
+        return n;
+    };
+    const fs::path temporales = dir.path() / "tmp" / ("telvo-" + std::to_string(::getuid()));
+    RecordProperty("left_in_work_folder", static_cast<int>(nombres(trabajo).size()));
+    RecordProperty("left_in_temporary_folder", static_cast<int>(nombres(temporales).size()));
+    EXPECT_EQ(esperar(lanzar({RESTAURAR_COPIA, "restaurar", trabajo.string(), copia, conversor ? "1" : "0"})), 0);
+    EXPECT_EQ(nombres(trabajo), (std::set<std::string>{"RERARI06.MDB", "_bak"}));
+    EXPECT_EQ(nombres(temporales), std::set<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Restauracion, Interrumpida, ::testing::Values(false, true),

@@ -14,6 +14,8 @@
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/db/Database.h"
 #include "platform/os/HeldFile.h"
+#include "platform/os/Paths.h"
+#include "support/DamagedFile.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
@@ -86,6 +88,38 @@ TEST_F(Arranque, TheLanguageOfTheIniCaptionsTheWindowAndALaterSwitchIsStored) {
     EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Salir");
     EXPECT_TRUE(ventana.windowTitle().endsWith("(v6.0)"));
     EXPECT_EQ(carpeta.leerIni("Opciones", "Idioma"), "C");
+}
+
+TEST_F(Arranque, ADamagedArchiveIsToldInTheLanguageAndTheStartGoesOnWithANewOne) {
+    carpeta.yaInstalado();
+    carpeta.escribirIni("Opciones", "Idioma", "E");
+    std::ofstream(carpeta.ruta("TELVO_2006.VRX")) << "no es un archivo zip";
+    cuadros->expectMessage("Datuen kopien artxiboa hondatuta zegoen: alde batera gorde da")
+        .titled("Narvesko Foru Aldundia");
+    ASSERT_TRUE(arrancar());
+    int apartados = 0;
+    for (const auto& e : fs::directory_iterator(carpeta.dir.path()))
+        if (e.path().filename().string().rfind("TELVO_2006.VRX.", 0) == 0) ++apartados;
+    EXPECT_EQ(apartados, 1);
+    EXPECT_NE(os::readFile(carpeta.ruta("TELVO_2006.VRX")).substr(0, 2), "no");
+}
+
+TEST_F(Arranque, ADatabaseThatFailsItsCheckIsToldAndTheStartGoesOnSoThatItCanBeRestored) {
+    carpeta.yaInstalado();
+    {
+        auto base = db::Database::open(carpeta.ruta("RERARI06.MDB"), db::OpenMode::Shared);
+        db::inTransaction(*base, [&] {
+            for (int k = 0; k < 400; ++k)
+                base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + std::to_string(10000000 + k) +
+                              "Z', 'PERCEPTOR " + std::to_string(k) + "')");
+        });
+    }
+    testing_support::breakLastPage(carpeta.ruta("RERARI06.MDB"));
+    cuadros->expectMessage("La base de datos no ha superado su comprobación y no se ha copiado en el archivo de copias")
+        .titled("Narvesko Foru Aldundia");
+    ASSERT_TRUE(arrancar());
+    EXPECT_FALSE(fs::exists(carpeta.ruta("TELVO_2006.VRX")));
+    EXPECT_NE(programa.ventana(), nullptr);
 }
 
 // One failing step: what the folder is made to lack and the box its callee shows.

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -58,11 +60,22 @@ protected:
 };
 
 TEST_F(ConfInstalacion, TheFirstWorkstationCopiesTheSharedDatabasesIntoANewNetworkFolder) {
+    // A folder shared by a group: the other accounts must be able to write what is copied there.
+    struct UmaskDeGrupo {
+        mode_t antes = ::umask(002);
+        ~UmaskDeGrupo() { ::umask(antes); }
+    } grupo;
+    for (const char* f : {"RERARI06.MDB", "TELVON06.MDB"}) ::chmod(c.ruta(f).c_str(), 0644);
     testing_support::TempDir compartida;
     const std::string carpeta = compartida.file("Datos/Red") + "/";
     ASSERT_TRUE(instalarEnRed({carpeta}));
-    EXPECT_TRUE(fs::is_regular_file(compartida.file("Datos/Red/RERARI06.MDB")));
-    EXPECT_TRUE(fs::is_regular_file(compartida.file("Datos/Red/TELVON06.MDB")));
+    for (const char* f : {"RERARI06.MDB", "TELVON06.MDB"}) {
+        const std::string copia = compartida.file("Datos/Red/") + f;
+        EXPECT_TRUE(fs::is_regular_file(copia));
+        struct stat info {};
+        ::stat(copia.c_str(), &info);
+        EXPECT_EQ(info.st_mode & 0777, 0664u) << f;
+    }
     EXPECT_TRUE(conf.booPrimerPuesto());
     EXPECT_EQ(c.leerIni("Instalacion", "TipoInstalacion"), "RED");
     // Stored without its trailing separator and with its case.

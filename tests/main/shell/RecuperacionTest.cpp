@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "CarpetaPrograma.h"
 #include "common/UTL_FINI.h"
@@ -87,14 +89,45 @@ TEST(Recuperacion, TheIdentificationOnlyCopyDropsTheRecipientsAmounts) {
     EXPECT_EQ(d.valor("SELECT IMP_PERC_INT FROM PERCEPTOR"), "0");
 }
 
-TEST(Recuperacion, AStatementThatFailsLeavesTheCurrentDatabaseAsItWas) {
-    testing_support::ScopedScriptedDialogs cuadros;
-    testing_support::TempDir previo;
-    Destino d;
-    cuadros->expectMessage("COLUMNA_DE_2005").titled("Recuperar Datos Ejercicio Anterior");
-    EXPECT_FALSE(booCopiarDatosAnterior(basePrevia(previo, true), d.ruta(), true));
-    EXPECT_EQ(d.valor("SELECT COUNT(*) FROM PERSONAS"), "0");
-    EXPECT_EQ(d.valor("SELECT COUNT(*) FROM RETENEDOR"), "0");
+TEST(Recuperacion, AStatementThatFailsChangesNothingIsShownAndTheOtherStatementsRun) {
+    struct Caso {
+        const char* que;
+        bool columnaDeMas;
+        std::function<void(const std::string& previa, const Destino&)> preparar;
+        const char* motivo;  // in the engine's text
+        std::vector<std::pair<std::string, std::string>> queda;
+    };
+    const std::vector<Caso> casos{
+        {"a previous column the current table lacks", true, {}, "COLUMNA_DE_2005",
+         {{"PERSONAS", "3"}, {"PRESENTADOR", "1"}, {"RETENEDOR", "1"}, {"PERCEPTOR", "0"}}},
+        {"a previous table that is missing", false,
+         [](const std::string& previa, const Destino&) {
+             db::Database::open(previa, db::OpenMode::Shared)->execute("DROP TABLE PRESENTADOR");
+         },
+         "PRESENTADOR", {{"PERSONAS", "3"}, {"PRESENTADOR", "0"}, {"RETENEDOR", "1"}, {"PERCEPTOR", "1"}}},
+        {"a recipient that collides with one of this year", false,
+         [](const std::string&, const Destino& d) {
+             auto b = db::Database::open(d.ruta(), db::OpenMode::Shared);
+             b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('33333333P', 'DE ESTE AÑO')");
+             b->execute("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')");
+             b->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF) VALUES (1, '33333333P', '33333333P')");
+         },
+         "", {{"PERSONAS", "4"}, {"PRESENTADOR", "1"}, {"RETENEDOR", "2"}, {"PERCEPTOR", "1"}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        testing_support::ScopedScriptedDialogs cuadros;
+        testing_support::TempDir previo;
+        Destino d;
+        const std::string previa = basePrevia(previo, caso.columnaDeMas);
+        if (caso.preparar) caso.preparar(previa, d);
+        cuadros->expectMessage(caso.motivo).titled("Recuperar Año Anterior");
+        EXPECT_TRUE(booCopiarDatosAnterior(previa, d.ruta(), true));
+        for (const auto& [tabla, filas] : caso.queda)
+            EXPECT_EQ(d.valor("SELECT COUNT(*) FROM " + tabla), filas) << tabla;
+        // The declarants became unfiled ones of 2006 whatever else failed.
+        EXPECT_EQ(d.valor("SELECT COUNT(*) FROM RETENEDOR WHERE EJERCICIO = 2006"), caso.queda[2].second);
+    }
 }
 
 TEST(Recuperacion, ThePreviousInstallationIsFoundThroughTheMachineWideIni) {
@@ -193,7 +226,7 @@ TEST(RecuperacionEnElArranque, TheFirstRunOffersThePreviousYearsDataAndCopiesThe
     EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "N");
 }
 
-TEST(RecuperacionEnElArranque, AFailedCopyEndsTheProgramAndTheOfferComesAgain) {
+TEST(RecuperacionEnElArranque, AFailedStatementIsShownAndTheStartGoesOnToTheMainWindow) {
     testing_support::qtApplication();
     shell_test::CarpetaPrograma carpeta;
     testing_support::ScopedScriptedDialogs cuadros;
@@ -203,7 +236,30 @@ TEST(RecuperacionEnElArranque, AFailedCopyEndsTheProgramAndTheOfferComesAgain) {
     auto tipo = testing_support::NextModalWindow::acceptDialog(
         [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
     elegirEnRecuperacion(0);
-    cuadros->expectMessage("COLUMNA_DE_2005");
+    cuadros->expectMessage("COLUMNA_DE_2005").titled("Recuperar Año Anterior");
+    ProgramaPrincipal programa(carpeta.carpeta());
+    programa.booMostrarEscudo = false;
+    ASSERT_TRUE(programa.Main());
+    EXPECT_NE(programa.ventana(), nullptr);
+    auto rst = programa.goBDEscritura->Dtb()->openRecordset("SELECT NOM_CONTACTO FROM RETENEDOR");
+    ASSERT_FALSE(rst->eof());
+    EXPECT_EQ(rst->field(0).text(), "JON");
+    EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "N");
+}
+
+TEST(RecuperacionEnElArranque, APreviousDatabaseThatCannotBeOpenedEndsTheProgramAndTheOfferComesAgain) {
+    testing_support::qtApplication();
+    shell_test::CarpetaPrograma carpeta;
+    testing_support::ScopedScriptedDialogs cuadros;
+    testing_support::TempDir previo;
+    std::ofstream(previo.file("TELVOW05.MDB")) << std::string(8192, 'x');  // found, but no database
+    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
+    auto tipo = testing_support::NextModalWindow::acceptDialog(
+        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
+    elegirEnRecuperacion(0);
+    // Retry opens it again; Cancel gives up.
+    cuadros->expectMessage("TELVOW05.MDB", ui::Answer::Retry).titled("Base de Datos");
+    cuadros->expectMessage("TELVOW05.MDB", ui::Answer::Cancel).titled("Base de Datos");
     cuadros->expectMessage("No se han podido copiar los datos del ejercicio anterior.")
         .titled("Modelo 190 - Ejercicio 2006");
     ProgramaPrincipal programa(carpeta.carpeta());
@@ -211,6 +267,36 @@ TEST(RecuperacionEnElArranque, AFailedCopyEndsTheProgramAndTheOfferComesAgain) {
     EXPECT_FALSE(programa.Main());
     EXPECT_EQ(programa.ventana(), nullptr);
     EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "");
+}
+
+TEST(RecuperacionEnElArranque, AFirstRunThatCannotBeRecordedStillOpensTheMainWindow) {
+    testing_support::qtApplication();
+    shell_test::CarpetaPrograma carpeta;
+    testing_support::ScopedScriptedDialogs cuadros;
+    testing_support::TempDir previo;
+    basePrevia(previo);
+    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
+    auto tipo = testing_support::NextModalWindow::acceptDialog(
+        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
+    // While the offer is shown, the program's settings become a file it cannot rewrite.
+    auto* temporizador = new QTimer;
+    QObject::connect(temporizador, &QTimer::timeout, [&carpeta, temporizador] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* forma = dynamic_cast<F_RD190*>(w); forma && forma->isVisible()) {
+                temporizador->stop();
+                temporizador->deleteLater();
+                fs::rename(carpeta.ini(), carpeta.ruta("TELVO_2006.INI.guardado"));
+                fs::create_directory(carpeta.ini());
+                qobject_cast<QPushButton*>(qtui::findControl(*forma, "Cmd", 2))->click();
+                return;
+            }
+    });
+    temporizador->start(20);
+    cuadros->expectMessage(carpeta.ini());  // the failed write, shown by the writer
+    ProgramaPrincipal programa(carpeta.carpeta());
+    programa.booMostrarEscudo = false;
+    ASSERT_TRUE(programa.Main());
+    EXPECT_NE(programa.ventana(), nullptr);
 }
 
 }  // namespace

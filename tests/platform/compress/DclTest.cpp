@@ -1,6 +1,9 @@
 #include "platform/compress/Dcl.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -194,3 +197,44 @@ TEST(Dcl, BytesAfterTheEndCodeAreIgnored) {
     stream.push_back(0x00);
     EXPECT_EQ(compress::explode(stream), data);
 }
+
+namespace {
+
+// What a sink is handed: the bytes, and the largest piece.
+struct Collected {
+    std::vector<std::uint8_t> bytes;
+    std::size_t largestPiece = 0;
+    std::function<void(std::span<const std::uint8_t>)> sink() {
+        return [this](std::span<const std::uint8_t> piece) {
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+            largestPiece = std::max(largestPiece, piece.size());
+        };
+    }
+};
+
+TEST(Dcl, StreamedExpansionGivesTheSameBytesInPiecesOfBoundedSize) {
+    for (const auto& data : {recordText(3'000'000), randomBytes(700'000, 7), bytes("")}) {
+        const auto stream = compress::implode(data, DclMode::Ascii, 4096);
+        Collected out;
+        compress::explode(stream, out.sink());
+        EXPECT_EQ(out.bytes, data);
+        EXPECT_LE(out.largestPiece, std::size_t{1} << 19);
+    }
+}
+
+TEST(Dcl, StreamedExpansionStopsAtTheFirstBytePastItsLimit) {
+    // Twenty megabytes of one byte fit in a stream of a few tens of kilobytes.
+    const std::vector<std::uint8_t> flood(20'000'000, 'A');
+    const auto stream = compress::implode(flood, DclMode::Binary, 1024);
+    ASSERT_LT(stream.size(), flood.size() / 100);
+    for (const std::uint64_t limit : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1'000'000}, std::uint64_t{19'999'999}}) {
+        Collected out;
+        EXPECT_THROW(compress::explode(stream, out.sink(), limit), DclError) << limit;
+        EXPECT_LE(out.bytes.size(), limit);
+    }
+    Collected exact;
+    compress::explode(stream, exact.sink(), flood.size());
+    EXPECT_EQ(exact.bytes.size(), flood.size());
+}
+
+}  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +14,8 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/db/DatabaseFile.h"
+#include "support/DamagedFile.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -26,6 +32,21 @@ std::string leer(const fs::path& p) { return os::readFile(p); }
 void escribir(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
+
+// The user's temporary folder of one test: what a backup leaves there is seen there.
+struct TemporalPropio {
+    testing_support::TempDir dir;
+    std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    TemporalPropio() { setenv("TMPDIR", dir.path().c_str(), 1); }
+    ~TemporalPropio() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
+    std::vector<std::string> restos() const {
+        std::vector<std::string> nombres;
+        std::error_code ec;
+        for (fs::directory_iterator e(os::userTempFolder(), ec), fin; !ec && e != fin; e.increment(ec))
+            nombres.push_back(e->path().filename().string());
+        return nombres;
+    }
+};
 
 class Copia : public ::testing::Test {
 protected:
@@ -68,6 +89,7 @@ protected:
         return g->booRestaurar(cancelado, conversor);
     }
 
+    TemporalPropio temporal;
     testing_support::TempDir dir;
     testing_support::ScopedScriptedDialogs cuadros;
     fs::path trabajo = dir.path() / "Trabajo";
@@ -199,7 +221,8 @@ TEST_F(Copia, NothingRegisteredGivesTheBareHeaderAndAMemberInASubFolderKeepsItsC
     // Restoring: the empty archive has nothing to put in place; the member of a sub-folder is
     // extracted into that sub-folder of the restore folder, which does not exist.
     cuadros->expectMessage("No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: ''.");
-    EXPECT_FALSE(restaurar((dir.path() / "vacia.QVD").string(), cancelado));
+    ventanas->restaurar = (dir.path() / "vacia.QVD").string();
+    EXPECT_FALSE(vacio.booRestaurar(cancelado, false));
     cuadros->expectMessage("no reconocido").titled("Comprobar Base de Datos");  // one member: is it a database?
     cuadros->expectMessage("No se ha podido descomprimir el fichero").titled("QVD");
     ventanas->restaurar = (dir.path() / "sub.QVD").string();
@@ -309,6 +332,173 @@ TEST_F(Copia, NamesAreWrittenInWindows1252OneByteACharacterAndComeBackTheSame) {
     const std::string bytes = leer(fichero);
     EXPECT_EQ(bytes.substr(0, 10), "185       ");
     EXPECT_EQ(bytes.substr(150, 7), "A\xD1O.txt");
+}
+
+}  // namespace
+
+namespace {
+
+mode_t modo(const fs::path& fichero) {
+    struct stat info {};
+    ::stat(fichero.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+// An archive of one member: the file compressed as the backup compresses it, with the
+// original size its line records (the file's own unless given).
+std::string archivoDe(const fs::path& fichero, const std::string& nombre = "RERARI06.MDB", long tamaño = -1,
+                      const std::string& subruta = "") {
+    const fs::path flujo = fichero.string() + ".dcl";
+    EXPECT_TRUE(wrappers::clsCompresorPkware().bPKWCompress(fichero.string(), flujo.string()));
+    const std::string cuerpo = leer(flujo);
+    fs::remove(flujo);
+    const std::string original = std::to_string(tamaño < 0 ? static_cast<long>(fs::file_size(fichero)) : tamaño);
+    return archivoA({{subruta, nombre, std::to_string(cuerpo.size()), original}}, cuerpo);
+}
+
+TEST_F(Copia, ADatabaseWithOneChangedBitIsRefusedBeforeItsReportAndTheCurrentOneStays) {
+    // Accented names under the program's collation: a sound database passes the check.
+    poner(trabajo / "RERARI06.MDB", "AÑO ÁLVAREZ");
+    const std::string sana = salvar("sana.QVD");
+    fs::copy_file(trabajo / "RERARI06.MDB", dir.path() / "DAÑADA.MDB");
+    // One bit of the person's NIF in the table, not in its index.
+    testing_support::flipBit(dir.path() / "DAÑADA.MDB", "11111111HAÑO", 8);
+    ASSERT_NE(db::checkDatabase((dir.path() / "DAÑADA.MDB").string()), "");
+    escribir(dir.path() / "dañada.QVD", archivoDe(dir.path() / "DAÑADA.MDB"));
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    bool cancelado = true;
+    EXPECT_FALSE(restaurar((dir.path() / "dañada.QVD").string(), cancelado));
+    EXPECT_FALSE(cancelado) << "a damaged backup is a failed restore, not a cancelled one";
+    EXPECT_TRUE(ventanas->informes.empty());
+    EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+    EXPECT_FALSE(fs::exists(trabajo / "_bak"));
+    // Through the version transfer as well; the sound backup still restores.
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    EXPECT_FALSE(restaurar((dir.path() / "dañada.QVD").string(), cancelado, true));
+    EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+    EXPECT_TRUE(restaurar(sana, cancelado));
+    EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "AÑO ÁLVAREZ");
+    EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+}
+
+TEST_F(Copia, TheBackupOfADamagedDatabaseFailsItsOwnCheck) {
+    poner(trabajo / "RERARI06.MDB", "AÑO ÁLVAREZ");
+    testing_support::flipBit(trabajo / "RERARI06.MDB", "11111111HAÑO", 8);
+    ventanas->guardar = (dir.path() / "copia.QVD").string();
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    std::string fichero;
+    bool cancelado = true;
+    EXPECT_FALSE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+}
+
+TEST_F(Copia, AMemberThatExpandsPastItsRecordedSizeIsStoppedAndOneThatFallsShortRefused) {
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    // Twenty megabytes of one byte fit in a member of a few hundred kilobytes.
+    escribir(dir.path() / "inundacion", std::string(20'000'000, '\0'));
+    const long real = static_cast<long>(fs::file_size(trabajo / "RERARI06.MDB"));
+    const struct {
+        const char* que;
+        std::string archivo;
+    } casos[] = {
+        {"flood", archivoDe(dir.path() / "inundacion", "RERARI06.MDB", real)},
+        {"one byte past", archivoDe(trabajo / "RERARI06.MDB", "RERARI06.MDB", real - 1)},
+        {"one byte short", archivoDe(trabajo / "RERARI06.MDB", "RERARI06.MDB", real + 1)},
+    };
+    fs::remove(dir.path() / "inundacion");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        escribir(dir.path() / "malo.QVD", caso.archivo);
+        cuadros->expectMessage("No se ha podido descomprimir el fichero").titled("QVD");
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar((dir.path() / "malo.QVD").string(), cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+        EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+        EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Copia, AnArchiveOfOtherMembersThanTheRegisteredOneIsRefusedWholeBeforeAnythingIsExtracted) {
+    escribir(trabajo / "TELVO_2006.INI", "[Opciones]\r\nIdioma=C\r\n");
+    fs::create_directories(trabajo / "_Usuarios");
+    escribir(trabajo / "_Usuarios" / "Usuario_0001.TXT", "");
+    escribir(dir.path() / "intruso", "[Opciones]\r\nIdioma=X\r\n");
+    const std::string ini = archivoDe(dir.path() / "intruso", "TELVO_2006.INI");
+    const std::string base = archivoDe(trabajo / "RERARI06.MDB");
+    const std::string cuerpoBase = base.substr(185);
+    const std::string cuerpoIni = ini.substr(185);
+    const auto linea = [](const std::string& a) {
+        return std::array<std::string, 4>{a.substr(120, 30), a.substr(150, 15), a.substr(165, 9), a.substr(174, 9)};
+    };
+    const struct {
+        const char* que;
+        std::string archivo;
+    } casos[] = {
+        {"another file of the work folder", ini},
+        {"the database under another sub-path", archivoDe(trabajo / "RERARI06.MDB", "RERARI06.MDB", -1, "_Usuarios")},
+        {"another file, then the database", archivoA({linea(ini), linea(base)}, cuerpoIni + cuerpoBase)},
+        {"the database, then another file", archivoA({linea(base), linea(ini)}, cuerpoBase + cuerpoIni)},
+        {"nothing", archivoA({}, "")},
+    };
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        escribir(dir.path() / "otro.QVD", caso.archivo);
+        cuadros->expectMessage("No se pudo encontrar la base de datos del programa.");
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar((dir.path() / "otro.QVD").string(), cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_TRUE(ventanas->informes.empty());
+        EXPECT_EQ(leer(trabajo / "TELVO_2006.INI"), "[Opciones]\r\nIdioma=C\r\n");
+        EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+        EXPECT_FALSE(fs::exists(trabajo / "_bak"));
+        EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+    }
+}
+
+TEST_F(Copia, InAFolderSharedByAGroupEveryFileKeepsTheModeOfTheOneItReplaces) {
+    struct UmaskDeGrupo {
+        mode_t antes = ::umask(002);
+        ~UmaskDeGrupo() { ::umask(antes); }
+    } grupo;
+    ::chmod((trabajo / "RERARI06.MDB").c_str(), 0664);
+    const std::string archivo = salvar("copia.QVD");
+    EXPECT_EQ(modo(archivo), 0664u) << "a new backup archive";
+    ::chmod(archivo.c_str(), 0660);
+    cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::Yes);
+    salvar("copia.QVD");
+    EXPECT_EQ(modo(archivo), 0660u) << "a backup archive written over another";
+    // A killed restore's working copy, its journal and lock, beside the database.
+    for (const char* resto : {".RERARI06.MDB.123456.tmp", ".RERARI06.MDB.123456.tmp-journal", ".RERARI06.MDB.123456.tmp.lck"})
+        escribir(trabajo / resto, "x");
+    for (const bool conversor : {false, true}) {
+        SCOPED_TRACE(conversor ? "version transfer" : "file copy");
+        if (conversor) {
+            auto b = db::Database::open((trabajo / "RERARI06.MDB").string(), db::OpenMode::Shared);
+            b->execute("UPDATE T_VERSION SET NUMERO = NUMERO + 1");
+        }
+        auto g = gestor();
+        ventanas->restaurar = archivo;
+        g->colConsultas = {"RESUMEN_DECLARANTES"};
+        for (const char* t : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+            g->objConversorBD.booAgregarTabla(t, true);
+        g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
+        g->objConversorBD.booAgregarTabla("T_VERSION", false);
+        bool cancelado = true;
+        ASSERT_TRUE(g->booRestaurar(cancelado, conversor));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "ANTES");
+        EXPECT_EQ(modo(trabajo / "RERARI06.MDB"), 0664u) << "the restored database";
+        EXPECT_EQ(modo(g->strFicheroBAK), 0664u) << "the copy of the data it replaced";
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(trabajo)) nombres.push_back(e.path().filename().string());
+        EXPECT_EQ(nombres.size(), 2u) << "RERARI06.MDB and _bak, nothing left aside";
+    }
+    EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A database file as a whole: a consistent copy of it while others may be writing, and the
+// engine's own check of a file.
+#include <chrono>
+#include <string>
+
+namespace db {
+
+// Copies the database `from` into the file `to` (created, or emptied first when it exists)
+// through the engine's online backup: the copy is one consistent state of the database even
+// while other connections write to it; a writer's lock only delays it, for at most `wait`.
+// The copy is a working file: it is not forced to the disk.
+// Raises DbError (3024 no such file, 3260 still locked after the wait, 3343 not a database...).
+void copyDatabase(const std::string& from, const std::string& to,
+                  std::chrono::milliseconds wait = std::chrono::seconds(30));
+
+// The engine's check of every page, record and index of the file (quick: without comparing
+// the indexes with their tables): empty when it is sound, otherwise the first problem it
+// reports ("row 4 missing from index ...", "file is not a database"). Nothing in the file changes.
+std::string checkDatabase(const std::string& path, bool quick = false);
+
+}  // namespace db

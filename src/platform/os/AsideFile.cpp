@@ -1,0 +1,157 @@
+#include "platform/os/AsideFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/os/HeldFile.h"
+#include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
+
+namespace os {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view AsideSuffix = ".tmp";
+// What the database engine keeps beside an open database file.
+constexpr std::string_view Companions[] = {"-journal", ".lck"};
+
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+std::string asidePrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
+// ".<name>.<digits>.tmp", the name an AsideFile of `prefix`'s target takes.
+bool isAsideName(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() + AsideSuffix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - AsideSuffix.size()) != AsideSuffix)
+        return false;
+    const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - AsideSuffix.size());
+    return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool sameFile(int fd, const fs::path& path) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            raiseSystemError(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    const fs::path folder = folderOf(target);
+    struct stat existing {};
+    const bool replaces = !ownerOnly && ::stat(target.c_str(), &existing) == 0;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        path_ = folder / (asidePrefix(target) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix));
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno != EEXIST) raiseSystemError(errno, true);
+            continue;
+        }
+        // Held from the start; a cleaner that took the file between its creation and the lock
+        // has removed it, and another name is tried.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !sameFile(fd, path_)) {
+            ::close(fd);
+            continue;
+        }
+        if (replaces && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+            const int chmodError = errno;
+            ::close(fd);
+            ::unlink(path_.c_str());
+            raiseSystemError(chmodError);
+        }
+        fd_ = fd;
+    }
+    if (fd_ < 0) vb::raise(vb::err::PathFileAccess);
+}
+
+AsideFile::~AsideFile() {
+    if (fd_ < 0) return;
+    if (!placed_) ::unlink(path_.c_str());
+    ::close(fd_);
+}
+
+void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes); }
+
+void AsideFile::append(const fs::path& from) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) raiseSystemError(errno);
+    try {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                raiseSystemError(errno);
+            }
+            if (n == 0) break;
+            writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+    ::close(in);
+}
+
+void AsideFile::replaceTarget(bool durable) {
+    if (durable && ::fsync(fd_) != 0) raiseSystemError(errno);
+    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseSystemError(errno);
+    // Renamed while still held, so no cleaner takes it for a file left behind.
+    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseSystemError(errno);
+    placed_ = true;
+    const int closing = fd_;
+    fd_ = -1;
+    if (::close(closing) != 0 && durable) raiseSystemError(errno);
+    if (durable) syncFolder(folderOf(target_));
+}
+
+void removeLeftAsideFiles(const fs::path& target) {
+    const std::string prefix = asidePrefix(target);
+    std::vector<fs::path> asides;
+    std::vector<std::pair<fs::path, fs::path>> companions;  // the file and the aside file it is beside
+    std::error_code error;
+    for (fs::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (isAsideName(name, prefix)) asides.push_back(it->path());
+        for (std::string_view companion : Companions) {
+            if (name.size() <= companion.size() || name.compare(name.size() - companion.size(), std::string::npos, companion) != 0)
+                continue;
+            const std::string aside = name.substr(0, name.size() - companion.size());
+            if (isAsideName(aside, prefix)) companions.emplace_back(it->path(), it->path().parent_path() / aside);
+        }
+    }
+    // Collected first: a folder read while its entries go may skip some.
+    for (const fs::path& aside : asides) removeIfNotHeld(aside);
+    for (const auto& [companion, aside] : companions)
+        if (!isHeld(aside)) removeIfNotHeld(companion);
+}
+
+}  // namespace os

@@ -1,0 +1,45 @@
+#pragma once
+// A file written beside the file it is to replace and renamed over it once whole, so a
+// failure or a kill never leaves a half-written file in place of a good one.
+#include <filesystem>
+#include <string_view>
+
+namespace os {
+
+class AsideFile {
+public:
+    // Creates ".<target's name>.<number>.tmp" beside `target`, with the target's permissions
+    // (0666 less the umask when there is no target yet; 0600 with ownerOnly), and holds it, as
+    // HeldFile holds a file, until it has taken the target's place or is removed. Raises
+    // vb::Error (76 missing folder, 70 permission...).
+    explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false);
+    // Removes the file unless it took the target's place.
+    ~AsideFile();
+    AsideFile(const AsideFile&) = delete;
+    AsideFile& operator=(const AsideFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& target() const { return target_; }
+    int descriptor() const { return fd_; }
+
+    // Appends bytes, or the whole of a file in blocks.
+    void write(std::string_view bytes);
+    void append(const std::filesystem::path& from);
+    // Renames the file over the target. A durable file is forced to the disk first, and the
+    // folder after. A working file is not; the target is unlinked just before, as replacing
+    // an existing file makes the file system send the new one to the disk at once.
+    void replaceTarget(bool durable = true);
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool placed_ = false;
+};
+
+// Removes the aside files of `target` that runs ended before they replaced it (killed, or the
+// machine stopped), with the journal and lock files the database engine keeps beside a file;
+// a file its writer still holds stays, and so do the files beside it.
+void removeLeftAsideFiles(const std::filesystem::path& target);
+
+}  // namespace os

@@ -1,0 +1,137 @@
+// A zip archive updated in place: what it keeps, its mode, and the archives it cannot read.
+#include "platform/compress/ZipUpdate.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/os/AsideFile.h"
+#include "platform/os/Paths.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The content of a member read back by libzip on its own.
+std::string member(const fs::path& archive, const std::string& name) {
+    int error = 0;
+    zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!z) return "<no archive>";
+    std::string data;
+    if (zip_file_t* f = zip_fopen(z, name.c_str(), 0)) {
+        char piece[4096];
+        for (zip_int64_t n; (n = zip_fread(f, piece, sizeof piece)) > 0;) data.append(piece, static_cast<std::size_t>(n));
+        zip_fclose(f);
+    } else {
+        data = "<no member>";
+    }
+    zip_discard(z);
+    return data;
+}
+
+struct GroupUmask {
+    mode_t before = ::umask(002);
+    ~GroupUmask() { ::umask(before); }
+};
+
+TEST(ZipUpdate, MembersAreAddedAndRemovedAndTheArchiveKeepsItsMode) {
+    GroupUmask group;
+    TempDir dir;
+    const fs::path archive = dir.path() / "TELVO_2006.VRX";
+    os::writeFileAtomically(dir.path() / "uno.MDB", std::string(50000, 'u'));
+    os::writeFileAtomically(dir.path() / "dos.MDB", "dos");
+    {
+        compress::ZipUpdate zip(archive.string());
+        EXPECT_TRUE(zip.members().empty());
+        zip.add((dir.path() / "uno.MDB").string(), "UNO_1.MDB");
+        zip.commit();
+    }
+    EXPECT_EQ(modeOf(archive), 0664u) << "a new archive: 0666 less the umask";
+    ::chmod(archive.c_str(), 0660);
+    {
+        compress::ZipUpdate zip(archive.string());
+        zip.add((dir.path() / "dos.MDB").string(), "DOS_2.MDB");
+        zip.commit();
+    }
+    {
+        compress::ZipUpdate zip(archive.string());
+        EXPECT_EQ(zip.members(), (std::vector<std::string>{"UNO_1.MDB", "DOS_2.MDB"}));
+        zip.remove("UNO_1.MDB");
+        zip.commit();
+    }
+    EXPECT_EQ(modeOf(archive), 0660u) << "a replaced archive keeps its mode";
+    EXPECT_EQ(member(archive, "DOS_2.MDB"), "dos");
+    EXPECT_EQ(member(archive, "UNO_1.MDB"), "<no member>");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"TELVO_2006.VRX", "uno.MDB", "dos.MDB"}));
+}
+
+TEST(ZipUpdate, WhatAKilledUpdateLeftBesideTheArchiveGoesAtTheNextOne) {
+    TempDir dir;
+    const fs::path archive = dir.path() / "DECLARACION.190";
+    os::writeFileAtomically(dir.path() / "datos.xml", "<ENVIO/>");
+    const std::string left = ".DECLARACION.190.123456789.tmp";
+    std::ofstream(dir.path() / left) << "PK half an archive";
+    std::ofstream(dir.path() / "DECLARACION.190.backup") << "the user's own";
+    compress::ZipUpdate zip(archive.string());
+    zip.add((dir.path() / "datos.xml").string(), "datos.xml");
+    zip.commit();
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"DECLARACION.190", "DECLARACION.190.backup", "datos.xml"}));
+    EXPECT_EQ(member(archive, "datos.xml"), "<ENVIO/>");
+}
+
+TEST(ZipUpdate, AFileThatIsNoArchiveIsDamagedAndOneThatCannotBeReadIsNot) {
+    TempDir dir;
+    const fs::path archive = dir.path() / "TELVO_2006.VRX";
+    os::writeFileAtomically(dir.path() / "uno.MDB", std::string(200000, 'u'));
+    {
+        compress::ZipUpdate zip(archive.string());
+        zip.add((dir.path() / "uno.MDB").string(), "UNO.MDB");
+        zip.commit();
+    }
+    const std::string whole = os::readFile(archive);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"text", "no es un zip"},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"its directory cut", whole.substr(0, whole.size() - 30)},
+        {"a member whose local header is gone", "XX" + whole.substr(2)},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        os::writeFileAtomically(archive, c.bytes);
+        EXPECT_THROW(compress::ZipUpdate{archive.string()}, compress::DamagedArchive);
+        EXPECT_EQ(os::readFile(archive), c.bytes);
+    }
+    fs::remove(archive);
+    fs::create_directory(archive);
+    try {
+        compress::ZipUpdate zip(archive.string());
+        ADD_FAILURE() << "a folder opened as an archive";
+    } catch (const compress::DamagedArchive&) {
+        ADD_FAILURE() << "a folder is not a damaged archive";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(archive.string()), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

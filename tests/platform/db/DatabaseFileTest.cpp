@@ -1,0 +1,125 @@
+// A database file as a whole: consistent copies while another process writes, and the
+// engine's check of a file.
+#include "platform/db/DatabaseFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "DbFixture.h"
+#include "support/DamagedFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseFile : public dbtest::DbFixture {
+protected:
+    // Persons with accented names under a case-blind primary key, and a count kept with them.
+    void makeLedger() {
+        make("CREATE TABLE PERSONAS (NIF TEXT(9) COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT(60) COLLATE NOCASE);"
+             "CREATE INDEX NOMBRES ON PERSONAS (NOMBRE);"
+             "CREATE TABLE CUENTA (N LONG);"
+             "INSERT INTO CUENTA VALUES (0)");
+    }
+    static void addPersons(db::Database& base, int from, int count) {
+        db::inTransaction(base, [&] {
+            for (int i = from; i < from + count; ++i)
+                base.execute("INSERT INTO PERSONAS VALUES ('" + std::to_string(10000000 + i) + "Z', 'ÁLVAREZ ÑÚÑEZ ÉLOY " +
+                             std::to_string(i) + "')");
+            base.execute("UPDATE CUENTA SET N = N + " + std::to_string(count));
+        });
+    }
+    // "<persons>/<count>" of a copy: equal numbers are one state of the database.
+    static std::string state(const std::string& file) {
+        auto base = db::Database::open(file, db::OpenMode::ReadOnly);
+        return base->openRecordset("SELECT COUNT(*) FROM PERSONAS")->field(0).text() + "/" +
+               base->openRecordset("SELECT N FROM CUENTA")->field(0).text();
+    }
+};
+
+TEST_F(DatabaseFile, CopiesTakenWhileAnotherProcessWritesAreEachOneWholeState) {
+    makeLedger();
+    const pid_t writer = fork();
+    if (writer == 0) {
+        try {
+            auto base = db::Database::open(path(), db::OpenMode::Shared);
+            for (int from = 0;; from += 3000) addPersons(*base, from, 3000);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    for (int k = 0; k < 8; ++k) {
+        const std::string copy = path("COPIA" + std::to_string(k) + ".MDB");
+        db::copyDatabase(path(), copy);
+        EXPECT_EQ(db::checkDatabase(copy), "") << k;
+        const std::string s = state(copy);
+        EXPECT_EQ(s.substr(0, s.find('/')), s.substr(s.find('/') + 1)) << k;
+        usleep(30000);
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    // Copied into a file that was there: overwritten whole.
+    std::ofstream(path("VIEJA.MDB")) << "no es una base de datos";
+    db::copyDatabase(path(), path("VIEJA.MDB"));
+    EXPECT_EQ(db::checkDatabase(path("VIEJA.MDB")), "");
+}
+
+TEST_F(DatabaseFile, AWritersLockDelaysTheCopyAndOnlyAWaitTooLongFailsIt) {
+    makeLedger();
+    {
+        auto base = db::Database::open(path(), db::OpenMode::Shared);
+        addPersons(*base, 0, 10);
+    }
+    // A writer in the middle of its commit holds the file exclusively.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(dbtest::errorOf([&] { db::copyDatabase(path(), path("COPIA.MDB"), std::chrono::milliseconds(200)); }),
+              db::jet::Locked);
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    db::copyDatabase(path(), path("COPIA.MDB"), std::chrono::seconds(10));
+    commit.join();
+    sqlite3_close(writer);
+    EXPECT_EQ(state(path("COPIA.MDB")), "10/10");
+    EXPECT_EQ(dbtest::errorOf([&] { db::copyDatabase(path("NO.MDB"), path("X.MDB")); }), db::jet::FileNotFound);
+    std::ofstream(path("TEXTO.MDB")) << std::string(8192, 'x');
+    EXPECT_EQ(dbtest::errorOf([&] { db::copyDatabase(path("TEXTO.MDB"), path("X.MDB")); }), db::jet::UnrecognizedFormat);
+}
+
+TEST_F(DatabaseFile, TheCheckFindsOneChangedBitABrokenPageAndAFileThatIsNoDatabase) {
+    makeLedger();
+    {
+        auto base = db::Database::open(path(), db::OpenMode::Shared);
+        addPersons(*base, 0, 2000);
+    }
+    // Accented names sort by the program's collation: checked by another, they would look out of order.
+    EXPECT_EQ(db::checkDatabase(path()), "");
+    EXPECT_EQ(db::checkDatabase(path(), true), "");
+
+    fs::copy_file(path(), path("BIT.MDB"));
+    // The NIF of one row of the table, not of its index: the index no longer finds the row.
+    testing_support::flipBit(path("BIT.MDB"), "10000004ZÁLVAREZ", 8);
+    EXPECT_NE(db::checkDatabase(path("BIT.MDB")).find("missing from index"), std::string::npos)
+        << db::checkDatabase(path("BIT.MDB"));
+
+    fs::copy_file(path(), path("PAGINA.MDB"));
+    testing_support::breakLastPage(path("PAGINA.MDB"));
+    EXPECT_NE(db::checkDatabase(path("PAGINA.MDB"), true), "");
+
+    std::ofstream(path("TEXTO.MDB")) << std::string(8192, 'x');
+    EXPECT_EQ(db::checkDatabase(path("TEXTO.MDB"), true), "file is not a database");
+    EXPECT_NE(db::checkDatabase(path("NO.MDB")), "");
+}
+
+}  // namespace

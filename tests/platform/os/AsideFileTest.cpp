@@ -1,0 +1,150 @@
+// Files written beside the file they replace: their mode, and what a killed writer leaves.
+#include "platform/os/AsideFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The umask of a group that shares a folder, for one test.
+struct GroupUmask {
+    mode_t before = ::umask(002);
+    ~GroupUmask() { ::umask(before); }
+};
+
+// Runs `work` in a child process that is killed once it has said it is ready: what it leaves
+// is what a killed run leaves (what it makes must outlive `work`, as in a run that is killed).
+void killedWhile(const std::function<void()>& work) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        try {
+            work();
+        } catch (...) {
+            _exit(1);
+        }
+        (void)!write(ready[1], "x", 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST(AsideFile, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
+    GroupUmask group;
+    TempDir dir;
+    const fs::path shared = dir.path() / "RERARI06.MDB";
+    os::writeFileAtomically(shared, "new");
+    EXPECT_EQ(modeOf(shared), 0664u);
+    ::chmod(shared.c_str(), 0660);
+    {
+        os::AsideFile aside(shared);
+        EXPECT_EQ(aside.path().parent_path(), dir.path());
+        aside.write("replaced");
+        aside.replaceTarget();
+    }
+    EXPECT_EQ(os::readFile(shared), "replaced");
+    EXPECT_EQ(modeOf(shared), 0660u);
+    {
+        os::AsideFile personal(dir.path() / "handover.txt", true);
+        personal.write("mine");
+        personal.replaceTarget(false);
+    }
+    EXPECT_EQ(modeOf(dir.path() / "handover.txt"), 0600u);
+    // One that does not replace its target goes with it.
+    { os::AsideFile abandoned(shared); }
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"RERARI06.MDB", "handover.txt"}));
+}
+
+TEST(AsideFile, WhatAKilledWriterLeftGoesButAFileStillWrittenStays) {
+    TempDir dir;
+    const fs::path target = dir.path() / "TELVO_2006.VRX";
+    os::writeFileAtomically(target, "archive");
+    killedWhile([&] {
+        auto* aside = new os::AsideFile(target);
+        aside->write("half");
+        // The database engine's journal and lock files beside it.
+        std::ofstream(aside->path().string() + "-journal") << "j";
+        std::ofstream(aside->path().string() + ".lck");
+    });
+    // A writer at work in another process of this machine, and names that only look alike.
+    os::AsideFile working(target);
+    std::ofstream(working.path().string() + "-journal") << "j";
+    const std::set<std::string> alike{".TELVO_2006.VRX.12x.tmp", ".TELVO_2006.VRX..tmp", "TELVO_2006.VRX.123456",
+                                      ".TELVO_2006.VRX.123.tmp.bak", ".OTRO.VRX.123.tmp"};
+    for (const auto& name : alike) std::ofstream(dir.path() / name) << "keep";
+    EXPECT_EQ(namesIn(dir.path()).size(), 1 + 3 + 2 + alike.size());
+
+    os::removeLeftAsideFiles(target);
+    std::set<std::string> expected = alike;
+    expected.insert({"TELVO_2006.VRX", working.path().filename().string(),
+                     working.path().filename().string() + "-journal"});
+    EXPECT_EQ(namesIn(dir.path()), expected);
+    working.write("whole");
+    working.replaceTarget();
+    EXPECT_EQ(os::readFile(target), "whole");
+}
+
+TEST(TempRun, ARunRemovesItsFilesAndTheNextRunWhatAKilledOneLeft) {
+    const fs::path temp = os::userTempFolder();
+    const auto ours = [&] {
+        std::set<std::string> names;
+        for (const auto& name : namesIn(temp))
+            if (name.find("PRUEBARUN") <= 1) names.insert(name);
+        return names;
+    };
+    ASSERT_TRUE(ours().empty());
+    killedWhile([] {
+        auto* run = new os::TempRun("PRUEBARUN");
+        const fs::path file = run->create(".MDB");
+        std::ofstream(file.string() + "-journal") << "j";
+        (new os::AsideFile(file))->write("half of its new content");
+    });
+    EXPECT_EQ(ours().size(), 4u) << "the mark, the file, its journal and its replacement half written";
+    os::TempRun alive("PRUEBARUN");  // another run at work: its files stay
+    const fs::path kept = alive.create(".TMP");
+    EXPECT_EQ(modeOf(kept), 0600u);
+    EXPECT_EQ(ours().size(), 2u) << "the killed run's files went";
+    {
+        os::TempRun next("PRUEBARUN");
+        const fs::path a = next.create(), b = next.create();
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(fs::exists(kept));
+        EXPECT_EQ(ours().size(), 5u);
+    }
+    EXPECT_EQ(ours().size(), 2u);
+}
+
+}  // namespace
