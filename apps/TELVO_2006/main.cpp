@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     if (qtBase.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtBase);
-    // Without a display nobody can answer a box: each goes to standard error with its default.
+    // Without a display nobody can answer a box: each goes to standard error with its default
+    // answer (Cancel where it offers Retry).
     if (QGuiApplication::platformName() == "offscreen")
         ui::installDialogs(std::make_shared<ui::BatchDialogs>());
     else

@@ -15,8 +15,10 @@ namespace os {
 
 namespace {
 
-// The descriptor is never inherited: a started program must not keep the lock alive.
-int openForLock(const std::filesystem::path& path, int flags, mode_t mode = 0644) {
+// The descriptor is never inherited: a started program must not keep the lock alive. A new
+// file is 0666 less the umask, so that the other accounts sharing its folder can take it over
+// once its holder has gone.
+int openForLock(const std::filesystem::path& path, int flags, mode_t mode = 0666) {
     return ::open(path.c_str(), flags | O_CLOEXEC, mode);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,17 @@ TEST(HeldFile, AHoldIsAlwaysOfTheFileTheNameStandsFor) {
     ASSERT_EQ(waitpid(other, &status, 0), other);
     EXPECT_EQ(wrongHere, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(HeldFile, AMarkerInASharedFolderIsOpenToTheGroupUnderItsUmask) {
+    TempDir dir;
+    const mode_t before = ::umask(002);
+    {
+        os::HeldFile marker(dir.path() / "PUESTO01.LCK");
+    }
+    ::umask(before);
+    const auto permissions = std::filesystem::status(dir.path() / "PUESTO01.LCK").permissions();
+    EXPECT_EQ(permissions, std::filesystem::perms(0664));
 }
 
 }  // namespace
