@@ -277,6 +277,16 @@ TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
     EXPECT_FALSE(fs::exists("/tmp/fuera_qvd.b64"));
 }
 
+// The log is written in the ANSI code page: a character it lacks becomes a mark, and the log
+// keeps every line.
+TEST_F(GesDocQVD, ALogLineWithACharacterTheCodePageLacksKeepsTheWholeLog) {
+    clsGesDocQVD::Documentos documentos;
+    EXPECT_FALSE(host.gestor.booCargar(host.dir.file("informe Ω ñ.qvd"), documentos));
+    const std::string log = host.log("QVD-LOAD");
+    EXPECT_NE(log.find("[INF]:[booCargar]:Descompresión "), std::string::npos) << log;
+    EXPECT_NE(log.find("No se pudo descomprimir '" + host.dir.file("informe ? ñ.qvd") + "'."), std::string::npos) << log;
+}
+
 TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cambios = {
         {"CODIGO_APLICACION='m190'", "CODIGO_APLICACION='..'"},
