@@ -84,6 +84,22 @@ TEST_F(Importacion, RecordsAreLinkedToTheirDeclarantCountedAndRejectedWithTheirR
     EXPECT_EQ(texto.find("      5  "), std::string::npos);
 }
 
+// An entity whose parent is no entity: its first record fails, is rejected and counted so,
+// and the analysis stops after it.
+TEST_F(Importacion, ARecordOfAnEntityWithoutAParentEntityIsRejectedAndEndsTheAnalysis) {
+    gestor.colEntidades["PERCEPTOR"]->strPadre = "NINGUNA";
+    cuadros->expectMessage("").titled("Procesar Fichero");
+    analizar({registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "22222222J", "UNO"),
+              registro2("A00000001", "33333333P", "DOS"), registro1("B00000002", "SEGUNDO SA")});
+    const auto& r = proceso.contadores("RETENEDOR");
+    const auto& p = proceso.contadores("PERCEPTOR");
+    EXPECT_EQ((std::vector<long>{r.procesados, r.correctos, r.erroneos, r.rechazados}), (std::vector<long>{1, 1, 0, 0}));
+    EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.erroneos, p.rechazados}), (std::vector<long>{1, 0, 0, 1}));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 1);
+    EXPECT_EQ(proceso.colDatosImportar().count(), 1);
+    EXPECT_NE(log().find("* " + gestor.objGestorMensajes.strMensaje("M_ERROR_ASOCIAR")), std::string::npos);
+}
+
 TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {
     analizar({registro1("A00000001", "PEÑA <ANDRÉS> * CÍA"), registro2("A00000001", "22222222J", "ÑANDÚ")}, "\n");
     ASSERT_EQ(proceso.colDatosImportar().count(), 2);
