@@ -452,6 +452,7 @@ void ProcesoImportacion::agregarDato(DatosImportacion::Refill& datos, long posic
 void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion& avance) {
     errores_.clear();
     lngNoImportados_ = 0;
+    booGuardada_ = true;
     InterfazImportacion* app = gestor_.objAppImportacion.get();
     if (!app) return;
     ui::trappedBool(TituloRealizar, [&] {
@@ -499,6 +500,9 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         }
         return true;
     });
+    // What the callback stored stands only once it is kept: if it cannot be, no record is.
+    booGuardada_ = ui::trappedBool(TituloRealizar, [&] { return app->booConfirmarImportacion(); });
+    if (!booGuardada_) lngNoImportados_ = colDatosImportar_.count();
     ui::trappedBool(TituloRealizar, [&] {
         asentarTodos();
         return true;
@@ -601,7 +605,8 @@ bool ProcesoImportacion::leer(Prestado& prestado, const formats::TextoRegistro& 
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {
-    std::string estado = gestor_.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION");
+    std::string estado =
+        gestor_.objGestorMensajes.strMensaje(booGuardada_ ? "M_FINAL_IMPORTACION" : "M_IMPORTACION_NO_GUARDADA");
     if (lngNoImportados_ > 0)
         estado += " " + gestor_.objGestorMensajes.strMensaje("M_NO_IMPORTADOS") + " " + std::to_string(lngNoImportados_);
     return estado;
