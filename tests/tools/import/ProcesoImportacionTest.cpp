@@ -171,6 +171,22 @@ TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCount
     EXPECT_EQ(proceso.strEstadoFinal(), gestor.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION"));
 }
 
+// What the import stored is kept at its end; when that fails (a full disk) no record counts
+// as imported, and the closing status says so.
+TEST_F(Importacion, AnImportThatCannotBeKeptImportsNothingAndSaysSo) {
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"), registro1("C00000003", "DOS")});
+    app->noGuardar = true;
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(app->importados.size(), 3u);
+    EXPECT_EQ(app->confirmaciones, 1);
+    EXPECT_FALSE(proceso.booImportacionGuardada());
+    EXPECT_EQ(proceso.lngNoImportados(), 3);
+    auto& m = gestor.objGestorMensajes;
+    EXPECT_EQ(proceso.strEstadoFinal(), m.strMensaje("M_IMPORTACION_NO_GUARDADA") + " " +
+                                            m.strMensaje("M_NO_IMPORTADOS") + " 3");
+    EXPECT_EQ(proceso.strEstadoFinal().find(m.strMensaje("M_FINAL_IMPORTACION")), std::string::npos);
+}
+
 TEST_F(Importacion, EachRecordIsHandedWithItsAncestorsWhateverTheCallbackDidToTheNextOnesData) {
     analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"),
               registro2("A00000001", "33333333P", "Y"), registro1("C00000003", "DOS")});
