@@ -25,8 +25,6 @@ namespace {
 class Ficheros {
 public:
     Ficheros() {
-        char patron[] = "/tmp/bench_packedXXXXXX";
-        carpeta_ = mkdtemp(patron);
         std::string xrp = "<?xml version='1.0'?>\r\n<DOC>\r\n<FIELDS>\r\n";
         for (int i = 0; xrp.size() < 100 * 1024; ++i)
             xrp += "<FIELD NAME=\"CAMPO" + std::to_string(i) + "\" TIPO=\"TXT\" LONGITUD=\"40\">\r\n<VALUE>Valor del campo " +
@@ -50,8 +48,15 @@ public:
     }
     std::string ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
 
-    fs::path carpeta_;
-    const std::string xrp_ = ruta("campos.xrp"), xrpLargo_ = ruta("largo.xrp"), claro_ = ruta("claro.bin"), codificado_ = ruta("codificado.b64");
+    const fs::path carpeta_ = crearCarpeta();
+    const std::string xrp_ = ruta("campos.xrp"), xrpLargo_ = ruta("largo.xrp"), claro_ = ruta("claro.bin"),
+                      codificado_ = ruta("codificado.b64");
+
+private:
+    static fs::path crearCarpeta() {
+        char patron[] = "/tmp/bench_packedXXXXXX";
+        return mkdtemp(patron);
+    }
 };
 
 Ficheros& ficheros() {
