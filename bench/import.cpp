@@ -116,7 +116,10 @@ public:
         base_->execute("INSERT INTO IMPORTADOS VALUES ([pTipo], [pRet], [pNif], [pNombre], [pImporte])", parametros_);
         return true;
     }
-    void terminar() { base_->commitTrans(); }
+    bool booConfirmarImportacion() override {
+        base_->commitTrans();
+        return true;
+    }
 
 private:
     std::unique_ptr<db::Database> base_;
@@ -171,11 +174,8 @@ void ImportOfTheWholeFile(benchmark::State& state) {
         auto t1 = std::chrono::steady_clock::now();
         proceso.RealizarImportacion(false, avance);
         auto t2 = std::chrono::steady_clock::now();
-        almacen->terminar();
-        auto t3 = std::chrono::steady_clock::now();
         state.counters["analysis_s"] = std::chrono::duration<double>(t1 - t0).count();
-        state.counters["handover_s"] = std::chrono::duration<double>(t2 - t1).count();
-        state.counters["commit_s"] = std::chrono::duration<double>(t3 - t2).count();
+        state.counters["handover_s"] = std::chrono::duration<double>(t2 - t1).count();  // the commit included
         guardados = proceso.colDatosImportar().count();
     }
     state.counters["records"] = static_cast<double>(guardados);

@@ -41,8 +41,12 @@ Version leerVersion(const std::string& texto) {
 bool escribir(const std::string& ruta, const std::string& seccion, const std::string& clave,
               const std::string& valor, ini::Durability durabilidad = ini::Durability::Durable) {
     return ui::trappedBool("Leer INI", [&] {
-        if (!ini::writeString(ruta, seccion, clave, valor, durabilidad))
-            throw vb::Error(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + ruta);
+        try {
+            ini::writeStringOrRaise(ruta, seccion, clave, valor, durabilidad);
+        } catch (const vb::Error& fallo) {
+            // The reason says what is wrong: a full disk, a folder that may not be written.
+            throw vb::Error(fallo.number(), fallo.description() + ": " + ruta);
+        }
         return true;
     });
 }

@@ -8,9 +8,12 @@
 #include "common/B_Utilidades_Comun.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "platform/os/Paths.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(B_Utilidades_Comun, IniValuesByFolderWithTheWindowsFolderPlaceholder) {
     testing_support::TempDir dir;
@@ -21,6 +24,25 @@ TEST(B_Utilidades_Comun, IniValuesByFolderWithTheWindowsFolderPlaceholder) {
     EXPECT_TRUE(B_Utilidades_Comun::EscribirINIRuta(dir.file("Otro.ini"), "VRX", "ArchivoVRX", "a b.VRX"));
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(dir.path().string(), "Otro.ini", "VRX", "ArchivoVRX", ""), "a b.VRX");
     unsetenv("TELVO_WINDIR");
+}
+
+// A value that cannot be written says why: the disk is full, or the folder may not be written.
+TEST(B_Utilidades_Comun, AFailedIniWriteSaysWhetherTheDiskIsFullOrTheFolderCannotBeWritten) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir.file("datos"));
+    const std::string ruta = dir.file("datos/TELVO_2006.INI");
+    std::ofstream(ruta) << "[VRX]\r\nArchivoVRX=viejo.VRX\r\n";
+    fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const auto escribir = [&] {
+        testing_support::ScopedScriptedDialogs cuadros;
+        cuadros->onUnexpected([](const ui::ShownDialog&) {});  // the parent is told what was shown
+        const bool escrito = B_Utilidades_Comun::EscribirINIRuta(ruta, "VRX", "ArchivoVRX", "nuevo.VRX");
+        const ui::ShownDialog* cuadro = cuadros->last();
+        return std::string(escrito ? "escrito" : "") + (cuadro ? cuadro->title + "|" + cuadro->prompt : "");
+    };
+    EXPECT_EQ(testing_support::conDiscoLleno(escribir), "Leer INI|Disco lleno: " + ruta);
+    EXPECT_EQ(testing_support::sinEscrituraEn(dir.file("datos"), escribir), "Leer INI|Permiso denegado: " + ruta);
+    EXPECT_NE(os::readFile(ruta).find("viejo.VRX"), std::string::npos);
 }
 
 TEST(B_Utilidades_Comun, AWorkingFileWriteKeepsTheOtherKeysAndTheOwnerOnlyFile) {

@@ -1,5 +1,7 @@
 #include "data/db/clsSGBD.h"
 
+#include "platform/db/JetErrors.h"
+
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
@@ -220,10 +222,13 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError
         return true;
     } catch (const vb::Error& e) {
         lngError = static_cast<std::int32_t>(e.number());
+        // The engine's own text: the runtime has none for its numbers, and a full disk or a
+        // read-only database must say so.
+        strError = e.description();
     } catch (...) {
         lngError = db::jet::Generic;
+        strError = db::jetErrorText(db::jet::Generic);
     }
-    strError = vb::runtimeErrorText(lngError);
     if (p_booMensajeError && (p_booMensajeSiDuplicado || lngError != db::jet::DuplicateKey))
         ui::msgBox(strError + "\r\n\r\n" + p_strSQL, ui::style::Information, "Error de grabación en Base de Datos ");
     return false;

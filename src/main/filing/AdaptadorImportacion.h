@@ -27,6 +27,7 @@ public:
     bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion& p_colDatosSiguiente,
                      std::string& p_strEntidadSiguiente, bool& p_boolSiguienteTratado, bool& p_booReemplazar,
                      bool p_booImportable, std::vector<std::string>& p_colErrores) override;
+    bool booConfirmarImportacion() override { return booTerminar(true); }
 
     // Confirms what the imports stored since the last call (or undoes it); true when nothing
     // was open.

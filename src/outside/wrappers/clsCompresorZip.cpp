@@ -43,19 +43,32 @@ fs::path destinoSeguro(const fs::path& carpeta, const std::string& nombre) {
     return carpeta / relativo;
 }
 
-bool extraerEntrada(zip_t* archivo, zip_uint64_t indice, const fs::path& destino) {
+constexpr zip_uint64_t TamanoTotalExtraidoMaximo = zip_uint64_t{256} << 20;
+
+struct EntradaDistinta {};
+
+// Streams the entry to its file; false when it does not give exactly the bytes that the
+// archive declares for it.
+bool extraerEntrada(zip_t* archivo, zip_uint64_t indice, zip_uint64_t declarado, const fs::path& destino) {
     std::unique_ptr<zip_file_t, CerrarEntrada> entrada(zip_fopen_index(archivo, indice, 0));
     if (!entrada) return false;
-    std::string contenido;
-    char trozo[65536];
-    for (;;) {
-        const zip_int64_t leidos = zip_fread(entrada.get(), trozo, sizeof trozo);
-        if (leidos < 0) return false;
-        if (leidos == 0) break;
-        contenido.append(trozo, static_cast<std::size_t>(leidos));
-    }
+    zip_uint64_t escritos = 0;
     fs::create_directories(destino.parent_path());
-    os::writeFileAtomically(destino, contenido, true);  // the user's data: owner only
+    try {
+        os::writeFileAtomicallyFrom(
+            destino,
+            [&](char* trozo, std::size_t cabe) -> std::size_t {
+                const zip_int64_t leidos = zip_fread(entrada.get(), trozo, cabe);
+                if (leidos < 0 || static_cast<zip_uint64_t>(leidos) > declarado - escritos ||
+                    (leidos == 0 && escritos != declarado))
+                    throw EntradaDistinta{};
+                escritos += static_cast<zip_uint64_t>(leidos);
+                return static_cast<std::size_t>(leidos);
+            },
+            true);  // the user's data: owner only
+    } catch (const EntradaDistinta&) {
+        return false;
+    }
     return true;
 }
 
@@ -107,13 +120,22 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         if (entradas < 0) return false;
         const fs::path carpeta(os::nativePath(vb::Trim(p_strCarpetaDestino)));
         std::vector<fs::path> destinos;
+        std::vector<zip_uint64_t> tamanos;
+        zip_uint64_t total = 0;
         for (zip_int64_t i = 0; i < entradas; ++i) {
-            const char* nombre = zip_get_name(archivo.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            const auto indice = static_cast<zip_uint64_t>(i);
+            const char* nombre = zip_get_name(archivo.get(), indice, ZIP_FL_ENC_GUESS);
             if (nombre == nullptr) return false;
             const fs::path destino = destinoSeguro(carpeta, nombre);
             if (destino.empty()) return false;
+            zip_stat_t datos;
+            if (zip_stat_index(archivo.get(), indice, 0, &datos) != 0 || !(datos.valid & ZIP_STAT_SIZE)) return false;
+            // Each entry is held to its declared size, so their sum bounds what is written.
+            if (datos.size > TamanoTotalExtraidoMaximo - total) return false;
+            total += datos.size;
             nombres.emplace_back(nombre);
             destinos.push_back(destino);
+            tamanos.push_back(datos.size);
         }
         if (nombres.empty()) return true;
         ui::BusyPointer espera;
@@ -121,7 +143,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         for (std::size_t i = 0; i < destinos.size(); ++i) {
             if (nombres[i].back() == '/' || nombres[i].back() == '\\') {
                 fs::create_directories(destinos[i]);
-            } else if (!extraerEntrada(archivo.get(), i, destinos[i])) {
+            } else if (!extraerEntrada(archivo.get(), i, tamanos[i], destinos[i])) {
                 return false;
             }
         }

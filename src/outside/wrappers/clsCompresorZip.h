@@ -21,8 +21,9 @@ public:
     // Creates the archive anew from the listed files; False, without a message, when it
     // could not be made.
     bool booComprimir(const std::string& p_strFile);
-    // Extracts every entry into the folder (created when missing); False, without a message,
-    // when an entry could not be listed or extracted.
+    // Extracts every entry into the folder (created when missing), each streamed to its file;
+    // False, without a message, when an entry could not be listed or extracted, or the
+    // entries expand to more than any filing holds.
     bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
     // Folder and name of the extracted entry number p_lngNumArchivo (from 1); empty otherwise.
     std::string strArchivo(std::int32_t p_lngNumArchivo) const;

@@ -28,6 +28,7 @@ inline constexpr long SyntaxError = 3075;         // syntax error in an expressi
 inline constexpr long NoRelatedRecord = 3201;     // a related record is required
 inline constexpr long RelatedRecords = 3200;      // the record has related records
 inline constexpr long ItemNotFound = 3265;        // "Elemento no encontrado en esta colección."
+inline constexpr long DiskFull = 3026;            // no room left on the disk
 inline constexpr long ReadOnly = 3027;            // database or object is read-only
 inline constexpr long Locked = 3260;              // locked by another user (busy timeout ran out)
 inline constexpr long Required = 3314;            // a required field is empty

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/Statement.h"
+#include "platform/os/SystemError.h"
 
 namespace db {
 
@@ -73,6 +74,7 @@ std::string jetErrorText(long number, std::string_view name) {
                "que contienen datos duplicados, quite el índice o vuelva a definirlo para permitir entradas "
                "duplicadas e inténtelo de nuevo.";
     case jet::FileNotFound: return quoted("No se encuentra el archivo '...'.", name);
+    case jet::DiskFull: return vb::runtimeErrorText(vb::err::DiskFull);
     case jet::ReadOnly: return "No se puede actualizar. Base de datos u objeto de sólo lectura.";
     case jet::NoTransaction: return "Ha intentado confirmar o deshacer una transacción sin haber iniciado ninguna.";
     case jet::FileInUse: return quoted("No se puede usar '...'; el archivo ya está en uso.", name);
@@ -139,6 +141,12 @@ void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget&
     case SQLITE_BUSY:
     case SQLITE_LOCKED: raiseJet(jet::Locked);
     case SQLITE_READONLY: raiseJet(jet::ReadOnly);
+    case SQLITE_FULL: raiseJet(jet::DiskFull);
+    case SQLITE_IOERR:
+        // A write that the file system refused for want of room (a quota, a size limit).
+        if (connection && os::errorNumberOf(sqlite3_system_errno(connection), false) == vb::err::DiskFull)
+            raiseJet(jet::DiskFull);
+        break;
     case SQLITE_AUTH: raiseJet(jet::ReadOnly);
     case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat);
     case SQLITE_CANTOPEN: raiseJet(jet::CannotOpen);

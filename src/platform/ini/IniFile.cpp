@@ -242,19 +242,22 @@ bool IniFile::save() const {
 }
 
 bool IniFile::saveTo(const std::filesystem::path& target, bool folderLocked, Durability durability) const {
-    if (unreadable_) return false;
-    std::string text;
-    for (const Line& line : lines_) text += line.text + "\r\n";
-    const auto bytes = vb::encode(text, vb::CodePage::Windows1252);
-    if (!bytes) return false;
-    if (folderLocked) removeStaleTemporaries(target);
     try {
-        if (durability == Durability::Working) os::writeWorkingFile(target, *bytes);
-        else os::writeFileAtomically(target, *bytes);
+        saveToOrRaise(target, folderLocked, durability);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void IniFile::saveToOrRaise(const std::filesystem::path& target, bool folderLocked, Durability durability) const {
+    if (unreadable_) vb::raise(vb::err::PathFileAccess);
+    std::string text;
+    for (const Line& line : lines_) text += line.text + "\r\n";
+    const std::string bytes = vb::encodeOrRaise(text, vb::CodePage::Windows1252);
+    if (folderLocked) removeStaleTemporaries(target);
+    if (durability == Durability::Working) os::writeWorkingFile(target, bytes);
+    else os::writeFileAtomically(target, bytes);
 }
 
 std::string readString(const std::string& path, std::string_view section, std::string_view key,
@@ -282,6 +285,16 @@ long readLong(const std::string& path, std::string_view section, std::string_vie
 
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value, Durability durability) {
+    try {
+        writeStringOrRaise(path, section, key, value, durability);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void writeStringOrRaise(const std::string& path, std::string_view section, std::string_view key,
+                        std::optional<std::string_view> value, Durability durability) {
     const std::filesystem::path target = writeTarget(path);
     const FolderWriteLock lock(target);
     IniFile file(path);
@@ -289,20 +302,16 @@ bool writeString(const std::string& path, std::string_view section, std::string_
         const auto sections = file.sections();
         if (std::none_of(sections.begin(), sections.end(),
                          [&](const std::string& name) { return vb::EqualText(name, trimBlanks(section)); }))
-            return true;  // nothing to remove
+            return;  // nothing to remove
         file.removeSection(section);
     } else if (!value) {
-        if (!file.has(section, key)) return true;
+        if (!file.has(section, key)) return;
         file.removeKey(section, key);
     } else {
-        try {
-            // A value already there is not written again (the program writes its paths at every start).
-            if (!file.set(section, key, *value) && !file.unreadable_) return true;
-        } catch (const vb::Error&) {
-            return false;
-        }
+        // A value already there is not written again (the program writes its paths at every start).
+        if (!file.set(section, key, *value) && !file.unreadable_) return;
     }
-    return file.saveTo(target, lock.held(), durability);
+    file.saveToOrRaise(target, lock.held(), durability);
 }
 
 std::vector<std::string> sectionNames(const std::string& path) { return IniFile(path).sections(); }

@@ -32,6 +32,11 @@ enum class Durability { Durable, Working };
 // Windows-1252 lacks). An empty `key` removes the section, an absent `value` removes the key.
 bool writeString(const std::string& path, std::string_view section, std::string_view key,
                  std::optional<std::string_view> value, Durability durability = Durability::Durable);
+// The same, raising vb::Error with the reason instead of answering false: the file's own
+// failure (61 disk full, 70 a folder or file that may not be written, 76 no such folder),
+// 5 for a name or value that cannot be stored, 75 for a file that could not be read.
+void writeStringOrRaise(const std::string& path, std::string_view section, std::string_view key,
+                        std::optional<std::string_view> value, Durability durability = Durability::Durable);
 std::vector<std::string> sectionNames(const std::string& path);
 std::vector<std::string> keyNames(const std::string& path, std::string_view section);
 
@@ -58,11 +63,13 @@ public:
     bool save() const;
 
 private:
-    friend bool writeString(const std::string& path, std::string_view section, std::string_view key,
-                            std::optional<std::string_view> value, Durability durability);
+    friend void writeStringOrRaise(const std::string& path, std::string_view section, std::string_view key,
+                                   std::optional<std::string_view> value, Durability durability);
     // Writes to `target`; with the folder locked, first removes what killed writers left.
     bool saveTo(const std::filesystem::path& target, bool folderLocked,
                 Durability durability = Durability::Durable) const;
+    // The same, raising vb::Error as writeStringOrRaise says.
+    void saveToOrRaise(const std::filesystem::path& target, bool folderLocked, Durability durability) const;
 
     struct Line {
         std::string text;     // the line as read (or as written)

@@ -1,6 +1,8 @@
 #pragma once
 // Paths and the program's folders.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,10 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative);
 // failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error
 // on failure (61 disk full, 70 permission, 76 missing folder, 75 other access failures).
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
+// The same for a file made block by block: `next` fills the buffer it is given and answers how
+// many bytes it put there, 0 at the end. Whatever `next` raises leaves the old file whole.
+void writeFileAtomicallyFrom(const fs::path& path, const std::function<std::size_t(char*, std::size_t)>& next,
+                             bool ownerOnly = false);
 // Whole file as bytes; raises vb::Error 53 when absent.
 std::string readFile(const fs::path& path);
 // Copies the file over `to` in blocks, written aside and renamed like writeFileAtomically, so

@@ -133,6 +133,19 @@ std::string encodeOrRaise(std::string_view utf8, CodePage page) {
     return *bytes;
 }
 
+std::string encodeReplacing(std::string_view utf8, CodePage page) {
+    if (isAscii(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, i);
+        int b = byteOf(c, page);
+        if (b < 0) b = byteOf(bestFit(c), page);  // '?' at worst, which every page holds
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
 std::string decode(std::string_view bytes, CodePage page) {
     const Upper& t = table(page);
     std::string out;

@@ -14,6 +14,9 @@ enum class CodePage { Windows1252, Oem850 };
 std::optional<std::string> encode(std::string_view utf8, CodePage page, long* badPosition = nullptr);
 // Same, raising vb::Error 5 naming the character.
 std::string encodeOrRaise(std::string_view utf8, CodePage page);
+// Same, each character the page lacks written as its nearest form there, or "?": for texts
+// that are better kept with a mark than lost (logs).
+std::string encodeReplacing(std::string_view utf8, CodePage page);
 // Single bytes -> UTF-8. Every byte has a character (the five bytes that Windows-1252
 // leaves unassigned read as the C1 controls of the same number, as Windows does).
 std::string decode(std::string_view bytes, CodePage page);

@@ -539,7 +539,8 @@ void GuardarLog(const Log& log, const std::string& nombre, const std::string& ca
         std::string texto;
         if (log)
             for (const std::string& linea : *log) texto += linea + "\r\n";
-        os::writeFileAtomically(temporal, vb::encodeOrRaise(texto, vb::CodePage::Windows1252), true);
+        // A character that the code page lacks costs its own place, never the log.
+        os::writeFileAtomically(temporal, vb::encodeReplacing(texto, vb::CodePage::Windows1252), true);
         clsB64 coder;
         coder.booInicializarModoAsiste();
         coder.booCodificarFichero(temporal, destino, true);

@@ -1,6 +1,9 @@
 #include "print/packed/B_DOCQVD.h"
 
+#include <filesystem>
+
 #include "common/UTL_FIC.h"
+#include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsGesDocQVD.h"
@@ -13,24 +16,36 @@ std::string clave(const std::string& texto) { return vb::UCase(vb::Trim(texto));
 
 }  // namespace
 
+std::string strRutaEnBiblioteca(const std::string& biblioteca, const std::string& relativa) {
+    std::filesystem::path ruta = os::nativePath(vb::Trim(biblioteca));
+    bool enLaBiblioteca = true;
+    for (const std::filesystem::path& parte : std::filesystem::path(os::nativePath(relativa)).relative_path()) {
+        if (parte.empty()) continue;
+        const std::filesystem::path hallada = enLaBiblioteca ? os::findIgnoringCase(ruta, parte) : std::filesystem::path();
+        enLaBiblioteca = !hallada.empty();
+        ruta = enLaBiblioteca ? hallada : ruta / parte;
+    }
+    return ruta.string();
+}
+
 std::string strNombreComprimidoBiblioteca(const std::string& codigo, const std::string& version) {
     return clave(codigo) + "_" + clave(version) + ".QVL";
 }
 
 std::string strCarpetaAplicacion(const std::string& biblioteca, const std::string& codigo) {
-    return UTL_FIC::strComponerRuta(biblioteca, clave(codigo));
+    return strRutaEnBiblioteca(biblioteca, clave(codigo));
 }
 
 std::string strSubCarpetaFTP(const std::string& codigo) { return clave(codigo); }
 
 std::string strCarpetaVersion(const std::string& biblioteca, const std::string& codigo, const std::string& version) {
-    return UTL_FIC::strComponerRuta(strCarpetaAplicacion(biblioteca, codigo), clave(version));
+    return strRutaEnBiblioteca(biblioteca, UTL_FIC::strComponerRuta(clave(codigo), clave(version)));
 }
 
 std::string strRutaComprimidoBiblioteca(const std::string& biblioteca, const std::string& codigo,
                                         const std::string& version) {
-    return UTL_FIC::strComponerRuta(strCarpetaAplicacion(biblioteca, codigo),
-                                    strNombreComprimidoBiblioteca(codigo, version));
+    return strRutaEnBiblioteca(biblioteca,
+                               UTL_FIC::strComponerRuta(clave(codigo), strNombreComprimidoBiblioteca(codigo, version)));
 }
 
 bool booGestionarComprimidoBiblioteca(bool transferido, const std::string& biblioteca, const std::string& codigo,

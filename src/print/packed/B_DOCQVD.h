@@ -10,6 +10,10 @@ class clsGesDocQVD;
 
 namespace B_DOCQVD {
 
+// The path of `relativa` below the forms library, each part that the library already holds in
+// another case (a library installed by another system) taken as it stands there.
+std::string strRutaEnBiblioteca(const std::string& biblioteca, const std::string& relativa);
+
 std::string strNombreComprimidoBiblioteca(const std::string& codigo, const std::string& version);
 std::string strCarpetaAplicacion(const std::string& biblioteca, const std::string& codigo);
 std::string strSubCarpetaFTP(const std::string& codigo);

@@ -111,6 +111,12 @@ std::string F_FTP::strRutaDestino(const Entrada& entrada) {
     return UTL_FIC::strComponerRuta(entrada.RUTA_DESTINO, entrada.ARCHIVO);
 }
 
+bool F_FTP::booExisteDestino(const Entrada& entrada) {
+    const std::filesystem::path hallado =
+        os::findIgnoringCase(os::nativePath(vb::Trim(entrada.RUTA_DESTINO)), os::nativePath(vb::Trim(entrada.ARCHIVO)));
+    return !hallado.empty() && UTL_FIC::booExisteFichero(hallado.string());
+}
+
 std::string F_FTP::strSubRutaFTP(const Entrada& entrada) {
     const std::string sub = vb::Trim(entrada.SR_FTP);
     if (sub.empty()) return "\\";
@@ -138,6 +144,11 @@ bool F_FTP::booEjecutar(int modo, const std::string& comando) {
     try {
         if (modo == 1) {
             carpetaServidor_.clear();
+            // Without an address the file's paths would name the server: nothing is contacted.
+            if (vb::Trim(strURL).empty()) {
+                AnotarError("No se ha indicado la dirección del servidor FTP.");
+                return false;
+            }
             return true;
         }
         if (modo != 2) return true;
@@ -219,7 +230,7 @@ bool F_FTP::booTransferirArchivos(bool p_booForzarTransferencia, bool& p_booFTP_
                 continue;
             }
             MostrarMensaje("Comprobando " + UTL_FIC::strExtraerNombreFichero(strRutaDestino(entrada)));
-            if (!UTL_FIC::booExisteFichero(strRutaDestino(entrada))) pendientes.push_back(entrada);
+            if (!booExisteDestino(entrada)) pendientes.push_back(entrada);
         }
         if (pendientes.empty()) return true;
         p_booFTP_Realizado = true;

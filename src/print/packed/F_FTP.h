@@ -47,6 +47,8 @@ private:
     void MostrarMensaje(const std::string& texto);
     void AnotarError(const std::string& texto);
     static std::string strRutaDestino(const Entrada& entrada);
+    // Whether the entry's file is there, in whatever case (a library installed by another system).
+    static bool booExisteDestino(const Entrada& entrada);
     static std::string strSubRutaFTP(const Entrada& entrada);
 
     std::vector<Entrada> colArchivos_;

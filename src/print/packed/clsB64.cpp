@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -13,6 +13,8 @@ constexpr std::string_view AlfabetoEstandar = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg
 // The private order that every writer and reader of packed documents and their logs shares.
 constexpr std::string_view AlfabetoPrivado = "Kq7Rb2ZxNf0LmVc9TgYs4PwHjE1uDa8QoXi5BnFz3GkUe6WtSh+rMlCpy/JdIvAO";
 constexpr std::size_t LongitudLinea = 76;
+constexpr std::size_t TrozoCodificar = 3000;
+constexpr std::size_t TrozoDecodificar = 4000;
 
 // Removes every CR LF pair and every "=".
 std::string sinSaltosNiRelleno(std::string_view texto) {
@@ -46,18 +48,26 @@ bool existeFichero(const std::string& ruta) {
     return std::filesystem::is_regular_file(vb::Trim(ruta), ec);
 }
 
-bool leer(const std::string& ruta, std::string& bytes) {
-    std::ifstream entrada(vb::Trim(ruta), std::ios::binary);
-    if (!entrada) return false;
-    bytes.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
-    return !entrada.bad();
-}
-
-bool escribir(const std::string& ruta, std::string_view bytes) {
-    std::ofstream salida(vb::Trim(ruta), std::ios::binary | std::ios::trunc);
-    if (!salida) return false;
-    salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(salida.flush());
+// Writes pending coded text: whole without line breaks, else in lines of 76 with CR LF between
+// them, a shorter rest kept for the next call unless this one is the last.
+bool grabarCadena(std::string& pendiente, std::ofstream& salida, bool& escrito, bool saltos, bool final) {
+    if (pendiente.empty()) return true;
+    if (!saltos) {
+        salida.write(pendiente.data(), static_cast<std::streamsize>(pendiente.size()));
+        escrito = true;
+        pendiente.clear();
+        return static_cast<bool>(salida);
+    }
+    std::size_t desde = 0;
+    while (pendiente.size() - desde >= LongitudLinea || (final && desde < pendiente.size())) {
+        const std::size_t largo = std::min(LongitudLinea, pendiente.size() - desde);
+        if (escrito) salida.write("\r\n", 2);
+        salida.write(pendiente.data() + desde, static_cast<std::streamsize>(largo));
+        escrito = true;
+        desde += largo;
+    }
+    pendiente.erase(0, desde);
+    return static_cast<bool>(salida);
 }
 
 }  // namespace
@@ -176,26 +186,34 @@ bool clsB64::booCodificarFichero(const std::string& p_strFichero, const std::str
         ok = false;
     }
     if (!ok) return false;
-    std::string bytes;
-    if (!leer(p_strFichero, bytes)) {
-        AgregarError("booCodificarFichero", "No se pudo leer: " + p_strFichero);
+    std::ifstream entrada(vb::Trim(p_strFichero), std::ios::binary);
+    std::ofstream salida(vb::Trim(p_strFicB64), std::ios::binary | std::ios::trunc);
+    if (!entrada || !salida) {
+        AgregarError("booCodificarFichero", "No se pudo abrir: " + (entrada ? p_strFicB64 : p_strFichero));
         return false;
     }
-    std::string codificado;
-    if (!bytes.empty()) {
-        std::string seguido;
-        if (!booCodificarBytes(bytes, seguido, false, "booCodificarByteArray")) return false;
-        if (p_booInsertarSaltosLinea) {
-            codificado.reserve(seguido.size() + seguido.size() / LongitudLinea * 2);
-            for (std::size_t i = 0; i < seguido.size(); i += LongitudLinea) {
-                if (i > 0) codificado += "\r\n";
-                codificado.append(seguido, i, LongitudLinea);
-            }
-        } else {
-            codificado = std::move(seguido);
+    // 3,000 bytes, a multiple of three: the coded chunks join without padding inside.
+    char trozo[TrozoCodificar];
+    std::string codificado, pendiente;
+    bool escrito = false;
+    for (;;) {
+        entrada.read(trozo, sizeof trozo);
+        const auto leidos = static_cast<std::size_t>(entrada.gcount());
+        if (entrada.bad()) {
+            AgregarError("booCodificarFichero", "No se pudo leer: " + p_strFichero);
+            return false;
         }
+        if (leidos == 0) break;
+        if (!booCodificarBytes(std::string_view(trozo, leidos), codificado, false, "booCodificarByteArray"))
+            return false;
+        pendiente += codificado;
+        if (!grabarCadena(pendiente, salida, escrito, p_booInsertarSaltosLinea, false)) {
+            AgregarError("booGrabarCadenaB64", "No se pudo escribir: " + p_strFicB64);
+            return false;
+        }
+        if (leidos < sizeof trozo) break;
     }
-    if (!escribir(p_strFicB64, codificado)) {
+    if (!grabarCadena(pendiente, salida, escrito, p_booInsertarSaltosLinea, true) || !salida.flush()) {
         AgregarError("booGrabarCadenaB64", "No se pudo escribir: " + p_strFicB64);
         return false;
     }
@@ -203,24 +221,50 @@ bool clsB64::booCodificarFichero(const std::string& p_strFichero, const std::str
 }
 
 bool clsB64::booDecodificarFichero(const std::string& p_strFicB64, const std::string& p_strFic) {
+    bool ok = true;
     if (!borrarFichero(p_strFic)) {
         AgregarError("booDecodificarFichero", "No se pudo eliminar: " + p_strFic);
-        return false;
+        ok = false;
     }
     if (!existeFichero(p_strFicB64)) {
         AgregarError("booDecodificarFichero", "No se encuentra: " + p_strFicB64);
+        ok = false;
+    }
+    if (!ok) return false;
+    std::error_code ec;
+    const std::uintmax_t longitud = std::filesystem::file_size(vb::Trim(p_strFicB64), ec);
+    std::ifstream entrada(vb::Trim(p_strFicB64), std::ios::binary);
+    std::ofstream salida(vb::Trim(p_strFic), std::ios::binary | std::ios::trunc);
+    if (ec || !entrada || !salida) {
+        AgregarError("booDecodificarFichero", "No se pudo abrir: " + (salida ? p_strFicB64 : p_strFic));
         return false;
     }
-    std::string codificado;
-    if (!leer(p_strFicB64, codificado)) {
-        AgregarError("booDecodificarFichero", "No se pudo leer: " + p_strFicB64);
-        return false;
+    char trozo[TrozoDecodificar];
+    std::string simbolos, bytes;
+    std::uintmax_t leidosTotal = 0;
+    while (leidosTotal < longitud) {
+        entrada.read(trozo, sizeof trozo);
+        const auto leidos = static_cast<std::size_t>(entrada.gcount());
+        if (leidos == 0) {
+            AgregarError("booDecodificarFichero", "No se pudo leer: " + p_strFicB64);
+            return false;
+        }
+        leidosTotal += leidos;
+        // The symbols carried from the last chunk go first; a group of four left incomplete
+        // waits for the next chunk, except after the last one.
+        simbolos += sinSaltosNiRelleno(std::string_view(trozo, leidos));
+        const bool ultimo = leidosTotal >= longitud;
+        const std::size_t completos = ultimo ? simbolos.size() : simbolos.size() - simbolos.size() % 4;
+        if (!booDecodificarBytes(std::string_view(simbolos).substr(0, completos), bytes, "booDecodificarEnByteArray"))
+            return false;
+        simbolos.erase(0, completos);
+        salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!salida) {
+            AgregarError("booDecodificarFichero", "No se pudo escribir: " + p_strFic);
+            return false;
+        }
     }
-    std::string bytes;
-    if (!sinSaltosNiRelleno(codificado).empty() &&
-        !booDecodificarBytes(codificado, bytes, "booDecodificarEnByteArray"))
-        return false;
-    if (!escribir(p_strFic, bytes)) {
+    if (!salida.flush()) {
         AgregarError("booDecodificarFichero", "No se pudo escribir: " + p_strFic);
         return false;
     }

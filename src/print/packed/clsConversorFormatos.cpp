@@ -10,6 +10,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "print/engine/clsCampoImpresion.h"
+#include "print/packed/B_DOCQVD.h"
 
 using B_FUN_IMAGEN::AgregarLogError;
 
@@ -194,7 +195,7 @@ bool clsConversorFormatos::booGenerarXML_RIM(const std::string& p_strFicXRP,
     p_booFaltaAlgunDato = false;
     std::vector<std::string> rutas = {p_strFicXRP};
     for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
-        rutas.push_back(UTL_FIC::strComponerRuta(p_strCarpetaFicherosDefinicion, nombre));
+        rutas.push_back(B_DOCQVD::strRutaEnBiblioteca(p_strCarpetaFicherosDefinicion, nombre));
     bool faltan = false;
     for (const std::string& ruta : rutas)
         if (!UTL_FIC::booExisteFichero(ruta)) {

@@ -87,10 +87,13 @@ bool clsFTP::booLocalizarLibreriaEnProgramaAyuda(const std::string& p_strCodigo,
         const std::string ayuda = UTL_FINI::strLeerValorINI(ini, "Programas de Ayuda", codigo, "");
         if (!ayuda.empty()) candidatas.push_back(UTL_FIC::strExtraerRuta(ayuda, true));
         for (const std::string& candidata : candidatas) {
-            const std::string carpeta = UTL_FIC::strComponerRuta(candidata, "QVL");
-            const std::string origen = UTL_FIC::strComponerRuta(carpeta, nombre);
-            if (UTL_FIC::booExisteCarpeta(carpeta) && UTL_FIC::booExisteFichero(origen) &&
-                UTL_FIC::booCopiarFichero(origen, libreria) && UTL_FIC::booExisteFichero(libreria)) {
+            // The other program's installation keeps its own case.
+            const std::string carpeta = os::findIgnoringCase(os::nativePath(candidata), "QVL").string();
+            const std::string origen =
+                carpeta.empty() ? std::string() : os::findIgnoringCase(carpeta, os::nativePath(nombre)).string();
+            if (!carpeta.empty() && UTL_FIC::booExisteCarpeta(carpeta) && !origen.empty() &&
+                UTL_FIC::booExisteFichero(origen) && UTL_FIC::booCopiarFichero(origen, libreria) &&
+                UTL_FIC::booExisteFichero(libreria)) {
                 hecho = true;
                 break;
             }

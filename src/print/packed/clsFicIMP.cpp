@@ -504,10 +504,11 @@ bool clsFicIMP::booGenerarArchivoRIM(const std::string& p_strFic_FXRP, clsFTP* p
             AgregarLogError("No se pudo recuperar los archivos de definición.", proc, log, false);
             return false;
         }
-        // The forms library names its folders in upper case, whatever case the file brings.
+        // The forms library names its folders in upper case, whatever case the file brings; one
+        // installed by another system keeps its own.
         const std::string codigo = clave(p_strCodigo), version = clave(p_strVersion);
         const std::string sub = UTL_FIC::strComponerRuta(codigo, version);
-        const std::string local = UTL_FIC::strComponerRuta(p_strBiblioteca, sub);
+        const std::string local = B_DOCQVD::strCarpetaVersion(p_strBiblioteca, codigo, version);
         const char* nombres[] = {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"};
         if (!p_objFTP) {
             AgregarLogError("El objeto FTP no está creado.", proc, log, false);
@@ -528,7 +529,8 @@ bool clsFicIMP::booGenerarArchivoRIM(const std::string& p_strFic_FXRP, clsFTP* p
         }
         clsConversorFormatos conversor;
         std::vector<std::string> ficheros;
-        for (const char* nombre : nombres) ficheros.push_back(UTL_FIC::strComponerRuta(local, nombre));
+        for (const char* nombre : nombres)
+            ficheros.push_back(B_DOCQVD::strRutaEnBiblioteca(p_strBiblioteca, UTL_FIC::strComponerRuta(sub, nombre)));
         bool falta = false;
         return conversor.booXRP_to_RIM(p_strFic_FXRP, ficheros[0], ficheros[1], ficheros[2], ficheros[3],
                                        p_strArchivoRIM, p_strCodigo, p_strVersion, p_strModelo, p_strIdioma, online,

@@ -65,7 +65,7 @@ bool clsGesDocQVD::booDescomprimirCarpeta(const std::string& p_strArchivo, const
                                           Log& p_colErrores) {
     const char* proc = "booDescomprimirCarpeta";
     // The members are unpacked into a folder of their own, so only they are decoded, each
-    // into the destination under its name in upper case.
+    // into the destination under its name in upper case, or the case the folder holds it in.
     fs::path aparte;
     bool hecho = false;
     try {
@@ -88,7 +88,7 @@ bool clsGesDocQVD::booDescomprimirCarpeta(const std::string& p_strArchivo, const
                     const std::string nombre = nombres.item(1);
                     nombres.remove(1);
                     const std::string origen = (aparte / nombre).string();
-                    const std::string destino = UTL_FIC::strComponerRuta(p_strCarpetaDestino, vb::UCase(nombre));
+                    const std::string destino = B_DOCQVD::strRutaEnBiblioteca(p_strCarpetaDestino, vb::UCase(nombre));
                     const std::string temporal = UTL_FIC::strNombreFicheroTemporal("QVD");
                     clsB64 coder;
                     if (!coder.booInicializarModoAsiste()) {
@@ -178,6 +178,7 @@ bool clsGesDocQVD::booCargarDeFicheroQVD(const std::string& fichero, Documentos&
         const std::size_t antes = documentos.size();
         bool hecho = booCargarDeColeccionQVD(lector.colRegsRIM, documentos, strBiblioteca, lector.colArchivosWMF.get(),
                                              lector.colVariables, log);
+        if (!hecho) return false;
         for (std::size_t i = antes; i < documentos.size(); ++i)
             if (!booLocalizarPreimpresos(*documentos[i], lector.objFTP.get(), log)) hecho = false;
         return hecho;
@@ -211,7 +212,7 @@ bool clsGesDocQVD::booCargarDeColeccionQVD(const std::vector<std::string>& regis
                 hecho = false;
                 continue;
             }
-            const std::string destino = UTL_FIC::strComponerRuta(
+            const std::string destino = B_DOCQVD::strRutaEnBiblioteca(
                 biblioteca, B_FUN_IMAGEN::strSubRutaFicheroImagen(documento->colPropiedades, pagina));
             const UTL_FOR_FIC::Valores* entrada = imagenes->find(codigo);
             if (!entrada) {
@@ -309,7 +310,7 @@ bool clsGesDocQVD::booLocalizarPreimpresos(const clsDocQVD& documento, clsFTP* f
                 return false;
             }
             const std::string relativa = B_FUN_IMAGEN::strSubRutaFicheroImagen(documento.colPropiedades, pagina);
-            const std::string enBiblioteca = UTL_FIC::strComponerRuta(strBiblioteca, relativa);
+            const std::string enBiblioteca = B_DOCQVD::strRutaEnBiblioteca(strBiblioteca, relativa);
             if (!UTL_FIC::booExisteFichero(enBiblioteca))
                 objeto->AgregarArchivo(UTL_FIC::strExtraerNombreFichero(relativa),
                                        UTL_FIC::strQuitarBarrasExtremos(UTL_FIC::strExtraerRuta(relativa, true)),

@@ -13,18 +13,18 @@
 
 namespace {
 
-std::string mayusculasAscii(std::string texto) {
-    for (char& c : texto)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return texto;
-}
+char mayusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
+// The reader asks after every character, so a tag is seen where it first ends; only the end of
+// the text is compared.
 bool clsParserXML::booTerminaEn(const std::string& texto, const std::string& final) {
     if (texto.size() < final.size()) return false;
-    const std::size_t en = mayusculasAscii(texto).find(mayusculasAscii(final));
-    return en != std::string::npos && en + final.size() == texto.size();
+    const std::size_t desde = texto.size() - final.size();
+    for (std::size_t i = 0; i < final.size(); ++i)
+        if (mayusculaAscii(texto[desde + i]) != mayusculaAscii(final[i])) return false;
+    return true;
 }
 
 std::optional<CamposXRP> clsParserXML::colObtenerDatosXRP(const std::string& p_strFichero,
@@ -46,6 +46,8 @@ std::optional<CamposXRP> clsParserXML::colObtenerDatosXRP(const std::string& p_s
                     if (booTerminaEn(pendiente, "<FIELDS>")) {
                         estado = 2;
                         pendiente.clear();
+                    } else if (pendiente.size() > 4096) {
+                        pendiente.erase(0, pendiente.size() - 8);  // only the end can still open the fields
                     }
                 } else if (estado == 2) {
                     if (booTerminaEn(pendiente, "</FIELDS>")) {

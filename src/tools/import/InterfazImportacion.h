@@ -35,4 +35,7 @@ public:
                              DatosImportacion& p_colDatosSiguiente, std::string& p_strEntidadSiguiente,
                              bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool p_booImportable,
                              std::vector<std::string>& p_colErrores) = 0;
+    // Once, after the import: keeps what it stored. False when that cannot be kept, and then
+    // nothing of the import is.
+    virtual bool booConfirmarImportacion() = 0;
 };

@@ -219,6 +219,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     bool identificado = false;
     // The line as the engine reads it, made once the line is settled and again when it changes.
     formats::TextoRegistro texto{std::string_view()};
+    // The counters of the record's entity once it is counted as processed, until it is judged.
+    Contadores* sinJuzgar = nullptr;
     try {
         if (app && app->booRechazarTodo) {
             rechazo.add(vb::Variant(std::string(RechazoTodo)));
@@ -268,6 +270,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
+                sinJuzgar = &cuenta;
                 std::string clave = claveRegistro(++estado.lngNumRegistro);
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
                 Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
@@ -298,14 +301,17 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     DatosImportacion::Refill relleno(datos);
                     asociado = booAsociarRegistro(*entidad, claveEntidad, valores, estado, relleno, padre);
                 }
+                sinJuzgar = nullptr;
                 if (!asociado) {
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
                 } else {
                     bool rechazar = false, existe = false;
                     std::string k = clave, kp = clavePadre;
+                    sinJuzgar = &cuenta;
                     const bool correcto =
                         app->booValidar(datos, entidad->strNombre, gestor_, k, kp, rechazar, existe, modificaciones);
+                    sinJuzgar = nullptr;
                     if (rechazar) {
                         ++cuenta.rechazados;
                         rechazo.add(vb::Variant(entidad->strMensajeRechazo));
@@ -343,6 +349,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     } catch (...) {
         ui::showFailure("Procesar Fichero", ui::describeCurrentException());
         estado.error = true;
+        // A record that the failure left unjudged is a rejected one.
+        if (sinJuzgar) ++sinJuzgar->rechazados;
         if (rechazo.count() == 0) rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
     }
     // The record's values stay only where it was kept.
@@ -444,6 +452,7 @@ void ProcesoImportacion::agregarDato(DatosImportacion::Refill& datos, long posic
 void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion& avance) {
     errores_.clear();
     lngNoImportados_ = 0;
+    booGuardada_ = true;
     InterfazImportacion* app = gestor_.objAppImportacion.get();
     if (!app) return;
     ui::trappedBool(TituloRealizar, [&] {
@@ -491,6 +500,9 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
         }
         return true;
     });
+    // What the callback stored stands only once it is kept: if it cannot be, no record is.
+    booGuardada_ = ui::trappedBool(TituloRealizar, [&] { return app->booConfirmarImportacion(); });
+    if (!booGuardada_) lngNoImportados_ = colDatosImportar_.count();
     ui::trappedBool(TituloRealizar, [&] {
         asentarTodos();
         return true;
@@ -593,7 +605,8 @@ bool ProcesoImportacion::leer(Prestado& prestado, const formats::TextoRegistro& 
 }
 
 std::string ProcesoImportacion::strEstadoFinal() const {
-    std::string estado = gestor_.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION");
+    std::string estado =
+        gestor_.objGestorMensajes.strMensaje(booGuardada_ ? "M_FINAL_IMPORTACION" : "M_IMPORTACION_NO_GUARDADA");
     if (lngNoImportados_ > 0)
         estado += " " + gestor_.objGestorMensajes.strMensaje("M_NO_IMPORTADOS") + " " + std::to_string(lngNoImportados_);
     return estado;

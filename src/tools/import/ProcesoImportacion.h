@@ -62,6 +62,9 @@ public:
     // The import's list of texts and the closing status.
     const std::vector<std::string>& errores() const { return errores_; }
     long lngNoImportados() const { return lngNoImportados_; }
+    // False when the callback could not keep what the import stored (then no record counts
+    // as imported).
+    bool booImportacionGuardada() const { return booGuardada_; }
     std::string strEstadoFinal() const;
 
 private:
@@ -129,4 +132,5 @@ private:
     std::string strFicheroLog_;
     std::vector<std::string> errores_;
     long lngNoImportados_ = 0;
+    bool booGuardada_ = true;
 };

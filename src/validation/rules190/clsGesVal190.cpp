@@ -172,6 +172,18 @@ bool clsGesVal190::booValidarNombre(const std::string& p_strNif, const std::stri
                                     const std::string& p_strObjeto, const std::string& p_strCampo,
                                     clsListaErrores& p_objListaErrores, const fields::clsValNIF* p_Analizado) const {
     return ui::trappedBool("Validar Nombre", [&] {
+        // A name with a control character (a NUL cuts it short in the files) or longer than its
+        // field holds is refused for that, before its words are counted.
+        if (std::any_of(p_strNombre.begin(), p_strNombre.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+            Informar(p_objListaErrores, 10, p_strObjeto, p_strCampo);
+            return false;
+        }
+        const std::int32_t largo = goGestorObjetos().lngLongitudExterna(p_strObjeto, p_strCampo);
+        if (largo > 0 && vb::Len(vb::Trim(p_strNombre)) > largo) {
+            Informar(p_objListaErrores, 9, p_strObjeto, p_strCampo);
+            return false;
+        }
         const long palabras = lngNumeroPalabras(p_strNombre);
         bool personaFisica = false;
         if (!(p_Analizado ? rules190::booPersonaFisica(*p_Analizado, personaFisica)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/filing/AdaptadorImportacion.h"
+#include "platform/db/SqliteDatabase.h"
 #include "main/filing/EntornoFiling.h"
 #include "tools/import/clsVorEduortacion.h"
 
@@ -118,6 +119,21 @@ TEST_F(Adaptador, AnImportIsKeptOnlyOnceConfirmed) {
     EXPECT_TRUE(adaptador->booTerminar(true));
     EXPECT_TRUE(adaptador->booTerminar(true));  // nothing open any more
     EXPECT_EQ(w.e.consulta("SELECT NIF_RET || '|' || NIF FROM PERCEPTOR"), "A13585625|54362315K");
+}
+
+// The disk fills up while an import runs: what it stored cannot be kept, the adapter says so
+// at the import's end, and the data are as they were.
+TEST_F(Adaptador, AnImportThatTheFullDiskUndidIsNotKept) {
+    const std::string antes = w.e.volcado();
+    adaptador->AntesDeImportar(asistente);
+    EXPECT_TRUE(importar(false));
+    auto& nativa = dynamic_cast<db::SqliteDatabase&>(w.base());
+    nativa.executeNative("PRAGMA max_page_count = " + w.base().openRecordset("PRAGMA page_count")->field(0).text());
+    EXPECT_ANY_THROW(nativa.executeNative("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('X', zeroblob(1000000))"));
+    dialogos->expectMessage("no se ha guardado ninguno de sus cambios").titled("Importar Datos");
+    EXPECT_FALSE(adaptador->booConfirmarImportacion());
+    nativa.executeNative("PRAGMA max_page_count = 1000000");
+    EXPECT_EQ(w.e.volcado(), antes);
 }
 
 }  // namespace

@@ -137,3 +137,40 @@ TEST_F(ZipTest, MissingFilesOrArchivesFailWithoutAMessage) {
     escribir(carpeta.file("roto.zip"), "esto no es un zip");
     EXPECT_FALSE(compresor.booDescomprimir(carpeta.file("roto.zip"), carpeta.file("y")));
 }
+
+// Archives that expand beyond what any filing holds, or beyond what they declare, are refused
+// and leave no file behind: each entry streams to its file, held to its declared size, and
+// the declared sizes together are held to the limit.
+TEST_F(ZipTest, ArchivesThatExpandTooFarAreRefusedBeforeFillingTheDisk) {
+    struct Caso {
+        const char* nombre;
+        const char* python;  // writes the zip named by sys.argv[1]
+    };
+    const Caso casos[] = {
+        // 2 x 140 MiB of zeros: each entry below the limit, both together above it.
+        {"bomb", "z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED,compresslevel=1)\n"
+                 "for n in ('a.txt','b.txt'):\n"
+                 "  with z.open(n,'w',force_zip64=True) as f:\n"
+                 "    for i in range(35): f.write(bytes(4<<20))\n"
+                 "z.close()"},
+        // An entry of 100,000 bytes whose headers declare 10.
+        {"understated", "z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED); z.writestr('a.txt',bytes(100000)); "
+                        "z.close(); b=bytearray(open(sys.argv[1],'rb').read())\n"
+                        "import struct\n"
+                        "struct.pack_into('<I',b,22,10); c=b.rfind(b'PK\\x01\\x02'); struct.pack_into('<I',b,c+24,10)\n"
+                        "open(sys.argv[1],'wb').write(b)"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string zip = carpeta.file(std::string(caso.nombre) + ".zip");
+        const std::string guion = carpeta.file("hacer.py");
+        escribir(guion, std::string("import sys,zipfile\n") + caso.python + "\n");
+        ASSERT_EQ(ejecutar("python3 " + guion + " " + zip), 0) << caso.nombre;
+        const std::string destino = carpeta.file(std::string("destino_") + caso.nombre);
+        clsCompresorZip compresor;
+        EXPECT_FALSE(compresor.booDescomprimir(zip, destino)) << caso.nombre;
+        EXPECT_EQ(compresor.colFiles.count(), 0) << caso.nombre;
+        EXPECT_EQ(compresor.strArchivo(1), "") << caso.nombre;
+        std::error_code e;
+        for (const auto& f : fs::recursive_directory_iterator(destino, e)) ADD_FAILURE() << f.path();
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "DbFixture.h"
 #include "platform/db/SqliteDatabase.h"
+#include "support/ProcesoLimitado.h"
 
 namespace {
 
@@ -306,6 +307,29 @@ TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
     db::inTransaction(*database, [&] { database->execute("INSERT INTO PERSONAS VALUES ('5', 'CINCO')"); });
     EXPECT_EQ(count("PERSONAS"), 2);
     EXPECT_EQ(errorOf([&] { database->rollback(); }), jet::NoTransaction);
+}
+
+// The disk is full, whether SQLite says so or the file system refuses a write for want of
+// room: either is the engine's disk-full error, with the runtime's text for it.
+TEST_F(Execute, AFullDiskIsTheDiskFullErrorWhicheverWayItComes) {
+    fillTheDisk(*database);
+    try {
+        database->execute("INSERT INTO ORIGEN VALUES ('3', '" + std::string(200000, 'x') + "')");
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), jet::DiskFull);
+        EXPECT_EQ(e.description(), "Disco lleno");
+    }
+    database.reset();
+    const std::string enHijo = testing_support::conDiscoLleno([&] {
+        try {
+            db::Database::open(path())->execute("INSERT INTO PERSONAS VALUES ('1', 'UNO')");
+            return std::string("stored");
+        } catch (const db::DbError& e) {
+            return std::to_string(e.number()) + " " + e.description();
+        }
+    });
+    EXPECT_EQ(enHijo, std::to_string(jet::DiskFull) + " Disco lleno");
 }
 
 // SQLite's own allocations are limited while it lives.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
@@ -103,8 +105,20 @@ TEST(Paths, AtomicWritesReplaceTheFileAndKeepOrRestrictItsMode) {
             copy(from, to, ownerOnly);
         });
     };
+    // The streaming form takes its bytes two at a time.
+    const Writer streaming([](const fs::path& to, std::string_view bytes, bool ownerOnly) {
+        os::writeFileAtomicallyFrom(
+            to,
+            [bytes](char* buffer, std::size_t room) mutable {
+                const std::size_t n = std::min({bytes.size(), room, std::size_t{2}});
+                bytes.copy(buffer, n);
+                bytes.remove_prefix(n);
+                return n;
+            },
+            ownerOnly);
+    });
     for (const Writer& write : {Writer(&os::writeFileAtomically), Writer(&os::writeWorkingFile),
-                                copying(&os::copyFileAtomically), copying(&os::copyWorkingFile)}) {
+                                copying(&os::copyFileAtomically), copying(&os::copyWorkingFile), streaming}) {
         TempDir dir;
         const fs::path shared = dir.path() / "shared.ini";
         std::ofstream(shared) << "old";
@@ -120,6 +134,22 @@ TEST(Paths, AtomicWritesReplaceTheFileAndKeepOrRestrictItsMode) {
         EXPECT_EQ(os::listFiles(dir.path(), "*").size(), 2u) << "no file left aside";
         EXPECT_EQ(errorOf([&] { write(dir.path() / "no" / "a.txt", "x", false); }), vb::err::PathNotFound);
     }
+}
+
+TEST(Paths, AStreamedWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    TempDir dir;
+    const fs::path file = dir.path() / "data.txt";
+    std::ofstream(file) << "old";
+    int blocks = 0;
+    EXPECT_THROW(os::writeFileAtomicallyFrom(file,
+                                             [&](char* buffer, std::size_t) -> std::size_t {
+                                                 if (++blocks > 1) throw std::runtime_error("source failed");
+                                                 buffer[0] = 'n';
+                                                 return 1;
+                                             }),
+                 std::runtime_error);
+    EXPECT_EQ(os::readFile(file), "old");
+    EXPECT_EQ(os::listFiles(dir.path(), "*").size(), 1u) << "no file left aside";
 }
 
 TEST(Paths, FileErrorsRaiseTheRuntimeNumbers) {

@@ -95,6 +95,12 @@ TEST(CodePage, CharacterThePageLacksIsRefusedNotDropped) {
     EXPECT_TRUE(vb::representable("Ibáñez", CodePage::Oem850));
 }
 
+TEST(CodePage, ReplacingWritesTheNearestFormOrAQuestionMark) {
+    EXPECT_EQ(vb::encodeReplacing("Peña € abc", CodePage::Windows1252), "Pe\xF1" "a \x80 abc");
+    EXPECT_EQ(vb::encodeReplacing("Łódź ı 😀 ╬", CodePage::Windows1252), "?\xF3" "d? i ? +");
+    EXPECT_EQ(vb::encodeReplacing("Año €", CodePage::Oem850), "A\xA4o ?");
+}
+
 TEST(CodePage, AnsiOemTripKeepsWhatBothPagesHold) {
     EXPECT_EQ(vb::ansiToOem("Ñandú «ok»"), "Ñandú «ok»");
     EXPECT_EQ(vb::ansiToOem("Šeta €5"), "Seta ?5");

@@ -170,3 +170,48 @@ TEST(clsB64Test, DecodingIsTolerant) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files are decoded 4,000 coded characters at a time, the symbols of an incomplete group
+// carried to the next chunk: around every border, with and without line breaks, the bytes
+// come back whole.
+TEST(clsB64Test, FilesDecodeWholeAcrossTheChunkBorders) {
+    testing_support::TempDir carpeta;
+    clsB64 coder;
+    for (bool saltos : {false, true})
+        for (std::size_t n : {2996u, 2997u, 2998u, 2999u, 3000u, 3001u, 3002u, 3003u, 3004u, 5999u, 6001u, 6002u}) {
+            std::string bytes;
+            for (std::size_t i = 0; i < n; ++i) bytes.push_back(static_cast<char>((i * 131 + 11) % 256));
+            std::ofstream(carpeta.file("o.bin"), std::ios::binary) << bytes;
+            ASSERT_TRUE(coder.booCodificarFichero(carpeta.file("o.bin"), carpeta.file("o.b64"), saltos));
+            ASSERT_TRUE(coder.booDecodificarFichero(carpeta.file("o.b64"), carpeta.file("v.bin"))) << n;
+            EXPECT_EQ(os::readFile(carpeta.file("v.bin")), bytes) << n << (saltos ? " with breaks" : "");
+        }
+}
+
+// A coded file that holds fewer than two symbols once CR LF and "=" are gone is a failure; an
+// empty one decodes to an empty file.
+TEST(clsB64Test, ACodedFileOfFewerThanTwoSymbolsFails) {
+    testing_support::TempDir carpeta;
+    struct Caso {
+        std::string codigo;
+        bool decodifica;
+    };
+    for (const Caso& caso : {Caso{"==", false}, Caso{"\r\n=", false}, Caso{"Q", false}, Caso{"Q=\r\n=", false},
+                             Caso{"", true}, Caso{"QU", true}}) {
+        std::ofstream(carpeta.file("c.b64"), std::ios::binary) << caso.codigo;
+        clsB64 coder;
+        EXPECT_EQ(coder.booDecodificarFichero(carpeta.file("c.b64"), carpeta.file("c.bin")), caso.decodifica)
+            << caso.codigo;
+        if (caso.decodifica) {
+            EXPECT_TRUE(coder.colErrores.empty());
+            EXPECT_EQ(std::filesystem::file_size(carpeta.file("c.bin")), caso.codigo.empty() ? 0u : 1u);
+        } else {
+            ASSERT_EQ(coder.colErrores.size(), 1u) << caso.codigo;
+            EXPECT_EQ(coder.colErrores[0].rfind("booDecodificarEnByteArray: ", 0), 0u) << coder.colErrores[0];
+        }
+    }
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // tests' folder.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+
 #include "platform/os/Paths.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsConversorFormatos.h"
@@ -82,6 +85,16 @@ TEST_F(Conversor, TheXmlOfRecordsReportsEveryMissingFileFirst) {
     const std::string xml = os::readFile(dir.file("r.xml"));
     EXPECT_TRUE(xml.starts_with("<IMPRESOS>\r\n<REG NAME='1'>\r\n<SUBREG ORDEN='1'>DOC: ")) << xml;
     EXPECT_TRUE(xml.ends_with("</SUBREG>\r\n</REG>\r\n</IMPRESOS>\r\n"));
+    // Definition files installed by another system in lower case are found the same.
+    for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"}) {
+        std::string minusculas = nombre;
+        for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::filesystem::copy_file(definicion(nombre), dir.file(minusculas));
+    }
+    informe.clear();
+    EXPECT_TRUE(conversor.booGenerarXML_RIM(definicion("DATOS.XRP"), dir.path().string(), dir.file("r2.xml"), "M190",
+                                            "V1", "M190", "C", informe, falta));
+    EXPECT_EQ(os::readFile(dir.file("r2.xml")), xml);
 }
 
 }  // namespace

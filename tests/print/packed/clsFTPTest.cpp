@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,61 @@ TEST_F(FTP, FailuresEndTheRetrievalWithTheirLines) {
         EXPECT_EQ(errores().find("clave"), std::string::npos);
         EXPECT_FALSE(fs::exists(local + "/" + caso.archivo)) << caso.archivo;
     }
+}
+
+// With no server address a retrieval fails at once with its reason, reported in the error
+// report too, and no command reaches any server.
+TEST(FTPSinServidor, ARetrievalWithoutAServerAddressFailsWithoutContactingAnyone) {
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    B_FUN_IMAGEN::booLogActivoGlobal = true;
+    for (const char* direccion : {"", "   "}) {
+        clsFTP ftp;
+        ftp.strURL = direccion;
+        ftp.NuevaTransferencia();
+        ftp.AgregarArchivo("DOCS.TXT", "M190\\V1", dir.file("local"), false);
+        ftp.AgregarArchivo("M190_V1.QVL", "M190", dir.file("local"), true);
+        B_FUN_IMAGEN::Log log;
+        bool realizado = false;
+        EXPECT_FALSE(ftp.booRecuperarArchivos(false, realizado, "", log));
+        EXPECT_TRUE(realizado);
+        ASSERT_TRUE(log);
+        ASSERT_EQ(log->size(), 1u) << vb::Join(*log, "\n");
+        EXPECT_NE(log->front().find("[ERR]:[FTP]:"), std::string::npos) << log->front();
+        EXPECT_NE(log->front().find(" => No se ha indicado la dirección del servidor FTP."), std::string::npos);
+        ftp.GuardarInformeErrores(dir.file("FTP_ERR.TXT"));
+        EXPECT_NE(os::readFile(dir.file("FTP_ERR.TXT")).find("No se ha indicado la dirección del servidor FTP.\r\n"),
+                  std::string::npos);
+    }
+    B_FUN_IMAGEN::booLogActivoGlobal = false;
+}
+
+// After a failed transfer the forms library is taken from a help program that QVD.INI names,
+// whatever case that installation gives its QVL folder and the library.
+TEST(FTPSinServidor, TheLibraryIsCopiedFromAnotherInstallationInItsOwnCase) {
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    const char* antes = std::getenv("TELVO_WINDIR");
+    const std::string guardado = antes ? antes : "";
+    setenv("TELVO_WINDIR", dir.file("windows").c_str(), 1);
+    fs::create_directories(dir.file("windows"));
+    fs::create_directories(dir.file("ayuda/qvl"));
+    std::ofstream(dir.file("windows/QVD.INI")) << "[Programas de Ayuda]\r\nM190=" << dir.file("ayuda/AYUDA.EXE") << "\r\n";
+    std::ofstream(dir.file("ayuda/qvl/m190_v1.qvl")) << "biblioteca";
+    fs::create_directories(dir.file("local/M190"));
+    clsFTP ftp;
+    ftp.NuevaTransferencia();
+    ftp.AgregarArchivo("DOCS.TXT", "M190\\V1", dir.file("local/M190/V1"), false);
+    ftp.AgregarArchivo("M190_V1.QVL", "M190", dir.file("local/M190"), true);
+    B_FUN_IMAGEN::Log log;
+    bool realizado = false;
+    EXPECT_TRUE(ftp.booRecuperarArchivos(false, realizado, "m190", log));
+    EXPECT_TRUE(realizado);
+    EXPECT_EQ(os::readFile(dir.file("local/M190/M190_V1.QVL")), "biblioteca");
+    if (antes)
+        setenv("TELVO_WINDIR", guardado.c_str(), 1);
+    else
+        unsetenv("TELVO_WINDIR");
 }
 
 TEST(FTPVentana, TheProgressLineIsOnTheScreenFromShowingToUnloading) {

@@ -2,6 +2,8 @@
 // sealed container and loaded again; crafted containers and zips refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +28,16 @@ namespace fs = std::filesystem;
 namespace {
 
 using packed_test::AnfitrionPrueba;
+
+// Every name below the folder in lower case, as another system may install a forms library.
+void enMinusculas(const fs::path& carpeta) {
+    for (const auto& entrada : fs::directory_iterator(carpeta)) {
+        if (entrada.is_directory()) enMinusculas(entrada.path());
+        std::string nombre = entrada.path().filename().string();
+        for (char& c : nombre) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        fs::rename(entrada.path(), entrada.path().parent_path() / nombre);
+    }
+}
 
 class GesDocQVD : public ::testing::Test {
 protected:
@@ -235,10 +247,14 @@ TEST_F(GesDocQVD, OnlyASealedFieldFileChoosesTheFtpServerAndItsPasswordIsNotLogg
 }
 
 // A field-file container turned into a document with the definition files of the forms
-// library, which names its folders in upper case whatever case the file brings.
+// library, which names its folders in upper case whatever case the file brings, or keeps the
+// case of a library installed by another system. Nothing is fetched (no server is set).
 TEST_F(GesDocQVD, AFieldFileContainerBecomesADocumentWithTheLibrarysDefinitions) {
+  for (bool minusculas : {false, true}) {
+    AnfitrionPrueba host;
     for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
         fs::copy_file(std::string(TELVO_TEST_DIR) + "/definiciones/" + nombre, host.dir.file(std::string("LIB/M190/V1/") + nombre));
+    if (minusculas) enMinusculas(host.biblioteca());
     const std::string xml = os::readFile(std::string(TELVO_TEST_DIR) + "/definiciones/DATOS.XRP");
     char cf2[32];
     std::snprintf(cf2, sizeof cf2, "CF2%010zu%04d", xml.size(), 5);
@@ -250,6 +266,50 @@ TEST_F(GesDocQVD, AFieldFileContainerBecomesADocumentWithTheLibrarysDefinitions)
     ASSERT_EQ(documentos[0]->colPaginas.size(), 1u);
     EXPECT_EQ(B_FUN_IMAGEN::strPropiedadPagina(documentos[0]->colPaginas[0], "PREIMPRESO_WMF"), "PAG1.SVG");
     EXPECT_EQ(vb::Trim(B_FUN_IMAGEN::strPropiedadObjeto(documentos[0]->colPaginas[0].CAMPOS.at(0), "VALOR")), "12345678Z");
+    EXPECT_EQ(fs::exists(host.dir.file("LIB/M190")), !minusculas);
+  }
+}
+
+// A library installed by another system names its folders and images in lower case: the
+// images are found there, so neither form of a packed file fetches anything (no server is
+// set) nor puts a second copy beside them.
+TEST_F(GesDocQVD, ALibraryInAnotherCaseIsFoundAndNothingIsFetched) {
+    auto documento = cargado(2);
+    ASSERT_TRUE(documento);
+    const std::string guardado = host.dir.file("salida.qvd");
+    ASSERT_TRUE(documento->booGuardar(guardado, host.gestor)) << host.log("QVD-SAVE");
+    enMinusculas(host.biblioteca());
+    for (const std::string& fichero : {host.qvx({AnfitrionPrueba::registros(2)}), guardado}) {
+        clsGesDocQVD::Documentos documentos;
+        EXPECT_TRUE(host.gestor.booCargar(fichero, documentos)) << fichero << host.log("QVD-LOAD");
+        EXPECT_EQ(host.log("QVD-LOAD").find("[FTP]"), std::string::npos) << host.log("QVD-LOAD");
+        EXPECT_EQ(documentos.size(), 1u);
+    }
+    EXPECT_FALSE(fs::exists(host.dir.file("LIB/M190")));
+    std::vector<std::string> nombres;
+    for (const auto& f : fs::recursive_directory_iterator(host.biblioteca()))
+        nombres.push_back(fs::relative(f.path(), host.biblioteca()).string());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, (std::vector<std::string>{"m190", "m190/v1", "m190/v1/pag1.svg", "m190/v1/pag2.svg"}));
+}
+
+// An image of the file that cannot be put into the library fails the load, and the later
+// steps (looking for missing images, fetching them) do not run.
+TEST_F(GesDocQVD, AnImageThatCannotBeStoredEndsTheLoadBeforeAnyFetch) {
+    auto documento = cargado(2);
+    ASSERT_TRUE(documento);
+    const std::string guardado = host.dir.file("salida.qvd");
+    ASSERT_TRUE(documento->booGuardar(guardado, host.gestor)) << host.log("QVD-SAVE");
+    fs::remove(host.imagen("PAG2.SVG"));
+    fs::create_directory(host.imagen("PAG2.SVG"));  // in the way of the copy
+    host.cuadros->expectMessage("Destino: " + host.imagen("PAG2.SVG"));
+    clsGesDocQVD::Documentos documentos;
+    EXPECT_FALSE(host.gestor.booCargar(guardado, documentos));
+    const std::string log = host.log("QVD-LOAD");
+    EXPECT_NE(log.find("[ERR]:[booCargarDeColeccionQVD]:No se pudo cargar el archivo '" + host.imagen("PAG2.SVG")),
+              std::string::npos) << log;
+    EXPECT_EQ(log.find("[booLocalizarPreimpresos]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[FTP]"), std::string::npos) << log;
 }
 
 TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
@@ -275,6 +335,16 @@ TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
     }
     EXPECT_FALSE(fs::exists(os::userTempFolder().parent_path() / "fuera.b64"));  // two above the unpacking folder
     EXPECT_FALSE(fs::exists("/tmp/fuera_qvd.b64"));
+}
+
+// The log is written in the ANSI code page: a character it lacks becomes a mark, and the log
+// keeps every line.
+TEST_F(GesDocQVD, ALogLineWithACharacterTheCodePageLacksKeepsTheWholeLog) {
+    clsGesDocQVD::Documentos documentos;
+    EXPECT_FALSE(host.gestor.booCargar(host.dir.file("informe Ω ñ.qvd"), documentos));
+    const std::string log = host.log("QVD-LOAD");
+    EXPECT_NE(log.find("[INF]:[booCargar]:Descompresión "), std::string::npos) << log;
+    EXPECT_NE(log.find("No se pudo descomprimir '" + host.dir.file("informe ? ñ.qvd") + "'."), std::string::npos) << log;
 }
 
 TEST_F(GesDocQVD, NamesThatWouldLeaveTheFormsLibraryAreRefused) {

@@ -18,6 +18,8 @@ struct ImportadorPrueba : InterfazImportacion {
     std::set<std::string> fallar;    // NIFs whose storing fails
     std::set<std::string> tratarSiguiente;
     bool vaciarSiguiente = false;  // empties the next record's data it is handed
+    bool noGuardar = false;        // what an import stored cannot be kept (a full disk)
+    int confirmaciones = 0;
     // Called first with the data handed, to change or keep them.
     std::function<void(DatosImportacion&, const std::string&)> alValidar;
     std::function<void(DatosImportacion&, DatosImportacion&)> alImportar;  // the record's and the next one's
@@ -38,6 +40,10 @@ struct ImportadorPrueba : InterfazImportacion {
     void AntesDeImportar(clsVorEduortacion&) override { ++antes; }
     bool booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto, DatosImportacion& p_Siguiente, std::string&,
                      bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool, std::vector<std::string>& p_colErrores) override;
+    bool booConfirmarImportacion() override {
+        ++confirmaciones;
+        return !noGuardar;
+    }
 };
 
 // Never cancels, unless after `lineas` lines.

@@ -84,6 +84,22 @@ TEST_F(Importacion, RecordsAreLinkedToTheirDeclarantCountedAndRejectedWithTheirR
     EXPECT_EQ(texto.find("      5  "), std::string::npos);
 }
 
+// An entity whose parent is no entity: its first record fails, is rejected and counted so,
+// and the analysis stops after it.
+TEST_F(Importacion, ARecordOfAnEntityWithoutAParentEntityIsRejectedAndEndsTheAnalysis) {
+    gestor.colEntidades["PERCEPTOR"]->strPadre = "NINGUNA";
+    cuadros->expectMessage("").titled("Procesar Fichero");
+    analizar({registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "22222222J", "UNO"),
+              registro2("A00000001", "33333333P", "DOS"), registro1("B00000002", "SEGUNDO SA")});
+    const auto& r = proceso.contadores("RETENEDOR");
+    const auto& p = proceso.contadores("PERCEPTOR");
+    EXPECT_EQ((std::vector<long>{r.procesados, r.correctos, r.erroneos, r.rechazados}), (std::vector<long>{1, 1, 0, 0}));
+    EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.erroneos, p.rechazados}), (std::vector<long>{1, 0, 0, 1}));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 1);
+    EXPECT_EQ(proceso.colDatosImportar().count(), 1);
+    EXPECT_NE(log().find("* " + gestor.objGestorMensajes.strMensaje("M_ERROR_ASOCIAR")), std::string::npos);
+}
+
 TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {
     analizar({registro1("A00000001", "PEÑA <ANDRÉS> * CÍA"), registro2("A00000001", "22222222J", "ÑANDÚ")}, "\n");
     ASSERT_EQ(proceso.colDatosImportar().count(), 2);
@@ -153,6 +169,22 @@ TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCount
     ASSERT_EQ(app->importados.size(), 2u);
     EXPECT_TRUE(app->importados[0].reemplazar);
     EXPECT_EQ(proceso.strEstadoFinal(), gestor.objGestorMensajes.strMensaje("M_FINAL_IMPORTACION"));
+}
+
+// What the import stored is kept at its end; when that fails (a full disk) no record counts
+// as imported, and the closing status says so.
+TEST_F(Importacion, AnImportThatCannotBeKeptImportsNothingAndSaysSo) {
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"), registro1("C00000003", "DOS")});
+    app->noGuardar = true;
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(app->importados.size(), 3u);
+    EXPECT_EQ(app->confirmaciones, 1);
+    EXPECT_FALSE(proceso.booImportacionGuardada());
+    EXPECT_EQ(proceso.lngNoImportados(), 3);
+    auto& m = gestor.objGestorMensajes;
+    EXPECT_EQ(proceso.strEstadoFinal(), m.strMensaje("M_IMPORTACION_NO_GUARDADA") + " " +
+                                            m.strMensaje("M_NO_IMPORTADOS") + " 3");
+    EXPECT_EQ(proceso.strEstadoFinal().find(m.strMensaje("M_FINAL_IMPORTACION")), std::string::npos);
 }
 
 TEST_F(Importacion, EachRecordIsHandedWithItsAncestorsWhateverTheCallbackDidToTheNextOnesData) {

@@ -166,6 +166,7 @@ Mundo190::Mundo190() {
             fila.add(p.tipo, "TIPO");
             fila.add(p.tipoDato, "TIPO_DATO");
             fila.add(p.num, "NUM");
+            fila.add(p.num, "LON_EXT");
             fila.add(p.obligatorio ? "S" : "N", "OBLIGATORIO");
             fila.add(p.admiteNegativo ? "S" : "N", "ADMITE_NEG");
             fila.add("", "VAL_DEF");

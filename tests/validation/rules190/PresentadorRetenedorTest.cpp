@@ -50,6 +50,22 @@ TEST_F(ReglasDireccion, PresenterRulesReportTheirCodesInRuleOrder) {
              set("NIF", s("54362315K"));
              set("NOMBRE", s("LOPEZ ANA"));
          }, {{4, "NOMBRE"}}},
+        {"name of 10,000 characters", [](auto&, auto set) {
+             set("NIF", s("54362315K"));
+             set("NOMBRE", vb::Variant(std::string(10000, 'A')));
+         }, {{9, "NOMBRE"}}},
+        {"name of three words, longer than its field", [](auto&, auto set) {
+             set("NOMBRE", vb::Variant("LOPEZ GARCIA " + std::string(28, 'A')));
+         }, {{9, "NOMBRE"}}},
+        {"name of three words filling its field", [](auto&, auto set) {
+             set("NIF", s("54362315K"));
+             set("NOMBRE", vb::Variant("LOPEZ GARCIA " + std::string(27, 'A')));
+         }, {}},
+        {"name with a NUL byte", [](auto&, auto set) {
+             set("NIF", s("54362315K"));
+             set("NOMBRE", vb::Variant(std::string("LOPEZ\0GARCIA ANA", 16)));
+         }, {{10, "NOMBRE"}}},
+        {"name with a line break", [](auto&, auto set) { set("NOMBRE", s("ASESORIA\nFISCAL")); }, {{10, "NOMBRE"}}},
         {"foreigner with two words separated by a run of blanks", [](auto&, auto set) {
              set("NIF", s("X5253868R"));
              set("NOMBRE", s("SMITH    JOHN"));

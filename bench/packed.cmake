@@ -1,0 +1,1 @@
+telvo_benchmark(packed DEPS print_packed)
