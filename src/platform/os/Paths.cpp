@@ -186,10 +186,10 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, bool owne
 
 void writeFileAtomicallyFrom(const fs::path& path, const std::function<std::size_t(char*, std::size_t)>& next,
                              bool ownerOnly) {
-    replaceAside(path, ownerOnly, true, [&](int fd) {
-        char buffer[65536];
-        while (const std::size_t n = next(buffer, sizeof buffer)) writeAll(fd, std::string_view(buffer, n));
-    });
+    AsideFile aside(path, ownerOnly);
+    char buffer[65536];
+    while (const std::size_t n = next(buffer, sizeof buffer)) aside.write(std::string_view(buffer, n));
+    aside.replaceTarget(true);
 }
 
 void writeWorkingFile(const fs::path& path, std::string_view bytes, bool ownerOnly) {

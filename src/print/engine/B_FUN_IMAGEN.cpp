@@ -24,15 +24,9 @@ std::string clave(std::string_view nombre) { return vb::UCase(vb::Trim(nombre));
 void informar(const std::string& texto) { ui::msgBox(texto, ui::style::Information); }
 
 // A value drawn as text keeps its place when one of its characters has none in the file's
-// code page: that character is written as the page's replacement character.
+// code page: that character is written as its nearest form there, or the page's "?".
 std::string textoEscribible(const std::string& valor) {
-    std::string texto;
-    std::size_t i = 0;
-    while (i < valor.size()) {
-        const std::string caracter = vb::toUtf8(vb::nextCodePoint(valor, i));
-        texto += vb::representable(caracter, vb::CodePage::Windows1252) ? caracter : std::string("?");
-    }
-    return texto;
+    return vb::decode(vb::encodeReplacing(valor, vb::CodePage::Windows1252), vb::CodePage::Windows1252);
 }
 
 // A value as written: apostrophes, double quotes, CR and LF become blanks.
