@@ -237,7 +237,7 @@ Catalogo190* KQM19006::catalogo = nullptr;
 TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFile) {
     carpeta("disquete");
     e2e::Declarante190 d;
-    d.perceptores.push_back({"87654321X", "PEREZ MARTIN LUIS", "A", 0, 200000, 30000});
+    d.perceptores.push_back({"87654321X", "PEREZ MARTIN LUIS", "A", 0, 200000, 30000, {}});
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({d}, nullptr));
     EXPECT_EQ(ejecutar(parametros()), 0);
     const auto lista = codigos();
@@ -267,7 +267,7 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     b.nif = "A48000004";
     b.nombre = "TALLERES DEL SUR SA";
     b.referencia = "REF0000000002";
-    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 300000, 20000}, e2e::Perceptor190{}};
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 300000, 20000, {}}, e2e::Perceptor190{}};
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     EXPECT_EQ(ejecutar(parametros()), 0);
@@ -357,7 +357,7 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     b.nif = "A48000004";
     b.nombre = "TALLERES DEL SUR SA";
     b.referencia = "REF0000000002";
-    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000}};
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000, {}}};
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     const std::string internet = (dir / "DECLARACION.190").string();
