@@ -133,6 +133,11 @@ protected:
         return l;
     }
 
+    // The payload of a barcode sheet read from the page as a scanner at 300 dpi sees it.
+    std::string hoja(const fs::path& pdf, int pagina) const {
+        return e2e::cargaSimbolos(e2e::simbolosImpresos(pdf, pagina, 300, dir / "paginas"));
+    }
+
     // The printed text of a field of page 19001: the words of its line from its left edge up to
     // the next field's.
     static std::string impreso(const std::vector<testing_support::PdfWord>& palabras, int pagina, long contador) {
@@ -301,8 +306,8 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
         EXPECT_EQ(con, std::set<int>(paginas.begin(), paginas.end())) << pdf;
     }
     // Each barcode sheet, read from its page, says what the declaration's records and its page say.
-    const std::string cargaA = e2e::payloadPagina(administracion, 3, dir / "bloques");
-    const std::string cargaB = e2e::payloadPagina(administracion, 5, dir / "bloques");
+    const std::string cargaA = hoja(administracion, 3);
+    const std::string cargaB = hoja(administracion, 5);
     compararCarga(cargaA, rt, 1, administracion, 2);
     compararCarga(cargaB, rt, 5, administracion, 4);
     EXPECT_EQ(e2e::centimosImpresos(impreso(testing_support::pdfWords(administracion.string()), 2, 114)), -50000);
@@ -344,7 +349,7 @@ TEST_F(KQM19006, ADeclarationTooLargeForItsBarcodeSheetIsPrintedWithoutIt) {
     EXPECT_TRUE(enPagina[3].count(mediana.nif));
     EXPECT_TRUE(enPagina[4].count(mediana.nif)) << "the sheet heads with its declarant";
     EXPECT_EQ(e2e::payloadPagina(administracion, 2, dir / "bloques"), "") << "no barcode on the declaration's page";
-    compararCarga(e2e::payloadPagina(administracion, 4, dir / "bloques"), rt, 402, administracion, 3);
+    compararCarga(hoja(administracion, 4), rt, 402, administracion, 3);
     // The large declaration's page still prints its totals, and nothing is left of the images.
     EXPECT_EQ(vb::Trim(impreso(palabras, 2, 112)), "400");
     for (const auto& e : fs::recursive_directory_iterator(dir / "tmp"))
