@@ -253,6 +253,10 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     ASSERT_EQ(rt.size(), 3u);
     EXPECT_EQ(rt[0].substr(0, 1), "1");
     EXPECT_EQ(rt[1].substr(0, 1), "2");
+    // Without a presenter: the declaration's page, its barcode sheet, the label.
+    const fs::path administracion = dir / "impresos" / "Documento.pdf";
+    ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 3);
+    compararCarga(hoja(administracion, 2), rt, 0, administracion, 1);
 }
 
 std::string contenido(const fs::path& ruta) {
@@ -443,6 +447,8 @@ TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
     const auto rt = lineas(dir / "disco" / "RT2006");
     ASSERT_FALSE(rt.empty());
     EXPECT_NE(vb::decode(rt[0], vb::CodePage::Windows1252).find("PEÑA Y CIA SA"), std::string::npos);
+    // The barcode says the same in its own code page.
+    compararCarga(hoja(dir / "impresos" / "Documento.pdf", 2), rt, 0, dir / "impresos" / "Documento.pdf", 1);
 
     // An OEM data file read with TIPO_CARACTERES ASCII.
     {
