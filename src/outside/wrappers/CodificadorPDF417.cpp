@@ -18,8 +18,8 @@ namespace {
 // each take one symbol of 58 rows of 15 columns. 24: the certificate's barcode box on page 1001,
 // which holds symbols of up to 30 columns and 54 rows at their printed size.
 constexpr std::array<FormatoPDF417, 2> kFormatos = {{
-    {58, 58, 58, 15, 15},
-    {24, 3, 54, 15, 30},
+    {58, 58, 15, 15, false},
+    {24, 54, 15, 30, true},
 }};
 
 constexpr int kNivelMaximo = 8;
@@ -54,7 +54,7 @@ std::optional<int> CodificadorPDF417::nivelECC(int palabras, int porcentajeECC) 
 }
 
 bool CodificadorPDF417::admite(const FormatoPDF417& f, int porcentajeECC) {
-    return nivelECC(std::min(f.filasMax * f.columnasMax, MaximoPalabras), porcentajeECC).has_value();
+    return nivelECC(std::min(f.filas * f.columnasMax, MaximoPalabras), porcentajeECC).has_value();
 }
 
 bool CodificadorPDF417::codificar(const GeometriaPDF417& g, std::span<const std::uint8_t> bloque, int indice, int total,
@@ -126,20 +126,20 @@ std::optional<GeometriaPDF417> CodificadorPDF417::unSimbolo(std::span<const std:
         // codewords for the symbol those rows make; the first try guesses from byte compaction's
         // five codewords to six bytes.
         const int estimadas = static_cast<int>(datos.size() * 5 / 6 * 10 / 9) + 3;
-        std::optional<int> nivel = nivelECC(std::max(formato_.filasMin * columnas, estimadas), porcentaje_);
+        std::optional<int> nivel = nivelECC(estimadas, porcentaje_);
         GeometriaPDF417 hecha{};
         for (;;) {
+            // zint refuses a payload beyond the largest symbol's codewords, at any width.
             if (!nivel || !codificar({0, columnas, *nivel}, datos, 1, 1, nullptr, nullptr, &hecha)) return std::nullopt;
             const std::optional<int> necesario = nivelECC(hecha.filas * columnas, porcentaje_);
             if (!necesario) return std::nullopt;
             if (*necesario <= *nivel) break;
             nivel = necesario;
         }
-        if (hecha.filas < formato_.filasMin) continue;
-        if (hecha.filas <= formato_.filasMax) return hecha;
+        if (hecha.filas <= formato_.filas) return hecha;
         // More than (rows - 1) * columns codewords: no width below that many over the tallest
         // symbol's rows holds them.
-        const int desde = ((hecha.filas - 1) * columnas + formato_.filasMax) / formato_.filasMax;
+        const int desde = ((hecha.filas - 1) * columnas + formato_.filas) / formato_.filas;
         columnas = std::max(columnas, desde - 1);
     }
     return std::nullopt;
@@ -147,16 +147,15 @@ std::optional<GeometriaPDF417> CodificadorPDF417::unSimbolo(std::span<const std:
 
 GeometriaPDF417 CodificadorPDF417::mayor() const {
     const int columnas = formato_.columnasMax;
-    const int filas = std::min(formato_.filasMax, MaximoPalabras / columnas);
+    const int filas = std::min(formato_.filas, MaximoPalabras / columnas);
     const std::optional<int> nivel = nivelECC(filas * columnas, porcentaje_);
     if (!nivel) vb::raise(vb::err::InvalidCall, "PDF417: nivel de corrección no alcanzable");
     return {filas, columnas, *nivel};
 }
 
 CodificadorPDF417::Particion CodificadorPDF417::dividir(std::span<const std::uint8_t> datos) const {
-    if (formato_.filasMin != formato_.filasMax || formato_.columnasMin != formato_.columnasMax) {
-        if (const auto g = unSimbolo(datos))
-            return {*g, {std::vector<std::uint8_t>(datos.begin(), datos.end())}};
+    if (formato_.elegido) {
+        if (const auto g = unSimbolo(datos)) return {*g, {std::vector<std::uint8_t>(datos.begin(), datos.end())}};
     }
     const GeometriaPDF417 g = mayor();
     return {g, cortar(g, datos)};

@@ -23,14 +23,15 @@ struct GeometriaPDF417 {
     friend bool operator==(const GeometriaPDF417&, const GeometriaPDF417&) = default;
 };
 
-// What the print modules ask for by number. Where minimum and maximum are equal, every symbol
-// has that size; otherwise a payload takes the fewest columns, and then rows, that hold it in
-// one symbol, and a payload that no symbol within the bounds holds is cut into symbols of the
+// What the print modules ask for by number: symbols of one size (rows by the minimum columns), or
+// symbols chosen by payload: the fewest columns, and then rows, that hold the payload in one
+// symbol within the bounds; a payload that no such symbol holds is cut into symbols of the
 // largest size.
 struct FormatoPDF417 {
     int numero;
-    int filasMin, filasMax;
-    int columnasMin, columnasMax;
+    int filas;                     // rows of every symbol; of the tallest where chosen
+    int columnasMin, columnasMax;  // equal where every symbol has one size
+    bool elegido;                  // each payload takes the smallest symbol that holds it
 };
 
 class CodificadorPDF417 {

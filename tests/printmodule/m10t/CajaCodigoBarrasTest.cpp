@@ -53,8 +53,8 @@ TEST(CajaCodigoBarras, TheLargestSymbolsOfTheCertificateFormatFitTheFormsBox) {
         EXPECT_TRUE(nivel);
         return codificador.imagen(GeometriaPDF417{filas, columnas, nivel.value_or(0)}, std::vector<std::uint8_t>{1}, 1, 1);
     };
-    const QImage alta = mayor(formato->filasMax, formato->columnasMin);
-    const QImage ancha = mayor(std::min(formato->filasMax, CodificadorPDF417::MaximoPalabras / formato->columnasMax),
+    const QImage alta = mayor(formato->filas, formato->columnasMin);
+    const QImage ancha = mayor(std::min(formato->filas, CodificadorPDF417::MaximoPalabras / formato->columnasMax),
                                formato->columnasMax);
     for (const char* fondo : {"1001C.SVG", "1001E.SVG"}) {
         SCOPED_TRACE(fondo);
