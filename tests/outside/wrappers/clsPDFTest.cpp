@@ -120,14 +120,18 @@ TEST_F(PDFTest, OneBlockDecodesToTheRecordAndThePayload) {
 TEST_F(PDFTest, BlocksAreAMacroSequenceWithinTheMaximum) {
     const std::string origen = carpeta.file("PDF190.TXT");
     escribir(origen, aleatorio(900, 3));
-    {
+    // One block allowed: refused, at the declarations' format and at the certificates' when the
+    // payload is beyond its largest symbol.
+    escribir(carpeta.file("grande.txt"), aleatorio(1100, 4));
+    for (const auto& [formato, fichero] : {std::pair{58, origen}, std::pair{24, carpeta.file("grande.txt")}}) {
         clsPDF uno;
-        uno.strNF_Origen(origen);
+        uno.intFormato(static_cast<std::int16_t>(formato));
+        uno.strNF_Origen(fichero);
         bool conRC = true;
-        EXPECT_FALSE(uno.booGenerar(conRC));
-        EXPECT_EQ(uno.intError(), 30);
-        EXPECT_EQ(uno.intNum_Bloques(), 0);
-        EXPECT_EQ(uno.strNF_Bloque(1), "");
+        EXPECT_FALSE(uno.booGenerar(conRC)) << formato;
+        EXPECT_EQ(uno.intError(), 30) << formato;
+        EXPECT_EQ(uno.intNum_Bloques(), 0) << formato;
+        EXPECT_EQ(uno.strNF_Bloque(1), "") << formato;
     }
     clsPDF pdf;
     pdf.intNum_Maximo_Bloques(8);
