@@ -1,8 +1,8 @@
 // The form-10T print module's run on N certificates printed into one PDF (one print job for the
-// run), against the floor of drawing the same texts, box lines and one barcode image per page with
-// a bare QPainter on a QPdfWriter in the same iteration. Reports certificates/s, the ratio to the
-// floor and the process's peak memory (100 certificates come before 1,000, so a peak that does not
-// grow shows memory independent of the count).
+// run), against the floor of drawing the same texts, box lines and one barcode image per page, at
+// the geometry the module chose, with a bare QPainter on a QPdfWriter in the same iteration.
+// Reports certificates/s, the ratio to the floor and the process's peak memory (100 certificates
+// come before 1,000, so a peak that does not grow shows memory independent of the count).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,8 +22,10 @@
 #include "e2e/Datos190.h"
 #include "platform/db/Database.h"
 #include "platform/ui/BatchDialogs.h"
+#include "outside/wrappers/clsPDF.h"
 #include "platform/ui/DialogService.h"
 #include "printmodule/m10t/clsMain.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "support/TempDir.h"
 
@@ -63,14 +65,23 @@ long picoMemoriaKB() {
     return uso.ru_maxrss;
 }
 
-// The same page drawn bare: 60 box lines, 120 short texts and a barcode image of the module's size,
-// a different one on each page as each certificate's is (the PDF writer stores an image it was
-// given before only once).
-double suelo(long paginas, const fs::path& salida) {
-    QImage barras(656, 152, QImage::Format_Mono);
-    barras.fill(1);
-    for (int x = 0; x < barras.width(); x += 3)
-        for (int y = 0; y < barras.height(); ++y) barras.setPixel(x, y, (x / 3 + y / 4) % 2);
+// The barcode of the run's last certificate drawn as the module draws it, from the payload copy
+// the module leaves: the floor's image has the module's geometry.
+QImage barrasDelModulo() {
+    wrappers::clsPDF pdf;
+    pdf.intNum_Maximo_Bloques(1);
+    pdf.intFormato(24);
+    pdf.strNF_Origen(mi::strCarpetaCopias("KQM10T06") + "/QVDPDF.TXT");
+    bool control = true;
+    QImage imagen;
+    if (pdf.booGenerar(control)) imagen.load(QString::fromStdString(pdf.strNF_Bloque(1)));
+    return imagen.convertToFormat(QImage::Format_Mono);
+}
+
+// The same page drawn bare: 60 box lines, 120 short texts and the module's barcode image, a
+// different one on each page as each certificate's is (the PDF writer stores an image it was
+// given before only once), placed at the module's size.
+double suelo(long paginas, QImage barras, const fs::path& salida) {
     const auto inicio = std::chrono::steady_clock::now();
     {
         QPdfWriter pdf(QString::fromStdString(salida.string()));
@@ -84,7 +95,9 @@ double suelo(long paginas, const fs::path& salida) {
             for (int i = 0; i < 120; ++i)
                 p.drawText(780 + (i % 4) * 2580, 2000 + (i / 4) * 450, QStringLiteral("1.200.000,00"));
             barras.setPixel(static_cast<int>(n % barras.width()), 0, static_cast<uint>(n / barras.width()) % 2);
-            p.drawImage(QRect(820, 13340, 9840, 2280), barras);
+            const double twips = 1440.0 / (barras.dotsPerMeterX() * 0.0254);
+            p.drawImage(QRect(900, 13850, static_cast<int>(barras.width() * twips), static_cast<int>(barras.height() * twips)),
+                        barras);
         }
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -113,7 +126,9 @@ void BM_Certificados(benchmark::State& state) {
         run.booRealizarDeclaraciones(progreso, *catalogo, std::string(TELVO_DATA_DIR) + "/M10T", ini);
         tiempoRun += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         correcto = correcto && run.intEstadoSalida() == 0;
-        tiempoSuelo += suelo(certificados, carpeta.path() / "suelo.pdf");
+        const QImage barras = barrasDelModulo();
+        if (barras.isNull()) correcto = false;
+        else tiempoSuelo += suelo(certificados, barras, carpeta.path() / "suelo.pdf");
     }
     if (!correcto) state.SkipWithError("the run had a serious entry");
     state.counters["certificates/s"] =

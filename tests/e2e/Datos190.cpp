@@ -1,6 +1,7 @@
 #include "e2e/Datos190.h"
 
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "common/UTL_BAS.h"
@@ -28,6 +29,38 @@ std::string nifSociedad(long n) {
         suma += c;
     }
     return "A" + cifrasNif + std::to_string((10 - suma % 10) % 10);
+}
+
+std::vector<Perceptor190> perceptoresVariados(long n, unsigned semilla) {
+    static const char* const apellidos[] = {"GARCIA", "ETXEBERRIA", "LOPEZ", "URIARTE", "FERNANDEZ", "AGIRRE",
+                                            "MARTINEZ", "GOIKOETXEA", "SANCHEZ", "ZUBIZARRETA", "PEREZ", "IBARRA"};
+    static const char* const nombres[] = {"ANA", "MIREN", "LUIS", "JON", "MARIA JOSE", "IKER", "NEREA", "FRANCISCO"};
+    static const char* const provincias[] = {"01", "20", "48", "31", "28"};
+    std::mt19937 azar(semilla);
+    auto entre = [&](std::int64_t desde, std::int64_t hasta) {
+        return std::uniform_int_distribution<std::int64_t>(desde, hasta)(azar);
+    };
+    std::vector<Perceptor190> lista;
+    for (long i = 0; i < n; ++i) {
+        Perceptor190 p;
+        const long numero = 10000000 + (i * 7919 + static_cast<long>(semilla)) % 89990000;
+        p.nif = std::to_string(numero) + "TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23];
+        p.nombre = std::string(apellidos[entre(0, 11)]) + " " + apellidos[entre(0, 11)] + " " + nombres[entre(0, 7)];
+        p.importe = entre(1000, 300000000);
+        p.retencion = p.importe * entre(0, 40) / 100;
+        p.otros[208] = provincias[entre(0, 4)];
+        if (i % 7 == 3) {
+            p.otros[211] = "N";
+            p.otros[218] = "2005";
+            p.retencion = 0;
+        } else if (i % 5 == 1) {
+            const std::int64_t especie = entre(100, 10000000);
+            p.otros[215] = std::to_string(especie);
+            p.otros[216] = std::to_string(especie * entre(0, 20) / 100);
+        }
+        lista.push_back(std::move(p));
+    }
+    return lista;
 }
 
 Datos190::Datos190(const std::string& catalogo) {
@@ -73,17 +106,42 @@ std::string Datos190::registroPresentador6(const Presentador190& p) const {
                           {623, "2007"}, {624, "C"}});
 }
 
-std::string Datos190::registroDeclarante1(const Declarante190& d) const {
+namespace {
+
+std::int64_t campoCentimos(const Campos& campos, int contador) {
+    const auto c = campos.find(contador);
+    return c == campos.end() || c->second.empty() ? 0 : std::stoll(c->second);
+}
+
+bool negativo(const Campos& campos, int contador) {
+    const auto c = campos.find(contador);
+    return c != campos.end() && c->second == "N";
+}
+
+// The declared totals, in cents: payments in money and in kind with their signs, withholdings
+// and payments on account.
+std::pair<std::int64_t, std::int64_t> totales(const Declarante190& d) {
     std::int64_t percepciones = 0, retenciones = 0;
-    for (const auto& p : d.perceptores) percepciones += p.importe, retenciones += p.retencion;
+    for (const auto& p : d.perceptores) {
+        const std::int64_t especie = campoCentimos(p.otros, 215);
+        percepciones += (negativo(p.otros, 211) ? -p.importe : p.importe) + (negativo(p.otros, 214) ? -especie : especie);
+        retenciones += p.retencion + campoCentimos(p.otros, 216);
+    }
+    return {percepciones, retenciones};
+}
+
+}  // namespace
+
+std::string Datos190::registroDeclarante1(const Declarante190& d) const {
+    const auto [percepciones, retenciones] = totales(d);
     return registro("1", con({{101, "1"}, {102, "190"}, {103, d.nif}, {104, "2006"}, {105, d.nombre}, {106, "D"},
                           {107, "944000000"}, {108, "ANA GARCIA"}, {112, std::to_string(d.perceptores.size())},
-                          {114, cifras(percepciones, 15)}, {115, std::to_string(retenciones)}}, d.otros1));
+                          {113, percepciones < 0 ? "N" : ""}, {114, cifras(percepciones < 0 ? -percepciones : percepciones, 15)},
+                          {115, std::to_string(retenciones)}}, d.otros1));
 }
 
 std::string Datos190::registroDeclarante8(const Declarante190& d) const {
-    std::int64_t retenciones = 0;
-    for (const auto& p : d.perceptores) retenciones += p.retencion;
+    const std::int64_t retenciones = totales(d).second;
     return registro("8", con({{801, "8"}, {802, "190"}, {803, d.nif}, {804, "2006"}, {805, d.referencia}, {806, d.nombre},
                           {807, "CL"}, {808, "NUEVA"}, {809, "7"}, {814, "BILBAO"}, {815, "20"}, {816, "VIZCAYA"},
                           {817, "48"}, {818, "48001"}, {819, "944000000"}, {820, std::to_string(retenciones)},

@@ -41,6 +41,10 @@ struct Presentador190 {
 // A valid NIF of a public limited company: "A", seven digits of n and the control digit.
 std::string nifSociedad(long n);
 
+// n recipients with distinct NIFs and varied names, provinces and amounts: every seventh a
+// negative payment of an earlier year, every fifth a payment in kind with its payment on account.
+std::vector<Perceptor190> perceptoresVariados(long n, unsigned semilla);
+
 class Datos190 {
 public:
     explicit Datos190(const std::string& catalogo);

@@ -6,10 +6,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
+#include "common/UTL_BAS.h"
 #include "common/UTL_FINI.h"
+#include "platform/db/Database.h"
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
@@ -163,6 +166,162 @@ TEST_F(KQM10T06, ThreeCleanCertificatesArePrintedEachWithItsOwnBarcode) {
     for (const auto& w : testing_support::pdfWords((dir / "impresos" / "Documento.pdf").string()))
         firma = firma || w.text == "DICIEMBRE";
     EXPECT_TRUE(firma);
+}
+
+// The certificate's barcode box on its page, from the form's background: twips from the top-left corner.
+struct Caja {
+    double x = 0, y = 0, ancho = 0, alto = 0;
+};
+
+Caja cajaCodigoBarras() {
+    const std::string svg = contenido(fs::path(TELVO_DATA_DIR) / "M10T" / "_WMF" / "1001C.SVG");
+    const auto en = svg.find("data-contador=\"56\"");
+    EXPECT_NE(en, std::string::npos);
+    auto atributo = [&](const std::string& nombre) {
+        const auto desde = svg.find(nombre + "=\"", en) + nombre.size() + 2;
+        return std::stod(svg.substr(desde, svg.find('"', desde) - desde));
+    };
+    return {atributo("data-x"), atributo("data-y"), atributo("data-w"), atributo("data-h")};
+}
+
+// A certificate as full as the form allows: every amount box at a large value within the rules,
+// both arrears years, the representative, and every text at its full length.
+e2e::Certificado10T certificadoLleno() {
+    e2e::Certificado10T c;
+    c.nombre = "ZUBIZARRETA ARRIZABALAGA MIREN ARANTZAZU";
+    c.retNombre = "CONSTRUCCIONES METALICAS DEL NERVION SAL";
+    c.referencia = "CERT2006X0042";
+    c.localidad = "ARRASATE-MONDRAGON GIPUZKOA EU";
+    c.dia = "28";
+    c.mes = "SEPTIEMBRE";
+    c.textos = {{46, "12345678Z"}, {47, "GOIKOETXEA URIARTE JOSE IGNACIO MARTINEZ"},
+                {48, "ADMINISTRADOR SOLIDARIO Y APODERADO GRAL"}};
+    c.enteros = {{28, 2005}, {31, 2004}};
+    std::mt19937 azar(10);
+    auto grande = [&](std::int64_t hasta) { return std::uniform_int_distribution<std::int64_t>(hasta / 2, hasta)(azar); };
+    const std::int64_t techo = 9999999999999;
+    c.importes.clear();
+    for (int b : {1, 5, 9}) {  // payment, non-integrable part, base, withholding
+        c.importes[b] = grande(techo);
+        c.importes[b + 1] = grande(c.importes[b] - 1);
+        c.importes[b + 2] = grande(techo);
+        c.importes[b + 3] = grande(c.importes[b + 2] - 1);
+    }
+    for (int b : {13, 16, 19, 22}) {  // valuation and its two payments on account
+        c.importes[b] = grande(techo);
+        c.importes[b + 1] = grande(c.importes[b] / 2 - 1);
+        c.importes[b + 2] = grande(c.importes[b] / 2 - 1);
+    }
+    for (int b : {29, 32}) {  // arrears and their withholding
+        c.importes[b] = grande(techo);
+        c.importes[b + 1] = grande(c.importes[b]);
+    }
+    for (int b : {25, 26, 27, 34, 35}) c.importes[b] = grande(techo);
+    for (int b : {36, 38, 40, 42, 44}) {  // amounts and their withholdings
+        c.importes[b] = grande(techo);
+        c.importes[b + 1] = grande(c.importes[b]);
+    }
+    return c;
+}
+
+TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
+    carpeta("lleno");
+    escribir(datos->registros(certificadoLleno()));
+    EXPECT_EQ(ejecutar({parametros()}), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
+    const auto documentos = pdfs();
+    ASSERT_EQ(documentos.size(), 1u);
+
+    // Read from the page at a scanner's 300 dpi: one symbol, inside the form's barcode box.
+    const auto simbolos = e2e::simbolosImpresos(documentos[0], 1, 300, dir / "pagina");
+    ASSERT_EQ(simbolos.size(), 1u);
+    const Caja caja = cajaCodigoBarras();
+    EXPECT_GT(simbolos[0].izquierda, caja.x);
+    EXPECT_GT(simbolos[0].arriba, caja.y);
+    EXPECT_LT(simbolos[0].derecha, caja.x + caja.ancho);
+    EXPECT_LT(simbolos[0].abajo, caja.y + caja.alto);
+    const std::string conRC = e2e::cargaSimbolos(simbolos);
+    ASSERT_GT(conRC.size(), 100u);
+    EXPECT_EQ(std::stoul(conRC.substr(11, 9)), conRC.size() - 100) << "the control record's size";
+    std::string carga = vb::decode(conRC.substr(100), vb::CodePage::Oem850);
+    ASSERT_EQ(carga.substr(carga.size() - 2), "\r\n");
+    carga.resize(carga.size() - 2);
+
+    // The data file's records cut by their layouts: R01, R04 and R05 by field, the box records by box.
+    const std::string catalogo = std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB";
+    const e2e::Disposicion entrada(catalogo, "MI_FORMATO_ENTRADA");
+    std::map<std::string, std::string> porPropiedad;  // "OBJECT.PROPERTY" -> text of its record field
+    std::map<long, std::vector<e2e::CampoRegistro>> porCasilla;
+    auto base = db::Database::open(catalogo, db::OpenMode::ReadOnly);
+    auto vinculos = UTL_BAS::colConsultaDAO(*base, "SELECT TIPO_REG, NOMBRE, OBJETO, PROPIEDAD FROM MI_FORMATO_ENTRADA", 0);
+    std::ifstream f(dir / "DATOS.TXT", std::ios::binary);
+    for (std::string linea; std::getline(f, linea);) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        linea = vb::decode(linea, vb::CodePage::Windows1252);
+        const std::string tipo = linea.substr(0, 3) == "P00" ? linea.substr(0, 5) : linea.substr(0, 3);
+        const auto campos = entrada.cortar(tipo, linea);
+        if (tipo.substr(0, 3) == "P00") {
+            porCasilla[std::stol(e2e::Disposicion::campo(campos, "PARTIDA").texto)] = campos;
+            continue;
+        }
+        for (long i = 1; i <= vinculos->count(); ++i) {
+            const auto& v = vinculos->item(i);
+            if (v.item("TIPO_REG") == tipo && !v.item("OBJETO").empty())
+                porPropiedad[v.item("OBJETO") + "." + v.item("PROPIEDAD")] = e2e::Disposicion::campo(campos, v.item("NOMBRE")).texto;
+            if (v.item("TIPO_REG") == tipo && v.item("NOMBRE") == "REFERENCIA")
+                porPropiedad["DEC10T.IMP_REFERENCIA"] = e2e::Disposicion::campo(campos, "REFERENCIA").texto;
+        }
+    }
+    EXPECT_EQ(porCasilla.size(), 48u) << "every box filled";
+    auto propiedades = UTL_BAS::colConsultaDAO(*base, "SELECT OBJETO, CAMPO, CONTADOR, PARTIDA FROM MI_OBJETOS", 0);
+    const e2e::Disposicion disposicion(catalogo, "MI_FORMATO_PDF");
+    const std::string texto = testing_support::pdfText(documentos[0].string());
+    const std::string ejercicio = porPropiedad.at("DEC10T.EJERCICIO");
+    // Values no record carries: the origin and currency of the filing, the postal code no record
+    // gives, the version printed on the form.
+    const std::map<std::string, std::string> calculados = {
+        {"OTROS.ORIGEN", "2"}, {"OTROS.ORIGEN_RANGO", "2-" + ejercicio}, {"OTROS.MONEDA", "E"},
+        {"DECLARANTE.CP", "0"}, {"OTROS.CP_PROVINCIA", "0"}, {"OTROS.CP_NUMERO", "0"}};
+    for (const auto& c : disposicion.cortar("PDF10T", carga)) {
+        SCOPED_TRACE(c.nombre);
+        if (c.contador == 0) {
+            EXPECT_EQ(c.texto, "PDF10T");
+            continue;
+        }
+        std::string propiedad;
+        long casilla = 0;
+        for (long i = 1; i <= propiedades->count(); ++i) {
+            const auto& p = propiedades->item(i);
+            if (std::stol(p.item("CONTADOR")) != c.contador || p.item("OBJETO") == "PDF10T") continue;
+            propiedad = p.item("OBJETO") + "." + p.item("CAMPO");
+            casilla = p.item("PARTIDA").empty() ? 0 : std::stol(p.item("PARTIDA"));
+        }
+        ASSERT_FALSE(propiedad.empty()) << "a property of counter " << c.contador;
+        std::string esperado;
+        if (casilla > 0) {
+            ASSERT_TRUE(porCasilla.count(casilla)) << casilla;
+            const auto& p = porCasilla.at(casilla);
+            if (c.tipo == "CENT+-") {
+                const std::string signo = e2e::Disposicion::campo(p, "SIGNO").texto;
+                EXPECT_EQ(e2e::centimosCampo(c.texto),
+                          e2e::centimosRegistro(e2e::Disposicion::campo(p, "IMPORTE").texto, signo == "-" ? "N" : ""));
+                continue;
+            }
+            esperado = e2e::Disposicion::campo(p, "VALOR").texto;
+        } else if (porPropiedad.count(propiedad)) {
+            esperado = porPropiedad.at(propiedad);
+        } else if (calculados.count(propiedad)) {
+            esperado = calculados.at(propiedad);
+        } else {
+            ASSERT_EQ(propiedad, "DEC10T.IMP_VERSION");
+            EXPECT_NE(texto.find(vb::Trim(c.texto)), std::string::npos) << "the printed version";
+            continue;
+        }
+        if (c.tipo == "NUM")
+            EXPECT_EQ(std::stoll(c.texto), std::stoll(esperado));
+        else
+            EXPECT_EQ(vb::Trim(c.texto), vb::Trim(esperado));
+    }
 }
 
 struct Caso {

@@ -10,7 +10,9 @@
 #include <functional>
 #include <sstream>
 
+#include "common/UTL_BAS.h"
 #include "common/UTL_FINI.h"
+#include "platform/db/Database.h"
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos190.h"
@@ -26,10 +28,42 @@ struct Entrada {
     std::string codigo, tipo, texto;
 };
 
+const std::string Catalogo = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+
+// Where the catalogue binds box numbers, and where page 19001 prints the declared totals.
+struct Catalogo190 {
+    std::map<long, long> contadorDeCasilla;          // box -> counter of the amount's property
+    std::map<long, std::pair<long, long>> impresos;  // counter -> (x, y) on page 19001, twips
+
+    Catalogo190() {
+        auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
+        auto casillas = UTL_BAS::colConsultaDAO(*base, "SELECT PARTIDA, CONTADOR FROM MI_OBJETOS WHERE PARTIDA > 0", 0);
+        for (long i = 1; i <= casillas->count(); ++i)
+            contadorDeCasilla[std::stol(casillas->item(i).item("PARTIDA"))] =
+                std::stol(casillas->item(i).item("CONTADOR"));
+        auto campos = UTL_BAS::colConsultaDAO(
+            *base, "SELECT CONTADORPARTIDA, PX, PY FROM MI_DEFIMP_CAMPOS WHERE ID_PAGINA = '19001'", 0);
+        for (long i = 1; i <= campos->count(); ++i) {
+            const auto& f = campos->item(i);
+            impresos[std::stol(f.item("CONTADORPARTIDA"))] = {std::stol(f.item("PX")), std::stol(f.item("PY"))};
+        }
+    }
+};
+
 class KQM19006 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { datos = new e2e::Datos190(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB"); }
-    static void TearDownTestSuite() { delete datos; }
+    static void SetUpTestSuite() {
+        datos = new e2e::Datos190(Catalogo);
+        entrada = new e2e::Disposicion(Catalogo, "MI_FORMATO_ENTRADA");
+        cargas = new e2e::Disposicion(Catalogo, "MI_FORMATO_PDF");
+        catalogo = new Catalogo190;
+    }
+    static void TearDownTestSuite() {
+        delete datos;
+        delete entrada;
+        delete cargas;
+        delete catalogo;
+    }
 
     // An emptied output folder of the road, kept after the test.
     void carpeta(const std::string& camino) {
@@ -99,16 +133,116 @@ protected:
         return l;
     }
 
+    // The payload of a barcode sheet read from the page as a scanner at 300 dpi sees it.
+    std::string hoja(const fs::path& pdf, int pagina) const {
+        return e2e::cargaSimbolos(e2e::simbolosImpresos(pdf, pagina, 300, dir / "paginas"));
+    }
+
+    // The printed text of a field of page 19001: the words of its line from its left edge up to
+    // the next field's.
+    static std::string impreso(const std::vector<testing_support::PdfWord>& palabras, int pagina, long contador) {
+        const auto [x, y] = catalogo->impresos.at(contador);
+        long hasta = 12000;
+        for (const auto& [otro, posicion] : catalogo->impresos)
+            if (posicion.second == y && posicion.first > x) hasta = std::min(hasta, posicion.first);
+        std::string texto;
+        for (const auto& w : palabras)
+            if (w.page == pagina && std::abs(w.yMin * 20 - y) < 60 && w.xMin * 20 >= x - 20 && w.xMin * 20 < hasta)
+                texto += (texto.empty() ? "" : " ") + w.text;
+        return texto;
+    }
+
+    // The barcode payload of one declaration against its records in RT2006 (its type-1 record at
+    // `primera`, then its type-2 records; the presenter's type-0 record first when there is one)
+    // and against the totals its page (`pagina` of `pdf`) prints. Every field of S01 and of each
+    // S02 is cut by the catalogue's layout; amounts compare as signed cents.
+    static void compararCarga(const std::string& conRC, const std::vector<std::string>& rt, std::size_t primera,
+                              const fs::path& pdf, int pagina) {
+        ASSERT_GT(conRC.size(), 100u);
+        const std::string carga = conRC.substr(100);
+        EXPECT_EQ(conRC.substr(0, 11), "QVDASISTEA1");
+        EXPECT_EQ(std::stoul(conRC.substr(11, 9)), carga.size()) << "the control record's size";
+        std::vector<std::string> registros;
+        for (std::size_t desde = 0; desde < carga.size();) {
+            const std::size_t fin = carga.find("\r\n", desde);
+            ASSERT_NE(fin, std::string::npos) << "records end in CR LF";
+            registros.push_back(vb::decode(carga.substr(desde, fin - desde), vb::CodePage::Oem850));
+            desde = fin + 2;
+        }
+        auto texto = [&](std::size_t i) {
+            std::string linea = rt[i];
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            return vb::decode(linea, vb::CodePage::Windows1252);
+        };
+        std::vector<std::string> recibidos;  // the declaration's records in RT2006
+        for (std::size_t i = primera; i < rt.size() && (i == primera || rt[i][0] == '2'); ++i) recibidos.push_back(texto(i));
+        ASSERT_EQ(registros.size(), recibidos.size()) << "one payload record per record filed";
+        const bool conPresentador = rt[0][0] == '0';
+        const auto presentador = conPresentador ? entrada->cortar("0", texto(0)) : std::vector<e2e::CampoRegistro>{};
+        const std::map<long, long> signoDe = {{114, 113}, {212, 211}, {215, 214}};  // amount -> its sign field
+        const auto palabras = testing_support::pdfWords(pdf.string());
+        for (std::size_t r = 0; r < registros.size(); ++r) {
+            const std::string tipo = r == 0 ? "1" : "2";
+            SCOPED_TRACE("payload record " + std::to_string(r + 1) + ": " + registros[r]);
+            const auto campos = cargas->cortar("S0" + tipo, registros[r]);
+            const auto fuente = entrada->cortar(tipo, recibidos[r]);
+            auto deRegistro = [&](const std::vector<e2e::CampoRegistro>& lista, long contador) -> const e2e::CampoRegistro* {
+                for (const auto& c : lista)
+                    if (c.contador == contador) return &c;
+                return nullptr;
+            };
+            for (const auto& c : campos) {
+                SCOPED_TRACE(c.nombre);
+                if (c.contador == 0) {
+                    EXPECT_EQ(c.texto, "S0" + tipo);
+                    continue;
+                }
+                if (c.tipo == "CENT+-") {
+                    const long contador = catalogo->contadorDeCasilla.at(c.contador);
+                    const auto* importe = deRegistro(fuente, contador);
+                    ASSERT_NE(importe, nullptr);
+                    const auto signo = signoDe.find(contador);
+                    const std::string marca = signo == signoDe.end() ? "" : deRegistro(fuente, signo->second)->texto;
+                    EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosRegistro(importe->texto, marca));
+                    if (catalogo->impresos.count(contador)) {
+                        EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosImpresos(impreso(palabras, pagina, contador)));
+                    }
+                    continue;
+                }
+                const e2e::CampoRegistro* origen = deRegistro(fuente, c.contador);
+                std::string esperado;
+                if (origen) esperado = origen->texto;
+                else if (const auto* p = deRegistro(presentador, c.contador)) esperado = p->texto;
+                else if (c.nombre == "SELLO") esperado = e2e::Disposicion::campo(fuente, "SELLO").texto;
+                else ASSERT_TRUE(c.nombre == "NIF_PRE_0" && !conPresentador) << "a field of no record";
+                if (c.tipo == "NUM") {
+                    EXPECT_EQ(std::stoll(c.texto), vb::Trim(esperado).empty() ? 0 : std::stoll(esperado));
+                    if (catalogo->impresos.count(c.contador) && r == 0) {
+                        EXPECT_EQ(vb::Trim(impreso(palabras, pagina, c.contador)), std::to_string(std::stoll(c.texto)));
+                    }
+                } else {
+                    EXPECT_EQ(vb::Trim(c.texto), vb::Trim(esperado));
+                }
+            }
+        }
+    }
+
     static e2e::Datos190* datos;
+    static e2e::Disposicion* entrada;
+    static e2e::Disposicion* cargas;
+    static Catalogo190* catalogo;
     fs::path dir;
 };
 
 e2e::Datos190* KQM19006::datos = nullptr;
+e2e::Disposicion* KQM19006::entrada = nullptr;
+e2e::Disposicion* KQM19006::cargas = nullptr;
+Catalogo190* KQM19006::catalogo = nullptr;
 
 TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFile) {
     carpeta("disquete");
     e2e::Declarante190 d;
-    d.perceptores.push_back({"87654321X", "PEREZ MARTIN LUIS", "A", 0, 200000, 30000});
+    d.perceptores.push_back({"87654321X", "PEREZ MARTIN LUIS", "A", 0, 200000, 30000, {}});
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({d}, nullptr));
     EXPECT_EQ(ejecutar(parametros()), 0);
     const auto lista = codigos();
@@ -119,6 +253,10 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     ASSERT_EQ(rt.size(), 3u);
     EXPECT_EQ(rt[0].substr(0, 1), "1");
     EXPECT_EQ(rt[1].substr(0, 1), "2");
+    // Without a presenter: the declaration's page, its barcode sheet, the label.
+    const fs::path administracion = dir / "impresos" / "Documento.pdf";
+    ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 3);
+    compararCarga(hoja(administracion, 2), rt, 0, administracion, 1);
 }
 
 std::string contenido(const fs::path& ruta) {
@@ -131,10 +269,14 @@ std::string contenido(const fs::path& ruta) {
 TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     carpeta("impresos");
     e2e::Declarante190 a, b;
+    // A's payments add up to a negative total: a refund of an earlier year's payment in money
+    // outweighs the year's payments, one of them partly in kind.
+    a.perceptores.push_back({"87654321X", "PEREZ MARTIN LUIS", "A", 0, 250000, 0, {{211, "N"}, {218, "2005"}}});
+    a.perceptores.push_back({"44556677L", "URIARTE GOIKOETXEA JON", "A", 0, 70000, 9000, {{215, "30000"}, {216, "4500"}}});
     b.nif = "A48000004";
     b.nombre = "TALLERES DEL SUR SA";
     b.referencia = "REF0000000002";
-    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 300000, 20000}, e2e::Perceptor190{}};
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 300000, 20000, {}}, e2e::Perceptor190{}};
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     EXPECT_EQ(ejecutar(parametros()), 0);
@@ -167,25 +309,55 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
             if (w.text == sello.substr(4)) con.insert(w.page);
         EXPECT_EQ(con, std::set<int>(paginas.begin(), paginas.end())) << pdf;
     }
-    // The last barcode sheet holds the last payload behind its control record.
-    const std::string carga = e2e::payloadPagina(administracion, 5, dir / "bloques");
-    ASSERT_GT(carga.size(), 100u);
+    // Each barcode sheet, read from its page, says what the declaration's records and its page say.
+    const std::string cargaA = hoja(administracion, 3);
+    const std::string cargaB = hoja(administracion, 5);
+    compararCarga(cargaA, rt, 1, administracion, 2);
+    compararCarga(cargaB, rt, 5, administracion, 4);
+    EXPECT_EQ(e2e::centimosImpresos(impreso(testing_support::pdfWords(administracion.string()), 2, 114)), -50000);
+    // The diagnostic copy of the last payload, in the per-user folder.
     int copias = 0;
     for (const auto& e : fs::directory_iterator(dir / "tmp")) {
         const fs::path qvdpdf = e.path() / "KQM19006" / "QVDPDF.txt";
         if (!fs::exists(qvdpdf)) continue;
         ++copias;
-        EXPECT_EQ(carga.substr(100), contenido(qvdpdf));
+        EXPECT_EQ(cargaB.substr(100), contenido(qvdpdf));
         EXPECT_EQ(fs::status(qvdpdf).permissions() & fs::perms::group_all, fs::perms::none);
-        // Its first line is the declaration's S01 record, then one S02 record per recipient.
-        const auto registros = lineas(qvdpdf);
-        ASSERT_EQ(registros.size(), 3u);
-        EXPECT_EQ(registros[0].substr(0, 3), "S01");
-        EXPECT_EQ(registros[1].substr(0, 3), "S02");
     }
-    EXPECT_EQ(copias, 1) << "the diagnostic copy of the last payload, in the per-user folder";
-    // The first declaration's sheet decodes too.
-    EXPECT_EQ(e2e::payloadPagina(administracion, 3, dir / "bloques").substr(100, 3), "S01");
+    EXPECT_EQ(copias, 1);
+}
+
+TEST_F(KQM19006, ADeclarationTooLargeForItsBarcodeSheetIsPrintedWithoutIt) {
+    carpeta("grande");
+    e2e::Declarante190 grande, mediana;
+    grande.perceptores = e2e::perceptoresVariados(400, 1);
+    mediana.nif = "A48000004";
+    mediana.nombre = "TALLERES DEL SUR SA";
+    mediana.referencia = "REF0000000002";
+    mediana.perceptores = e2e::perceptoresVariados(100, 2);
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({grande, mediana}, &p));
+    EXPECT_EQ(ejecutar(parametros("", "", "1")), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    const auto rt = lineas(dir / "disco" / "RT2006");
+    ASSERT_EQ(rt.size(), 1u + 1 + 400 + 1 + 100);
+    const fs::path administracion = dir / "impresos" / "Documento.pdf";
+    const fs::path interesado = dir / "impresos" / "Documento (2).pdf";
+    // The presenter's page, the large declaration's page alone, the other's page and sheet, a label.
+    ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 5);
+    EXPECT_EQ(testing_support::pdfPageCount(interesado.string()), 3);
+    const auto palabras = testing_support::pdfWords(administracion.string());
+    std::map<int, std::set<std::string>> enPagina;
+    for (const auto& w : palabras) enPagina[w.page].insert(w.text);
+    EXPECT_TRUE(enPagina[2].count(grande.nif));
+    EXPECT_TRUE(enPagina[3].count(mediana.nif));
+    EXPECT_TRUE(enPagina[4].count(mediana.nif)) << "the sheet heads with its declarant";
+    EXPECT_EQ(e2e::payloadPagina(administracion, 2, dir / "bloques"), "") << "no barcode on the declaration's page";
+    compararCarga(hoja(administracion, 4), rt, 402, administracion, 3);
+    // The large declaration's page still prints its totals, and nothing is left of the images.
+    EXPECT_EQ(vb::Trim(impreso(palabras, 2, 112)), "400");
+    for (const auto& e : fs::recursive_directory_iterator(dir / "tmp"))
+        EXPECT_FALSE(e.is_regular_file() && e.path().extension() == ".TMP") << e.path();
 }
 
 TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
@@ -194,7 +366,7 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     b.nif = "A48000004";
     b.nombre = "TALLERES DEL SUR SA";
     b.referencia = "REF0000000002";
-    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000}};
+    b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000, {}}};
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     // A path longer than the cover sheet's shortened name.
@@ -290,6 +462,8 @@ TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
     const auto rt = lineas(dir / "disco" / "RT2006");
     ASSERT_FALSE(rt.empty());
     EXPECT_NE(vb::decode(rt[0], vb::CodePage::Windows1252).find("PEÑA Y CIA SA"), std::string::npos);
+    // The barcode says the same in its own code page.
+    compararCarga(hoja(dir / "impresos" / "Documento.pdf", 2), rt, 0, dir / "impresos" / "Documento.pdf", 1);
 
     // An OEM data file read with TIPO_CARACTERES ASCII.
     {

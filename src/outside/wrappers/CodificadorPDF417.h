@@ -1,7 +1,8 @@
 #pragma once
-// PDF417 symbols through libzint: a payload cut into a Macro PDF417 sequence of symbols of
-// one fixed geometry, each drawn as an image. The geometry of each format number is fixed
-// in one table; a symbol that zint draws at another geometry is refused.
+// PDF417 symbols through libzint: a payload cut into a Macro PDF417 sequence of symbols, each
+// drawn as an image. A format number fixes the geometry of its symbols or the bounds within
+// which each payload takes the smallest symbol that holds it; a symbol that zint draws at
+// another geometry than the one asked for is refused.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,10 +17,21 @@ struct zint_symbol;
 namespace wrappers {
 
 struct GeometriaPDF417 {
-    int formato;       // the format number the print modules ask for
-    int filas;         // rows of every symbol
-    int columnas;      // data columns of every symbol
-    int nivelECC;      // error-correction level (2^(level+1) codewords)
+    int filas;     // rows of every symbol
+    int columnas;  // data columns of every symbol
+    int nivelECC;  // error-correction level (2^(level+1) codewords)
+    friend bool operator==(const GeometriaPDF417&, const GeometriaPDF417&) = default;
+};
+
+// What the print modules ask for by number: symbols of one size (rows by the minimum columns), or
+// symbols chosen by payload: the fewest columns, and then rows, that hold the payload in one
+// symbol within the bounds; a payload that no such symbol holds is cut into symbols of the
+// largest size.
+struct FormatoPDF417 {
+    int numero;
+    int filas;                     // rows of every symbol; of the tallest where chosen
+    int columnasMin, columnasMax;  // equal where every symbol has one size
+    bool elegido;                  // each payload takes the smallest symbol that holds it
 };
 
 class CodificadorPDF417 {
@@ -28,29 +40,47 @@ public:
     // Printed width of a module (0.01 inch, the usual 10-mil X dimension): the images carry
     // the resolution that gives it, so a page draws them at a size that scans and fits its box.
     static constexpr double PulgadasModulo = 0.01;
-    static constexpr int ModulosMargen = 2;  // quiet zone on every side
+    static constexpr int ModulosMargen = 2;     // quiet zone on every side
+    static constexpr int ModulosFila = 3;       // height of a row
+    static constexpr int MaximoPalabras = 928;  // codewords of the largest symbol
 
-    // The geometry of a format number whose error correction reaches the percentage of the
-    // symbol's codewords; none for an unknown format or a percentage it cannot reach.
-    static std::optional<GeometriaPDF417> geometria(int formato, int porcentajeECC);
+    static std::optional<FormatoPDF417> formato(int numero);
+    // The lowest error-correction level whose codewords reach the percentage of a symbol of
+    // `palabras` codewords; none when even the highest does not.
+    static std::optional<int> nivelECC(int palabras, int porcentajeECC);
+    // Whether every symbol the format can draw reaches the percentage.
+    static bool admite(const FormatoPDF417& formato, int porcentajeECC);
 
-    explicit CodificadorPDF417(GeometriaPDF417 geometria) : geometria_(geometria) {}
+    CodificadorPDF417(FormatoPDF417 formato, int porcentajeECC) : formato_(formato), porcentaje_(porcentajeECC) {}
 
-    // The payload cut into the blocks of a Macro PDF417 sequence: each the longest part that
-    // fits one symbol. An empty payload is one empty block.
-    std::vector<std::vector<std::uint8_t>> dividir(std::span<const std::uint8_t> datos) const;
+    struct Particion {
+        GeometriaPDF417 geometria;
+        std::vector<std::vector<std::uint8_t>> bloques;
+    };
+    // The geometry of the payload's symbols and the payload cut into the blocks of a Macro
+    // PDF417 sequence, each the longest part that fits one symbol. An empty payload is one
+    // empty block.
+    Particion dividir(std::span<const std::uint8_t> datos) const;
     // The image of block `indice` (from 1) of `total`; raises vb::Error when zint refuses
     // the block or changes the geometry.
-    QImage imagen(std::span<const std::uint8_t> bloque, int indice, int total) const;
+    QImage imagen(const GeometriaPDF417& geometria, std::span<const std::uint8_t> bloque, int indice, int total) const;
 
 private:
-    // The encoded symbol's image, or why zint refused it.
-    bool codificar(std::span<const std::uint8_t> bloque, int indice, int total, QImage* imagen,
-                   std::string* error) const;
+    // The encoded symbol, its image when asked for, or why zint refused it. A geometry of 0 rows
+    // takes as many rows as the block needs; `hecha` receives the geometry drawn.
+    bool codificar(const GeometriaPDF417& geometria, std::span<const std::uint8_t> bloque, int indice, int total,
+                   QImage* imagen, std::string* error, GeometriaPDF417* hecha = nullptr) const;
     // The image of an encoded symbol.
     static bool dibujar(zint_symbol* simbolo, QImage* imagen, std::string* error);
+    // The smallest symbol within the bounds that holds the whole payload.
+    std::optional<GeometriaPDF417> unSimbolo(std::span<const std::uint8_t> datos) const;
+    // The largest symbol within the bounds.
+    GeometriaPDF417 mayor() const;
+    std::vector<std::vector<std::uint8_t>> cortar(const GeometriaPDF417& geometria,
+                                                  std::span<const std::uint8_t> datos) const;
 
-    GeometriaPDF417 geometria_;
+    FormatoPDF417 formato_;
+    int porcentaje_;
     // The last block found to fit, with its symbol: drawing that block does not encode it again.
     struct Ultimo;
     mutable std::shared_ptr<Ultimo> ultimo_;

@@ -234,11 +234,12 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
 
 bool clsPDF::booConfigurarCodificador() {
     try {
-        if (!CodificadorPDF417::geometria(intFormato_, 0)) {
+        const auto formato = CodificadorPDF417::formato(intFormato_);
+        if (!formato) {
             intError_ = 20;
             return false;
         }
-        if (!CodificadorPDF417::geometria(intFormato_, kPorcentajeECC)) {
+        if (!CodificadorPDF417::admite(*formato, kPorcentajeECC)) {
             intError_ = 30;
             return false;
         }
@@ -251,8 +252,8 @@ bool clsPDF::booConfigurarCodificador() {
 bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
     if (!booIniciado_) return false;
     try {
-        const CodificadorPDF417 codificador(*CodificadorPDF417::geometria(intFormato_, kPorcentajeECC));
-        const auto bloques = codificador.dividir(datos);
+        const CodificadorPDF417 codificador(*CodificadorPDF417::formato(intFormato_), kPorcentajeECC);
+        const auto [geometria, bloques] = codificador.dividir(datos);
         const auto total = static_cast<std::int16_t>(bloques.size());
         if (total > intNum_Maximo_Bloques_) {
             intError_ = 30;
@@ -265,10 +266,8 @@ bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
             strNF_Bloques_.resize(static_cast<std::size_t>(i));
             std::string& fichero = strNF_Bloques_[static_cast<std::size_t>(i - 1)];
             fichero = clsFicTemporal().strCrear();
-            if (fichero.empty() || !guardarBMP(codificador.imagen(bloques[static_cast<std::size_t>(i - 1)], i, total),
-                                                fichero)) {
-                todos = false;
-            }
+            const auto& bloque = bloques[static_cast<std::size_t>(i - 1)];
+            if (fichero.empty() || !guardarBMP(codificador.imagen(geometria, bloque, i, total), fichero)) todos = false;
         }
         return todos;
     } catch (...) {

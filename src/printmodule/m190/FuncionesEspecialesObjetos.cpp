@@ -1,5 +1,7 @@
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
 
+#include <algorithm>
+
 #include "data/db/FuncConversionYColecciones.h"
 #include "data/objects/clsgestorObjetos.h"
 #include "platform/ui/Trap.h"
@@ -113,8 +115,14 @@ bool booMAO_MEM(const clsgestorObjetos& p_Objetos, const formats::Valores& p_MAO
 }
 
 bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresObjeto& p_Instancia,
-                               const std::string& p_strObjeto, MAC& p_MAC) {
+                               const std::string& p_strObjeto, MAC& p_MAC, std::span<const std::string_view> p_Negativos) {
     return ui::trappedBool("ObtenerImportesEspeciales", [&] {
+        auto enEuros = [&](const std::string& propiedad, const vb::Variant& centimos) {
+            // Whole cents: the division is exact.
+            const vb::Currency euros = vb::Currency::fromScaled(centimos.toCurrency().scaled() / 100);
+            const bool negativo = std::find(p_Negativos.begin(), p_Negativos.end(), propiedad) != p_Negativos.end();
+            return fc::strCurrencyMEM_FIC(negativo ? -euros : euros, 2);
+        };
         const clsDefinicionObjeto* hallada = p_Objetos.definicionSiExiste(p_strObjeto);
         if (const auto* compiladas = hallada ? hallada->propiedadesCompiladas() : nullptr) {
             for (const PropiedadCompilada& c : *compiladas) {
@@ -122,7 +130,7 @@ bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresO
                 if (partida <= 0) continue;
                 vb::Variant valor = vb::Currency();
                 p_Objetos.RecuperarValor(*hallada, p_strObjeto, c.clave, valor, p_Instancia);
-                std::string texto = fc::strCurrencyMEM_FIC(valor.toCurrency(), 2);
+                std::string texto = enEuros(c.campo, valor);
                 if (c.partida)
                     p_MAC.add(std::move(texto), c.clavePartida);
                 else
@@ -139,7 +147,7 @@ bool ObtenerImportesEspeciales(const clsgestorObjetos& p_Objetos, const ValoresO
             if (partida <= 0) continue;
             vb::Variant valor = vb::Currency();
             p_Objetos.RecuperarValor(definicion, p_strObjeto, vb::FoldedKey(propiedad), valor, p_Instancia);
-            p_MAC.add(fc::strCurrencyMEM_FIC(valor.toCurrency(), 2), "K_" + std::to_string(partida));
+            p_MAC.add(enEuros(propiedad, valor), "K_" + std::to_string(partida));
         }
         return true;
     });

@@ -1,10 +1,14 @@
 #include "printmodule/m190/clsDeclaracion.h"
 
+#include <array>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "data/objects/clsgestorObjetos.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Strings.h"
 #include "printmodule/m190/FuncionesEspecialesObjetos.h"
 #include "printmodule/m190/Principal.h"
 #include "printmodule/m190/clsPresentacion.h"
@@ -133,7 +137,14 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             objetos.booObtenerMAC_FIC(objPresentacion->colOtros.item("OTROS"), "OTROS", valores, false);
             objetos.booObtenerMAC_FIC(objPresentacion->objPresentador->colValores.item("PRESENTADOR"), "PRESENTADOR",
                                       valores, false);
-            if (!fe::ObtenerImportesEspeciales(objetos, dec, "DEC_190", valores)) return {};
+            // The total of payments carries its sign, as the declarant rules read it.
+            vb::Variant signo = std::string();
+            objetos.RecuperarValor("DEC_190", "IMP_TOT_PER_SIGNO", signo, dec);
+            const std::string_view negativo[] = {"IMP_TOT_PER_IMPORTE"};
+            if (!fe::ObtenerImportesEspeciales(objetos, dec, "DEC_190", valores,
+                                               vb::UCase(*signo.text()) == "N" ? std::span(negativo)
+                                                                                : std::span<const std::string_view>()))
+                return {};
             return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S01", comoValores(valores, valoresPDF));
         }
         if (p_strTipo == "2") {
@@ -150,7 +161,18 @@ std::string clsDeclaracion::strCalcularRegistroPDF(const std::string& p_strRegis
             }
             const ValoresObjeto& perceptor = datos->item("PERCEPTOR");
             objetos.booObtenerMAC_FIC(perceptor, "PERCEPTOR", valores, false);
-            if (!fe::ObtenerImportesEspeciales(objetos, perceptor, "PERCEPTOR", valores)) return {};
+            // The payment in money and the one in kind carry their signs, as the recipient rules read them.
+            std::array<std::string_view, 2> negativos;
+            std::size_t n = 0;
+            auto signo = [&](const char* propiedad, std::string_view importe) {
+                vb::Variant valor = std::string();
+                objetos.RecuperarValor("PERCEPTOR", propiedad, valor, perceptor);
+                if (*valor.text() == "N") negativos[n++] = importe;
+            };
+            signo("SIGNO_PERC_INT", "IMP_PERC_INT");
+            signo("SIGNO_PERC_ESP", "VAL_PER_ESP");
+            if (!fe::ObtenerImportesEspeciales(objetos, perceptor, "PERCEPTOR", valores, std::span(negativos.data(), n)))
+                return {};
             return objPresentacion->clsProcesadorPDF->strGenerarRegistro("S02", comoValores(valores, valoresPDF));
         }
         return {};

@@ -105,9 +105,8 @@ private:
     bool booImprimir(const MAC& p_Datos, const std::string& p_strPagina, const std::string& p_strTitulo,
                      ClsProcesadorImpresion& p_Documento);
     bool booImprimirDeclaraciones(bool p_booAdministracion, std::int32_t p_lngIncremento,
-                                  ClsProcesadorImpresion& p_Documento, bool p_booInternet,
-                                  mi::ListaErroresMI* p_colErrores);
-    bool booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjeto& p_PDF190, mi::ListaErroresMI* p_colErrores);
+                                  ClsProcesadorImpresion& p_Documento, bool p_booInternet);
+    bool booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjeto& p_PDF190);
     bool booImprimirEtiquetas(bool p_booExistePresentador, ClsProcesadorImpresion& p_Documento);
     bool booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja);
     void CopiarFicheroPDF(const std::string& p_strFichero);

@@ -62,7 +62,7 @@ bool clsPresentacion::booObtenerInternet(mi::ListaErroresMI& p_colErrores, bool 
     });
     if (!fallo) paso([&] {
             if (p_booExistePresentador && !booImprimirPresentador(false, *impresos, true)) fallo = true;
-            if (!booImprimirDeclaraciones(false, 0, *impresos, true, nullptr)) fallo = true;
+            if (!booImprimirDeclaraciones(false, 0, *impresos, true)) fallo = true;
             impresos->FinalizarDocumento();
         });
     if (!fallo && !coordenadas.empty()) paso([&] {

@@ -115,8 +115,7 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion, ClsProces
     });
 }
 
-bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjeto& p_PDF190,
-                                     mi::ListaErroresMI* p_colErrores) {
+bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjeto& p_PDF190) {
     return ui::trappedBool("Calcular BMP", [&] {
         wrappers::clsPDF barras;
         if (!p_Declaracion.booCerrarFicheros()) return false;
@@ -126,13 +125,7 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjet
         barras.intFormato(58);
         barras.strNF_Origen(p_Declaracion.strFicheroPDF);
         bool control = true;
-        if (!barras.booGenerar(control)) {
-            // A declaration is not filed without its barcode sheet.
-            if (p_colErrores)
-                Principal::ColeccionarErrorGrave(*this, barras.intError() == 30 ? "1008" : "1009",
-                                                 p_Declaracion.strReferencia(), *p_colErrores, "");
-            return false;
-        }
+        if (!barras.booGenerar(control)) return false;
         for (std::int16_t i = 1; i <= barras.intNum_Bloques(); ++i)
             clsGestorObjetos->AsignarValor("PDF190", "PDF_BMP_" + dosCifras(i), barras.strNF_Bloque(i), p_PDF190);
         return true;
@@ -140,8 +133,7 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, ValoresObjet
 }
 
 bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, std::int32_t p_lngIncremento,
-                                               ClsProcesadorImpresion& p_Documento, bool p_booInternet,
-                                               mi::ListaErroresMI* p_colErrores) {
+                                               ClsProcesadorImpresion& p_Documento, bool p_booInternet) {
     bool ok = true;
     const clsgestorObjetos& o = *clsGestorObjetos;
     std::int32_t posicion = 0;
@@ -187,11 +179,8 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, std::in
                 o.AsignarValor("DEC_190", "COL_RETENEDOR", std::string(), dec);
             }
             o.AsignarValor("DEC_190", "VERSION", mi::FuncionesBasicas::strVersionImpreso(*clsGestorParametros, "2006"), dec);
-            bool barras = false;
-            if (p_booAdministracion) {
-                barras = booCalcularBMP(*d, pdf190, p_colErrores);
-                if (!barras) ok = false;
-            }
+            // A declaration whose barcode cannot be made is printed without its barcode sheet.
+            const bool barras = p_booAdministracion && booCalcularBMP(*d, pdf190);
             if (p_booInternet) {
                 if (auto mac = clsGestorXML->colObtenerMAC_RP(false, posicion)) datos = *mac;
             } else {
@@ -311,7 +300,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, mi::ListaEr
                 ActualizarVentanaProgreso("401", paso, "846", strReferencia());
                 if (!booImprimirPresentador(true, *documento, false)) ok = false;
             }
-            if (ok && !booImprimirDeclaraciones(true, paso, *documento, false, &p_colErrores)) ok = false;
+            if (ok && !booImprimirDeclaraciones(true, paso, *documento, false)) ok = false;
             clsGestorProgreso->curProgreso(vb::Currency());
             ActualizarVentanaProgreso("404", 0, "", "");
             if (ok && !booImprimirEtiquetas(p_booExistePresentador, *documento)) ok = false;
@@ -340,7 +329,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, mi::ListaEr
                 ActualizarVentanaProgreso("402", paso, "846", strReferencia());
                 if (!booImprimirPresentador(false, *documento, false)) ok = false;
             }
-            if (ok && !booImprimirDeclaraciones(false, paso, *documento, false, nullptr)) ok = false;
+            if (ok && !booImprimirDeclaraciones(false, paso, *documento, false)) ok = false;
             documento->FinalizarDocumento();
             if (!ok) return;
             if (administracionImpresa || copiasAdm == 0) {

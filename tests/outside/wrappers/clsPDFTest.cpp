@@ -120,14 +120,18 @@ TEST_F(PDFTest, OneBlockDecodesToTheRecordAndThePayload) {
 TEST_F(PDFTest, BlocksAreAMacroSequenceWithinTheMaximum) {
     const std::string origen = carpeta.file("PDF190.TXT");
     escribir(origen, aleatorio(900, 3));
-    {
+    // One block allowed: refused, at the declarations' format and at the certificates' when the
+    // payload is beyond its largest symbol.
+    escribir(carpeta.file("grande.txt"), aleatorio(1100, 4));
+    for (const auto& [formato, fichero] : {std::pair{58, origen}, std::pair{24, carpeta.file("grande.txt")}}) {
         clsPDF uno;
-        uno.strNF_Origen(origen);
+        uno.intFormato(static_cast<std::int16_t>(formato));
+        uno.strNF_Origen(fichero);
         bool conRC = true;
-        EXPECT_FALSE(uno.booGenerar(conRC));
-        EXPECT_EQ(uno.intError(), 30);
-        EXPECT_EQ(uno.intNum_Bloques(), 0);
-        EXPECT_EQ(uno.strNF_Bloque(1), "");
+        EXPECT_FALSE(uno.booGenerar(conRC)) << formato;
+        EXPECT_EQ(uno.intError(), 30) << formato;
+        EXPECT_EQ(uno.intNum_Bloques(), 0) << formato;
+        EXPECT_EQ(uno.strNF_Bloque(1), "") << formato;
     }
     clsPDF pdf;
     pdf.intNum_Maximo_Bloques(8);
@@ -150,31 +154,77 @@ TEST_F(PDFTest, BlocksAreAMacroSequenceWithinTheMaximum) {
     EXPECT_FALSE(fs::exists(b));
 }
 
-TEST_F(PDFTest, GeometryTableFixesRowsColumnsAndLevel) {
+// The share of correction codewords is at least a tenth of the symbol's, at the lowest level.
+void esperarECC(const wrappers::GeometriaPDF417& g) {
+    const int total = g.filas * g.columnas;
+    EXPECT_GE((2 << g.nivelECC) * 10, total) << "a tenth of the codewords";
+    EXPECT_LT((1 << g.nivelECC) * 10, total) << "the lowest such level";
+}
+
+TEST_F(PDFTest, DeclarationFormatCutsEveryPayloadIntoSymbolsOfOneSize) {
     using wrappers::CodificadorPDF417;
-    for (int formato : {58, 24}) {
-        const auto g = CodificadorPDF417::geometria(formato, 10);
-        ASSERT_TRUE(g) << formato;
-        EXPECT_EQ(g->filas, formato);
-        const int total = g->filas * g->columnas;
-        EXPECT_GE((2 << g->nivelECC) * 10, total) << "a tenth of the codewords";
-        EXPECT_LT((1 << g->nivelECC) * 10, total) << "the lowest such level";
-        const CodificadorPDF417 codificador(*g);
-        const QImage imagen = codificador.imagen(std::vector<std::uint8_t>{1, 2, 3}, 1, 1);
+    const auto formato = CodificadorPDF417::formato(58);
+    ASSERT_TRUE(formato);
+    const CodificadorPDF417 codificador(*formato, 10);
+    for (std::size_t largo : {3u, 2000u}) {
+        const std::string datos = aleatorio(largo, 5);
+        const auto bytes = std::vector<std::uint8_t>(datos.begin(), datos.end());
+        const auto [g, bloques] = codificador.dividir(bytes);
+        EXPECT_EQ(g, (wrappers::GeometriaPDF417{58, 15, 6})) << largo;
+        esperarECC(g);
+        EXPECT_EQ(bloques.size(), largo < 500 ? 1u : 3u) << largo;
+        const QImage imagen = codificador.imagen(g, bloques.front(), 1, static_cast<int>(bloques.size()));
         const int margen = 2 * CodificadorPDF417::ModulosMargen * CodificadorPDF417::PixelesModulo;
-        EXPECT_EQ(imagen.width(), (17 * (g->columnas + 4) + 1) * CodificadorPDF417::PixelesModulo + margen);
-        // Drawn at its own resolution a module is 0.01 inch, and the largest block fits the
-        // 5000 by 3150 twips of a block's box on the barcode sheet.
+        EXPECT_EQ(imagen.width(), (17 * (g.columnas + 4) + 1) * CodificadorPDF417::PixelesModulo + margen);
+        EXPECT_EQ(imagen.height(), g.filas * CodificadorPDF417::ModulosFila * CodificadorPDF417::PixelesModulo + margen);
+        // Drawn at its own resolution a module is 0.01 inch.
         EXPECT_NEAR(imagen.dotsPerMeterX() * 0.0254, 200.0, 0.5);
-        const QImage grande = codificador.imagen(std::vector<std::uint8_t>(formato == 58 ? 800 : 300, 7), 1, 1);
-        EXPECT_LT(grande.width() * 1440.0 / 200.0, 5000.0) << formato;
-        EXPECT_LT(grande.height() * 1440.0 / 200.0, 3150.0) << formato;
     }
-    EXPECT_FALSE(CodificadorPDF417::geometria(30, 10));
-    EXPECT_FALSE(CodificadorPDF417::geometria(58, 20));
     // A block larger than the geometry holds is refused, not drawn taller.
-    const CodificadorPDF417 codificador(*CodificadorPDF417::geometria(24, 10));
-    EXPECT_THROW(codificador.imagen(std::vector<std::uint8_t>(400, 7), 1, 1), vb::Error);
+    EXPECT_THROW(codificador.imagen({58, 15, 6}, std::vector<std::uint8_t>(1200, 7), 1, 1), vb::Error);
+    EXPECT_FALSE(CodificadorPDF417::formato(30));
+    EXPECT_FALSE(CodificadorPDF417::admite(*formato, 60)) << "no level reaches 60% of 870 codewords";
+}
+
+// Certificates: one symbol as small as holds the payload, within 15 to 30 columns and 54 rows,
+// up to the 928 codewords of the largest symbol; beyond that the payload takes two.
+TEST_F(PDFTest, CertificateFormatTakesTheSmallestSymbolThatHoldsThePayload) {
+    using wrappers::CodificadorPDF417;
+    const auto formato = CodificadorPDF417::formato(24);
+    ASSERT_TRUE(formato);
+    const CodificadorPDF417 codificador(*formato, 10);
+    struct Caso {
+        std::size_t largo;
+        std::size_t bloques;
+    };
+    for (const Caso& caso : {Caso{1, 1}, Caso{120, 1}, Caso{350, 1}, Caso{600, 1}, Caso{800, 1}, Caso{900, 1},
+                             Caso{1000, 2}}) {
+        SCOPED_TRACE(caso.largo);
+        const std::string datos = aleatorio(caso.largo, static_cast<unsigned>(caso.largo));
+        const auto bytes = std::vector<std::uint8_t>(datos.begin(), datos.end());
+        const auto [g, bloques] = codificador.dividir(bytes);
+        ASSERT_EQ(bloques.size(), caso.bloques);
+        EXPECT_GE(g.columnas, 15);
+        EXPECT_LE(g.columnas, 30);
+        EXPECT_LE(g.filas, 54);
+        EXPECT_LE(g.filas * g.columnas, 928);
+        esperarECC(g);
+        if (caso.bloques > 1) continue;
+        EXPECT_EQ(bloques.front(), bytes);
+        const std::string bmp = carpeta.file("c" + std::to_string(caso.largo) + ".bmp");
+        ASSERT_TRUE(codificador.imagen(g, bytes, 1, 1).save(QString::fromStdString(bmp), "BMP"));
+        const Simbolo s = decodificar(bmp);
+        EXPECT_EQ(s.bytes, bytes);
+        // Narrower, or as wide and shorter, the payload does not fit at the level its size asks.
+        for (const wrappers::GeometriaPDF417 menor : {wrappers::GeometriaPDF417{54, g.columnas - 1, 0},
+                                                     wrappers::GeometriaPDF417{g.filas - 1, g.columnas, 0}}) {
+            if (menor.columnas < 15 || menor.filas < 3) continue;
+            const auto nivel = CodificadorPDF417::nivelECC(menor.filas * menor.columnas, 10);
+            ASSERT_TRUE(nivel);
+            EXPECT_THROW(codificador.imagen({menor.filas, menor.columnas, *nivel}, bytes, 1, 1), vb::Error)
+                << menor.filas << " x " << menor.columnas;
+        }
+    }
 }
 
 TEST_F(PDFTest, UnknownFormatOrNoSourceFails) {

@@ -3,6 +3,8 @@
 // counters and box numbers of their objects.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "common/UTL_BAS.h"
@@ -32,7 +34,7 @@ TEST(CatalogoModulo, EveryMessageOfTheModuleInBothLanguages) {
                  "833", "834", "837", "838", "839", "840", "842", "847", "862", "926", "941", "943", "944", "945",
                  "946", "947", "948", "950", "951", "952", "953", "954", "955", "956", "957", "958", "959", "960",
                  "961", "962", "963", "964", "965", "966", "967", "968", "969", "970", "971", "972", "973", "994",
-                 "995", "999", "1000", "1001", "1006", "1007", "1008", "1009"}},
+                 "995", "999", "1000", "1001", "1006", "1007"}},
         {"AVI", {"304", "940", "997", "998"}},
     };
     for (const auto& [tipo, lista] : codigos)
@@ -94,6 +96,43 @@ TEST(CatalogoModulo, PayloadFormatsTakeTheCountersOfTheirObjects) {
             const long contador = std::stol(filas->item(i).item("CONTADOR"));
             if (contador != 0) EXPECT_TRUE(claves.count(contador)) << formato << " " << filas->item(i).item("NOMBRE");
         }
+    }
+}
+
+// The layout document that the readers of the barcodes get, against the catalogue rows the
+// payloads are built from: every field at its position, length and form, in order.
+TEST(CatalogoModulo, TheBarcodeLayoutDocumentIsTheCataloguesLayout) {
+    std::ifstream f(std::string(TELVO_SOURCE_DIR) + "/docs/barcode-payloads.md");
+    ASSERT_TRUE(f);
+    std::map<std::string, std::vector<std::string>> documentadas;  // layout -> "position length name form"
+    std::string seccion;
+    const std::regex titulo(R"(^## (S01|S02|PDF10T):)");
+    const std::regex fila(R"(^\| (\d+) \| (\d+) \| `(\w+)` \| (\w+) \|)");
+    for (std::string linea; std::getline(f, linea);) {
+        std::smatch m;
+        if (std::regex_search(linea, m, titulo)) seccion = m[1];
+        else if (linea.rfind("## ", 0) == 0) seccion.clear();
+        else if (!seccion.empty() && std::regex_search(linea, m, fila))
+            documentadas[seccion].push_back(m[1].str() + " " + m[2].str() + " " + m[3].str() + " " + m[4].str());
+    }
+    const std::map<std::string, std::string> formas = {{"TXT", "text"}, {"NUM", "number"}, {"CENT+-", "amount"}};
+    for (const auto& [catalogo, formato] : {std::pair{"DIVIVE06.MDB", "S01"}, std::pair{"DIVIVE06.MDB", "S02"},
+                                            std::pair{"TELKAR06.MDB", "PDF10T"}}) {
+        SCOPED_TRACE(formato);
+        auto base = db::Database::open(std::string(TELVO_DATA_DIR) + "/" + catalogo, db::OpenMode::ReadOnly);
+        auto filas = UTL_BAS::colConsultaDAO(*base, std::string("SELECT NOMBRE, TIPO_DATO, LONGITUD FROM MI_FORMATO_PDF "
+                                                                "WHERE TIPO_REG = '") + formato + "' ORDER BY ORDEN", 0);
+        ASSERT_TRUE(filas);
+        std::vector<std::string> catalogadas;
+        long posicion = 1;
+        for (long i = 1; i <= filas->count(); ++i) {
+            const auto& c = filas->item(i);
+            const auto forma = formas.find(c.item("TIPO_DATO"));
+            catalogadas.push_back(std::to_string(posicion) + " " + c.item("LONGITUD") + " " + c.item("NOMBRE") + " " +
+                                  (forma == formas.end() ? c.item("TIPO_DATO") : forma->second));
+            posicion += std::stol(c.item("LONGITUD"));
+        }
+        EXPECT_EQ(documentadas[formato], catalogadas);
     }
 }
 
