@@ -113,6 +113,8 @@ void F_LISTA::Cargar() {
         opt[1]->setVisible(booOrdenable);
         opt[0]->setChecked(true);
         grdLista->resizeRowsToContents();
+        // As after every ordering, the whole first row is selected: accepting at once takes it.
+        if (!Lista.empty()) grdLista->SeleccionarFila(0);
     });
     pasos.step([&] {
         manejador_.InicializarFormularioNormal(this);

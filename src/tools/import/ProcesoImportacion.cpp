@@ -219,6 +219,8 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     bool identificado = false;
     // The line as the engine reads it, made once the line is settled and again when it changes.
     formats::TextoRegistro texto{std::string_view()};
+    // The counters of a record processed and not yet judged: a failure then counts it rejected.
+    Contadores* sinJuzgar = nullptr;
     try {
         if (app && app->booRechazarTodo) {
             rechazo.add(vb::Variant(std::string(RechazoTodo)));
@@ -268,6 +270,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
             Contadores& cuenta = claveEntidad ? contadores_[posicion] : contadores_[entidad->strNombre];
             ++cuenta.procesados;
             if (app) {
+                sinJuzgar = &cuenta;
                 std::string clave = claveRegistro(++estado.lngNumRegistro);
                 std::string clavePadre = entidad->booEsRaiz() ? std::string() : estado.ultimoPadre(n, *entidad).clave;
                 Linea::Ultimo& ultimo = claveEntidad ? estado.ultimos[posicion] : estado.ultimos[entidad->strNombre];
@@ -299,6 +302,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     asociado = booAsociarRegistro(*entidad, claveEntidad, valores, estado, relleno, padre);
                 }
                 if (!asociado) {
+                    sinJuzgar = nullptr;
                     ++cuenta.rechazados;
                     rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
                 } else {
@@ -307,6 +311,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                     const bool correcto =
                         app->booValidar(datos, entidad->strNombre, gestor_, k, kp, rechazar, existe, modificaciones);
                     if (rechazar) {
+                        sinJuzgar = nullptr;
                         ++cuenta.rechazados;
                         rechazo.add(vb::Variant(entidad->strMensajeRechazo));
                     } else {
@@ -328,6 +333,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
                         ultimo.posicion = colDatosImportar_.count();
                         AgregarFilaGrid(claveEntidad ? grids_[posicion] : grids_[entidad->strNombre], texto, nombreFormato,
                                         estado);
+                        sinJuzgar = nullptr;
                         if (correcto) {
                             ++cuenta.correctos;
                         } else {
@@ -343,6 +349,7 @@ void ProcesoImportacion::tratarLinea(std::string& linea, Linea& estado) {
     } catch (...) {
         ui::showFailure("Procesar Fichero", ui::describeCurrentException());
         estado.error = true;
+        if (sinJuzgar) ++sinJuzgar->rechazados;
         if (rechazo.count() == 0) rechazo.add(vb::Variant(mensaje("M_ERROR_ASOCIAR")));
     }
     // The record's values stay only where it was kept.

@@ -31,6 +31,7 @@
 #include "tools/viewer/F_DatoFormat.h"
 #include "tools/viewer/LectorLineas.h"
 #include "tools/viewer/ListadoVisor.h"
+#include "tools/viewer/UTL_FIC.h"
 #include "tools/viewer/clsVisor.h"
 
 namespace fs = std::filesystem;
@@ -329,8 +330,8 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
     return ui::trappedBool("Cargar Arbol", [&] {
         UTL_FINI::GuardarValorINI(objVisor.strFicheroConfiguracion, SeccionINI, ClaveINI, ruta);
         std::string fichero = ruta;
-        const std::string extension = vb::UCase(vb::Trim(UTL_FIC::strExtraerExtension(ruta)));
-        if (extension == vb::UCase(vb::Trim(UTL_FIC::strExtraerExtension(objVisor.strMascaraFicInternet)))) {
+        const std::string extension = vb::UCase(vb::Trim(visor::UTL_FIC::strExtraerExtension(ruta)));
+        if (extension == vb::UCase(vb::Trim(visor::UTL_FIC::strExtraerExtension(objVisor.strMascaraFicInternet)))) {
             // Only the first entry is read; whatever else the archive held goes with the folder.
             if (carpetaZip_.empty()) vb::raise(vb::err::PathNotFound);
             std::error_code error;

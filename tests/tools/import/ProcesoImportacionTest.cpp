@@ -84,6 +84,20 @@ TEST_F(Importacion, RecordsAreLinkedToTheirDeclarantCountedAndRejectedWithTheirR
     EXPECT_EQ(texto.find("      5  "), std::string::npos);
 }
 
+// A record of an entity whose parent is no entity is told, rejected and counted so, and the
+// analysis stops after it.
+TEST_F(Importacion, ARecordWhoseEntitysParentIsNoEntityCountsAsRejectedAndEndsTheAnalysis) {
+    gestor.colEntidades["PERCEPTOR"]->strPadre = "NINGUNA";
+    cuadros->expectMessage("").titled("Procesar Fichero");
+    analizar({registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "22222222J", "UNO"),
+              registro2("A00000001", "33333333P", "DOS")});
+    const auto& p = proceso.contadores("PERCEPTOR");
+    EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.erroneos, p.rechazados}), (std::vector<long>{1, 0, 0, 1}));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 1);
+    EXPECT_EQ(proceso.colDatosImportar().count(), 1) << "the declarant alone";
+    EXPECT_NE(log().find("* " + gestor.objGestorMensajes.strMensaje("M_ERROR_ASOCIAR")), std::string::npos);
+}
+
 TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {
     analizar({registro1("A00000001", "PEÑA <ANDRÉS> * CÍA"), registro2("A00000001", "22222222J", "ÑANDÚ")}, "\n");
     ASSERT_EQ(proceso.colDatosImportar().count(), 2);

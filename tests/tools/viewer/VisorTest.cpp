@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "VisorPrueba.h"
+#include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "tools/viewer/ClsGestorTipos.h"
+#include "tools/viewer/UTL_FIC.h"
 
 using namespace visor_prueba;
 
@@ -100,5 +102,19 @@ TEST(Visor, EveryTextTheWindowsUseExistsInBothLanguages) {
     for (const char* tipo : {"0", "1", "2"}) {
         EXPECT_TRUE(entorno.visor->GesFicheros.colFormatos().contains(tipo)) << tipo;
         EXPECT_FALSE(entorno.visor->strObtenerDescripcion(tipo).empty()) << tipo;
+    }
+}
+
+// The viewer's own extension rule: a name without a dot is its own extension, where the
+// general library gives none.
+TEST(Visor, TheExtensionOfANameWithoutADotIsTheWholeName) {
+    struct Caso {
+        const char *ruta, *visor, *general;
+    };
+    for (const Caso& c : {Caso{"C:\\DATOS\\X.190", "190", "190"}, Caso{"RT2006", "RT2006", ""},
+                          Caso{" C:\\A.B\\FICHERO ", "FICHERO", ""}, Caso{"C:\\DATOS\\A.", "", ""},
+                          Caso{"/datos/B.190.zip", "zip", "zip"}}) {
+        EXPECT_EQ(visor::UTL_FIC::strExtraerExtension(c.ruta), c.visor) << c.ruta;
+        EXPECT_EQ(::UTL_FIC::strExtraerExtension(c.ruta), c.general) << c.ruta;
     }
 }
