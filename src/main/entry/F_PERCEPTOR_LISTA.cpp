@@ -65,7 +65,7 @@ void F_PERCEPTOR_LISTA::Disenar() {
         const char* texto;
     };
     for (const Boton& b : {Boton{0, 1020, 405, "&Nuevo_"}, Boton{1, 1470, 405, "&Modificar_"},
-                           Boton{3, 1920, 405, "Modificar &NIF_"}, Boton{2, 2370, 405, "&Eliminar_"},
+                           Boton{3, 1920, 405, "Modificar N&IF_"}, Boton{2, 2370, 405, "&Eliminar_"},
                            Boton{5, 2895, 600, "10T"}, Boton{4, 4950, 405, "&Salir_"}}) {
         cmd[b.indice] = g.boton("cmd", b.indice, b.texto, 6990, b.top, 1275, b.alto);
         const int i = b.indice;

@@ -83,9 +83,9 @@ void F_RETENEDOR_LISTA::Disenar() {
         const char* texto;
     };
     for (const Boton& b : {Boton{0, 1020, 405, "&Nuevo_"}, Boton{1, 1470, 405, "&Modificar_"},
-                           Boton{5, 1920, 405, "Modificar &NIF_"}, Boton{2, 2370, 405, "&Eliminar_"},
+                           Boton{5, 1920, 405, "Modificar N&IF_"}, Boton{2, 2370, 405, "&Eliminar_"},
                            Boton{3, 2895, 885, "&Resumen_"}, Boton{6, 3825, 405, "&Perceptores_"},
-                           Boton{7, 4290, 405, "&Otras opciones_"}, Boton{4, 4950, 405, "&Salir_"}}) {
+                           Boton{7, 4290, 405, "Más &opciones_"}, Boton{4, 4950, 405, "&Salir_"}}) {
         Cmd[b.indice] = g.boton("Cmd", b.indice, b.texto, 6990, b.top, 1275, b.alto);
         const int i = b.indice;
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });

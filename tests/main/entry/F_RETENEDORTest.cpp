@@ -72,6 +72,31 @@ TEST_F(DeclaranteEdicion, CreatesADeclarantThenChangesItKeepingItsNif) {
     EXPECT_EQ(m.filas("RETENEDOR"), 1);
 }
 
+// The edit starts from the loaded declarant, but a cleared address takes the municipality's
+// default with it: the old municipality would otherwise travel as a postal code.
+TEST_F(DeclaranteEdicion, AClearedAddressStoresTheDefaultMunicipality) {
+    {
+        auto f = abrir();
+        rellenar(*f, "12345678Z");
+        f->cmd[0]->click();
+        testing_support::processEvents();
+        ASSERT_TRUE(f->booAceptar);
+    }
+    ASSERT_EQ(sql("SELECT MUNICIPIO_COD & '/' & CP FROM PERSONAS WHERE NIF = '12345678Z'"), "1/48001");
+    auto g = abrir("12345678Z");
+    for (int i : {2, 3, 4, 9, 7, 10}) escribir(*g, i, "");
+    g->cmd[0]->click();
+    testing_support::processEvents();
+    ASSERT_TRUE(g->booAceptar) << (dialogos->last() ? dialogos->last()->prompt : "");
+    // As a person stored without an address has it.
+    crearDeclarante("87654321X", "SIN DOMICILIO SA");
+    EXPECT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"),
+              sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z' AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"),
+              "1");
+    EXPECT_EQ(sql("SELECT CP FROM PERSONAS WHERE NIF = '12345678Z'"), "");
+}
+
 TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {
     auto f = abrir();
     rellenar(*f, "12345678Z");
