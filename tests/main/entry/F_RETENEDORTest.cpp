@@ -2,6 +2,7 @@
 // NIF already taken, the postal code and province rules, and the focus on a rule's field.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_RETENEDOR.h"
@@ -108,6 +109,29 @@ TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {
     dialogos->expectMessage("Ya existe un declarante con este NIF").titled("Narvesko Foru Aldundia");
     escribir(*g, 0, "12345678Z");
     EXPECT_EQ(caja(*g, 0).Text(), "");
+}
+
+// Switching to another window while typing the NIF is no new visit of the field: leaving it
+// afterwards still compares with what it held before the typing, and refuses a taken NIF.
+TEST_F(DeclaranteEdicion, ASwitchToAnotherWindowWhileTypingKeepsTheNifCheck) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    auto f = abrir();
+    QWidget otra;
+    otra.show();
+    const auto activar = [](QWidget& w) {
+        w.activateWindow();
+        for (int i = 0; i < 50 && !w.isActiveWindow(); ++i) testing_support::processEvents(10);
+        ASSERT_TRUE(w.isActiveWindow());
+    };
+    activar(*f);
+    caja(*f, 0).setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&caja(*f, 0), "12345678Z");
+    activar(otra);
+    activar(*f);
+    ASSERT_EQ(QApplication::focusWidget(), &caja(*f, 0));
+    dialogos->expectMessage("Ya existe un declarante con este NIF").titled("Narvesko Foru Aldundia");
+    salir(*f, 0);
+    EXPECT_EQ(caja(*f, 0).Text(), "");
 }
 
 TEST_F(DeclaranteEdicion, ARuleErrorKeepsTheScreenOpenAndFocusesItsField) {

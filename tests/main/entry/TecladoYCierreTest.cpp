@@ -277,6 +277,17 @@ TEST_F(TecladoYCierre, EveryWayAWaitedWindowClosesEndsItsOpenersWait) {
          }),
          boton("Cmd", 1),
          {{"Cancelar", boton("Cmd", 1), true}, {"Esc", esc, true}, {"cierre del sistema", sistema, true}}},
+        {"frmListaOrdenar",
+         modal([&] {
+             const QPointer<QWidget> lista = retenedores();
+             static_cast<F_RETENEDOR_LISTA*>(lista.data())->grdRetenedores->cmdOrden_Click();
+             if (lista) qobject_cast<QMdiSubWindow*>(lista->parentWidget())->close();
+         }),
+         boton("cmdOrdenar", 1),
+         {{"Aceptar", boton("cmdOrdenar", 0), true},
+          {"Cancelar", boton("cmdOrdenar", 1), true},
+          {"Esc", esc, true},
+          {"cierre del sistema", sistema, true}}},
         {"F_LISTA",
          modal([&] { gestor.booDesplegarListaDescripciones(siglas, "C", codigo, descripcion, ""); }),
          boton("cmd", 1),
