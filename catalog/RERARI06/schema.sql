@@ -164,10 +164,13 @@ SELECT R.NIF AS C010_NIF, P.NOMBRE AS C020_NOMBRE, R.EJERCICIO AS C030_EJERCICIO
 FROM RETENEDOR AS R LEFT JOIN PERSONAS AS P ON P.NIF = R.NIF;
 
 -- Recipients of every declarant; NOMBRE is the represented person's name for a represented recipient.
+-- The subkey shows as its code, in two digits, as the edit screen and the code lists write it;
+-- a key without subkeys (subkey 0) shows none.
 CREATE QUERY LST02 AS
 SELECT E.NIF_RET, E.NIF, E.COD_REP, E.COD_PER,
        CASE WHEN E.COD_REP = '0' THEN P.NOMBRE ELSE E.NOMBRE_REP END AS NOMBRE,
-       E.CLAVE_PER, E.SUBCLAVE, ' ' AS MARCA
+       E.CLAVE_PER, CASE WHEN COALESCE(E.SUBCLAVE, 0) = 0 THEN '' ELSE printf('%02d', E.SUBCLAVE) END AS SUBCLAVE,
+       ' ' AS MARCA
 FROM PERCEPTOR AS E LEFT JOIN PERSONAS AS P ON P.NIF = E.NIF;
 
 -- Declarations offered for filing.

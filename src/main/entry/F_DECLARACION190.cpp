@@ -27,7 +27,8 @@ F_DECLARACION190::F_DECLARACION190(ServiciosPantallas& p_Servicios, QWidget* p_P
 
 void F_DECLARACION190::Disenar() {
     setWindowTitle("Resumen de retenciones_");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // No close box: the screen ends by its Accept and Cancel buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     qtui::placeTwips(*this, 0, 0, 9420, 5280);
     setFixedSize(size());

@@ -13,6 +13,7 @@
 #include "main/entry/DisenoFormulario.h"
 #include "main/entry/ReglasDomicilio.h"
 #include "main/model/TELVO_MAIN.h"
+#include "platform/qtui/Escudo.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
@@ -64,7 +65,7 @@ void F_PERCEPTOR::Disenar() {
     fra[0] = f.marco("fra", 0, "", 120, 60, 9120, 6690);
     fra[0]->setFlat(true);
     const DisenoFormulario g = f.dentro(*fra[0]);
-    g.etiqueta("imgEscudo", -1, "", 90, 120, 315, 315);
+    qtui::mostrarEscudo(*g.etiqueta("imgEscudo", -1, "", 90, 120, 315, 315));
     g.titulo("Datos del perceptor_", 420, 120, 8580);
     lblDat[0] = g.etiqueta("lblDat", 0, "", 90, 510, 8910);
     qtui::applyFont(*lblDat[0], "MS Sans Serif", 8.25, true);

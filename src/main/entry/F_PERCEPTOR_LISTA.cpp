@@ -20,6 +20,7 @@
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsGestorMarcas.h"
+#include "platform/qtui/Escudo.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -52,7 +53,7 @@ void F_PERCEPTOR_LISTA::Disenar() {
     Fra[0] = f.marco("Fra", 0, "", 60, 60, 8415, 5565);
     Fra[0]->setFlat(true);
     const DisenoFormulario g = f.dentro(*Fra[0]);
-    g.etiqueta("imgEscudo", -1, "", 90, 180, 315, 315);
+    qtui::mostrarEscudo(*g.etiqueta("imgEscudo", -1, "", 90, 180, 315, 315));
     lblTitulo[0] = g.titulo("Perceptores_", 420, 180, 7935);
     lblDat[0] = g.etiqueta("lblDat", 0, "", 210, 540, 7900, 255);
     qtui::applyFont(*lblDat[0], "MS Sans Serif", 9.75, true);
@@ -64,7 +65,7 @@ void F_PERCEPTOR_LISTA::Disenar() {
         const char* texto;
     };
     for (const Boton& b : {Boton{0, 1020, 405, "&Nuevo_"}, Boton{1, 1470, 405, "&Modificar_"},
-                           Boton{3, 1920, 405, "Modificar &NIF_"}, Boton{2, 2370, 405, "&Eliminar_"},
+                           Boton{3, 1920, 405, "Modificar N&IF_"}, Boton{2, 2370, 405, "&Eliminar_"},
                            Boton{5, 2895, 600, "10T"}, Boton{4, 4950, 405, "&Salir_"}}) {
         cmd[b.indice] = g.boton("cmd", b.indice, b.texto, 6990, b.top, 1275, b.alto);
         const int i = b.indice;
@@ -248,7 +249,13 @@ void F_PERCEPTOR_LISTA::Editar(const Clave& c, bool p_booAlta) {
     edicion->Datos.add(ValoresObjeto(Datos.item("DEC_190")), "DEC_190");
     edicion->Datos.add(std::move(perceptor), PER);
     FormularioEntrada::MostrarHija(*edicion, p);
+    // The list may be closed while it waits (as the main window's child, the user can reach it).
+    const QPointer<F_PERCEPTOR_LISTA> vivo(this);
     edicion->EsperarMientrasActivo();
+    if (!vivo) {
+        FormularioEntrada::Liberar(std::move(edicion));
+        return;
+    }
     grid::Elemento posicion;
     if (edicion->DatosGrabados) {
         const ValoresObjeto& grabado = edicion->DatosGrabados->item(PER);

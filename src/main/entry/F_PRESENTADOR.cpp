@@ -9,6 +9,7 @@
 #include "main/entry/ReglasDomicilio.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsRetenedor.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -28,7 +29,8 @@ F_PRESENTADOR::F_PRESENTADOR(ServiciosPantallas& p_Servicios, QWidget* p_Padre)
 
 void F_PRESENTADOR::Disenar() {
     setWindowTitle("Presentador_");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // No close box: the screen ends by its Accept and Cancel buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     qtui::placeTwips(*this, 0, 0, 9120, 4860);
     setFixedSize(size());
@@ -92,6 +94,7 @@ void F_PRESENTADOR::Disenar() {
 
 void F_PRESENTADOR::Cargar() {
     ui::StepRunner pasos("Carga de Pantalla");
+    pasos.step([&] { qtui::centrarEnPantalla(*this); });
     pasos.step([&] { p.GestorPantallas.Definiciones.item(strNombre).booInicializarPantalla(this, strIdioma, false); });
     pasos.step([&] { p.GestorPantallas.InicializarInterfaz(this, p.Modelo.GestorObjetos, strNombre, strIdioma); });
     pasos.step([&] {
@@ -149,7 +152,8 @@ void F_PRESENTADOR::PAN_MEM(DatosObjetos& d) {
     pasos.step([&] {
         const std::string cp = ReglasDomicilio::strRellenarCodigoPostal(strV(P, "CP", v));
         Poner(P, "CP", cp, v);
-        if (!cp.empty()) Poner(P, "MUNICIPIO_COD", ReglasDomicilio::lngMunicipio(cp), v);
+        // Without a postal code the municipality is the default 0, not the loaded one.
+        Poner(P, "MUNICIPIO_COD", cp.empty() ? 0 : ReglasDomicilio::lngMunicipio(cp), v);
     });
     pasos.step([&] { Calcular(d); });
 }

@@ -10,6 +10,7 @@
 #include "main/entry/DisenoFormulario.h"
 #include "main/entry/ReglasDomicilio.h"
 #include "main/model/TELVO_MAIN.h"
+#include "platform/qtui/Escudo.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
@@ -38,7 +39,7 @@ void F_RETENEDOR::Disenar() {
     fraGeneral = f.marco("fraGeneral", -1, "", 120, 60, 9120, 6990);
     fraGeneral->setFlat(true);
     const DisenoFormulario g = f.dentro(*fraGeneral);
-    g.etiqueta("imgEscudo", -1, "", 90, 120, 315, 315);
+    qtui::mostrarEscudo(*g.etiqueta("imgEscudo", -1, "", 90, 120, 315, 315));
     g.titulo("Datos del declarante_", 420, 120, 8580);
 
     QGroupBox* identidad = g.marco("Fra", 0, "Identificación_", 90, 510, 8910, 2440);
@@ -195,7 +196,8 @@ void F_RETENEDOR::PAN_MEM(DatosObjetos& d) {
     pasos.step([&] {
         const std::string cp = ReglasDomicilio::strRellenarCodigoPostal(strV(R, "CP", r));
         Poner(R, "CP", cp, r);
-        if (!cp.empty()) Poner(R, "MUNICIPIO_COD", ReglasDomicilio::lngMunicipio(cp), r);
+        // Without a postal code the municipality is the default 0, not the loaded one.
+        Poner(R, "MUNICIPIO_COD", cp.empty() ? 0 : ReglasDomicilio::lngMunicipio(cp), r);
     });
     pasos.step([&] { Calcular(Datos.item("PRESENTADOR"), r); });
 }

@@ -20,6 +20,7 @@
 #include "main/entry/clsModNifPantalla.h"
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
+#include "platform/qtui/Escudo.h"
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
@@ -67,21 +68,24 @@ void F_RETENEDOR_LISTA::Disenar() {
     Fra[0] = f.marco("Fra", 0, "", 60, 60, 8415, 5565);
     Fra[0]->setFlat(true);
     const DisenoFormulario g = f.dentro(*Fra[0]);
-    g.etiqueta("imgEscudo", -1, "", 90, 180, 315, 315);
+    qtui::mostrarEscudo(*g.etiqueta("imgEscudo", -1, "", 90, 180, 315, 315));
     lblTitulo[0] = g.titulo("Declarantes_", 420, 180, 7935);
-    lblDat[0] = g.etiqueta("lblDat", 0, "Lista de declarantes_", 210, 540, 6600, 255);
+    lblDat[0] = g.etiqueta("lblDat", 0, "Lista de declarantes_", 210, 675, 6600, 255);
     qtui::applyFont(*lblDat[0], "MS Sans Serif", 9.75, true);
     grdRetenedores = new grid::ctrlLista(Fra[0]);
     qtui::setControlName(*grdRetenedores, "grdRetenedores");
-    qtui::placeTwips(*grdRetenedores, 135, 840, 6750, 4620);
+    qtui::placeTwips(*grdRetenedores, 135, 690, 6750, 4770);
+    // The subtitle stands over the list's top strip, beside its buttons, and takes no clicks.
+    lblDat[0]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblDat[0]->raise();
     struct Boton {
         int indice, top, alto;
         const char* texto;
     };
     for (const Boton& b : {Boton{0, 1020, 405, "&Nuevo_"}, Boton{1, 1470, 405, "&Modificar_"},
-                           Boton{5, 1920, 405, "Modificar &NIF_"}, Boton{2, 2370, 405, "&Eliminar_"},
+                           Boton{5, 1920, 405, "Modificar N&IF_"}, Boton{2, 2370, 405, "&Eliminar_"},
                            Boton{3, 2895, 885, "&Resumen_"}, Boton{6, 3825, 405, "&Perceptores_"},
-                           Boton{7, 4290, 405, "&Otras opciones_"}, Boton{4, 4950, 405, "&Salir_"}}) {
+                           Boton{7, 4290, 405, "Más &opciones_"}, Boton{4, 4950, 405, "&Salir_"}}) {
         Cmd[b.indice] = g.boton("Cmd", b.indice, b.texto, 6990, b.top, 1275, b.alto);
         const int i = b.indice;
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
@@ -107,7 +111,10 @@ void F_RETENEDOR_LISTA::Disenar() {
 
 void F_RETENEDOR_LISTA::Cargar() {
     ui::StepRunner pasos("Carga Formulario");
-    pasos.step([&] { p.GestorPantallas.Definiciones.item("F_RETENEDOR_LISTA").booInicializarPantalla(this, strIdioma, false); });
+    pasos.step([&] {
+        p.GestorPantallas.Definiciones.item("F_RETENEDOR_LISTA").booInicializarPantalla(this, strIdioma, false);
+        lblDat[0]->adjustSize();  // sized to its caption
+    });
     pasos.step([&] {
         grid::PropiedadesLista propiedades;
         propiedades.WidthLista = 6435;
@@ -204,10 +211,6 @@ bool F_RETENEDOR_LISTA::booBloquear(const std::string& p_strNif) {
     }
 }
 
-void F_RETENEDOR_LISTA::Desbloquear() {
-    if (p.Desbloquear) p.Desbloquear(R);
-}
-
 void F_RETENEDOR_LISTA::Posicionar(const std::string& p_strNif) {
     grid::Elemento posicion;
     grdRetenedores->InicializarColeccionSeleccion(posicion);
@@ -232,6 +235,8 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndice) {
     }
     ui::StepRunner pasos(Titulo);
     bool liberar = true;
+    // The services outlive the list, which may be closed during the edit screen's wait.
+    ServiciosPantallas& servicios = p;
     pasos.step([&] {
         switch (p_intIndice) {
             case 0:
@@ -247,7 +252,9 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndice) {
             default: break;
         }
     });
-    if (liberar) pasos.step([&] { Desbloquear(); });
+    if (liberar) pasos.step([&] {
+        if (servicios.Desbloquear) servicios.Desbloquear(R);
+    });
 }
 
 void F_RETENEDOR_LISTA::RecargarTras(const std::optional<DatosObjetos>& p_DatosGrabados, bool p_booAceptar,
@@ -272,17 +279,22 @@ void F_RETENEDOR_LISTA::Editar(const std::string& p_strNif) {
         edicion->Datos.add(std::move(retenedor), R);
     }
     FormularioEntrada::MostrarHija(*edicion, p);
+    // The list may be closed while it waits (as the main window's child, the user can reach it).
+    const QPointer<F_RETENEDOR_LISTA> vivo(this);
     edicion->EsperarMientrasActivo();
-    std::string nif = p_strNif;
-    RecargarTras(edicion->DatosGrabados, edicion->booAceptar, nif);
+    if (vivo) {
+        std::string nif = p_strNif;
+        RecargarTras(edicion->DatosGrabados, edicion->booAceptar, nif);
+    }
     FormularioEntrada::Liberar(std::move(edicion));
 }
 
 void F_RETENEDOR_LISTA::Eliminar(const std::string& p_strNif) {
     ResultadoConsulta filas;
-    p.Modelo.BDEscritura.booRecuperarDatosSQL("SELECT COUNT(*) FROM PERCEPTOR WHERE NIF_RET = [P1]",
-                                              {db::Parameter{"P1", p_strNif}}, filas);
-    const bool sinPerceptores = filas.empty() || filas.item(1).item(1) == "0";
+    // The milder question only when the count says "0": a count that failed may hide recipients.
+    const bool contado = p.Modelo.BDEscritura.booRecuperarDatosSQL(
+        "SELECT COUNT(*) FROM PERCEPTOR WHERE NIF_RET = [P1]", {db::Parameter{"P1", p_strNif}}, filas);
+    const bool sinPerceptores = contado && !filas.empty() && filas.item(1).count() > 0 && filas.item(1).item(1) == "0";
     if (ui::msgBox(strMensaje("PAN", sinPerceptores ? 1 : 4), ui::style::YesNo | ui::style::Question,
                    strMensaje("PAN", 5)) != ui::Answer::Yes)
         return;

@@ -54,7 +54,6 @@ private:
     void Cerrar();
     void Cargar();
     bool booBloquear(const std::string& p_strNif);
-    void Desbloquear();
     void Posicionar(const std::string& p_strNif);
     void RecargarTras(const std::optional<DatosObjetos>& p_DatosGrabados, bool p_booAceptar, std::string& p_strNif);
     void Editar(const std::string& p_strNif);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QThread>
@@ -155,6 +156,14 @@ void FormularioEntrada::closeEvent(QCloseEvent* p_Evento) {
 void FormularioEntrada::reject() {
     booActivo = false;
     QDialog::reject();
+}
+
+void FormularioEntrada::keyPressEvent(QKeyEvent* p_Evento) {
+    if (p_Evento->key() == Qt::Key_Escape && p_Evento->modifiers() == Qt::NoModifier) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
 }
 
 bool FormularioEntrada::booRecuperarDatosPersona(const std::string& p_strNif, const std::string& p_strObjeto,

@@ -77,6 +77,8 @@ protected:
     void showEvent(QShowEvent* p_Evento) override;
     void closeEvent(QCloseEvent* p_Evento) override;
     void reject() override;
+    // The entry screens have no close box: Esc does nothing there (Cancel discards).
+    void keyPressEvent(QKeyEvent* p_Evento) override;
 
     ServiciosPantallas& p;
     bool booCargando = true;

@@ -278,15 +278,21 @@ void BuscarCampo(const colListas& p_Listas, std::string& p_strDescripcion, const
         p_lngCodigo = 0;
         if (buscado.empty()) return true;
         const long largo = vb::Len(buscado);
-        for (const EntradaLista& entrada : p_Listas.item(p_strLista)) {
-            const std::string valor = vb::Trim(p_booPorCodigo ? entrada.CODIGO
-                                                              : (castellano ? entrada.DES_CAS : entrada.DES_EUS));
-            // Codes match whole: code 2 is not the first code that begins with 2.
-            const bool coincide = p_booPorCodigo ? valor == buscado : vb::UCase(vb::Left(valor, largo)) == buscado;
-            if (!coincide) continue;
-            p_strDescripcion = vb::UCase(vb::Trim(castellano ? entrada.DES_CAS : entrada.DES_EUS));
-            p_lngCodigo = static_cast<std::int32_t>(vb::Val(entrada.CODIGO));
-            break;
+        const ListaCodigos& lista = p_Listas.item(p_strLista);
+        // A description is looked for in the language's texts first, then in the other
+        // language's: a text stored under one language is still found after a switch.
+        for (const bool enCastellano : {castellano, !castellano}) {
+            for (const EntradaLista& entrada : lista) {
+                const std::string valor =
+                    vb::Trim(p_booPorCodigo ? entrada.CODIGO : (enCastellano ? entrada.DES_CAS : entrada.DES_EUS));
+                // Codes match whole: code 2 is not the first code that begins with 2.
+                const bool coincide = p_booPorCodigo ? valor == buscado : vb::UCase(vb::Left(valor, largo)) == buscado;
+                if (!coincide) continue;
+                p_strDescripcion = vb::UCase(vb::Trim(castellano ? entrada.DES_CAS : entrada.DES_EUS));
+                p_lngCodigo = static_cast<std::int32_t>(vb::Val(entrada.CODIGO));
+                return true;
+            }
+            if (p_booPorCodigo) break;
         }
         return true;
     });

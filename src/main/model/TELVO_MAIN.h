@@ -94,7 +94,8 @@ bool booExistePerceptor(db::Database& p_BD, const std::string& p_strNifRetenedor
 bool booExistePresentador(db::Database& p_BD);
 
 // Looks an entry of the named code list up: by code, the entry whose code equals it; by
-// description, the first whose description in the language begins with the text. The text
+// description, the first whose description in the language begins with the text, else the
+// first whose description in the other language does (the result is in the language). The text
 // receives the description found (trimmed, upper case) and the code the entry's code; empty
 // and 0 when nothing is found.
 void BuscarCampo(const colListas& p_Listas, std::string& p_strDescripcion, const std::string& p_strLista,

@@ -116,7 +116,8 @@ bool clsDeclaracion::booRecorrerPerceptores(const std::string& p_strNifRet, cons
         // their columns come with them.
         std::string sql =
             "SELECT E.NIF, E.COD_REP, E.COD_PER, CASE WHEN E.COD_REP = '0' THEN P.NOMBRE ELSE E.NOMBRE_REP END AS "
-            "NOMBRE, E.CLAVE_PER, E.SUBCLAVE";
+            "NOMBRE, E.CLAVE_PER, CASE WHEN COALESCE(E.SUBCLAVE, 0) = 0 THEN '' ELSE printf('%02d', E.SUBCLAVE) END "
+            "AS SUBCLAVE";
         if (!p_strColumnas.empty()) sql += ", " + p_strColumnas;
         sql += " FROM PERCEPTOR AS E LEFT JOIN PERSONAS AS P ON P.NIF = E.NIF WHERE E.NIF_RET = " +
                db::quoteText(p_strNifRet) + " ORDER BY NOMBRE";

@@ -5,23 +5,45 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace qtui {
 
 MdiMainWindow::MdiMainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setCentralWidget(area_);
-    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) { showMenusOf(window); });
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        showMenusOf(window);
+        nameActiveChild();
+    });
+}
+
+void MdiMainWindow::nameActiveChild() {
+    // After the child windows' own changes of the title, which follow one another as one child
+    // closes or is restored and the next is maximised.
+    QTimer::singleShot(0, this, [this] {
+        static const QRegularExpression childNames(QStringLiteral("( - \\[[^\\]]*\\])+$"));
+        QString title = windowTitle();
+        title.remove(childNames);
+        QMdiSubWindow* active = area_->activeSubWindow();
+        if (active && active->isMaximized() && !active->windowTitle().isEmpty())
+            title += QStringLiteral(" - [%1]").arg(active->windowTitle());
+        if (title != windowTitle()) setWindowTitle(title);
+    });
 }
 
 MdiMainWindow::~MdiMainWindow() {
     // The child windows end after this object's members: they must not call back.
     disconnect(area_, nullptr, this, nullptr);
     for (const auto& entry : childMenus_) disconnect(entry.first, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : area_->findChildren<QMdiSubWindow*>()) disconnect(window, nullptr, this, nullptr);
 }
 
 QMdiSubWindow* MdiMainWindow::addChild(QWidget* form, const QList<QMenu*>& childMenus, Qt::WindowFlags flags) {
     QMdiSubWindow* window = area_->addSubWindow(form, flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QMdiSubWindow::windowStateChanged, this, [this] { nameActiveChild(); });
+    connect(window, &QObject::destroyed, this, [this] { nameActiveChild(); });
     if (!childMenus.isEmpty()) {
         QList<QPointer<QMenu>>& menus = childMenus_[window];
         for (QMenu* menu : childMenus) menus << menu;

@@ -2,7 +2,7 @@
 // The MDI main window: a QMainWindow whose centre is a QMdiArea of child windows. While a
 // child that brings menus of its own is active, the menu bar shows its menus in place of
 // the main window's; a menu with an empty title shows nothing, so a child carrying one
-// empty menu leaves the bar empty.
+// empty menu leaves the bar empty. The title names the active child while it is maximised.
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -30,6 +30,8 @@ public:
 
 private:
     void showMenusOf(QMdiSubWindow* window);
+    // The title names the active child window when it is maximised: "title - [child]".
+    void nameActiveChild();
     void showActions(const QList<QAction*>& actions);
 
     QMdiArea* area_;

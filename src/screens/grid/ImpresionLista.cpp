@@ -57,7 +57,7 @@ std::vector<std::string> lineasTitulo(const std::string& titulo, const std::stri
             lineas.push_back(t + vb::Mid(lineaHora, std::min<long>(vb::Len(t) + 1, vb::Len(lineaHora) + 1)));
         lineas.push_back(strAjustar(rotulo(texto::Modelo, modelo), AjusteDerecha, w));
         const std::string s = vb::UCase(vb::Trim(subtitulo));
-        if (!s.empty()) lineas.push_back(strAjustar((vb::Len(s) + 10 <= w ? vb::Space(10) : "") + s, AjusteIzquierda, w));
+        if (!s.empty()) lineas.push_back((vb::Len(s) + 10 <= w ? vb::Space(10) : "") + strAjustar(s, AjusteIzquierda, w));
     } catch (...) {
         ui::showFailure("Error", ui::describeCurrentException() + "\r\nen ctrlLista.ImprimirTitulo.\r\n");
     }

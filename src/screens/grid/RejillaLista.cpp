@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <map>
+
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 
@@ -22,25 +24,20 @@ Qt::Alignment alineacionQt(int codigo) {
 }  // namespace
 
 int codigoTecla(int teclaQt) {
-    switch (teclaQt) {
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Delete: return 46;
-    default:
-        if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return teclaQt;
-        if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return teclaQt;
-        return teclaQt & 0xFF;
-    }
+    if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return teclaQt;
+    if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return teclaQt;
+    if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F16) return 112 + (teclaQt - Qt::Key_F1);
+    static const std::map<int, int> codigos = {
+        {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},     {Qt::Key_Clear, 12},
+        {Qt::Key_Return, 13},    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},
+        {Qt::Key_Alt, 18},       {Qt::Key_AltGr, 18},    {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},
+        {Qt::Key_Escape, 27},    {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},       {Qt::Key_Home, 36},     {Qt::Key_Left, 37},       {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},     {Qt::Key_Down, 40},     {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},
+        {Qt::Key_Delete, 46},    {Qt::Key_Help, 47},     {Qt::Key_Meta, 91},       {Qt::Key_Menu, 93},
+        {Qt::Key_NumLock, 144},  {Qt::Key_ScrollLock, 145}};
+    const auto c = codigos.find(teclaQt);
+    return c == codigos.end() ? 0 : c->second;
 }
 
 int estadoMayusculas(Qt::KeyboardModifiers modificadores) {
@@ -260,9 +257,15 @@ bool RejillaLista::eventFilter(QObject* objeto, QEvent* evento) {
             const int clase = tipo == QEvent::MouseButtonRelease ? 1 : tipo == QEvent::MouseMove ? 2 : 3;
             emit raton(clase, boton, estadoMayusculas(e->modifiers()), qtui::pixelsToTwips(e->position().toPoint().x()),
                        qtui::pixelsToTwips(e->position().toPoint().y()));
-            if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) {
+            if (tipo == QEvent::MouseButtonPress) {
                 const long fila = rowAt(e->position().toPoint().y()) + fijas_;
-                if (bordes_ && (fila < primeraDatos_ || fila > ultimaDatos_)) return true;  // spare rows take no click
+                pulsadaSobrante_ = bordes_ && (fila < primeraDatos_ || fila > ultimaDatos_);
+                if (pulsadaSobrante_) return true;  // the spare rows select nothing
+            }
+            if (tipo == QEvent::MouseButtonRelease && pulsadaSobrante_) {
+                pulsadaSobrante_ = false;
+                emit clicSobrante();
+                return true;
             }
         }
     }

@@ -58,6 +58,7 @@ public:
 signals:
     void RowColChange();
     void pasoBorde(long fila);  // the spare row the cursor would have entered
+    void clicSobrante();        // a click on a spare row, which selects nothing
     void SelChange();
     void teclaPulsada(int codigo, int mayusculas, const QString& texto);
     void teclaSoltada(int codigo, int mayusculas);
@@ -86,9 +87,12 @@ private:
     std::vector<int> alineaciones_;
     long primeraDatos_ = 1, ultimaDatos_ = 0;
     bool bordes_ = false;
+    bool pulsadaSobrante_ = false;
 };
 
-// Codes of the keys the list handles, as the original numbered them.
+// The key code that the list's key events carry for a Qt key (Backspace 8, Enter 13, Shift 16,
+// Ctrl 17, Alt 18, Esc 27, Page Up 33 ... Down 40, digits and letters as their characters,
+// F1 112 ...); 0 for a key that has none.
 int codigoTecla(int teclaQt);
 int estadoMayusculas(Qt::KeyboardModifiers modificadores);
 

@@ -1,6 +1,10 @@
 #include "screens/grid/basLista.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "data/db/FuncConversionYColecciones.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace grid {
@@ -34,14 +38,32 @@ int intAlineacionPorTipo(const clsControlLista& definicion) {
 
 std::string strTextoValor(const vb::Variant& valor) { return valor.isNull() ? std::string() : valor.toString(); }
 
+namespace {
+
+// "##,##0." and `decimales` zeros: grouped, rounded half away from zero, with the screen's marks.
+// An amount has four decimals at most; a percentage may ask for up to nine.
+std::string strConDecimales(const vb::Variant& valor, int decimales) {
+    namespace fc = FuncConversionYColecciones;
+    if (decimales <= 4) return fc::strCurrencyMEM_PAN(valor.toCurrency(), true, static_cast<std::int16_t>(decimales), true);
+    const long double escala = std::pow(10.0L, decimales);
+    const long double escalado = std::round(static_cast<long double>(valor.toDouble()) * escala);
+    if (!(std::fabs(escalado) < 9.0e18L)) vb::raise(vb::err::Overflow);
+    const long long entero = std::llabs(static_cast<long long>(escalado));
+    std::string digitos = std::to_string(entero);
+    if (static_cast<int>(digitos.size()) <= decimales) digitos.insert(0, decimales + 1 - digitos.size(), '0');
+    const std::size_t corte = digitos.size() - static_cast<std::size_t>(decimales);
+    return (escalado < 0 ? "-" : "") + fc::strPonerSeparadoresMiles(digitos.substr(0, corte)) +
+           fc::strSeparadorDecimal() + digitos.substr(corte);
+}
+
+}  // namespace
+
 std::string strTextoCelda(const clsControlLista& definicion, const vb::Variant& valor) {
     const std::string texto = strTextoValor(valor);
     if (vb::Trim(texto).empty()) return {};
     const int tipoColumna = definicion.intTipo();
     if (tipoColumna != tipo::Importe && tipoColumna != tipo::Porcentaje) return texto;
-    const int decimales = tipoColumna == tipo::Importe ? 2 : definicion.intDecimalesPorcentaje();
-    return FuncConversionYColecciones::strCurrencyMEM_PAN(valor.toCurrency(), true, static_cast<std::int16_t>(decimales),
-                                                          true);
+    return strConDecimales(valor, tipoColumna == tipo::Importe ? 2 : definicion.intDecimalesPorcentaje());
 }
 
 }  // namespace grid

@@ -71,7 +71,7 @@ int clsControlLista::intTipo() const {
 int clsControlLista::intDecimalesPorcentaje() const {
     const char digito = strTipoDato_.empty() ? '0' : strTipoDato_.back();
     if (digito < '0' || digito > '9') return 0;
-    return std::min(digito - '0', 4);
+    return digito - '0';
 }
 
 bool clsControlLista::booEstablecerOrden(const std::string& p_strCampo, Orden& p_colOrden,

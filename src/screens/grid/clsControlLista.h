@@ -61,7 +61,7 @@ public:
     // The control's type code: 2 date, 3 amount, 4 percentage, 1 other number, 0 text and
     // anything else.
     int intTipo() const;
-    // Decimals of a percentage column (its last digit, at most 4).
+    // Decimals of a percentage column: the digit that ends its type code ("PR7" has 7).
     int intDecimalesPorcentaje() const;
 
     // Appends (campo, tipo) to the order.

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -121,9 +122,14 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     connect(grdLista_, &RejillaLista::pasoBorde, this, [this](long fila) { grdLista_RowColChange(fila); });
     connect(grdLista_, &QTableWidget::cellClicked, this, [this] { grdLista_Click(); });
     connect(grdLista_, &QTableWidget::cellDoubleClicked, this, [this] { emit DblClick(); });
+    connect(grdLista_, &RejillaLista::clicSobrante, this, [this] { emit Click(); });
     connect(grdLista_, &RejillaLista::teclaPulsada, this, [this](int codigo, int mayusculas, const QString& texto) {
         emit KeyDown(codigo, mayusculas);
-        if (!texto.isEmpty() && texto.at(0).unicode() >= 32) emit KeyPress(texto.at(0).unicode());
+        // Backspace, Enter and Esc are characters too.
+        if (codigo == 8 || codigo == 13 || codigo == 27)
+            emit KeyPress(codigo);
+        else if (!texto.isEmpty() && texto.at(0).unicode() >= 32)
+            emit KeyPress(texto.at(0).unicode());
     });
     connect(grdLista_, &RejillaLista::teclaSoltada, this,
             [this](int codigo, int mayusculas) { grdLista_KeyUp(codigo, mayusculas); });
@@ -853,12 +859,16 @@ void ctrlLista::RellenarGrid() {
             emit BeforeShow(fila);
             if (fila.count() > 0) {
                 for (long c = 1; c <= fila.count() - 1 && c < grdLista_->Cols(); ++c) {
-                    const vb::Variant& valor = fila.item(c);
+                    // A value that does not convert is told and leaves its cell empty; the
+                    // next cell follows.
                     std::string texto;
-                    if (c <= definicion_.count())
-                        texto = strTextoCelda(definicion_.item(c), valor);
-                    else if (!vb::Trim(strTextoValor(valor)).empty())
-                        texto = strTextoValor(valor);
+                    atrapado("RellenarGrid", [&] {
+                        const vb::Variant& valor = fila.item(c);
+                        if (c <= definicion_.count())
+                            texto = strTextoCelda(definicion_.item(c), valor);
+                        else if (!vb::Trim(strTextoValor(valor)).empty())
+                            texto = strTextoValor(valor);
+                    });
                     grdLista_->TextMatrix(i, c, texto);
                 }
                 const vb::Variant* clave = fila.find(ClaveFila);
@@ -1244,7 +1254,10 @@ void ctrlLista::HabilitarControlesDependientes(bool on) {
 
 void ctrlLista::cmdBuscar_Click() {
     if (ventanaBuscar_) return;
-    auto* ventana = new frmListaBuscar(this);
+    // The host may end the list while the window waits (Terminar closes the window): after
+    // every wait, nothing of either is used once it is gone.
+    const QPointer<ctrlLista> vivo(this);
+    const QPointer<frmListaBuscar> ventana(new frmListaBuscar(this));
     ventanaBuscar_ = ventana;
     ventana->strTextoBusqueda = strUltimaBusqueda_;
     ventana->intIndexCampo = intUltimoCampo_;
@@ -1254,6 +1267,11 @@ void ctrlLista::cmdBuscar_Click() {
     ventana->Mostrar();
     while (true) {
         ventana->EsperarEstado(frmListaBuscar::Esperando);
+        if (!vivo) return;
+        if (!ventana) {
+            ventanaBuscar_ = nullptr;
+            return;
+        }
         const int estado = ventana->Estado();
         strUltimaBusqueda_ = ventana->strTextoBusqueda;
         intUltimoCampo_ = ventana->intIndexCampo;
@@ -1267,11 +1285,16 @@ void ctrlLista::cmdBuscar_Click() {
         if (intUltimoCampo_ >= 0 && intUltimoCampo_ < ventana->colCampos.count())
             Buscar(strUltimaBusqueda_, ventana->colCampos.item(intUltimoCampo_ + 1).strOrigenDato(),
                    intUltimoCoincidir_, estado == frmListaBuscar::BuscarSiguiente);
+        if (!vivo) return;
+        if (!ventana) {
+            ventanaBuscar_ = nullptr;
+            return;
+        }
         ventana->Estado(frmListaBuscar::Esperando);
         silencioso([&] { ventana->activateWindow(); });
     }
     ventana->close();
-    delete ventana;
+    delete ventana.data();
     ventanaBuscar_ = nullptr;
 }
 

@@ -5,6 +5,7 @@
 // selected, repeats it in the selection strip, searches, sorts (remembering the order in the
 // program INI) and prints the whole list. Its columns come from the list definitions of the
 // catalogue.
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -286,7 +287,7 @@ private:
     std::string strUltimaBusqueda_;
     long intUltimoCampo_ = 0;
     int intUltimoCoincidir_ = 0;
-    frmListaBuscar* ventanaBuscar_ = nullptr;
+    QPointer<frmListaBuscar> ventanaBuscar_;
 
     RejillaLista* grdLista_;
     RejillaLista* grdSelec_;

@@ -105,12 +105,14 @@ void frmListaBuscar::Mostrar() {
 
 void frmListaBuscar::EsperarEstado(int estado) {
     if (estado_ != estado) return;
+    // The window may go while it is waited for (with its owner): the wait ends then too, and
+    // nothing of the window is touched after it.
     QEventLoop espera;
-    const auto conexion = connect(this, &frmListaBuscar::estadoCambiado, &espera, [&] {
+    connect(this, &frmListaBuscar::estadoCambiado, &espera, [this, &espera, estado] {
         if (estado_ != estado) espera.quit();
     });
+    connect(this, &QObject::destroyed, &espera, &QEventLoop::quit);
     espera.exec();
-    disconnect(conexion);
 }
 
 long frmListaBuscar::intIndiceCampo(const std::string& encabezado) const {
@@ -144,9 +146,10 @@ bool frmListaBuscar::event(QEvent* evento) {
     return QDialog::event(evento);
 }
 
-// The window has no close box; Escape and the system's close command close it as its
-// close button does, so the waiting list is never left behind.
-void frmListaBuscar::reject() { Estado(Cerrada); }
+// The window has no close box, so Esc does nothing; a close asked by the system (its host
+// going, the window manager) closes it as its close button does, so the waiting list is
+// never left behind.
+void frmListaBuscar::reject() {}
 
 void frmListaBuscar::closeEvent(QCloseEvent* evento) {
     if (estado_ != Cerrada) Estado(Cerrada);

@@ -25,6 +25,7 @@ F_LISTA::F_LISTA(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       manejador_(clsManejadorControles::deBibliotecaPantallas()) {
     qtui::setControlName(*this, "F_LISTA");
+    qtui::applyFont(*this, "MS Sans Serif", 8.25);  // the forms' design font, the grid's too
     setModal(true);
     resize(qtui::twipsToPixels(5460), qtui::twipsToPixels(3540));
     grdLista = new FlexGrid(this);
@@ -38,7 +39,8 @@ F_LISTA::F_LISTA(QWidget* parent)
         opt[i] = new QRadioButton(this);
         qtui::setControlName(*opt[i], "opt", i);
         qtui::applyFont(*opt[i], "Small Fonts", 6.75);
-        qtui::placeTwips(*opt[i], 120, i == 0 ? 2910 : 3180, 2490, 300);
+        // Wider than designed, so that the Basque "Ordenatu deskripzioaren arabera" fits.
+        qtui::placeTwips(*opt[i], 120, i == 0 ? 2910 : 3180, 2640, 300);
         connect(opt[i], &QRadioButton::clicked, this, [this, i] {
             try {
                 Ordenar(i);
@@ -113,6 +115,8 @@ void F_LISTA::Cargar() {
         opt[1]->setVisible(booOrdenable);
         opt[0]->setChecked(true);
         grdLista->resizeRowsToContents();
+        // As after every ordering, the whole first row is selected: accepting at once takes it.
+        if (!Lista.empty()) grdLista->SeleccionarFila(0);
     });
     pasos.step([&] {
         manejador_.InicializarFormularioNormal(this);

@@ -201,9 +201,12 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(const ListaCodigos& p_Li
         ventana->booOrdenable = p_booOrdenable;
         ventana->Lista = p_Lista;
     });
-    pasos.step([&] { ventana->exec(); });
+    // A list that could not be made is not shown: nothing is chosen.
     pasos.step([&] {
-        if (ventana->booAceptar) {
+        if (ventana) ventana->exec();
+    });
+    pasos.step([&] {
+        if (ventana && ventana->booAceptar) {
             p_strDescripcion = ventana->strDescripcion;
             p_strCodigo = ventana->strCodigo;
             aceptado = true;

@@ -1,10 +1,18 @@
 #include "screens/runtime/ctlTextBox.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/UTL_FOR.h"
 #include "platform/qtui/FormControls.h"
@@ -37,7 +45,8 @@ PartesNumero trocear(const std::string& texto, bool numero) {
 ctlTextBox::ctlTextBox(QWidget* parent) : QLineEdit(parent) {
     qtui::setControlClassName(*this, "ctlTextBox");
     setFrame(false);
-    setMaxLength(32767);
+    setMaxLength(32767);  // lngMaxLength limits what the user types or pastes; code writes any length
+    setAcceptDrops(false);
     colores(Qt::white, Qt::black);
 }
 
@@ -136,6 +145,11 @@ void ctlTextBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();  // no line break; the form decides what Enter does
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+V is a character like any other for the filter; Shift+Insert is the same paste.
+        if (FiltrarTecla(0x16) != 0) Pegar(QClipboard::Clipboard);
+        return;
+    }
     if (texto.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Tab ||
         event->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);
@@ -152,9 +166,21 @@ void ctlTextBox::keyPressEvent(QKeyEvent* event) {
     insert(QString::fromStdU32String(std::u32string(1, resultado)));
 }
 
+namespace {
+
+// The focus went with the window (another window, a menu) or comes back with it: while the
+// window is away the field is not left, and its return is no new visit.
+bool vuelveConLaVentana(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 void ctlTextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    Resaltar();
+    const bool vuelve = dejadaConLaVentana_ && vuelveConLaVentana(*event);
+    dejadaConLaVentana_ = false;
+    if (!vuelve) Resaltar();
 }
 
 void ctlTextBox::Resaltar() {
@@ -164,7 +190,8 @@ void ctlTextBox::Resaltar() {
 }
 
 void ctlTextBox::focusOutEvent(QFocusEvent* event) {
-    AlSalir();
+    dejadaConLaVentana_ = vuelveConLaVentana(*event);
+    if (!dejadaConLaVentana_) AlSalir();
     QLineEdit::focusOutEvent(event);
 }
 
@@ -195,6 +222,36 @@ void ctlTextBox::AlSalir() {
         setText(QString::fromStdString(nuevo));
     } catch (...) {
     }
+}
+
+void ctlTextBox::Pegar(QClipboard::Mode modo) {
+    // As typing does: over the selection, and no further than lngMaxLength (a text that the
+    // program wrote longer is kept as it is).
+    if (isReadOnly()) return;
+    const QString pegado = QGuiApplication::clipboard()->text(modo);
+    const qsizetype libre = std::max<qsizetype>(0, maximo_ - (QLineEdit::text().size() - selectedText().size()));
+    if (pegado.isEmpty() && !hasSelectedText()) return;
+    insert(pegado.left(libre));
+}
+
+void ctlTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The standard menu's paste, connected by signature or by pointer as the Qt release does it.
+    for (QAction* accion : menu->actions())
+        if (QObject::disconnect(accion, &QAction::triggered, this, &QLineEdit::paste) ||
+            QObject::disconnect(accion, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(accion, &QAction::triggered, this, [this] { Pegar(QClipboard::Clipboard); });
+    menu->exec(event->globalPos());
+}
+
+void ctlTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the X server's selection where the press put the cursor.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Pegar(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void ctlTextBox::changeEvent(QEvent* event) {

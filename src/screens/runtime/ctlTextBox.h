@@ -4,6 +4,7 @@
 // shows itself in reverse colours while it has the focus and, on leaving, cuts the decimals
 // of a number to those its format allows. An amount or number with more integer digits than
 // the field holds is refused with a message and the field gets back its former text.
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <cstdint>
@@ -57,8 +58,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Pastes as much of the clipboard as lngMaxLength leaves room for.
+    void Pegar(QClipboard::Mode modo);
     void Resaltar();
     void AlSalir();
     void colores(const QColor& fondo, const QColor& texto);
@@ -68,4 +73,5 @@ private:
     bool mayusculas_ = false;
     std::string codigo_;
     std::int32_t maximo_ = 0;
+    bool dejadaConLaVentana_ = false;  // the focus went with its window, not to another control
 };

@@ -288,33 +288,43 @@ bool clsGesVal190::booValidarProvincia(const ListaCodigos& p_colProvincias, std:
         const bool castellano = p_strIdioma == "C";
         if (!p_BooCodProv && !castellano && p_strIdioma != "E") return false;
         const std::string buscada = vb::UCase(vb::Trim(p_strProv));
+        // A name is looked for in the language's names first, then in the other language's:
+        // a province stored under one language stays valid after a switch to the other.
+        const auto hallada = [&](const EntradaLista& entrada, std::optional<std::int32_t> numero) {
+            p_lngCod = numero ? *numero : vb::Variant(entrada.CODIGO).toLong();
+            p_strProv = castellano ? entrada.DES_CAS : entrada.DES_EUS;
+            p_booCorrecta = true;
+        };
         if (const RecorridoProvincias* r = recorridoProvincias(p_colProvincias)) {
-            for (const PasoProvincia& paso : r->pasos) {
-                const bool coincide = p_BooCodProv ? paso.codigo == static_cast<double>(p_lngCod)
-                                                   : buscada == (castellano ? paso.cas : paso.eus);
+            for (const bool enCastellano : {castellano, !castellano}) {
+                for (const PasoProvincia& paso : r->pasos) {
+                    const bool coincide = p_BooCodProv ? paso.codigo == static_cast<double>(p_lngCod)
+                                                       : buscada == (enCastellano ? paso.cas : paso.eus);
+                    if (coincide) {
+                        hallada(*paso.entrada, paso.numero);
+                        return true;
+                    }
+                }
+                // A missing key ends the walk as a failure too.
+                if (p_BooCodProv || !r->completo) return false;
+            }
+            return false;
+        }
+        const long n = p_colProvincias.count();
+        for (const bool enCastellano : {castellano, !castellano}) {
+            std::size_t siguiente = 0;
+            for (long i = 1; i <= n; ++i) {
+                const EntradaLista& entrada = entradaPorPosicion(p_colProvincias, i, n, siguiente);
+                const bool coincide = p_BooCodProv ? valorCodigo(entrada.CODIGO) == static_cast<double>(p_lngCod)
+                                                   : mismoNombre(buscada, enCastellano ? entrada.DES_CAS : entrada.DES_EUS);
                 if (coincide) {
-                    p_lngCod = paso.numero ? *paso.numero : vb::Variant(paso.entrada->CODIGO).toLong();
-                    p_strProv = castellano ? paso.entrada->DES_CAS : paso.entrada->DES_EUS;
-                    p_booCorrecta = true;
+                    hallada(entrada, std::nullopt);
                     return true;
                 }
             }
-            return false;  // a missing key ends the walk as a failure too
+            if (p_BooCodProv) break;
         }
-        const long n = p_colProvincias.count();
-        std::size_t siguiente = 0;
-        for (long i = 1; i <= n; ++i) {
-            const EntradaLista& entrada = entradaPorPosicion(p_colProvincias, i, n, siguiente);
-            const bool coincide = p_BooCodProv ? valorCodigo(entrada.CODIGO) == static_cast<double>(p_lngCod)
-                                               : mismoNombre(buscada, castellano ? entrada.DES_CAS : entrada.DES_EUS);
-            if (coincide) {
-                p_lngCod = vb::Variant(entrada.CODIGO).toLong();
-                p_strProv = castellano ? entrada.DES_CAS : entrada.DES_EUS;
-                p_booCorrecta = true;
-                break;
-            }
-        }
-        return p_booCorrecta;
+        return false;
     } catch (...) {
         return false;
     }

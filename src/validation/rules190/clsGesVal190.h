@@ -96,8 +96,8 @@ public:
 
     // True when the abbreviation is in the list with a Castilian text.
     bool booValidarSiglas(const ListaCodigos& p_colSiglas, const std::string& p_strCod) const;
-    // Finds a province by name in the language ("C" or "E") or, with p_BooCodProv, by code;
-    // a find hands back its code and its name in the language.
+    // Finds a province by name in the language ("C" or "E"), else in the other language, or,
+    // with p_BooCodProv, by code; a find hands back its code and its name in the language.
     bool booValidarProvincia(const ListaCodigos& p_colProvincias, std::string& p_strProv, bool& p_booCorrecta,
                              const std::string& p_strIdioma, std::int32_t& p_lngCod, bool p_BooCodProv = false) const;
     // Finds the province of the first two characters of a postal code (or a province code).

@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/EnviarTecla_Tab.h"
 #include "main/entry/ServiciosPantallas.h"
+#include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
 #include "platform/qtui/FormControls.h"
@@ -33,26 +35,8 @@ protected:
         testing_support::qtApplication();
         EXPECT_TRUE(gestor.booCargarGestorPantallas(m.catalogo));
         p = std::make_unique<ServiciosPantallas>(ServiciosPantallas{*m.s, gestor});
-        p->BuscarCampo = [](const colListas& listas, std::string& texto, const std::string& lista,
-                            const std::string& idioma, std::int32_t& codigo, bool porCodigo) {
-            const std::string buscado = porCodigo ? std::to_string(codigo) : vb::UCase(vb::Trim(texto));
-            texto.clear();
-            codigo = 0;
-            if (buscado.empty() || buscado == "0") return;
-            for (const EntradaLista& e : listas.item(lista)) {
-                const std::string nombre = vb::UCase(vb::Trim(idioma == "E" ? e.DES_EUS : e.DES_CAS));
-                if (porCodigo ? vb::Val(e.CODIGO) == vb::Val(buscado) : nombre.rfind(buscado, 0) == 0) {
-                    texto = nombre;
-                    codigo = static_cast<std::int32_t>(vb::Val(e.CODIGO));
-                    return;
-                }
-            }
-        };
-        p->EnviarTecla_Tab = [](std::int16_t& tecla) {
-            if (QWidget* foco = QApplication::focusWidget())
-                QCoreApplication::postEvent(foco, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            tecla = 0;
-        };
+        p->BuscarCampo = TELVO_MAIN::BuscarCampo;
+        p->EnviarTecla_Tab = B_Utilidades_Comun::EnviarTecla_Tab;
     }
 
     // The text box txt(i) of a form.

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_PERCEPTOR.h"
@@ -21,8 +22,10 @@ protected:
         declarante = crearDeclarante("12345678Z", "EMPRESA UNO");
         clsDeclaracion(*m.s).booBAS_MEM(declaracion, declarante);
     }
-    std::unique_ptr<F_PERCEPTOR> abrir(std::int32_t codPer = 0, const std::function<void(ValoresObjeto&)>& cambiar = {}) {
+    std::unique_ptr<F_PERCEPTOR> abrir(std::int32_t codPer = 0, const std::function<void(ValoresObjeto&)>& cambiar = {},
+                                       const std::string& idioma = "C") {
         auto f = std::make_unique<F_PERCEPTOR>(*p);
+        f->strIdioma = idioma;
         ValoresObjeto v;
         if (codPer > 0) {
             const std::string nif = sql("SELECT NIF FROM PERCEPTOR WHERE COD_PER = " + std::to_string(codPer));
@@ -182,6 +185,49 @@ TEST_F(PerceptorEdicion, AKeyNotInTheListOpensItsPickListAndTheSubkeyButtonNeeds
     }
     escribir(*f, 3, "");
     EXPECT_EQ(caja(*f, 3).Text(), "0");
+}
+
+// A key or subkey that is not in its list opens the list on its first row: Enter at once puts
+// that row's code into the field.
+TEST_F(PerceptorEdicion, AnUnknownKeyOrSubkeyOpensItsListWhereEnterTakesTheFirstRow) {
+    auto f = abrir();
+    const auto intro = [](QWidget& w) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && w.isAncestorOf(foco) ? foco : &w, Qt::Key_Return);
+    };
+    {
+        auto lista = NextModalWindow::act(intro);
+        escribir(*f, 5, "Z");
+        EXPECT_TRUE(lista.done());
+    }
+    EXPECT_EQ(caja(*f, 5).Text(), m.s->Listas.item("CLAVEPERCEPCION").item(1).CODIGO);
+    escribir(*f, 5, "B");
+    {
+        auto lista = NextModalWindow::act(intro);
+        escribir(*f, 6, "99");
+        EXPECT_TRUE(lista.done());
+    }
+    EXPECT_EQ(caja(*f, 6).Text(), m.s->Listas.item("SUBCLAVE_B").item(1).CODIGO);
+}
+
+// A recipient typed in Castilian, edited after the switch to Basque: its province is valid,
+// leaving the box gives its Basque name instead of emptying it, and it is stored as before.
+TEST_F(PerceptorEdicion, AfterASwitchToBasqueACastilianProvinceIsStillFoundAndStored) {
+    const std::int32_t cod = crearPerceptor(declarante, "22222222J", "PEREZ GARCIA JUAN");
+    m.base().execute("UPDATE PERSONAS SET PRO_DES = 'VIZCAYA', PRO_COD = '48' WHERE NIF = '22222222J'");
+    auto f = abrir(cod, {}, "E");
+    EXPECT_EQ(caja(*f, 4).Text(), "VIZCAYA");
+    caja(*f, 4).setFocus(Qt::TabFocusReason);
+    salir(*f, 4);
+    EXPECT_EQ(caja(*f, 4).Text(), "BIZKAIA");
+    escribir(*f, 4, "gui");
+    EXPECT_EQ(caja(*f, 4).Text(), "GIPUZKOA") << "typed in Castilian, completed in Basque";
+    escribir(*f, 8, "1000");
+    escribir(*f, 9, "150");
+    escribir(*f, 15, "60");
+    aceptar(*f);
+    ASSERT_TRUE(f->booAceptar) << ultimo();
+    EXPECT_EQ(sql("SELECT PRO_DES & '/' & PRO_COD FROM PERSONAS WHERE NIF = '22222222J'"), "GIPUZKOA/20");
 }
 
 TEST_F(PerceptorEdicion, AccrualYearsAreCompletedToFourDigits) {

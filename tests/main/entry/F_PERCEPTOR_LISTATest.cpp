@@ -3,13 +3,17 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <map>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_PERCEPTOR.h"
 #include "main/entry/F_PERCEPTOR_LISTA.h"
 #include "main/model/clsDeclaracion.h"
 #include "platform/qtui/MdiMainWindow.h"
+#include "screens/grid/RejillaLista.h"
 #include "screens/grid/ctrlLista.h"
 
 using namespace entrada_test;
@@ -119,6 +123,57 @@ TEST_F(ListaPerceptores, ARepresentedRecipientsNifIsNotChangedHere) {
     dialogos->expectMessage("menor de edad").titled("Perceptores");
     f->cmd[3]->click();
     EXPECT_EQ(elegido(*f, "NIF"), "22222222J");
+}
+
+// The subkey shows as its code, as the code list writes it, in the list and on the edit
+// screen alike; a key without subkeys shows none.
+TEST_F(ListaPerceptores, TheSubkeyShowsAsTheSameCodeInTheListAndOnTheEditScreen) {
+    const std::int32_t conSubclave = crearPerceptor(declarante, "22222222J", "LOPEZ RUIZ ANA");
+    crearPerceptor(declarante, "33333333P", "MARTIN SANZ LUIS");
+    m.base().execute("UPDATE PERCEPTOR SET CLAVE_PER = 'B', SUBCLAVE = 1 WHERE COD_PER = " + std::to_string(conSubclave));
+    const std::string codigo = m.s->Listas.item("SUBCLAVE_B").item("K_01").CODIGO;
+    auto f = abrir();
+    std::map<std::string, std::string> enLaLista;
+    for (long fila = f->grdPerceptores->FirstRow(); fila <= f->grdPerceptores->LastRow(); ++fila)
+        enLaLista[f->grdPerceptores->TextMatrix(fila, 2)] = f->grdPerceptores->TextMatrix(fila, 7);
+    EXPECT_EQ(enLaLista["22222222J"], codigo);
+    EXPECT_EQ(enLaLista["33333333P"], "");
+    std::map<std::string, std::string> enPantalla;
+    p->MostrarVentanaHija = [&](QWidget& w) {
+        w.show();
+        QTimer::singleShot(50, &w, [&] {
+            auto& e = static_cast<F_PERCEPTOR&>(w);
+            enPantalla[caja(e, 0).Text()] = caja(e, 6).Text();
+            e.cmd[1]->click();
+        });
+    };
+    for (const char* nif : {"22222222J", "33333333P"}) {
+        grid::Elemento posicion;
+        f->grdPerceptores->InicializarColeccionSeleccion(posicion);
+        grid::ctrlLista::ModificarCampoElementoSel(posicion, "NIF", nif);
+        f->grdPerceptores->Posicionar(&posicion);
+        ASSERT_EQ(elegido(*f, "NIF"), nif);
+        f->cmd[1]->click();
+    }
+    EXPECT_EQ(enPantalla, enLaLista);
+}
+
+// With the grid focused by a click on a row, Alt+E deletes that row's recipient.
+TEST_F(ListaPerceptores, DeleteByItsAccessKeyActsOnTheClickedRow) {
+    for (const char* nif : {"22222222J", "33333333P", "44444444A"}) crearPerceptor(declarante, nif, "PERCEPTOR");
+    auto f = abrir();
+    auto& rejilla = *f->grdPerceptores->findChild<grid::RejillaLista*>("grdLista");
+    const int y = rejilla.visualRect(rejilla.model()->index(1, 1)).center().y();
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    const std::string nif = elegido(*f, "NIF");
+    ASSERT_FALSE(nif.empty());
+    dialogos->expectMessage("¿Desea eliminar el perceptor?", ui::Answer::Yes);
+    QTest::keyPress(&rejilla, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(&rejilla, Qt::Key_E, Qt::AltModifier);
+    QTest::keyRelease(&rejilla, Qt::Key_Alt, Qt::NoModifier);
+    testing_support::processEvents(300);
+    EXPECT_EQ(m.filas("PERCEPTOR"), 2);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERCEPTOR WHERE NIF = '" + nif + "'"), "0");
 }
 
 TEST_F(ListaPerceptores, DeleteAnsweredNoKeepsTheRecipient) {

@@ -2,6 +2,7 @@
 // path with the one presenter row updated, and a known person's data can be taken over.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_PRESENTADOR.h"
@@ -72,6 +73,36 @@ TEST_F(Presentador, AChangedNifIsStoredByTheInsertPathOverTheOnePresenterRow) {
     EXPECT_EQ(m.filas("PRESENTADOR"), 1);
     EXPECT_EQ(sql("SELECT NIF FROM PRESENTADOR"), "87654321X");
     EXPECT_EQ(sql("SELECT NOMBRE FROM PERSONAS WHERE NIF = '87654321X'"), "ASESORIA GARCIA PEREZ");
+}
+
+TEST_F(Presentador, AClearedAddressStoresTheDefaultMunicipality) {
+    {
+        auto f = abrir();
+        rellenar(*f, "12345678Z");
+        escribir(*f, 11, "01002");
+        aceptar(*f);
+        ASSERT_TRUE(f->DatosGrabados.has_value());
+    }
+    ASSERT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"), "2");
+    auto g = abrir();
+    for (int i : {2, 3, 4, 10, 8, 11}) escribir(*g, i, "");
+    aceptar(*g);
+    ASSERT_TRUE(g->DatosGrabados.has_value()) << (dialogos->last() ? dialogos->last()->prompt : "");
+    // As a person stored without an address has it.
+    crearDeclarante("87654321X", "SIN DOMICILIO SA");
+    EXPECT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"),
+              sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z' AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"),
+              "1");
+    EXPECT_EQ(sql("SELECT CP FROM PERSONAS WHERE NIF = '12345678Z'"), "");
+}
+
+// The presenter's dialog opens centred on the screen, not where its design put it.
+TEST_F(Presentador, OpensCentredOnTheScreen) {
+    auto f = abrir();
+    const QRect pantalla = f->screen()->availableGeometry();
+    EXPECT_LE(std::abs(f->frameGeometry().center().x() - pantalla.center().x()), 2);
+    EXPECT_LE(std::abs(f->frameGeometry().center().y() - pantalla.center().y()), 2);
 }
 
 TEST_F(Presentador, AKnownPersonsDataIsOfferedAndTakenOver) {

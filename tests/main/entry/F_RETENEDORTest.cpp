@@ -2,6 +2,7 @@
 // NIF already taken, the postal code and province rules, and the focus on a rule's field.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_RETENEDOR.h"
@@ -72,6 +73,31 @@ TEST_F(DeclaranteEdicion, CreatesADeclarantThenChangesItKeepingItsNif) {
     EXPECT_EQ(m.filas("RETENEDOR"), 1);
 }
 
+// The edit starts from the loaded declarant, but a cleared address takes the municipality's
+// default with it: the old municipality would otherwise travel as a postal code.
+TEST_F(DeclaranteEdicion, AClearedAddressStoresTheDefaultMunicipality) {
+    {
+        auto f = abrir();
+        rellenar(*f, "12345678Z");
+        f->cmd[0]->click();
+        testing_support::processEvents();
+        ASSERT_TRUE(f->booAceptar);
+    }
+    ASSERT_EQ(sql("SELECT MUNICIPIO_COD & '/' & CP FROM PERSONAS WHERE NIF = '12345678Z'"), "1/48001");
+    auto g = abrir("12345678Z");
+    for (int i : {2, 3, 4, 9, 7, 10}) escribir(*g, i, "");
+    g->cmd[0]->click();
+    testing_support::processEvents();
+    ASSERT_TRUE(g->booAceptar) << (dialogos->last() ? dialogos->last()->prompt : "");
+    // As a person stored without an address has it.
+    crearDeclarante("87654321X", "SIN DOMICILIO SA");
+    EXPECT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"),
+              sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z' AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"),
+              "1");
+    EXPECT_EQ(sql("SELECT CP FROM PERSONAS WHERE NIF = '12345678Z'"), "");
+}
+
 TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {
     auto f = abrir();
     rellenar(*f, "12345678Z");
@@ -83,6 +109,29 @@ TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {
     dialogos->expectMessage("Ya existe un declarante con este NIF").titled("Narvesko Foru Aldundia");
     escribir(*g, 0, "12345678Z");
     EXPECT_EQ(caja(*g, 0).Text(), "");
+}
+
+// Switching to another window while typing the NIF is no new visit of the field: leaving it
+// afterwards still compares with what it held before the typing, and refuses a taken NIF.
+TEST_F(DeclaranteEdicion, ASwitchToAnotherWindowWhileTypingKeepsTheNifCheck) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    auto f = abrir();
+    QWidget otra;
+    otra.show();
+    const auto activar = [](QWidget& w) {
+        w.activateWindow();
+        for (int i = 0; i < 50 && !w.isActiveWindow(); ++i) testing_support::processEvents(10);
+        ASSERT_TRUE(w.isActiveWindow());
+    };
+    activar(*f);
+    caja(*f, 0).setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&caja(*f, 0), "12345678Z");
+    activar(otra);
+    activar(*f);
+    ASSERT_EQ(QApplication::focusWidget(), &caja(*f, 0));
+    dialogos->expectMessage("Ya existe un declarante con este NIF").titled("Narvesko Foru Aldundia");
+    salir(*f, 0);
+    EXPECT_EQ(caja(*f, 0).Text(), "");
 }
 
 TEST_F(DeclaranteEdicion, ARuleErrorKeepsTheScreenOpenAndFocusesItsField) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "EntornoPantallas.h"
@@ -13,6 +14,7 @@
 #include "main/entry/F_RETENEDOR.h"
 #include "main/entry/F_RETENEDOR_LISTA.h"
 #include "platform/qtui/MdiMainWindow.h"
+#include "screens/grid/RejillaLista.h"
 #include "screens/grid/ctrlLista.h"
 #include "support/qt/NextModalWindow.h"
 
@@ -173,6 +175,94 @@ TEST_F(ListaDeclarantes, DeletingADeclarantWithRecipientsAsksItsOwnQuestion) {
     EXPECT_EQ(m.filas("RETENEDOR"), 0);
     EXPECT_EQ(m.filas("PERCEPTOR"), 0);
     EXPECT_FALSE(f->Cmd[1]->isEnabled());
+}
+
+// A count that fails may hide recipients: the question is the one for a declarant with them.
+TEST_F(ListaDeclarantes, DeletingWhenTheRecipientsCannotBeCountedAsksTheQuestionOfADeclarantWithThem) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    auto f = abrir();
+    m.base().execute("ALTER TABLE PERCEPTOR RENAME TO PERCEPTOR_APARTE");
+    dialogos->expectMessage("PERCEPTOR");
+    dialogos->expectMessage("tiene perceptores", ui::Answer::No).titled("Eliminar declarante");
+    f->Cmd[2]->click();
+    EXPECT_EQ(m.filas("RETENEDOR"), 1);
+}
+
+// Click a row, so that the grid has the focus, then use the buttons' access keys: each acts on
+// that row, and Alt or Ctrl pressed alone leave the selection where it is.
+TEST_F(ListaDeclarantes, AccessKeysWithTheGridFocusedActOnTheClickedRow) {
+    for (const char* nif : {"11111111H", "22222222J", "33333333P", "44444444A"}) crearDeclarante(nif, "EMPRESA");
+    // The second row clicked: the grid has the focus.
+    const auto enFila2 = [this](F_RETENEDOR_LISTA& f) -> grid::RejillaLista& {
+        f.activateWindow();
+        testing_support::processEvents(20);
+        auto& rejilla = *f.grdRetenedores->findChild<grid::RejillaLista*>("grdLista");
+        const int y = rejilla.visualRect(rejilla.model()->index(1, 1)).center().y();
+        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+        EXPECT_EQ(elegido(f), "22222222J");
+        EXPECT_TRUE(rejilla.hasFocus());
+        return rejilla;
+    };
+    // An access key clicks its button a moment after the keys, once Alt has been released.
+    const auto acceso = [](grid::RejillaLista& r, Qt::Key letra) {
+        QTest::keyPress(&r, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(&r, letra, Qt::AltModifier);
+        QTest::keyRelease(&r, Qt::Key_Alt, Qt::NoModifier);
+        testing_support::processEvents(300);
+    };
+    auto f = abrir();
+    grid::RejillaLista& rejilla = enFila2(*f);
+    for (Qt::Key k : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
+        QTest::keyPress(&rejilla, k);
+        QTest::keyRelease(&rejilla, k);
+    }
+    EXPECT_EQ(elegido(*f), "22222222J") << "a modifier alone moves nothing";
+
+    std::string editado;
+    alAbrirEdicion([&](F_RETENEDOR& e) { editado = caja(e, 0).Text(); });
+    acceso(rejilla, Qt::Key_M);
+    EXPECT_EQ(editado, "22222222J");
+
+    std::string abierto;
+    p->ListaPerceptores = [&](DatosObjetos& d, const std::string&) {
+        abierto = m.texto("RETENEDOR", d.item("RETENEDOR"), "NIF");
+    };
+    acceso(enFila2(*f), Qt::Key_P);
+    EXPECT_EQ(abierto, "22222222J");
+
+    auto g = abrir();
+    dialogos->expectMessage("", ui::Answer::Yes).titled("Eliminar declarante");
+    acceso(enFila2(*g), Qt::Key_E);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM RETENEDOR WHERE NIF = '22222222J'"), "0");
+    EXPECT_EQ(m.filas("RETENEDOR"), 3);
+}
+
+// The list goes away while its search window is open (Exit; Recipients, which closes it):
+// the search window goes with it and the waiting search touches nothing of either.
+TEST_F(ListaDeclarantes, ClosingTheListUnderItsSearchWindowEndsTheSearch) {
+    crearDeclarante("12345678Z", "EMPRESA UNO SA");
+    p->ListaPerceptores = [](DatosObjetos&, const std::string&) {};
+    for (int boton : {4, 6}) {
+        SCOPED_TRACE(boton);
+        qtui::MdiMainWindow mdi;
+        mdi.resize(1000, 700);
+        mdi.show();
+        QPointer<F_RETENEDOR_LISTA> f = new F_RETENEDOR_LISTA(*p);
+        mdi.addChild(f, {f->MnuVacip});
+        f->showMaximized();
+        testing_support::processEvents(50);
+        QPointer<QWidget> buscar;
+        QTimer::singleShot(100, f, [&] {
+            buscar = f->grdRetenedores->findChild<QWidget*>("frmListaBuscar");
+            ASSERT_NE(buscar, nullptr);
+            f->Cmd[boton]->click();
+        });
+        f->grdRetenedores->findChild<QPushButton*>("cmdBuscar")->click();
+        testing_support::processEvents(50);
+        EXPECT_TRUE(f.isNull());
+        EXPECT_TRUE(buscar.isNull());
+        EXPECT_TRUE(mdi.mdiArea().subWindowList().isEmpty());
+    }
 }
 
 TEST_F(ListaDeclarantes, RecipientsOpensTheirListKeepsTheLockAndClosesThisOne) {

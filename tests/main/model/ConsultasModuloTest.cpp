@@ -32,6 +32,27 @@ TEST(BuscarCampo, ByCodeTheWholeCodeMatchesByDescriptionItsBeginning) {
     EXPECT_EQ(buscar("", 7, true), "|0");
 }
 
+// A description is looked for in the language first and in the other language only when the
+// language has none that begins so: typed Castilian names are still found in Basque.
+TEST(BuscarCampo, TheOtherLanguagesDescriptionsAnswerOnlyWhenTheLanguagesHaveNone) {
+    ListaCodigos provincias;
+    provincias.add({"1", "ALAVA", "ARABA"}, "K_1");
+    provincias.add({"2", "ALBACETE", "ALBACETE"}, "K_2");
+    provincias.add({"48", "VIZCAYA", "BIZKAIA"}, "K_48");
+    colListas listas;
+    listas.add(provincias, "PROVINCIAS");
+    const auto buscar = [&](std::string texto, const std::string& idioma) {
+        std::int32_t codigo = 0;
+        TELVO_MAIN::BuscarCampo(listas, texto, "PROVINCIAS", idioma, codigo, false);
+        return texto + "|" + std::to_string(codigo);
+    };
+    EXPECT_EQ(buscar("AL", "C"), "ALAVA|1");
+    EXPECT_EQ(buscar("AL", "E"), "ALBACETE|2") << "the language's own first, though ALAVA comes first in the list";
+    EXPECT_EQ(buscar("viz", "E"), "BIZKAIA|48");
+    EXPECT_EQ(buscar("ARA", "C"), "ALAVA|1");
+    EXPECT_EQ(buscar("NARNIA", "E"), "|0");
+}
+
 TEST(ExistenciaEnLaBase, NifsTravelAsValues) {
     testing_support::ScopedScriptedDialogs cuadros;
     modelo_test::EntornoModelo e;

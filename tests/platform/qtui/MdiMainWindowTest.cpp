@@ -54,4 +54,34 @@ TEST(MdiMainWindow, ActiveChildWithItsOwnMenuSwapsTheMenuBar) {
     EXPECT_EQ(visibleMenus(main), (QStringList{"&Archivo", "A&yuda"}));
 }
 
+// A maximised child window names itself in the main window's title; when a child closes, the
+// one that is active again does, as the first did before the second came.
+TEST(MdiMainWindow, TheTitleNamesTheActiveMaximisedChildAgainWhenAnotherCloses) {
+    testing_support::qtApplication();
+    qtui::MdiMainWindow main;
+    main.setWindowTitle("Modelo 190");
+    main.resize(800, 600);
+    main.show();
+    const auto hija = [&](const char* titulo) {
+        auto* form = new QWidget;
+        form->setWindowTitle(titulo);
+        QMdiSubWindow* w = main.addChild(form, {new QMenu(QString(), form)},
+                                         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        w->showMaximized();
+        testing_support::processEvents(20);
+        return w;
+    };
+    QMdiSubWindow* lista = hija("Declarantes");
+    EXPECT_EQ(main.windowTitle(), "Modelo 190 - [Declarantes]");
+    QMdiSubWindow* edicion = hija("Declarante");
+    EXPECT_EQ(main.windowTitle(), "Modelo 190 - [Declarante]");
+    edicion->close();
+    testing_support::processEvents(20);
+    EXPECT_EQ(main.mdiArea().activeSubWindow(), lista);
+    EXPECT_EQ(main.windowTitle(), "Modelo 190 - [Declarantes]");
+    lista->close();
+    testing_support::processEvents(20);
+    EXPECT_EQ(main.windowTitle(), "Modelo 190");
+}
+
 }  // namespace

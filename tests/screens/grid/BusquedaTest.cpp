@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,6 +122,22 @@ TEST(Busqueda, EndingTheListWhileTheWindowIsOpenClosesTheWindow) {
     enLaVentana(p.lista(), {[&](grid::frmListaBuscar&) { p.lista().Terminar(); }});
     EXPECT_EQ(p.lista().findChild<grid::frmListaBuscar*>("frmListaBuscar"), nullptr);
     EXPECT_EQ(p.lista().lngNumRegistros(), 0);
+}
+
+// The window has no close box: Esc leaves it open; a close asked by the system ends the
+// dialogue as its close button does.
+TEST(Busqueda, EscLeavesTheWindowOpenAndACloseFromTheSystemEndsTheWait) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    ListaPrueba p(20);
+    enLaVentana(p.lista(), {[&](grid::frmListaBuscar& v) {
+        QWidget* texto = qtui::findControl(v, "txtBuscar");
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_Escape);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.Estado(), grid::frmListaBuscar::Esperando);
+        v.close();
+    }});
+    EXPECT_EQ(p.lista().findChild<grid::frmListaBuscar*>("frmListaBuscar"), nullptr);
 }
 
 TEST(Busqueda, ABlankTextLeavesBothSearchButtonsDisabled) {

@@ -6,6 +6,7 @@
 #include "ListaPrueba.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Clock.h"
+#include "screens/grid/ImpresionLista.h"
 #include "screens/grid/basLista.h"
 #include "support/PdfInspection.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -25,6 +26,23 @@ TEST(Impresion, strAjustarTrimsCutsAndPadsByTheAlignmentCode) {
                          Caso{"ab", grid::AjusteCentro, 5, " ab  "}, Caso{"abc d", grid::AjusteIzquierda, 4, "abc "},
                          Caso{"ñandú", grid::AjusteDerecha, 6, " ñandú"}, Caso{"ab", 99, 4, "ab"}})
         EXPECT_EQ(grid::strAjustar(c.texto, c.alineacion, c.ancho), c.resultado) << c.texto;
+}
+
+// The title block's lines are the rule's width; the title and the subtitle stand ten blanks in
+// when they fit with them, and at the first column when they do not.
+TEST(Impresion, TheTitleAndTheSubtitleAreIndentedTenBlanksWhenTheyFit) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    vb::FixedClock reloj(vb::Date::fromYMDHMS(2007, 1, 15, 10, 30, 0));
+    const auto lineas = grid::lineasTitulo("Perceptores", " Retenedor de prueba ", "190", 40, 0);
+    ASSERT_EQ(lineas.size(), 4u);
+    const std::string diez(10, ' ');
+    EXPECT_EQ(lineas[0], std::string(22, ' ') + "Fecha : 15/01/2007");
+    EXPECT_EQ(lineas[1], diez + "PERCEPTORES" + " Hora  :   10:30:00");
+    EXPECT_EQ(lineas[3], diez + "RETENEDOR DE PRUEBA" + std::string(21, ' '));
+    const std::string largo(35, 'X');
+    const auto sinSangria = grid::lineasTitulo(largo, largo, "190", 40, 0);
+    EXPECT_EQ(sinSangria[3], largo + "     ");
+    EXPECT_EQ(grid::lineasTitulo("T", "", "190", 40, 0).size(), 3u) << "no subtitle, no line";
 }
 
 TEST(Impresion, TheWholeListPrintsWithTitleNumberedLinesAndTotals) {

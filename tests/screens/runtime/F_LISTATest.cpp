@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "PantallasFixture.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -66,14 +68,28 @@ TEST_F(PickList, BasqueTextsAndCancel) {
     EXPECT_EQ(descripcion, "");
 }
 
-TEST_F(PickList, AcceptWithNothingChosenOrAnEmptyListPicksNothing) {
+// The list opens with its whole first row selected, as every ordering leaves it: Enter at once
+// takes that row, and so does Accept after an ordering. An empty list only cancels.
+TEST_F(PickList, EnterOrAcceptAtOnceTakesTheFirstRowAndAnEmptyListOnlyCancels) {
     auto ventana = NextModalWindow::act([](QWidget& w) {
         auto& lista = dynamic_cast<F_LISTA&>(w);
-        lista.grdLista->clearSelection();
+        w.activateWindow();
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : &w, Qt::Key_Return);
+        if (lista.isVisible()) lista.cmd[1]->click();
+    });
+    EXPECT_TRUE(gestor.booDesplegarListaDescripciones(provincias(), "C", codigo, descripcion));
+    EXPECT_EQ(codigo, "48");
+    EXPECT_EQ(descripcion, "Bizkaia");
+
+    auto ordenada = NextModalWindow::act([](QWidget& w) {
+        auto& lista = dynamic_cast<F_LISTA&>(w);
+        lista.opt[1]->click();
         lista.cmd[0]->click();
     });
-    EXPECT_FALSE(gestor.booDesplegarListaDescripciones(provincias(), "C", codigo, descripcion));
-    EXPECT_EQ(codigo, "");
+    EXPECT_TRUE(gestor.booDesplegarListaDescripciones(provincias(), "E", codigo, descripcion));
+    EXPECT_EQ(codigo, "01");
+    EXPECT_EQ(descripcion, "Araba");
 
     auto vacia = NextModalWindow::act([](QWidget& w) {
         auto& lista = dynamic_cast<F_LISTA&>(w);
@@ -83,6 +99,7 @@ TEST_F(PickList, AcceptWithNothingChosenOrAnEmptyListPicksNothing) {
         lista.cmd[1]->click();
     });
     EXPECT_FALSE(gestor.booDesplegarListaDescripciones(ListaCodigos(), "C", codigo, descripcion));
+    EXPECT_EQ(codigo, "");
 }
 
 TEST_F(PickList, AWiderWindowWidensTheGridAndMovesTheButtons) {

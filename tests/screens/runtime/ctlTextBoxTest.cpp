@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "PantallasFixture.h"
 #include "platform/qtui/FormControls.h"
+#include "support/qt/QtTestApplication.h"
 
 namespace {
 
@@ -96,6 +106,85 @@ TEST_F(TextBox, LengthLimitAndANewControl) {
     nueva.strCodigo("a12");
     EXPECT_EQ(nueva.strCodigo(), "A12");
     EXPECT_EQ(nueva.lngCodigo(), 0);
+}
+
+// Every way of pasting inserts only what lngMaxLength leaves room for, over the selection as
+// typing does; text that the program writes is never cut.
+TEST_F(TextBox, PastingStopsAtTheMaximumLengthAndTheProgramsTextIsNeverCut) {
+    QDialog form;
+    auto* c = new ctlTextBox(&form);
+    c->lngMaxLength(5);
+    c->Text("ABCDEFGHIJ");
+    EXPECT_EQ(c->Text(), "ABCDEFGHIJ");
+    form.show();
+    form.activateWindow();
+    c->setFocus();
+    QApplication::clipboard()->setText("123456789");
+    const auto pegar = [&](const std::string& antes, const std::function<void()>& como) {
+        c->setText(QString::fromStdString(antes));
+        c->end(false);
+        como();
+        return c->Text();
+    };
+    EXPECT_EQ(pegar("AB", [&] { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }), "AB123");
+    EXPECT_EQ(pegar("AB", [&] { QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier); }), "AB123");
+    EXPECT_EQ(pegar("ABCDE", [&] { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }), "ABCDE");
+    EXPECT_EQ(pegar("ABCDE", [&] {
+                  c->setSelection(1, 3);
+                  QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+              }),
+              "A123E")
+        << "over a selection, its room too";
+    EXPECT_EQ(pegar("AB", [&] {
+                  QTimer::singleShot(0, [] {
+                      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                      ASSERT_NE(menu, nullptr);
+                      for (QAction* a : menu->actions())
+                          if (a->text().startsWith("&Paste")) a->trigger();  // the standard menu's paste
+                      menu->close();
+                  });
+                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), c->mapToGlobal(QPoint(2, 2)));
+                  QCoreApplication::sendEvent(c, &menu);
+              }),
+              "AB123");
+    if (QGuiApplication::platformName() == "xcb") EXPECT_TRUE(QApplication::clipboard()->supportsSelection());
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->setText("987654", QClipboard::Selection);
+        EXPECT_EQ(pegar("AB", [&] { QTest::mouseClick(c, Qt::MiddleButton, {}, QPoint(c->width() - 2, 4)); }),
+                  "AB987");
+    }
+    c->lngMaxLength(0);
+    EXPECT_EQ(pegar("", [&] { QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier); }), "") << "a new control's maximum";
+}
+
+// The value a field had when it got the focus is taken when the focus comes from another
+// control, not when the window is left and activated again.
+TEST_F(TextBox, SwitchingToAnotherWindowAndBackIsNoNewVisitOfTheField) {
+    QDialog form, otra;
+    auto* c = new ctlTextBox(&form);
+    auto* d = new ctlTextBox(&form);
+    c->lngMaxLength(10);
+    c->Text("X");
+    form.show();
+    otra.show();
+    const auto activar = [](QWidget& w) {
+        w.activateWindow();
+        for (int i = 0; i < 50 && !w.isActiveWindow(); ++i) testing_support::processEvents(10);
+        ASSERT_TRUE(w.isActiveWindow());
+    };
+    activar(form);
+    c->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(c->strValorGotFocus, "X");
+    c->end(false);
+    teclear(*c, "Y");
+    activar(otra);
+    activar(form);
+    EXPECT_EQ(QApplication::focusWidget(), c);
+    EXPECT_EQ(c->strValorGotFocus, "X");
+    EXPECT_EQ(c->lngBackColor(), 0xFF0000u) << "still the field being typed in";
+    d->setFocus(Qt::TabFocusReason);
+    c->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(c->strValorGotFocus, "XY") << "a visit from another control";
 }
 
 TEST_F(TextBox, LeavingCutsDecimalsAndKeepsWhatFits) {

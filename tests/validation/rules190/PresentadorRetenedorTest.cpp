@@ -1,7 +1,9 @@
 // Presenter and declarant rule sets, with the shared checks they stand on.
 #include <functional>
+#include <tuple>
 
 #include "Fixture190.h"
+#include "platform/vb/Strings.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ TEST_F(ReglasDireccion, PresenterRulesReportTheirCodesInRuleOrder) {
          },
          {{86, "VIA"}}},
         {"province typed in lower case with a blank", [](auto&, auto set) { set("PROVINCIA", s("vizcaya ")); }, {}},
-        {"Castilian province for a Basque user", [](auto&, auto) {}, {{64, "PROVINCIA"}}, "E"},
+        {"Castilian province for a Basque user (stored before a switch of language)", [](auto&, auto) {}, {}, "E"},
         {"Basque province for a Basque user", [](auto&, auto set) { set("PROVINCIA", s("Bizkaia")); }, {}, "E"},
         {"unknown province", [](auto&, auto set) { set("PROVINCIA", s("NARNIA")); }, {{64, "PROVINCIA"}}},
         {"province code beyond the list", [](auto&, auto set) { set("PROVINCIA_COD", s("53")); },
@@ -207,6 +209,16 @@ TEST_F(ReglasDireccion, ProvinceLookUpsHandBackCodeAndName) {
     EXPECT_TRUE(encontrada);
     EXPECT_EQ(codigo, 48);
     EXPECT_EQ(nombre, "BIZKAIA");
+
+    // A name of the other language is found too, and handed back in the language asked for.
+    for (const auto& [tecleado, idioma, devuelto] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {" vizcaya", "E", "BIZKAIA"}, {"BIZKAIA", "C", "VIZCAYA"}, {"Gipuzkoa", "C", "GUIPUZCOA"}}) {
+        nombre = tecleado;
+        codigo = 0;
+        EXPECT_TRUE(val.booValidarProvincia(provincias, nombre, encontrada, idioma, codigo)) << tecleado;
+        EXPECT_EQ(vb::UCase(nombre), devuelto) << tecleado;
+        EXPECT_NE(codigo, 0) << tecleado;
+    }
 
     nombre = "";
     codigo = 20;
