@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
-#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -26,7 +26,9 @@
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
 #include "filing/manager/F_MOSTRAR.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Regional.h"
@@ -65,7 +67,8 @@ private:
     long pasos_ = 0;
 };
 
-F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padre), gestor_(gestor), proceso_(gestor) {
+F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre)
+    : QDialog(padre), gestor_(gestor), proceso_(std::make_unique<ProcesoImportacion>(gestor)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_IMPORTAR");
     qtui::placeTwips(*this, 0, 0, 10335, 7305);
@@ -153,7 +156,7 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
         if (paso_ == 0) return;
         ui::BusyPointer reloj;
         F_MOSTRAR visor(this);
-        visor.strFichero = proceso_.strFicheroLog();
+        visor.strFichero = proceso_->strFicheroLog();
         visor.Mostrar();
     });
     connect(cmd_[4], &QPushButton::clicked, this,
@@ -163,10 +166,26 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
         if (!cargando_) gestor_.strParametroIni("Juego Caracteres", std::to_string(i));
     });
     for (int i = 0; i < 2; ++i) lblFrase_[i + 2]->installEventFilter(this);
+    txt_->installEventFilter(this);
     Cargar();
 }
 
-F_IMPORTAR::~F_IMPORTAR() = default;
+F_IMPORTAR::~F_IMPORTAR() {
+    // Releasing the analysis of a large file takes a while: a progress window shows it.
+    try {
+        F_AVANCE avance;
+        avance.strTitulo(msg("M_DESCARGA"));
+        avance.strCancelar(msg("M_CANCELAR"));
+        avance.booAutoIncremento = true;
+        avance.booAutoReverse = true;
+        avance.booHabilitarCancelar = false;
+        avance.show();
+        proceso_.reset();
+        avance.Descargar(true);
+        QApplication::processEvents();
+    } catch (...) {
+    }
+}
 
 std::string F_IMPORTAR::msg(const std::string& codigo) { return gestor_.objGestorMensajes.strMensaje(codigo); }
 
@@ -210,7 +229,7 @@ void F_IMPORTAR::MostrarPaso() {
     std::error_code e;
     const auto tamaño = std::filesystem::file_size(txt_->text().toStdString(), e);
     lblTama_->setText(e ? QString() : q(UTL_FOR::strCifrasConSeparadoresDeMiles(tamaño, std::string(1, vb::regional().thousandsSeparator)) + " " + msg("M_BYTES")));
-    const bool existe = proceso_.booExisteAlguno();
+    const bool existe = proceso_->booExisteAlguno();
     for (auto* l : lblFrase_) l->setEnabled(existe);
     for (auto* o : opt_) o->setEnabled(existe);
     if (existe && !gestor_.BooHabilitarOpt0) {
@@ -276,15 +295,15 @@ void F_IMPORTAR::Siguiente() {
         avance.show();
         Avance progreso(*this, avance);
         // The format is the one listed at that position, counted from 1.
-        proceso_.ProcesarFichero(txt_->text().toStdString(), cboJuego_->currentText().toStdString(),
+        proceso_->ProcesarFichero(txt_->text().toStdString(), cboJuego_->currentText().toStdString(),
                                  cboFormato_->currentIndex() + 1, progreso);
         avance.Descargar(false);
         RefrescarAnalisis();
         for (auto* b : cmd_) b->setEnabled(true);
         cmd_[0]->setEnabled(false);
-        cmd_[3]->setEnabled(proceso_.lngRechazados() > 0);
-        cmd_[4]->setEnabled(proceso_.booHayErrores());
-        cmd_[1]->setEnabled(proceso_.booHayImportables());
+        cmd_[3]->setEnabled(proceso_->lngRechazados() > 0);
+        cmd_[4]->setEnabled(proceso_->booHayErrores());
+        cmd_[1]->setEnabled(proceso_->booHayImportables());
         lblProgreso_->setVisible(false);
     } else if (paso_ == 2) {
         for (auto* o : opt_) {
@@ -301,16 +320,16 @@ void F_IMPORTAR::Siguiente() {
         avance.strTitulo(msg("M_IMPORTANDO"));
         avance.strCancelar(msg("M_CANCELAR"));
         avance.lngMinimo = 1;
-        avance.lngMaximo = std::max(1L, proceso_.colDatosImportar().count());
+        avance.lngMaximo = std::max(1L, proceso_->colDatosImportar().count());
         avance.booAutoReverse = true;
         avance.show();
         Avance progreso(*this, avance);
-        proceso_.RealizarImportacion(opt_[1]->isChecked(), progreso);
+        proceso_->RealizarImportacion(opt_[1]->isChecked(), progreso);
         avance.Descargar(true);
-        for (const std::string& t : proceso_.errores()) lstErrores_->addItem(q(t));
+        for (const std::string& t : proceso_->errores()) lstErrores_->addItem(q(t));
         if (lstErrores_->count() > 0) lstErrores_->setCurrentRow(lstErrores_->count() - 1);
         UTL_BAS::RestaurarEstadoControlesFormulario(this, estados);
-        lblEstado_->setText(q(proceso_.strEstadoFinal()));
+        lblEstado_->setText(q(proceso_->strEstadoFinal()));
         cmd_[0]->setEnabled(false);
         cmd_[1]->setEnabled(false);
     }
@@ -405,11 +424,11 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
 void F_IMPORTAR::RefrescarAnalisis() {
     for (std::size_t k = 0; k < bloques_.size(); ++k) {
         const clsEntidad& entidad = *gestor_.colEntidades[static_cast<long>(k) + 1];
-        const auto& c = proceso_.contadores(entidad.strNombre);
+        const auto& c = proceso_->contadores(entidad.strNombre);
         const long valores[4] = {c.procesados, c.correctos, c.erroneos, c.rechazados};
         for (int i = 0; i < 4; ++i) bloques_[k].contadores[i]->setText(QString::number(valores[i]));
         QTableWidget& grid = *bloques_[k].grid;
-        const auto& filas = proceso_.grid(entidad.strNombre).filas;
+        const auto& filas = proceso_->grid(entidad.strNombre).filas;
         if (filas.empty()) continue;
         const int antes = grid.rowCount() == 1 && !grid.item(0, 0) ? 0 : grid.rowCount();
         grid.setRowCount(static_cast<int>(filas.size()));
@@ -421,7 +440,7 @@ void F_IMPORTAR::RefrescarAnalisis() {
                 grid.setItem(r, col, item);
             }
     }
-    if (lblTotalRechazados_) lblTotalRechazados_->setText(QString::number(proceso_.lngTotalRechazados()));
+    if (lblTotalRechazados_) lblTotalRechazados_->setText(QString::number(proceso_->lngTotalRechazados()));
 }
 
 long F_IMPORTAR::PreguntaSiNo(const std::string& p_strMensaje) {
@@ -443,7 +462,27 @@ void F_IMPORTAR::closeEvent(QCloseEvent* evento) {
 
 void F_IMPORTAR::reject() { close(); }
 
+void F_IMPORTAR::showEvent(QShowEvent* evento) {
+    if (!colocada_) {
+        colocada_ = true;
+        qtui::centrarEnPantalla(*this);
+    }
+    QDialog::showEvent(evento);
+}
+
+void F_IMPORTAR::changeEvent(QEvent* evento) {
+    // On its first activation the window moves up by 110 twips.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !activada_) {
+        activada_ = true;
+        move(x(), y() - qtui::twipsToPixels(110));
+    }
+    QDialog::changeEvent(evento);
+}
+
 bool F_IMPORTAR::eventFilter(QObject* objeto, QEvent* evento) {
+    // The file box's whole text is selected when it takes the focus, also by a click.
+    if (objeto == txt_ && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txt_, [this] { txt_->selectAll(); });
     // A click on phrase 3 or 4 chooses the option beside it.
     if (evento->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 2; ++i)
@@ -453,8 +492,5 @@ bool F_IMPORTAR::eventFilter(QObject* objeto, QEvent* evento) {
 
 void F_IMPORTAR::Mostrar() {
     show();
-    while (booActivo_) {
-        QThread::msleep(100);
-        QApplication::processEvents();
-    }
+    qtui::esperarMientras([this] { return booActivo_; });
 }
