@@ -139,8 +139,9 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     EXPECT_EQ(ejecutar(parametros()), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
-    const fs::path administracion = dir / "impresos" / "Documento.pdf";
-    const fs::path interesado = dir / "impresos" / "Documento (2).pdf";
+    // Named after the presenter of the collective filing and the copy they hold.
+    const fs::path administracion = dir / "impresos" / "Modelo 190 B95000527 - Ejemplar para la Administración.pdf";
+    const fs::path interesado = dir / "impresos" / "Modelo 190 B95000527 - Ejemplar para el interesado.pdf";
     ASSERT_TRUE(fs::exists(administracion));
     ASSERT_TRUE(fs::exists(interesado));
     // Presenter page, each declaration's page and barcode sheet, one label.
@@ -210,7 +211,8 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
     // The cover sheet, the only printed document of the road, with the filing's totals.
-    const std::string hoja = (dir / "impresos" / "Documento.pdf").string();
+    const std::string hoja =
+        (dir / "impresos" / "Modelo 190 B95000527 - Hoja de presentación por Internet.pdf").string();
     ASSERT_TRUE(fs::exists(hoja));
     EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
     EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
@@ -241,7 +243,7 @@ TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
     EXPECT_EQ(lista[lista.size() - 2], "105");
     EXPECT_EQ(lista.back(), "103");
     EXPECT_FALSE(fs::exists(internet));
-    EXPECT_FALSE(fs::exists(dir / "impresos" / "Documento.pdf")) << "no cover sheet";
+    EXPECT_TRUE(!fs::exists(dir / "impresos") || fs::is_empty(dir / "impresos")) << "no cover sheet";
 }
 
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {

@@ -225,6 +225,7 @@ void ImprimirDocumento(clsCarta& p_Carta, const std::string& p_strIdioma, const 
         if (const vb::Variant* nif = datos.item(def.strObjeto).find(def.strNifContribuyente());
             nif && !vb::Trim(nif->toString()).empty())
             nombre += " " + vb::Trim(nif->toString());
+        print::FileNoticeGroup avisoFicheros;  // the copies' files told together
         for (int i = 0; i < copias; ++i)
             road.step([&] {
                 const std::string copia = std::to_string(i + 1);
