@@ -47,6 +47,19 @@ W* control(QWidget* padre, const char* nombre, int indice, double x, double y, d
 }
 
 
+// A field is a column of its entity's grid unless its viewer types (a list separated by
+// commas, as the catalogue writes them) hide it.
+bool booCampoMostrable(const std::string& p_strTiposVisor) {
+    std::size_t desde = 0;
+    while (desde <= p_strTiposVisor.size()) {
+        const std::size_t coma = std::min(p_strTiposVisor.find(',', desde), p_strTiposVisor.size());
+        const std::string tipo = vb::UCase(vb::Trim(p_strTiposVisor.substr(desde, coma - desde)));
+        if (tipo == "IMPORTACION_OCULTO" || tipo == "FILLER") return false;
+        desde = coma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The progress of the analysis and the import in the progress window and the percentage label.
@@ -141,7 +154,7 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre)
     lstErrores_ = control<QListWidget>(p3, "lstErrores", -1, 240, 600, 9600, 4700);
 
     const char* botones[5] = {"M_ANTERIOR", "M_SIGUIENTE", "M_SALIR", "M_LST_RECHAZADOS", "M_LST_ERRORES"};
-    const double xs[5] = {5160, 6480, 8880, 240, 2520}, anchos[5] = {1260, 1260, 1260, 2160, 1900};
+    const double xs[5] = {5700, 7260, 8880, 240, 3000}, anchos[5] = {1500, 1500, 1260, 2640, 1900};
     for (int i = 0; i < 5; ++i) {
         cmd_[i] = control<QPushButton>(this, "cmd", i, xs[i], 6600, anchos[i], 405);
         qtui::setTag(*cmd_[i], botones[i]);
@@ -402,8 +415,7 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
         const int margenes = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
         for (int i = 1; i <= 100; ++i) {
             formats::ValoresPtr campo = i <= campos.count() ? formats::comoValores(campos[i]) : nullptr;
-            const std::string visor = campo ? vb::UCase(vb::Trim(formats::textoValor((*campo)[13]))) : std::string();
-            if (campo && visor != "IMPORTACION_OCULTO" && visor != "FILLER") {
+            if (campo && booCampoMostrable(formats::textoValor((*campo)[13]))) {
                 const std::string descripcion = formats::textoValor((*campo)[9]);
                 auto* cabecera = new QTableWidgetItem(q(descripcion));
                 grid.setHorizontalHeaderItem(i - 1, cabecera);

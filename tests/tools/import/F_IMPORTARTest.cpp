@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,12 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
@@ -128,6 +132,96 @@ TEST_F(Asistente, ClosingDuringTheAnalysisPagesAsksAndTheManagerAsksThroughTheOp
     cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
     ventana.close();
     EXPECT_FALSE(ventana.booActivo());
+}
+
+// The access keys that the visible controls of a window give (the letter after "&").
+std::vector<char32_t> teclasDeAcceso(QWidget& ventana) {
+    std::vector<char32_t> teclas;
+    for (QAbstractButton* b : ventana.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&ventana)) continue;
+        const QString t = b->text();
+        const qsizetype i = t.indexOf(u'&');
+        if (i >= 0 && i + 1 < t.size() && t[i + 1] != u'&') teclas.push_back(t[i + 1].toLower().unicode());
+    }
+    std::sort(teclas.begin(), teclas.end());
+    return teclas;
+}
+
+TEST_F(Asistente, EachPageGivesEveryAccessKeyOnceInBothLanguages) {
+    app->existen = {"A00000001"};
+    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), "9BASURA"});
+    for (const char* idioma : {"C", "E"}) {
+        clsVorEduortacion g;
+        g.strIdioma = idioma;
+        preparar(g, dir.path().string());
+        g.objAppImportacion = app;
+        g.BooHabilitarButonLErrores = true;
+        F_IMPORTAR ventana(g);
+        ventana.show();
+        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+        for (int paso = 0; paso <= 3; ++paso) {
+            ASSERT_EQ(ventana.paso(), paso);
+            const auto teclas = teclasDeAcceso(ventana);
+            EXPECT_EQ(std::adjacent_find(teclas.begin(), teclas.end()), teclas.end()) << idioma << " page " << paso;
+            if (paso == 2) de<QRadioButton>(ventana, "opt", 1).setChecked(true);
+            if (paso < 3) siguiente(ventana);
+        }
+        ventana.close();
+    }
+}
+
+TEST_F(Asistente, OpensCentredMovesUpOnceAndSelectsTheFileBoxWhenItTakesTheFocus) {
+    ini::writeString(gestor.StrFicheroINI, "Importacion", "Fichero", dir.file("datos.txt"));
+    F_IMPORTAR ventana(gestor);
+    ventana.show();
+    const QRect pantalla = ventana.screen()->availableGeometry();
+    const int centrada = pantalla.top() + (pantalla.height() - ventana.frameGeometry().height()) / 2;
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    testing_support::processEvents(50);
+    EXPECT_EQ(ventana.frameGeometry().top(), centrada - qtui::twipsToPixels(110));
+    // A later activation leaves the window where it is.
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    testing_support::processEvents(20);
+    QApplication::setActiveWindow(&ventana);
+    testing_support::processEvents(20);
+    EXPECT_EQ(ventana.frameGeometry().top(), centrada - qtui::twipsToPixels(110));
+
+    auto& fichero = de<QLineEdit>(ventana, "txt", 0);
+    de<QComboBox>(ventana, "cboFormato").setFocus(Qt::OtherFocusReason);
+    fichero.setFocus(Qt::TabFocusReason);
+    testing_support::processEvents(20);
+    EXPECT_EQ(fichero.selectedText().toStdString(), dir.file("datos.txt"));
+    ventana.close();
+}
+
+TEST_F(Asistente, ReleasingTheWindowShowsItsProgressWindowWhileTheAnalysisIsLetGo) {
+    // Records the progress windows shown, with their title and Cancel state, as they close.
+    struct Mirador : QObject {
+        std::vector<std::pair<std::string, bool>> vistas;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && o->objectName() == "F_AVANCE")
+                if (auto* w = qobject_cast<QWidget*>(o))
+                    vistas.emplace_back(w->findChild<QLabel*>("lblTitulo")->text().toStdString(),
+                                        w->findChild<QPushButton*>("cmdCancelar")->isEnabled());
+            return false;
+        }
+    } mirador;
+    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA")});
+    {
+        F_IMPORTAR ventana(gestor);
+        ventana.show();
+        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+        siguiente(ventana);
+        ASSERT_EQ(ventana.paso(), 1);
+        cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
+        ventana.close();
+        qApp->installEventFilter(&mirador);
+    }
+    qApp->removeEventFilter(&mirador);
+    EXPECT_EQ(mirador.vistas, (std::vector<std::pair<std::string, bool>>{{msg("M_DESCARGA"), false}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -243,10 +244,13 @@ TEST_F(VentanaVisor, WhileAFileLoadsTheWindowWillNotCloseAndCancelKeepsTheNodesS
     const std::string colectiva = entorno.carpeta.file("colectiva.txt");
     escribir(colectiva, entorno.colectiva());
     F_PANTALLA_VISOR ventana(*entorno.visor);
+    ventana.show();
+    testing_support::processEvents(50);
     bool abiertaTrasCerrar = false;
     QTimer::singleShot(0, &ventana, [&] {
         ventana.close();
-        abiertaTrasCerrar = ventana.booActivo;
+        QTest::keyClick(ventana.arbol(), Qt::Key_Escape);  // Esc is refused as the close is
+        abiertaTrasCerrar = ventana.booActivo && ventana.isVisible();
         for (QPushButton* boton : ventana.findChildren<QPushButton*>("cmd")) EXPECT_FALSE(boton->isEnabled());
         if (auto* avance = ventana.findChild<F_AVANCE*>()) avance->booCancelarPulsado = true;
     });

@@ -100,6 +100,10 @@ struct Caso {
     std::string esperado;  // what the caller reads once its wait ended
 };
 
+void PrintTo(const Caso& caso, std::ostream* salida) {
+    *salida << caso.ventana << ", " << nombre(caso.forma) << (caso.indice >= 0 ? " " + std::to_string(caso.indice) : "");
+}
+
 class Esperas : public ::testing::TestWithParam<Caso> {
 protected:
     Esperas() { testing_support::qtApplication(); }
