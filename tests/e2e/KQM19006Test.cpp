@@ -14,6 +14,7 @@
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos190.h"
+#include "e2e/Programas.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -62,10 +63,11 @@ protected:
         fs::create_directories(dir / "tmp");
         setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-        const auto r = os::runProcess(TELVO_KQM19006, {ini});
-        EXPECT_TRUE(r.started);
-        return r.exitCode;
+        const auto r = e2e::ejecutar(TELVO_KQM19006, {ini});
+        salidaError = r.error;
+        return r.codigo;
     }
+    std::string salidaError;  // the last run's standard error, where a run without a display writes its boxes
 
     // The entries of the error file: code and type of each first line, with its text.
     std::vector<Entrada> errores() const {
@@ -144,6 +146,11 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     const fs::path interesado = dir / "impresos" / "Modelo 190 B95000527 - Ejemplar para el interesado.pdf";
     ASSERT_TRUE(fs::exists(administracion));
     ASSERT_TRUE(fs::exists(interesado));
+    // Without a display the module tells where they went on standard error, once for the run.
+    EXPECT_NE(salidaError.find("KQM19006: Los documentos se han guardado en estos ficheros:\r\n" +
+                               administracion.string() + "\r\n" + interesado.string()),
+              std::string::npos)
+        << salidaError;
     // Presenter page, each declaration's page and barcode sheet, one label.
     EXPECT_EQ(testing_support::pdfPageCount(administracion.string()), 6);
     EXPECT_EQ(testing_support::pdfPageCount(interesado.string()), 3);

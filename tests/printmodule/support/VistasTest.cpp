@@ -25,17 +25,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::accessKeysGivenTwice;
 using testing_support::captionsCut;
 
 void foto(QWidget& ventana, const std::string& nombre) {
-    EXPECT_TRUE(testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/" + nombre + ".png"));
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, (fs::path(TELVO_BUILD_SHOTS) / (nombre + ".png")).string()));
 }
 
 class VistasModulo : public ::testing::TestWithParam<const char*> {
 protected:
     VistasModulo() {
         testing_support::qtApplication();
-        catalogo = db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+        catalogo = db::Database::open((fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
         EXPECT_TRUE(mensajes.booCargarMensajes(*catalogo, "MI_MENSAJES"));
     }
     std::string idioma() const { return GetParam(); }
@@ -58,6 +59,7 @@ TEST_P(VistasModulo, TheProgressWindowWhileTheDisketteIsWritten) {
     testing_support::processEvents(50);
     foto(progreso.Ventana(), "frmProgreso_" + idioma());
     EXPECT_EQ(captionsCut(progreso.Ventana()), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(progreso.Ventana()), std::vector<std::string>{});
 }
 
 TEST_P(VistasModulo, TheDriveWindow) {
@@ -69,23 +71,25 @@ TEST_P(VistasModulo, TheDriveWindow) {
     ficheros.strFicheroDisco = dir.file("disco.tmp");
     ficheros.strFicheroSalida = "RT2006";
     ficheros.strIdioma = idioma();
-    std::vector<std::string> cortados;
+    std::vector<std::string> cortados, repetidas;
     auto siguiente = testing_support::NextModalWindow::act([&](QWidget& w) {
         testing_support::processEvents(50);
         foto(w, "frmSeleccionarUnidad_" + idioma());
         cortados = captionsCut(w);
+        repetidas = accessKeysGivenTwice(w);
         w.findChild<QPushButton*>("cmdCancelar")->click();
     });
     std::int16_t discos = 0;
     EXPECT_TRUE(ficheros.booMostrar(discos, ""));
     EXPECT_EQ(cortados, std::vector<std::string>{});
+    EXPECT_EQ(repetidas, std::vector<std::string>{});
 }
 
 TEST(VistasParametros, TheParameterFormWithTheShippedDefinitions) {
     testing_support::qtApplication();
     testing_support::TempDir dir;
     testing_support::ScopedScriptedDialogs cuadros;
-    auto catalogo = db::Database::open(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", db::OpenMode::ReadOnly);
+    auto catalogo = db::Database::open((fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
     mi::frmCargarParametros form(dir.path().string());
     auto filas = catalogo->openRecordset("SELECT * FROM MI_PARAMETROS ORDER BY SECUENCIA");
     for (; !filas->eof(); filas->moveNext()) {
@@ -100,6 +104,7 @@ TEST(VistasParametros, TheParameterFormWithTheShippedDefinitions) {
     testing_support::processEvents(50);
     foto(form, "frmCargarParametros");
     EXPECT_EQ(captionsCut(form), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(form), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, VistasModulo, ::testing::Values("C", "E"));

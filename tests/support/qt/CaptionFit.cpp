@@ -1,6 +1,9 @@
 #include "support/qt/CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QChar>
+#include <QStringList>
+#include <map>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -96,6 +99,26 @@ std::vector<std::string> captionsCut(const QWidget& window) {
         }
     }
     return cortados;
+}
+
+std::vector<std::string> accessKeysGivenTwice(const QWidget& window) {
+    std::map<QChar, QStringList> porTecla;
+    const auto anotar = [&](const QWidget& w, const QString& texto) {
+        if (!visible(w, window)) return;
+        for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+            if (texto[i] != u'&') continue;
+            if (texto[i + 1] != u'&') porTecla[texto[i + 1].toLower()] << texto;
+            break;
+        }
+    };
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) anotar(*b, b->text());
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->buddy()) anotar(*l, l->text());
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>()) anotar(*g, g->title());
+    std::vector<std::string> repetidas;
+    for (const auto& [tecla, textos] : porTecla)
+        if (textos.size() > 1) repetidas.push_back(QString(tecla).toStdString() + ": " + textos.join(", ").toStdString());
+    return repetidas;
 }
 
 }  // namespace testing_support

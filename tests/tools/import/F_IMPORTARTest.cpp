@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include <algorithm>
 
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
@@ -132,42 +131,6 @@ TEST_F(Asistente, ClosingDuringTheAnalysisPagesAsksAndTheManagerAsksThroughTheOp
     cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
     ventana.close();
     EXPECT_FALSE(ventana.booActivo());
-}
-
-// The access keys that the visible controls of a window give (the letter after "&").
-std::vector<char32_t> teclasDeAcceso(QWidget& ventana) {
-    std::vector<char32_t> teclas;
-    for (QAbstractButton* b : ventana.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&ventana)) continue;
-        const QString t = b->text();
-        const qsizetype i = t.indexOf(u'&');
-        if (i >= 0 && i + 1 < t.size() && t[i + 1] != u'&') teclas.push_back(t[i + 1].toLower().unicode());
-    }
-    std::sort(teclas.begin(), teclas.end());
-    return teclas;
-}
-
-TEST_F(Asistente, EachPageGivesEveryAccessKeyOnceInBothLanguages) {
-    app->existen = {"A00000001"};
-    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), "9BASURA"});
-    for (const char* idioma : {"C", "E"}) {
-        clsVorEduortacion g;
-        g.strIdioma = idioma;
-        preparar(g, dir.path().string());
-        g.objAppImportacion = app;
-        g.BooHabilitarButonLErrores = true;
-        F_IMPORTAR ventana(g);
-        ventana.show();
-        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
-        for (int paso = 0; paso <= 3; ++paso) {
-            ASSERT_EQ(ventana.paso(), paso);
-            const auto teclas = teclasDeAcceso(ventana);
-            EXPECT_EQ(std::adjacent_find(teclas.begin(), teclas.end()), teclas.end()) << idioma << " page " << paso;
-            if (paso == 2) de<QRadioButton>(ventana, "opt", 1).setChecked(true);
-            if (paso < 3) siguiente(ventana);
-        }
-        ventana.close();
-    }
 }
 
 TEST_F(Asistente, OpensCentredMovesUpOnceAndSelectsTheFileBoxWhenItTakesTheFocus) {

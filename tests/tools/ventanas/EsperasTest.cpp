@@ -120,7 +120,7 @@ protected:
         }
         if (ventana == "F_INFORME_CS") {
             copia::ClsLLamarInforme informe;
-            informe.strBDL = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+            informe.strBDL = (fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string();
             informe.strBDE = dir.file("copia.MDB");
             informe.strConfiguracion = dir.file("TELVO_2006.INI");
             informe.strRutaCs = dir.file("copia.QVD");

@@ -31,6 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::accessKeysGivenTwice;
 using testing_support::captionsCut;
 
 // Shown as a user sees it: activated (no window manager does it under a bare X server).
@@ -43,7 +44,7 @@ void mostrar(QWidget& ventana) {
 }
 
 void foto(QWidget& ventana, const std::string& nombre) {
-    EXPECT_TRUE(testing_support::saveScreenshot(ventana, std::string(TELVO_BUILD_SHOTS) + "/" + nombre + ".png"));
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, (fs::path(TELVO_BUILD_SHOTS) / (nombre + ".png")).string()));
 }
 
 template <class W>
@@ -74,6 +75,7 @@ TEST_P(Vistas, TheViewerWithAFileLoaded) {
     ventana.arbol()->setCurrentItem(ventana.arbol()->topLevelItem(0)->child(0));
     foto(ventana, "F_PANTALLA_VISOR_" + idioma());
     EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
 }
 
 TEST_P(Vistas, TheBackupReport) {
@@ -88,7 +90,7 @@ TEST_P(Vistas, TheBackupReport) {
     std::ofstream(dir.file("copia.QVD")) << "x";
     copia::F_INFORME_CS ventana;
     ventana.strBDE = dir.file("copia.MDB");
-    ventana.strBDL = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+    ventana.strBDL = (fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string();
     ventana.strConfiguracion = dir.file("TELVO_2006.INI");
     ventana.strRutaCs = dir.file("copia.QVD");
     ventana.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
@@ -97,6 +99,7 @@ TEST_P(Vistas, TheBackupReport) {
     mostrar(ventana);
     foto(ventana, "F_INFORME_CS_" + idioma());
     EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
 }
 
 TEST_P(Vistas, TheImportWizardPageByPage) {
@@ -106,6 +109,7 @@ TEST_P(Vistas, TheImportWizardPageByPage) {
     auto app = std::make_shared<importacion_test::ImportadorPrueba>();
     app->existen = {"A00000001"};
     gestor.objAppImportacion = app;
+    gestor.BooHabilitarButonLErrores = true;
     importacion_test::escribir(dir.file("datos.txt"), {importacion_test::registro1("A00000001", "PRIMERO SA"),
                                                        importacion_test::registro2("A00000001", "22222222J", "UNO"),
                                                        "9BASURA"});
@@ -118,6 +122,7 @@ TEST_P(Vistas, TheImportWizardPageByPage) {
         testing_support::processEvents(50);
         foto(ventana, "F_IMPORTAR_" + std::to_string(paso) + "_" + idioma());
         EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{}) << "page " << paso;
+        EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{}) << "page " << paso;
         if (paso < 3) de<QPushButton>(ventana, "cmd", 1).click();
     }
     ventana.close();
@@ -146,6 +151,7 @@ TEST_P(Vistas, TheBackupChoosersOpenAtTheProposedFolder) {
         alaVista(ventana);
         foto(ventana, "F_GUARDAR_" + idioma());
         EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
+        EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
     }
     copia::F_ELEGIR ventana;
     ventana.strIdioma = idioma();
@@ -156,6 +162,7 @@ TEST_P(Vistas, TheBackupChoosersOpenAtTheProposedFolder) {
     alaVista(ventana);
     foto(ventana, "F_ELEGIR_" + idioma());
     EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Vistas, ::testing::Values("C", "E"));

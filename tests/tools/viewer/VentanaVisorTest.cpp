@@ -238,6 +238,16 @@ TEST_F(VentanaVisor, TheListingPrintsAHeadingAtEachFormatChangeIndentedByTheForm
     EXPECT_NE(texto.find("123,45"), std::string::npos);     // IMP_PERC_INT
     EXPECT_NE(texto.find("ETXEBERRIA JON"), std::string::npos);
     EXPECT_NE(texto.find("ASESORIA ÑANDU SL"), std::string::npos);
+
+    // Without a file of its own the listing is named after the window and the file it lists,
+    // and the user is told where it went.
+    const fs::path salida = entorno.carpeta.path() / "impresos";
+    print::printer().setOutputFolder(salida);
+    const fs::path nombrado = salida / "Visor de ficheros de presentación - colectiva.txt.pdf";
+    dialogos->expectMessage("El documento se ha guardado en el fichero '" + nombrado.string() + "'.");
+    ventana.cmd_Click(2);
+    print::printer().setOutputFolder({});
+    EXPECT_TRUE(fs::exists(nombrado));
 }
 
 TEST_F(VentanaVisor, WhileAFileLoadsTheWindowWillNotCloseAndCancelKeepsTheNodesSoFar) {
