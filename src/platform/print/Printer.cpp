@@ -178,7 +178,7 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     if (!painter_) {
-        pendingPages_ = 0;
+        forgetUnstartedDocument();
         return;
     }
     // The last page break is only written when something follows it.
@@ -226,13 +226,21 @@ void Printer::tellFiles(const std::vector<std::string>& files) const {
 
 void Printer::killDoc() {
     if (!painter_) {
-        pendingPages_ = 0;
+        forgetUnstartedDocument();
         return;
     }
     if (auto* device = dynamic_cast<QPrinter*>(device_.get())) device->abort();
     painter_->end();
     resetDocument();  // an uncommitted PDF file is discarded
     outputFile_.clear();
+}
+
+// A document ended or abandoned before its first drawing: what was set for it goes with it.
+void Printer::forgetUnstartedDocument() {
+    pendingPages_ = 0;
+    pdfFile_.clear();
+    documentName_.clear();
+    fromPaperCorner_ = false;
 }
 
 void Printer::resetDocument() {

@@ -42,8 +42,9 @@ public:
     // from the next document.
     bool selectPrinter(const std::string& name);
 
-    // PDF target: the file of the next document. Without one, documents go to a new file
-    // named after the document in the output folder.
+    // PDF target: the file of the next document (forgotten when that document is ended or
+    // abandoned before anything was drawn). Without one, documents go to a new file named
+    // after the document in the output folder.
     void setPdfFile(const std::string& path) { pdfFile_ = path; }
     // Folder of PDF documents without a file of their own: $TELVO_PRINT_DIR, else the
     // user's documents folder (under tests, a folder in the user's temporary folder).
@@ -54,7 +55,7 @@ public:
 
     // The name the job is queued under, the PDF title and the PDF file's name. It is the
     // next document's (or the open one's, when set before its first drawing) and is cleared
-    // when that document ends.
+    // when that document ends or is abandoned, drawn or not.
     void setDocumentName(const std::string& name) { documentName_ = name; }
     const std::string& documentName() const { return documentName_; }
 
@@ -97,6 +98,7 @@ private:
     void beginDocument();
     void applyTwips();
     void resetDocument();
+    void forgetUnstartedDocument();
     std::string nextPdfPath() const;
     QPageLayout pageLayout() const;
     void tellFiles(const std::vector<std::string>& files) const;

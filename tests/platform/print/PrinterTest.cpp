@@ -358,11 +358,19 @@ TEST_F(PrinterTest, EachDocumentIsNamedAfterItsOwnTitleAndTheUserToldWhereItWent
     printer.printLine("x");
     printer.killDoc();  // abandoned: no file, no word, and the title goes with it
     EXPECT_EQ(printer.documentName(), "");
+    // A job given up before its first drawing takes its file and its title with it too.
+    printer.setPdfFile(dir.file("nunca.pdf"));
+    printer.setDocumentName("Nunca");
+    printer.killDoc();
+    printer.printLine("x");
+    dialogs->expectMessage(fichero("Documento (2).pdf"));
+    printer.endDoc();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nunca.pdf")));
 
     printer.setPdfFile(dir.file("elegido.pdf"));
     printer.printLine("x");
     printer.endDoc();
-    EXPECT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages().size(), 3u);
 
     // A run of several documents tells them once, at its end.
     printer.setLanguage("C");
@@ -373,11 +381,11 @@ TEST_F(PrinterTest, EachDocumentIsNamedAfterItsOwnTitleAndTheUserToldWhereItWent
             printer.printLine("x");
             printer.endDoc();
         }
-        EXPECT_EQ(dialogs->messages().size(), 2u);
+        EXPECT_EQ(dialogs->messages().size(), 3u);
         dialogs->expectMessage("Los documentos se han guardado en estos ficheros:\r\n" +
                                fichero("Modelo 190 B12345678.pdf") + "\r\n" + fichero("Modelo 190 B12345678 (2).pdf"));
     }
-    EXPECT_EQ(dialogs->messages().size(), 3u);
+    EXPECT_EQ(dialogs->messages().size(), 4u);
 }
 
 }  // namespace
