@@ -1,22 +1,18 @@
 // The main program: runs the start-up chain and then the main window's events.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <memory>
 
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/os/Paths.h"
 #include "platform/qtui/QtDialogs.h"
+#include "platform/qtui/TraduccionQt.h"
 #include "platform/ui/BatchDialogs.h"
 
 int main(int argc, char** argv) {
+    qtui::prepararFechasQt();
     QApplication app(argc, argv);
     QApplication::setApplicationName("TELVO_2006");
-    // Qt's own dialogs in Castilian; Qt has no Basque translation.
-    QTranslator qtBase;
-    if (qtBase.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtBase);
+    qtui::instalarTraduccionQt();
     // Without a display nobody can answer a box: each goes to standard error with its default
     // answer (Cancel where it offers Retry).
     if (QGuiApplication::platformName() == "offscreen")

@@ -136,13 +136,16 @@ TEST_F(KQM10T06, ThreeCleanCertificatesArePrintedEachWithItsOwnBarcode) {
     EXPECT_EQ(lista[1].referencia, "REF0000001");
     EXPECT_EQ(lista[3].referencia, "CERT-0003") << "the certificate's own reference";
 
-    // Without one print job for the run, each certificate is a document of its own.
+    // Without one print job for the run, each certificate is a document of its own, named after
+    // its declarant and recipient in the certificate's language.
     const auto documentos = pdfs();
     ASSERT_EQ(documentos.size(), 3u);
     const std::vector<std::string> nifs = {"87654321X", "12345678Z", "X5253868R"};
+    const std::vector<std::string> nombres = {"Modelo 10T A13585625 87654321X.pdf", "Modelo 10T A13585625 12345678Z.pdf",
+                                              "10T eredua A13585625 X5253868R.pdf"};
     std::string ultima;
     for (std::size_t i = 0; i < documentos.size(); ++i) {
-        const fs::path pdf = dir / "impresos" / (i == 0 ? "Documento.pdf" : "Documento (" + std::to_string(i + 1) + ").pdf");
+        const fs::path pdf = dir / "impresos" / nombres[i];
         ASSERT_TRUE(fs::exists(pdf));
         EXPECT_EQ(testing_support::pdfPageCount(pdf.string()), 1);
         bool visto = false;
@@ -163,7 +166,7 @@ TEST_F(KQM10T06, ThreeCleanCertificatesArePrintedEachWithItsOwnBarcode) {
     EXPECT_FALSE(qvd("QVDERR.TXT").empty());
     // The signature line of the Castilian certificate.
     bool firma = false;
-    for (const auto& w : testing_support::pdfWords((dir / "impresos" / "Documento.pdf").string()))
+    for (const auto& w : testing_support::pdfWords((dir / "impresos" / nombres[0]).string()))
         firma = firma || w.text == "DICIEMBRE";
     EXPECT_TRUE(firma);
 }

@@ -16,6 +16,7 @@
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos190.h"
+#include "e2e/Programas.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -96,10 +97,11 @@ protected:
         fs::create_directories(dir / "tmp");
         setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-        const auto r = os::runProcess(TELVO_KQM19006, {ini});
-        EXPECT_TRUE(r.started);
-        return r.exitCode;
+        const auto r = e2e::ejecutar(TELVO_KQM19006, {ini});
+        salidaError = r.error;
+        return r.codigo;
     }
+    std::string salidaError;  // the last run's standard error, where a run without a display writes its boxes
 
     // The entries of the error file: code and type of each first line, with its text.
     std::vector<Entrada> errores() const {
@@ -281,10 +283,16 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
     EXPECT_EQ(ejecutar(parametros()), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
-    const fs::path administracion = dir / "impresos" / "Documento.pdf";
-    const fs::path interesado = dir / "impresos" / "Documento (2).pdf";
+    // Named after the presenter of the collective filing and the copy they hold.
+    const fs::path administracion = dir / "impresos" / "Modelo 190 B95000527 - Ejemplar para la Administración.pdf";
+    const fs::path interesado = dir / "impresos" / "Modelo 190 B95000527 - Ejemplar para el interesado.pdf";
     ASSERT_TRUE(fs::exists(administracion));
     ASSERT_TRUE(fs::exists(interesado));
+    // Without a display the module tells where they went on standard error, once for the run.
+    EXPECT_NE(salidaError.find("KQM19006: Los documentos se han guardado en estos ficheros:\r\n" +
+                               administracion.string() + "\r\n" + interesado.string()),
+              std::string::npos)
+        << salidaError;
     // Presenter page, each declaration's page and barcode sheet, one label.
     EXPECT_EQ(testing_support::pdfPageCount(administracion.string()), 6);
     EXPECT_EQ(testing_support::pdfPageCount(interesado.string()), 3);
@@ -385,7 +393,8 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
     // The cover sheet, the only printed document of the road, with the filing's totals.
-    const std::string hoja = (dir / "impresos" / "Documento.pdf").string();
+    const std::string hoja =
+        (dir / "impresos" / "Modelo 190 B95000527 - Hoja de presentación por Internet.pdf").string();
     ASSERT_TRUE(fs::exists(hoja));
     EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
     EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
@@ -428,7 +437,7 @@ TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
     EXPECT_EQ(lista[lista.size() - 2], "105");
     EXPECT_EQ(lista.back(), "103");
     EXPECT_FALSE(fs::exists(internet));
-    EXPECT_FALSE(fs::exists(dir / "impresos" / "Documento.pdf")) << "no cover sheet";
+    EXPECT_TRUE(!fs::exists(dir / "impresos") || fs::is_empty(dir / "impresos")) << "no cover sheet";
 }
 
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {

@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "platform/print/Printer.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "print/engine/clsCampoImpresion.h"
 #include "print/engine/clsListaImpresion.h"
@@ -219,8 +220,17 @@ void ImprimirDocumento(clsCarta& p_Carta, const std::string& p_strIdioma, const 
             });
         }
         road.step([&] { salida->FinalizarDocumento(); });
+        // Each copy's file is named after the letter and the taxpayer's NIF.
+        std::string nombre = vb::Trim(p_strTitulo);
+        if (const vb::Variant* nif = datos.item(def.strObjeto).find(def.strNifContribuyente());
+            nif && !vb::Trim(nif->toString()).empty())
+            nombre += " " + vb::Trim(nif->toString());
+        print::FileNoticeGroup avisoFicheros;  // the copies' files told together
         for (int i = 0; i < copias; ++i)
             road.step([&] {
+                const std::string copia = std::to_string(i + 1);
+                print::printer().setDocumentName(
+                    copias > 1 ? nombre + (p_strIdioma == "E" ? " - " + copia + ". kopia" : " - copia " + copia) : nombre);
                 if (!salida->booImprimir_DocFichero(salida->strFicheroDOC(), impresora, true)) road.fail();
             });
     }

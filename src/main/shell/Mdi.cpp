@@ -32,6 +32,7 @@
 #include "main/shell/ProgramaPrincipal.h"
 #include "main/shell/ServiciosPrograma.h"
 #include "platform/os/Paths.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -181,6 +182,7 @@ void Mdi::Ejecutar(const std::string& p_strControl, int p_intIndice) {
 
 void Mdi::strIdioma(const std::string& p_strIdioma) {
     idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
+    print::printer().setLanguage(idioma_);  // what the printer tells the user
 }
 
 namespace {
@@ -299,6 +301,7 @@ void Mdi::CambiarIdioma(const std::string& p_strIdioma) {
     accion("mnuIdEus")->setChecked(p_strIdioma == "E");
     if (idioma_ != p_strIdioma) {
         idioma_ = p_strIdioma;
+        print::printer().setLanguage(idioma_);
         ui::trapped<bool>("MDI:Idioma", false, [&] {
             PonerCaptions();
             return true;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/os/Paths.h"
+#include "platform/ui/DialogService.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr double TwipsPerInch = 1440.0;
 constexpr long PrinterError = 482;
+// The unprintable border of a common office laser printer: a sixth of an inch on each side.
+constexpr double PdfMarginPoints = 12;
 
 bool underTest() { return std::getenv("TELVO_TEST") != nullptr; }
 
@@ -82,16 +85,20 @@ void Printer::setOrientation(int code) {
     if (code == 1 || code == 2) orientation_ = static_cast<Orientation>(code);
 }
 
+QPageLayout Printer::pageLayout() const {
+    const double margin = fromPaperCorner_ ? 0 : PdfMarginPoints;
+    return QPageLayout(QPageSize(paperSize_), qtOrientation(orientation_), QMarginsF(margin, margin, margin, margin),
+                       QPageLayout::Point);
+}
+
 double Printer::pageWidth() const {
-    if (device_) return device_->pageLayout().paintRect(QPageLayout::Point).width() * 20;
-    const QSizeF size = QPageSize(paperSize_).size(QPageSize::Point) * 20;
-    return orientation_ == Orientation::Landscape ? size.height() : size.width();
+    const QPageLayout layout = device_ ? device_->pageLayout() : pageLayout();
+    return layout.paintRect(QPageLayout::Point).width() * 20;
 }
 
 double Printer::pageHeight() const {
-    if (device_) return device_->pageLayout().paintRect(QPageLayout::Point).height() * 20;
-    const QSizeF size = QPageSize(paperSize_).size(QPageSize::Point) * 20;
-    return orientation_ == Orientation::Landscape ? size.width() : size.height();
+    const QPageLayout layout = device_ ? device_->pageLayout() : pageLayout();
+    return layout.paintRect(QPageLayout::Point).height() * 20;
 }
 
 std::string Printer::nextPdfPath() const {
@@ -107,8 +114,8 @@ std::string Printer::nextPdfPath() const {
 }
 
 void Printer::beginDocument() {
-    const QPageLayout layout(QPageSize(paperSize_), qtOrientation(orientation_), QMarginsF(0, 0, 0, 0));
     if (deviceName_ == PdfPrinterName) {
+        namedByPrinter_ = pdfFile_.empty();
         outputFile_ = nextPdfPath();
         pdfOutput_ = std::make_unique<QSaveFile>(QString::fromStdString(outputFile_));
         if (!pdfOutput_->open(QIODevice::WriteOnly)) {
@@ -118,7 +125,7 @@ void Printer::beginDocument() {
         }
         auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
         writer->setResolution(static_cast<int>(TwipsPerInch));
-        writer->setPageLayout(layout);
+        writer->setPageLayout(pageLayout());
         writer->setTitle(QString::fromStdString(documentName_));
         device_ = std::move(writer);
     } else {
@@ -126,7 +133,7 @@ void Printer::beginDocument() {
         const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(deviceName_));
         if (info.isNull()) printerFailed(deviceName_);
         auto device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        device->setFullPage(false);
+        device->setFullPage(fromPaperCorner_);
         device->setPageSize(QPageSize(paperSize_));
         device->setPageOrientation(qtOrientation(orientation_));
         device->setDocName(QString::fromStdString(documentName_));
@@ -171,7 +178,7 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     if (!painter_) {
-        pendingPages_ = 0;
+        forgetUnstartedDocument();
         return;
     }
     // The last page break is only written when something follows it.
@@ -186,16 +193,40 @@ void Printer::endDoc() {
     }
     bool ended = painter_->end();
     if (ended && pdfOutput_) ended = pdfOutput_->commit();
+    const bool tell = ended && pdfOutput_ && namedByPrinter_;
     resetDocument();
     if (!ended) {
         outputFile_.clear();
         printerFailed(deviceName_);
     }
+    if (!tell) return;
+    if (noticeGroups_ > 0)
+        gatheredFiles_.push_back(outputFile_);
+    else
+        tellFiles({outputFile_});
+}
+
+void Printer::tellFiles(const std::vector<std::string>& files) const {
+    if (files.empty()) return;
+    const bool basque = vb::UCase(vb::Trim(language_)) == "E";
+    std::string text;
+    if (files.size() == 1) {
+        text = basque ? "Dokumentua '" + files.front() + "' fitxategian gorde da."
+                      : "El documento se ha guardado en el fichero '" + files.front() + "'.";
+    } else {
+        text = basque ? "Dokumentuak fitxategi hauetan gorde dira:" : "Los documentos se han guardado en estos ficheros:";
+        for (const std::string& file : files) text += "\r\n" + file;
+    }
+    try {
+        ui::msgBox(text, ui::style::Information);
+    } catch (...) {
+        // The document is written; a notice that cannot be shown changes nothing.
+    }
 }
 
 void Printer::killDoc() {
     if (!painter_) {
-        pendingPages_ = 0;
+        forgetUnstartedDocument();
         return;
     }
     if (auto* device = dynamic_cast<QPrinter*>(device_.get())) device->abort();
@@ -204,7 +235,18 @@ void Printer::killDoc() {
     outputFile_.clear();
 }
 
+// A document ended or abandoned before its first drawing: what was set for it goes with it.
+void Printer::forgetUnstartedDocument() {
+    pendingPages_ = 0;
+    pdfFile_.clear();
+    documentName_.clear();
+    fromPaperCorner_ = false;
+}
+
 void Printer::resetDocument() {
+    documentName_.clear();
+    fromPaperCorner_ = false;
+    namedByPrinter_ = false;
     painter_.reset();
     device_.reset();
     pdfOutput_.reset();
@@ -212,6 +254,15 @@ void Printer::resetDocument() {
     pendingPages_ = 0;
     setCurrentX(0);
     setCurrentY(0);
+}
+
+FileNoticeGroup::FileNoticeGroup(Printer& target) : printer_(target) { ++printer_.noticeGroups_; }
+
+FileNoticeGroup::~FileNoticeGroup() {
+    if (--printer_.noticeGroups_ > 0) return;
+    std::vector<std::string> files;
+    files.swap(printer_.gatheredFiles_);
+    printer_.tellFiles(files);
 }
 
 Printer& printer() {

@@ -1,7 +1,10 @@
 #pragma once
 // The printer of the process: a document of pages drawn with the page drawing model, sent
 // to an installed printer through Qt PrintSupport or written as a PDF file. The PDF file
-// is the default and, under tests (TELVO_TEST set), the only target.
+// is the default and, under tests (TELVO_TEST set), the only target. The PDF target has the
+// margins of a common office printer; a PDF file that the printer named itself is told to
+// the user through the dialog service.
+#include <QPageLayout>
 #include <QPageSize>
 #include <filesystem>
 #include <memory>
@@ -39,8 +42,9 @@ public:
     // from the next document.
     bool selectPrinter(const std::string& name);
 
-    // PDF target: the file of the next document. Without one, documents go to a new file
-    // named after the document in the output folder.
+    // PDF target: the file of the next document (forgotten when that document is ended or
+    // abandoned before anything was drawn). Without one, documents go to a new file named
+    // after the document in the output folder.
     void setPdfFile(const std::string& path) { pdfFile_ = path; }
     // Folder of PDF documents without a file of their own: $TELVO_PRINT_DIR, else the
     // user's documents folder (under tests, a folder in the user's temporary folder).
@@ -49,9 +53,18 @@ public:
     // The PDF file of the current or last document; empty for a printer.
     const std::string& outputFile() const { return outputFile_; }
 
-    // The name the job is queued under (and the PDF title).
+    // The name the job is queued under, the PDF title and the PDF file's name. It is the
+    // next document's (or the open one's, when set before its first drawing) and is cleared
+    // when that document ends or is abandoned, drawn or not.
     void setDocumentName(const std::string& name) { documentName_ = name; }
     const std::string& documentName() const { return documentName_; }
+
+    // Positions of the next document start at the paper's corner instead of the printable
+    // page's: forms, whose backgrounds cover the whole sheet. Cleared when the document ends.
+    void placeFromPaperCorner() { fromPaperCorner_ = true; }
+
+    // Language of what the printer tells the user: "E" Basque, anything else Castilian.
+    void setLanguage(const std::string& code) { language_ = code; }
 
     int orientation() const { return static_cast<int>(orientation_); }
     // Acts on 1 (portrait) and 2 (landscape) only; inside a document it applies from the next page.
@@ -80,16 +93,26 @@ protected:
     void breakPage() override { newPage(); }
 
 private:
+    friend class FileNoticeGroup;
+
     void beginDocument();
     void applyTwips();
     void resetDocument();
+    void forgetUnstartedDocument();
     std::string nextPdfPath() const;
+    QPageLayout pageLayout() const;
+    void tellFiles(const std::vector<std::string>& files) const;
 
     std::string deviceName_ = PdfPrinterName;
     std::string pdfFile_;
     std::filesystem::path outputFolder_;
     std::string outputFile_;
     std::string documentName_;
+    bool fromPaperCorner_ = false;
+    bool namedByPrinter_ = false;  // the open document's PDF file was named by the printer
+    std::string language_ = "C";
+    int noticeGroups_ = 0;
+    std::vector<std::string> gatheredFiles_;
     Orientation orientation_ = Orientation::Portrait;
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;
@@ -102,5 +125,19 @@ private:
 
 // The process-wide current printer (first used once the Qt application exists).
 Printer& printer();
+
+// While one lives, the PDF files that the printer names itself are told to the user once,
+// together, when the last group ends, instead of one message per document: a run that
+// prints several documents.
+class FileNoticeGroup {
+public:
+    explicit FileNoticeGroup(Printer& target = printer());
+    ~FileNoticeGroup();
+    FileNoticeGroup(const FileNoticeGroup&) = delete;
+    FileNoticeGroup& operator=(const FileNoticeGroup&) = delete;
+
+private:
+    Printer& printer_;
+};
 
 }  // namespace print

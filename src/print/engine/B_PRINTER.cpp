@@ -138,6 +138,8 @@ bool booImpresora_Seleccionar(const std::string& p_strImpresora) {
 bool booImpresora_Inicializar(const std::string& p_strImpresora, long p_lngOrientacion) {
     if (!booImpresora_Seleccionar(p_strImpresora)) return false;
     ui::trapped<bool>("Inicializar Impresora", false, [&] {
+        // A form's background covers the sheet: its positions count from the paper's corner.
+        print::printer().placeFromPaperCorner();
         Impresora_RestablecerPropiedades();
         EstablecerOrientacion(p_lngOrientacion);
         return true;

@@ -16,6 +16,7 @@
 #include "common/clsGesMSG.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "common/ui/clsManejadorControles.h"
+#include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -396,6 +397,7 @@ void F_PREVIEW::ImprimirBorrador() {
     ui::BusyPointer reloj;
     manejador_->GuardarEstadoControles(this);
     manejador_->DeshabilitarControles(this);
+    print::FileNoticeGroup avisoFicheros;  // one job a page: their files are told together
     ui::trapped<bool>(" ", false, [&] {
         for (long copia = 1; copia <= opciones.lngCopias; ++copia) {
             for (long numero : opciones.colPaginas) {
@@ -403,6 +405,7 @@ void F_PREVIEW::ImprimirBorrador() {
                     B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, (*indice_)[static_cast<std::size_t>(numero - 1)]);
                 if (!pagina) return true;
                 MarcarBorrador(pagina->CAMPOS);
+                print::printer().setDocumentName(windowTitle().toStdString());
                 B_Impresion::ImprimirPaginaImpresora(*objPI, cabecera_, *pagina, opciones.strImpresora,
                                                      booMostrarEjemplarNoValido, "");
             }

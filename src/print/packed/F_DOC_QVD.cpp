@@ -21,6 +21,7 @@
 #include "common/UTL_FINI.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "common/ui/clsManejadorControles.h"
+#include "platform/print/Printer.h"
 #include "platform/print/PageImage.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -570,6 +571,7 @@ void F_DOC_QVD::Imprimir() {
     try {
         const clsDocQVD* documento = objDocQVD();
         if (!documento || !objPI()) vb::raise(vb::err::ObjectVariableNotSet);
+        print::FileNoticeGroup avisoFicheros;  // one job a page: their files are told together
         for (long copia = 1; copia <= opciones.lngCopias; ++copia)
             for (long numero : opciones.colPaginas) {
                 if (numero < 1 || numero > lngNumPaginas()) vb::raise(vb::err::SubscriptOutOfRange);

@@ -12,6 +12,7 @@
 #include "data/objects/clsgestorObjetos.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "outside/wrappers/clsPDF.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
@@ -449,6 +450,31 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
     return ok;
 }
 
+namespace {
+
+// The name of a printed certificate's file: the form, the declarant's NIF, the recipient's
+// (unless one document holds the whole run) and the copy when there are several.
+std::string strNombreDocumento(DatosObjetos& p_Valores, const std::string& p_strIdioma, bool p_booSoloUnDoc,
+                               std::int32_t p_intCopia, std::int32_t p_intCopias) {
+    const auto nif = [&](const char* propiedad) {
+        try {
+            const vb::Variant* valor = p_Valores.item("DECLARANTE").find(propiedad);
+            return valor ? vb::Trim(valor->toString()) : std::string();
+        } catch (...) {
+            return std::string();
+        }
+    };
+    const bool eus = p_strIdioma == "E";
+    std::string nombre = eus ? "10T eredua" : "Modelo 10T";
+    for (const std::string& n : {nif("RET_NIF"), p_booSoloUnDoc ? std::string() : nif("NIF")})
+        if (!n.empty()) nombre += " " + n;
+    if (!p_booSoloUnDoc && p_intCopias > 1)
+        nombre += eus ? " - " + std::to_string(p_intCopia) + ". kopia" : " - copia " + std::to_string(p_intCopia);
+    return nombre;
+}
+
+}  // namespace
+
 bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const std::string& p_strReferencia,
                                       const std::string& p_strIdioma, bool p_booUltimaDec) {
     ui::StepRunner pasos("Imprimir Declaración");
@@ -525,8 +551,10 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
             documento->Preview_ModoDeclaracion(p_strReferencia, p_strIdioma, impresora, imprimir);
         }
         if (imprimir)
-            for (std::int32_t i = 1; i <= copias; ++i)
+            for (std::int32_t i = 1; i <= copias; ++i) {
+                print::printer().setDocumentName(strNombreDocumento(p_ValoresDeclaracion, p_strIdioma, soloUnDoc, i, copias));
                 if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) fallo = true;
+            }
         if (!fallo && soloUnDoc && p_booUltimaDec) documento->FinImpresionDocFichero();
     });
     return pasos.ok() && !fallo;

@@ -11,6 +11,7 @@
 #include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/CodePage.h"
@@ -29,7 +30,7 @@ namespace m10t {
 
 namespace {
 
-const std::string NombreAdministracion = "Hacienda Foral";
+const std::string NombreAdministracion = "Narvesko Foru Aldundia";
 
 std::string fechaHora() {
     const vb::Date ahora = vb::Now();
@@ -91,6 +92,9 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
     silencioso([&] { CopiaPrivada(clsGestorParametros.strFicheroParametros, "QVDPAR.TXT"); });
     silencioso([&] { CopiaPrivada(clsGestorParametros.strParametro("F_DATOS"), "QVDDAT.TXT"); });
     try {
+        // The files of the run's printed documents are told to the user once, in its language.
+        print::printer().setLanguage(clsGestorParametros.strParametro("IDIOMA"));
+        print::FileNoticeGroup avisoFicheros;
         if (!booLeerFicheroDatos(p_GestorProgreso)) ok = false;
     } catch (...) {
         ok = false;

@@ -10,6 +10,7 @@
 
 #include "common/UTL_FIC.h"
 #include "platform/os/Paths.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/CodePage.h"
@@ -28,7 +29,7 @@ namespace m190 {
 
 namespace {
 
-const std::string NombreAdministracion = "Hacienda Foral";
+const std::string NombreAdministracion = "Narvesko Foru Aldundia";
 
 // The lines of a text file, CR LF or LF ended, decoded from its code page.
 class LectorLineas {
@@ -108,6 +109,9 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
         ok = false;
     }
     try {
+        // The files of the run's printed documents are told to the user once, in its language.
+        print::printer().setLanguage(objParametros.strParametro("IDIOMA"));
+        print::FileNoticeGroup avisoFicheros;
         if (!booLeerFicheroDatos(p_GestorProgreso)) ok = false;
     } catch (...) {
         ok = false;

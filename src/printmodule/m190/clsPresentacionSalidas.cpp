@@ -13,6 +13,7 @@
 #include "data/objects/clsgestorObjetos.h"
 #include "outside/wrappers/clsPDF.h"
 #include "outside/xml/clsGestor_XML.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Strings.h"
@@ -50,6 +51,36 @@ int parteVersion(int indice) {
 }
 
 std::string dosCifras(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The name of a printed output's file: the form, the NIF it is for (the presenter's when the
+// filing holds several declarations) and, when given, which copy it is.
+std::string nombreDocumento(const clsPresentacion& p_Run, const std::string& p_strCas, const std::string& p_strEus) {
+    std::string nif;
+    try {
+        vb::Variant valor = std::string();
+        if (p_Run.colDeclaraciones.size() > 1)
+            p_Run.clsGestorObjetos->RecuperarValor("PRESENTADOR", "NIF_PRE_0", valor,
+                                                   p_Run.objPresentador->colValores.item("PRESENTADOR"));
+        else if (!p_Run.colDeclaraciones.empty())
+            p_Run.clsGestorObjetos->RecuperarValor("RETENEDOR", "NIF_RET_1", valor,
+                                                   p_Run.colDeclaraciones.front()->objDeclarante->colValores.item("RETENEDOR"));
+        nif = vb::Trim(*valor.text());
+    } catch (...) {
+    }
+    const bool eus = vb::UCase(vb::Trim(p_Run.clsGestorParametros->strParametro("IDIOMA"))) == "E";
+    std::string nombre = eus ? "190 eredua" : "Modelo 190";
+    if (!nif.empty()) nombre += " " + nif;
+    const std::string& ejemplar = eus ? p_strEus : p_strCas;
+    if (!ejemplar.empty()) nombre += " - " + ejemplar;
+    return nombre;
+}
+
+// The n-th of several copies for the taxpayer.
+std::string copiaInteresado(std::int32_t n, std::int32_t copias, bool p_booEus) {
+    const std::string ejemplar = p_booEus ? "Interesdunarentzako alea" : "Ejemplar para el interesado";
+    if (copias <= 1) return ejemplar;
+    return ejemplar + (p_booEus ? " - " + std::to_string(n) + ". kopia" : " - copia " + std::to_string(n));
+}
 
 }  // namespace
 
@@ -306,6 +337,9 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, mi::ListaEr
             if (ok && !booImprimirEtiquetas(p_booExistePresentador, *documento)) ok = false;
             documento->FinalizarDocumento();
             if (!ok) return;
+            print::printer().setDocumentName(soloUnDoc ? nombreDocumento(*this, "", "")
+                                                       : nombreDocumento(*this, "Ejemplar para la Administración",
+                                                                         "Administrazioarentzako alea"));
             if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) ok = false;
             administracionImpresa = true;
             if (copiasInt == 0 && soloUnDoc) documento->FinImpresionDocFichero();
@@ -333,8 +367,13 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, mi::ListaEr
             documento->FinalizarDocumento();
             if (!ok) return;
             if (administracionImpresa || copiasAdm == 0) {
-                for (std::int32_t i = 0; i < copiasInt; ++i)
+                for (std::int32_t i = 0; i < copiasInt; ++i) {
+                    print::printer().setDocumentName(
+                        soloUnDoc ? nombreDocumento(*this, "", "")
+                                  : nombreDocumento(*this, copiaInteresado(i + 1, copiasInt, false),
+                                                    copiaInteresado(i + 1, copiasInt, true)));
                     if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) ok = false;
+                }
             }
             if (soloUnDoc) documento->FinImpresionDocFichero();
         });
@@ -407,6 +446,8 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja) {
         });
         paso([&] { p_Hoja.FinalizarDocumento(); });
         if (ok) paso([&] {
+                print::printer().setDocumentName(
+                    nombreDocumento(*this, "Hoja de presentación por Internet", "Interneteko aurkezpen-orria"));
                 if (!p_Hoja.booImprimir_DocFichero(p_Hoja.strFicheroDOC(), impresora, true)) ok = false;
             });
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/qtui/QtDialogs.h"
+#include "platform/qtui/TraduccionQt.h"
 #include "platform/ui/BatchDialogs.h"
 #include "platform/ui/DialogService.h"
 
@@ -28,11 +29,15 @@ int ArrancarModulo(int argc, char** argv, const std::function<int(const std::str
     for (int i = 1; i < argc; ++i) lineaComandos += (i > 1 ? " " : "") + std::string(argv[i]);
     const bool batch = sinPantalla();
     if (batch) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtui::prepararFechasQt();
     QApplication aplicacion(argc, argv);
+    qtui::instalarTraduccionQt();
     if (batch)
         ui::installDialogs(std::make_shared<ui::BatchDialogs>());
     else
         ui::installDialogs(std::make_shared<qtui::QtDialogs>());
+    // A box without a title of its own shows the program's name.
+    ui::dialogs().setDefaultTitle(QCoreApplication::applicationName().toStdString());
     return iniciar(lineaComandos);
 }
 

@@ -18,12 +18,24 @@ public:
     virtual bool responde(const std::string& unidad) const = 0;
 };
 
-// The machine's drives: mount points below /media, /run/media and /mnt, then the home folder.
+// The machine's drives: the mounted removable media (a device the system marks removable, or
+// one that the desktop mounted below /media or /run/media), then the user's home folder. The
+// system's own mounts are left out.
 class UnidadesSistema : public Unidades {
 public:
+    // The mount table, the system's block devices and the home folder to read.
+    explicit UnidadesSistema(std::string p_strMontajes = "/proc/self/mounts",
+                             std::string p_strDispositivos = "/sys/class/block", std::string p_strCasa = {});
     std::vector<std::string> lista() const override;
     std::string carpeta(const std::string& unidad) const override { return unidad; }
     bool responde(const std::string& unidad) const override;
+
+private:
+    bool booExtraible(const std::string& p_strDispositivo) const;
+
+    std::string montajes_;
+    std::string dispositivos_;
+    std::string casa_;
 };
 
 }  // namespace mi

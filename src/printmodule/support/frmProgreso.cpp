@@ -63,8 +63,6 @@ frmProgreso::frmProgreso() {
     cmdCancelar = control<QPushButton>(this, "cmdCancelar", 3660, 1680, 1485, 435);
     cmdCancelar->setCursor(Qt::ArrowCursor);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    dibujoPendiente.setSingleShot(true);
-    connect(&dibujoPendiente, &QTimer::timeout, this, [this] { Redibujar(); });
 }
 
 void frmProgreso::Cargar() {
@@ -81,7 +79,7 @@ void frmProgreso::Cargar() {
     anchoBarra = 0;
     valorEscrito.reset();
     lblProgreso->resize(0, lblProgreso->height());
-    PintarAhora();
+    Redibujar();
 }
 
 void frmProgreso::EscribirProgreso(vb::Currency valor) {
@@ -116,32 +114,7 @@ void frmProgreso::EscribirProgreso(vb::Currency valor) {
     Redibujar();
 }
 
-void frmProgreso::Redibujar() {
-    const qint64 desde = ultimoDibujo.isValid() ? ultimoDibujo.elapsed() : IntervaloDibujoMs;
-    if (desde < IntervaloDibujoMs) {
-        if (!dibujoPendiente.isActive()) dibujoPendiente.start(static_cast<int>(IntervaloDibujoMs - desde));
-        return;
-    }
-    PintarAhora();
-}
-
-void frmProgreso::PintarAhora() {
-    dibujoPendiente.stop();
-    pintando = true;
-    repaint();
-    pintando = false;
-    ultimoDibujo.start();
-}
-
-bool frmProgreso::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && !pintando && ultimoDibujo.isValid() &&
-        ultimoDibujo.elapsed() < IntervaloDibujoMs) {
-        Redibujar();
-        return true;
-    }
-    if (event->type() == QEvent::UpdateRequest) ultimoDibujo.start();
-    return QDialog::event(event);
-}
+void frmProgreso::Redibujar() { repaint(); }
 
 int frmProgreso::AnchoPorcentaje() {
     const QString texto = lblPorcentajeProgreso->text();
@@ -175,10 +148,6 @@ void frmProgreso::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-void frmProgreso::reject() {
-    if (booConfirmarCancelacion()) QDialog::reject();
 }
 
 }  // namespace mi

@@ -2,9 +2,7 @@
 // The print module's progress window: an upper line, a bar with its percent figure, a lower
 // line and a Cancel button whose use the user must confirm. It only records the request.
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHash>
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -34,12 +32,9 @@ public:
 
     void EscribirProgreso(vb::Currency valor);
     vb::Currency LeerProgreso() const;
-    // Shows a change: painted at once unless the window was painted within the last
-    // IntervaloDibujoMs, else once that time is over, at the next pass of the event loop, which
-    // the runs give between their items; a run of many short items would otherwise spend its
-    // time painting. The window's own requests to paint its changed labels wait the same way.
+    // Shows a change at once: the window has no timer, and the runs do not return to the
+    // event loop while they work.
     void Redibujar();
-    static constexpr int IntervaloDibujoMs = 40;
 
     QLabel* lblProceso;
     QFrame* fraEtiqueta;
@@ -49,22 +44,18 @@ public:
     QPushButton* cmdCancelar;
 
 private:
-    bool event(QEvent* event) override;
-    void PintarAhora();
     // Width of the percent figure for its text, measured once per text.
     int AnchoPorcentaje();
     void cmdCancelar_Click();
     bool booConfirmarCancelacion();
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    // Esc does what the close box does.
+    void reject() override { close(); }
 
     bool cargado = false;
     bool cerrandoDesdeCodigo = false;
     double anchoBarra = 0;  // twips, as held
     std::optional<vb::Currency> valorEscrito;  // the last value drawn, so that a repeated one is not redrawn
-    QElapsedTimer ultimoDibujo;
-    QTimer dibujoPendiente;
-    bool pintando = false;
     QHash<QString, int> anchosPorcentaje;
 };
 

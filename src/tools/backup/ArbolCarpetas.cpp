@@ -1,12 +1,34 @@
 #include "tools/backup/ArbolCarpetas.h"
 
+#include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
+#include <QTimer>
 #include <QTreeView>
+
+#include <functional>
 
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 
 namespace copia {
+
+namespace {
+
+// Runs an action each time the watched control is shown.
+class AlMostrarse : public QObject {
+public:
+    AlMostrarse(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) accion_();
+        return false;
+    }
+    std::function<void()> accion_;
+};
+
+}  // namespace
 
 ArbolCarpetas::ArbolCarpetas(QWidget& padre, int izquierda, int arriba, int ancho, int alto)
     : modelo(new QFileSystemModel(&padre)), vista(new QTreeView(&padre)) {
@@ -20,12 +42,21 @@ ArbolCarpetas::ArbolCarpetas(QWidget& padre, int izquierda, int arriba, int anch
 }
 
 void ArbolCarpetas::Seleccionar(const std::string& carpeta) {
-    const QModelIndex i = modelo->index(QString::fromStdString(carpeta));
+    const QString objetivo = QDir::cleanPath(QString::fromStdString(carpeta));
+    const QModelIndex i = modelo->index(objetivo);
     vista->setCurrentIndex(i);
-    vista->scrollTo(i);
-    // The folders load in the background: show the chosen one once its parents are in.
-    QObject::connect(modelo, &QFileSystemModel::directoryLoaded, vista,
-                     [v = vista] { v->scrollTo(v->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    // The folders load in the background and each load is sorted after it is reported: once the
+    // folders on the way to the chosen one have settled, and when the window shows, the chosen
+    // one is brought back to the middle of the view. Folders the user opens later move nothing.
+    const auto centrar = [v = vista] {
+        QTimer::singleShot(0, v, [v] { v->scrollTo(v->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    };
+    QObject::connect(modelo, &QFileSystemModel::directoryLoaded, vista, [objetivo, centrar](const QString& cargada) {
+        const QString ruta = QDir::cleanPath(cargada);
+        if (objetivo == ruta || objetivo.startsWith(ruta.endsWith(u'/') ? ruta : ruta + u'/')) centrar();
+    });
+    vista->installEventFilter(new AlMostrarse(vista, centrar));
+    centrar();
 }
 
 }  // namespace copia

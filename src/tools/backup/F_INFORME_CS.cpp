@@ -6,13 +6,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QTreeWidget>
 
 #include <filesystem>
 
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
@@ -309,10 +309,12 @@ void ClsLLamarInforme::MostrarFormularioInforme() {
         ventana.show();
     });
     pasos.step([&] {
-        while (ventana.BooActivo) {
-            QThread::msleep(100);
-            QApplication::processEvents();
-        }
+        struct Flecha {
+            Flecha() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+            ~Flecha() { QApplication::restoreOverrideCursor(); }
+        } flecha;
+        // A program that ends under the report leaves the backup refused.
+        qtui::esperarMientras([&] { return ventana.BooActivo; });
     });
     booAceptar = ventana.booAceptar;
 }

@@ -41,6 +41,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // Esc does what the close box does.
+    void reject() override { close(); }
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
@@ -85,7 +87,8 @@ public:
     std::string strRutaCs;
 
     bool booAgregarConsultas(const std::string& p_strNombreConsultas);
-    // Shows the window and returns when the user has answered.
+    // Shows the window and returns when the user has answered. The restore calls it under its
+    // busy pointer; the report waits for the answer under the default arrow.
     void MostrarFormularioInforme();
 
 private:

@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
-#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -26,7 +26,9 @@
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
 #include "filing/manager/F_MOSTRAR.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Regional.h"
@@ -44,6 +46,19 @@ W* control(QWidget* padre, const char* nombre, int indice, double x, double y, d
     return w;
 }
 
+
+// A field is a column of its entity's grid unless its viewer types (a list separated by
+// commas, as the catalogue writes them) hide it.
+bool booCampoMostrable(const std::string& p_strTiposVisor) {
+    std::size_t desde = 0;
+    while (desde <= p_strTiposVisor.size()) {
+        const std::size_t coma = std::min(p_strTiposVisor.find(',', desde), p_strTiposVisor.size());
+        const std::string tipo = vb::UCase(vb::Trim(p_strTiposVisor.substr(desde, coma - desde)));
+        if (tipo == "IMPORTACION_OCULTO" || tipo == "FILLER") return false;
+        desde = coma + 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -65,7 +80,8 @@ private:
     long pasos_ = 0;
 };
 
-F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padre), gestor_(gestor), proceso_(gestor) {
+F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre)
+    : QDialog(padre), gestor_(gestor), proceso_(std::make_unique<ProcesoImportacion>(gestor)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_IMPORTAR");
     qtui::placeTwips(*this, 0, 0, 10335, 7305);
@@ -138,7 +154,7 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
     lstErrores_ = control<QListWidget>(p3, "lstErrores", -1, 240, 600, 9600, 4700);
 
     const char* botones[5] = {"M_ANTERIOR", "M_SIGUIENTE", "M_SALIR", "M_LST_RECHAZADOS", "M_LST_ERRORES"};
-    const double xs[5] = {5160, 6480, 8880, 240, 2520}, anchos[5] = {1260, 1260, 1260, 2160, 1900};
+    const double xs[5] = {5700, 7260, 8880, 240, 3000}, anchos[5] = {1500, 1500, 1260, 2640, 1900};
     for (int i = 0; i < 5; ++i) {
         cmd_[i] = control<QPushButton>(this, "cmd", i, xs[i], 6600, anchos[i], 405);
         qtui::setTag(*cmd_[i], botones[i]);
@@ -153,7 +169,7 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
         if (paso_ == 0) return;
         ui::BusyPointer reloj;
         F_MOSTRAR visor(this);
-        visor.strFichero = proceso_.strFicheroLog();
+        visor.strFichero = proceso_->strFicheroLog();
         visor.Mostrar();
     });
     connect(cmd_[4], &QPushButton::clicked, this,
@@ -163,10 +179,26 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre) : QDialog(padr
         if (!cargando_) gestor_.strParametroIni("Juego Caracteres", std::to_string(i));
     });
     for (int i = 0; i < 2; ++i) lblFrase_[i + 2]->installEventFilter(this);
+    txt_->installEventFilter(this);
     Cargar();
 }
 
-F_IMPORTAR::~F_IMPORTAR() = default;
+F_IMPORTAR::~F_IMPORTAR() {
+    // Releasing the analysis of a large file takes a while: a progress window shows it.
+    try {
+        F_AVANCE avance;
+        avance.strTitulo(msg("M_DESCARGA"));
+        avance.strCancelar(msg("M_CANCELAR"));
+        avance.booAutoIncremento = true;
+        avance.booAutoReverse = true;
+        avance.booHabilitarCancelar = false;
+        avance.show();
+        proceso_.reset();
+        avance.Descargar(true);
+        QApplication::processEvents();
+    } catch (...) {
+    }
+}
 
 std::string F_IMPORTAR::msg(const std::string& codigo) { return gestor_.objGestorMensajes.strMensaje(codigo); }
 
@@ -210,7 +242,7 @@ void F_IMPORTAR::MostrarPaso() {
     std::error_code e;
     const auto tamaño = std::filesystem::file_size(txt_->text().toStdString(), e);
     lblTama_->setText(e ? QString() : q(UTL_FOR::strCifrasConSeparadoresDeMiles(tamaño, std::string(1, vb::regional().thousandsSeparator)) + " " + msg("M_BYTES")));
-    const bool existe = proceso_.booExisteAlguno();
+    const bool existe = proceso_->booExisteAlguno();
     for (auto* l : lblFrase_) l->setEnabled(existe);
     for (auto* o : opt_) o->setEnabled(existe);
     if (existe && !gestor_.BooHabilitarOpt0) {
@@ -276,15 +308,15 @@ void F_IMPORTAR::Siguiente() {
         avance.show();
         Avance progreso(*this, avance);
         // The format is the one listed at that position, counted from 1.
-        proceso_.ProcesarFichero(txt_->text().toStdString(), cboJuego_->currentText().toStdString(),
+        proceso_->ProcesarFichero(txt_->text().toStdString(), cboJuego_->currentText().toStdString(),
                                  cboFormato_->currentIndex() + 1, progreso);
         avance.Descargar(false);
         RefrescarAnalisis();
         for (auto* b : cmd_) b->setEnabled(true);
         cmd_[0]->setEnabled(false);
-        cmd_[3]->setEnabled(proceso_.lngRechazados() > 0);
-        cmd_[4]->setEnabled(proceso_.booHayErrores());
-        cmd_[1]->setEnabled(proceso_.booHayImportables());
+        cmd_[3]->setEnabled(proceso_->lngRechazados() > 0);
+        cmd_[4]->setEnabled(proceso_->booHayErrores());
+        cmd_[1]->setEnabled(proceso_->booHayImportables());
         lblProgreso_->setVisible(false);
     } else if (paso_ == 2) {
         for (auto* o : opt_) {
@@ -301,16 +333,16 @@ void F_IMPORTAR::Siguiente() {
         avance.strTitulo(msg("M_IMPORTANDO"));
         avance.strCancelar(msg("M_CANCELAR"));
         avance.lngMinimo = 1;
-        avance.lngMaximo = std::max(1L, proceso_.colDatosImportar().count());
+        avance.lngMaximo = std::max(1L, proceso_->colDatosImportar().count());
         avance.booAutoReverse = true;
         avance.show();
         Avance progreso(*this, avance);
-        proceso_.RealizarImportacion(opt_[1]->isChecked(), progreso);
+        proceso_->RealizarImportacion(opt_[1]->isChecked(), progreso);
         avance.Descargar(true);
-        for (const std::string& t : proceso_.errores()) lstErrores_->addItem(q(t));
+        for (const std::string& t : proceso_->errores()) lstErrores_->addItem(q(t));
         if (lstErrores_->count() > 0) lstErrores_->setCurrentRow(lstErrores_->count() - 1);
         UTL_BAS::RestaurarEstadoControlesFormulario(this, estados);
-        lblEstado_->setText(q(proceso_.strEstadoFinal()));
+        lblEstado_->setText(q(proceso_->strEstadoFinal()));
         cmd_[0]->setEnabled(false);
         cmd_[1]->setEnabled(false);
     }
@@ -383,8 +415,7 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
         const int margenes = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
         for (int i = 1; i <= 100; ++i) {
             formats::ValoresPtr campo = i <= campos.count() ? formats::comoValores(campos[i]) : nullptr;
-            const std::string visor = campo ? vb::UCase(vb::Trim(formats::textoValor((*campo)[13]))) : std::string();
-            if (campo && visor != "IMPORTACION_OCULTO" && visor != "FILLER") {
+            if (campo && booCampoMostrable(formats::textoValor((*campo)[13]))) {
                 const std::string descripcion = formats::textoValor((*campo)[9]);
                 auto* cabecera = new QTableWidgetItem(q(descripcion));
                 grid.setHorizontalHeaderItem(i - 1, cabecera);
@@ -405,11 +436,11 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget& grid, const clsEntidad& entidad) {
 void F_IMPORTAR::RefrescarAnalisis() {
     for (std::size_t k = 0; k < bloques_.size(); ++k) {
         const clsEntidad& entidad = *gestor_.colEntidades[static_cast<long>(k) + 1];
-        const auto& c = proceso_.contadores(entidad.strNombre);
+        const auto& c = proceso_->contadores(entidad.strNombre);
         const long valores[4] = {c.procesados, c.correctos, c.erroneos, c.rechazados};
         for (int i = 0; i < 4; ++i) bloques_[k].contadores[i]->setText(QString::number(valores[i]));
         QTableWidget& grid = *bloques_[k].grid;
-        const auto& filas = proceso_.grid(entidad.strNombre).filas;
+        const auto& filas = proceso_->grid(entidad.strNombre).filas;
         if (filas.empty()) continue;
         const int antes = grid.rowCount() == 1 && !grid.item(0, 0) ? 0 : grid.rowCount();
         grid.setRowCount(static_cast<int>(filas.size()));
@@ -421,7 +452,7 @@ void F_IMPORTAR::RefrescarAnalisis() {
                 grid.setItem(r, col, item);
             }
     }
-    if (lblTotalRechazados_) lblTotalRechazados_->setText(QString::number(proceso_.lngTotalRechazados()));
+    if (lblTotalRechazados_) lblTotalRechazados_->setText(QString::number(proceso_->lngTotalRechazados()));
 }
 
 long F_IMPORTAR::PreguntaSiNo(const std::string& p_strMensaje) {
@@ -443,7 +474,27 @@ void F_IMPORTAR::closeEvent(QCloseEvent* evento) {
 
 void F_IMPORTAR::reject() { close(); }
 
+void F_IMPORTAR::showEvent(QShowEvent* evento) {
+    if (!colocada_) {
+        colocada_ = true;
+        qtui::centrarEnPantalla(*this);
+    }
+    QDialog::showEvent(evento);
+}
+
+void F_IMPORTAR::changeEvent(QEvent* evento) {
+    // On its first activation the window moves up by 110 twips.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !activada_) {
+        activada_ = true;
+        move(x(), y() - qtui::twipsToPixels(110));
+    }
+    QDialog::changeEvent(evento);
+}
+
 bool F_IMPORTAR::eventFilter(QObject* objeto, QEvent* evento) {
+    // The file box's whole text is selected when it takes the focus, also by a click.
+    if (objeto == txt_ && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txt_, [this] { txt_->selectAll(); });
     // A click on phrase 3 or 4 chooses the option beside it.
     if (evento->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 2; ++i)
@@ -453,8 +504,5 @@ bool F_IMPORTAR::eventFilter(QObject* objeto, QEvent* evento) {
 
 void F_IMPORTAR::Mostrar() {
     show();
-    while (booActivo_) {
-        QThread::msleep(100);
-        QApplication::processEvents();
-    }
+    qtui::esperarMientras([this] { return booActivo_; });
 }

@@ -26,7 +26,7 @@ public:
 
     bool booActivo() const { return booActivo_; }
     int paso() const { return paso_; }
-    const ProcesoImportacion& proceso() const { return proceso_; }
+    const ProcesoImportacion& proceso() const { return *proceso_; }
     // Shows the window modeless and returns when it has closed.
     void Mostrar();
     long PreguntaSiNo(const std::string& p_strMensaje);
@@ -35,6 +35,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void reject() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     struct Bloque {
@@ -55,8 +57,11 @@ private:
     std::shared_ptr<clsFtoImportacion> formatoElegido() const;
 
     clsVorEduortacion& gestor_;
-    ProcesoImportacion proceso_;
+    // The analysis and its stored records, released under a progress window when the window goes.
+    std::unique_ptr<ProcesoImportacion> proceso_;
     bool booActivo_ = true;
+    bool colocada_ = false;
+    bool activada_ = false;
     bool ocupado_ = false;
     bool cargando_ = false;
     int paso_ = 0;

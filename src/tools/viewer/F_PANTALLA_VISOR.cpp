@@ -22,6 +22,7 @@
 #include "outside/wrappers/clsCompresorZip.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
+#include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -234,8 +235,13 @@ void F_PANTALLA_VISOR::cmd_Click(int p_intIndice) {
                 Mostrar();
                 break;
             case 2:
-                if (Arbol_->topLevelItemCount() > 0)
+                if (Arbol_->topLevelItemCount() > 0) {
+                    // The listing's file is named after the window and the file it lists.
+                    print::printer().setDocumentName(
+                        windowTitle().toStdString() + " - " +
+                        UTL_FIC::strExtraerNombreFichero(vb::Trim(lblFichero_->text().toStdString())));
                     ListadoVisor::booImprimirFichero(objVisor, strRutaTrabajo(), booInternet_);
+                }
                 break;
             case 3:
                 close();

@@ -45,6 +45,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc does what the close box does.
+    void reject() override { close(); }
 
 private:
     void Cargar();

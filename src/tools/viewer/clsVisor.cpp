@@ -1,12 +1,10 @@
 #include "tools/viewer/clsVisor.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <memory>
 
 #include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -58,11 +56,7 @@ void clsVisor::Mostrar() {
     try {
         F_PANTALLA_VISOR ventana(*this);
         ventana.show();
-        while (ventana.booActivo) {
-            QEventLoop espera;
-            QTimer::singleShot(100, &espera, &QEventLoop::quit);
-            espera.exec();
-        }
+        qtui::esperarMientras([&] { return ventana.booActivo; });
     } catch (...) {
     }
 }

@@ -94,9 +94,15 @@ TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnn
         f.txtInteresado()->setText("2");
         f.cmdAceptar()->click();
     });
+    // Each copy's file is named after the letter and the taxpayer; the user is told of both at once.
+    const auto copia = [&](int n) {
+        return (carpeta.path() / "pdf" / ("Contestación a Requerimiento 12345678Z - copia " + std::to_string(n) + ".pdf"))
+            .string();
+    };
+    dialogos->expectMessage("Los documentos se han guardado en estos ficheros:\r\n" + copia(1) + "\r\n" + copia(2));
     ImprimirDocumento(carta, "C", "Contestación a Requerimiento");
     const auto salidas = pdfs();
-    ASSERT_EQ(salidas.size(), 2u);
+    ASSERT_EQ(salidas, (std::vector<std::string>{copia(1), copia(2)}));
     // Two normal pages and two annex sheets (100 lines: 18 on the page, 54 and 28 after it).
     EXPECT_EQ(testing_support::pdfPageCount(salidas[0]), 4);
     const std::string texto = testing_support::pdfText(salidas[0]);

@@ -112,6 +112,9 @@ TEST(Carta, AReplyToARequirementStoredListedAndPrinted) {
         }
         return false;
     });
+    // The copy's file is named after the letter and the taxpayer, and the user is told where it is.
+    const fs::path copia = impresos / "Contestación a requerimiento A13585625.pdf";
+    cuadros->expectMessage("El documento se ha guardado en el fichero '" + copia.string() + "'.");
     ventana.Ejecutar("mnuContestacion");
     EXPECT_EQ(vistas, (std::vector<std::string>{"F_REQUER", "F_CAB_REQ", "F_PERSONAS", "F_ALEG_DOCU", "F_IMPRESORA",
                                                 "F_LISTA"}));
@@ -130,7 +133,7 @@ TEST(Carta, AReplyToARequirementStoredListedAndPrinted) {
     std::vector<fs::path> pdfs;
     if (fs::exists(impresos))
         for (const auto& e : fs::directory_iterator(impresos)) pdfs.push_back(e.path());
-    ASSERT_EQ(pdfs.size(), 1u);
+    ASSERT_EQ(pdfs, std::vector<fs::path>{copia});
     const std::string texto = testing_support::pdfText(pdfs[0].string());
     for (const char* visto : {"Servicio de Gestión de Impuestos Directos", "Retenciones e ingresos a cuenta. Modelo 190",
                               "INDUSTRIAS DEL NORTE SA", "A13585625", "R-2007/0042", "BILBAO",

@@ -322,6 +322,10 @@ void opcionesImpresas(F_IMPRESORA& d) {
 // last drive of the list (End, then Return).
 e2e::TecladoX elegirCarpetaPersonal() { return e2e::TecladoX("Unidad de destino", {0xff57, 0xff0d}); }
 
+// The print module's word of where its printed documents went, a box titled with its name,
+// read and accepted (Return).
+e2e::TecladoX aceptarAvisoImpresos() { return e2e::TecladoX("KQM19006", {0xff0d}); }
+
 // The tree the viewer shows of the declaration: the declarant, its recipients by name.
 std::string arbolDeclaracion() {
     std::vector<std::string> nombres;
@@ -361,10 +365,13 @@ TEST(PresentacionImpresos, FormsWithDecodableBarcodesTheDisketteFileAndTheErrorT
     }
     RecorridoPresentacion j("presentacion_impresos");
     e2e::TecladoX unidad = elegirCarpetaPersonal();
+    e2e::TecladoX aviso = aceptarAvisoImpresos();
     const auto impresa = j.presentar(1, opcionesImpresas);
     EXPECT_EQ(impresa.arbol, "");
     EXPECT_EQ(impresa.errores, "") << "the print module reported a failure";
     EXPECT_TRUE(unidad.pulsado());
+    // The module ends as the box is accepted, before the keyboard has let go of the key.
+    EXPECT_TRUE(e2e::esperarA([&] { return aviso.pulsado(); })) << "the user was told where the printed forms went";
     EXPECT_EQ(vb::Left(j.valor("SELECT DESTINO FROM RETENEDOR WHERE NIF = 'A13585625'"), 1), "P");
     // The options as the print module was handed them (the program keeps a copy).
     EXPECT_EQ(j.parametro("COPIASINTERESADO"), "1");
@@ -405,6 +412,8 @@ TEST(PresentacionImpresos, FormsWithDecodableBarcodesTheDisketteFileAndTheErrorT
         }
     }
     EXPECT_EQ(paginas.size(), 2u) << "the administration's copy and the interested party's";
+    for (const char* copia : {"Ejemplar para la Administración", "Ejemplar para el interesado"})
+        EXPECT_EQ(paginas.count(std::string("Modelo 190 A13585625 - ") + copia + ".pdf"), 1u) << copia;
     EXPECT_EQ(hojasCodigos, 1) << ::testing::PrintToString(paginas);
 
     // A second declaration with errors: filed with the first, it shows the error tree and
@@ -511,6 +520,7 @@ TEST(PresentacionImportada, TheDisketteFileInTheViewerAndImportedIntoASecondWork
     RecorridoPresentacion j("presentacion_importada");
     {
         e2e::TecladoX unidad = elegirCarpetaPersonal();
+        e2e::TecladoX aviso = aceptarAvisoImpresos();
         const auto impresa = j.presentar(1, opcionesImpresas);
         ASSERT_EQ(impresa.arbol + impresa.errores, "");
     }

@@ -10,12 +10,16 @@
 #include "support/PdfInspection.h"
 #include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
+#include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
 
 using testing_support::pdfWord;
+
+// The PDF printer's unprintable border, in points, as a common office printer has.
+constexpr double Margen = 12;
 
 class PrinterTest : public ::testing::Test {
 protected:
@@ -65,8 +69,8 @@ TEST_F(PrinterTest, TextLandsAtItsTwipsPositionInEachMappedFont) {
     const std::string pdf = dir.file("positions.pdf");
     for (const Case& c : cases) {
         const auto word = pdfWord(pdf, c.word);
-        EXPECT_NEAR(word.xMin, c.x / 20, 0.5) << c.font;
-        EXPECT_NEAR(word.yMin, c.y / 20, 0.5) << c.font;
+        EXPECT_NEAR(word.xMin, Margen + c.x / 20, 0.5) << c.font;
+        EXPECT_NEAR(word.yMin, Margen + c.y / 20, 0.5) << c.font;
     }
     // The faces drawn are the substitutes, embedded in the file.
     std::vector<std::string> embedded;
@@ -96,8 +100,8 @@ TEST_F(PrinterTest, LandscapePagesAndPositionsAfterAPageBreak) {
 
     const auto second = pdfWord(dir.file("landscape.pdf"), "second");
     EXPECT_EQ(second.page, 2);
-    EXPECT_NEAR(second.xMin, 720, 0.5);
-    EXPECT_NEAR(second.yMin, 144, 0.5);
+    EXPECT_NEAR(second.xMin, Margen + 720, 0.5);
+    EXPECT_NEAR(second.yMin, Margen + 144, 0.5);
     EXPECT_EQ(testing_support::pdfPageCount(dir.file("landscape.pdf")), 2);
 }
 
@@ -171,10 +175,11 @@ TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
     const auto next = pdfWord(pdf, "Linea" + std::to_string(perPage + 1));
     EXPECT_EQ(last.page, 1);
     EXPECT_EQ(next.page, 2);
-    EXPECT_NEAR(next.yMin, 0, 0.5);
-    EXPECT_NEAR(next.xMin, 0, 0.5);
-    EXPECT_NEAR(pdfWord(pdf, "Listado").xMin, 5 * 0.6 * 10, 0.5);
-    EXPECT_NEAR(pdfWord(pdf, "Linea2").yMin, lineHeight / 20, 0.5);
+    EXPECT_NEAR(next.yMin, Margen, 0.5);
+    EXPECT_NEAR(next.xMin, Margen, 0.5);
+    EXPECT_LE(last.yMax, 842 - Margen);  // A4 is 842 points high
+    EXPECT_NEAR(pdfWord(pdf, "Listado").xMin, Margen + 5 * 0.6 * 10, 0.5);
+    EXPECT_NEAR(pdfWord(pdf, "Linea2").yMin, Margen + lineHeight / 20, 0.5);
 }
 
 TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterError) {
@@ -238,7 +243,7 @@ TEST_F(PrinterTest, RecordedPageReplaysToTheSamePositions) {
         EXPECT_NEAR(a.yMin, b.yMin, 0.5) << text;
         EXPECT_NEAR(a.xMax, b.xMax, 0.5) << text;
     }
-    EXPECT_NEAR(pdfWord(dir.file("replayed.pdf"), "Recorded").xMin, 72, 0.5);
+    EXPECT_NEAR(pdfWord(dir.file("replayed.pdf"), "Recorded").xMin, Margen + 72, 0.5);
 }
 
 TEST_F(PrinterTest, BarcodeImagesStayLossless) {
@@ -302,16 +307,85 @@ TEST_F(PrinterTest, OnlyThePdfTargetIsInstalledUnderTests) {
     EXPECT_EQ(printer.deviceName(), "PDF");
 }
 
-TEST_F(PrinterTest, DocumentsWithoutAFileGoToNewFilesInTheOutputFolder) {
+// A listing keeps inside the printer's margins; a form's background covers the sheet, so its
+// positions count from the paper's corner, for that document only.
+TEST_F(PrinterTest, AFormStartsAtThePaperCornerAndAListingInsideTheMargins) {
+    auto printer = pdfPrinter("formulario.pdf");
+    printer->placeFromPaperCorner();
+    EXPECT_NEAR(printer->pageWidth(), 595 * 20, 1);  // A4 is 595 points wide
+    printer->setCurrentX(1000);
+    printer->setCurrentY(2000);
+    printer->printText("Casilla");
+    printer->newPage();
+    printer->printText("Segunda");
+    printer->endDoc();
+    EXPECT_NEAR(pdfWord(dir.file("formulario.pdf"), "Casilla").xMin, 50, 0.5);
+    EXPECT_NEAR(pdfWord(dir.file("formulario.pdf"), "Casilla").yMin, 100, 0.5);
+    EXPECT_NEAR(pdfWord(dir.file("formulario.pdf"), "Segunda").xMin, 0, 0.5);
+
+    printer->setPdfFile(dir.file("listado.pdf"));
+    EXPECT_NEAR(printer->pageWidth(), (595 - 2 * Margen) * 20, 1);
+    printer->printLine("Listado");
+    printer->endDoc();
+    EXPECT_NEAR(pdfWord(dir.file("listado.pdf"), "Listado").xMin, Margen, 0.5);
+    EXPECT_NEAR(pdfWord(dir.file("listado.pdf"), "Listado").yMin, Margen, 0.5);
+}
+
+// Each document's file is named after its own title, and the user is told where it went, in
+// the printer's language; a file that the caller chose is the caller's to tell.
+TEST_F(PrinterTest, EachDocumentIsNamedAfterItsOwnTitleAndTheUserToldWhereItWent) {
+    testing_support::ScopedScriptedDialogs dialogs;
     print::Printer printer;
-    printer.setOutputFolder(dir.path() / "salida");
-    printer.setDocumentName("Listado/Perceptores");
-    for (int i = 0; i < 2; ++i) {
-        printer.printLine("x");
-        printer.endDoc();
+    const std::filesystem::path salida = dir.path() / "salida";
+    printer.setOutputFolder(salida);
+    const auto fichero = [&](const std::string& nombre) { return (salida / nombre).string(); };
+
+    printer.setDocumentName("Listado/Perceptores B12345678");
+    printer.printLine("x");
+    dialogs->expectMessage("El documento se ha guardado en el fichero '" + fichero("Listado_Perceptores B12345678.pdf") +
+                           "'.");
+    printer.endDoc();
+    EXPECT_EQ(dialogs->messages().back().icon, ui::Icon::Information);
+    EXPECT_EQ(printer.documentName(), "");
+
+    // The next document has no title of its own: it does not take the last one's.
+    printer.setLanguage("E");
+    printer.printLine("x");
+    dialogs->expectMessage("Dokumentua '" + fichero("Documento.pdf") + "' fitxategian gorde da.");
+    printer.endDoc();
+
+    printer.setDocumentName("Carta");
+    printer.printLine("x");
+    printer.killDoc();  // abandoned: no file, no word, and the title goes with it
+    EXPECT_EQ(printer.documentName(), "");
+    // A job given up before its first drawing takes its file and its title with it too.
+    printer.setPdfFile(dir.file("nunca.pdf"));
+    printer.setDocumentName("Nunca");
+    printer.killDoc();
+    printer.printLine("x");
+    dialogs->expectMessage(fichero("Documento (2).pdf"));
+    printer.endDoc();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nunca.pdf")));
+
+    printer.setPdfFile(dir.file("elegido.pdf"));
+    printer.printLine("x");
+    printer.endDoc();
+    EXPECT_EQ(dialogs->messages().size(), 3u);
+
+    // A run of several documents tells them once, at its end.
+    printer.setLanguage("C");
+    {
+        print::FileNoticeGroup grupo(printer);
+        for (const char* nombre : {"Modelo 190 B12345678", "Modelo 190 B12345678"}) {
+            printer.setDocumentName(nombre);
+            printer.printLine("x");
+            printer.endDoc();
+        }
+        EXPECT_EQ(dialogs->messages().size(), 3u);
+        dialogs->expectMessage("Los documentos se han guardado en estos ficheros:\r\n" +
+                               fichero("Modelo 190 B12345678.pdf") + "\r\n" + fichero("Modelo 190 B12345678 (2).pdf"));
     }
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "salida" / "Listado_Perceptores.pdf"));
-    EXPECT_EQ(printer.outputFile(), (dir.path() / "salida" / "Listado_Perceptores (2).pdf").string());
+    EXPECT_EQ(dialogs->messages().size(), 4u);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <fstream>
 
+#include "platform/qtui/TraduccionQt.h"
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
@@ -145,6 +148,31 @@ TEST_F(QtDialogsTest, FileChooserOffersTheFiltersAndGivesTheChosenFile) {
 
     next = NextModalWindow::act([](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); });
     EXPECT_EQ(ui::dialogs().chooseFolder("Carpeta de copias", dir.path().string()), std::nullopt);
+}
+
+// Qt's own words in its file chooser come in Castilian, those its catalogue holds and the few
+// it lacks (the type of a folder).
+TEST_F(QtDialogsTest, QtsOwnWordsInTheFileChooserAreCastilian) {
+    qtui::instalarTraduccionQt();
+    testing_support::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "Copias");
+    ui::FileDialogRequest request;
+    request.initialFolder = dir.path().string();
+    QString tipo;
+    auto next = NextModalWindow::act([&](QWidget& window) {
+        auto& chooser = dynamic_cast<QFileDialog&>(window);
+        auto* modelo = chooser.findChild<QFileSystemModel*>();
+        const QString carpeta = QString::fromStdString((dir.path() / "Copias").string());
+        for (int esperado = 0; esperado < 2000 && tipo.isEmpty(); esperado += 20) {
+            testing_support::processEvents(20);
+            const QModelIndex i = modelo->index(carpeta);
+            tipo = modelo->data(modelo->index(i.row(), 2, i.parent())).toString();
+        }
+        chooser.reject();
+    });
+    EXPECT_EQ(ui::dialogs().openFile(request), std::nullopt);
+    EXPECT_EQ(tipo, "Carpeta");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&New Folder"), "&Nueva carpeta");
 }
 
 TEST_F(QtDialogsTest, PrinterChoiceListsTheInstalledPrinters) {

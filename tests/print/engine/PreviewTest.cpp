@@ -131,6 +131,7 @@ TEST_F(PreviewTest, DraftCopiesAreCollatedStampedAndMarked) {
         EXPECT_TRUE(opciones.done());
         ventana.cmd(1)->click();
     });
+    dialogos_->expectMessage("Los documentos se han guardado en estos ficheros:");  // the four jobs at once
     salida_->Preview_ModoBorrador("12345678z ", "C", "");
     print::printer().setOutputFolder({});
     std::vector<std::string> trabajos;

@@ -329,6 +329,9 @@ TEST_F(Visor, CollatedCopiesArePrintedPageByPageAsJobsOfTheirOwn) {
             dialogo.txtCopias()->setText(caso.copias);
             dialogo.cmd(0)->click();
         });
+        // One job a page; the user is told of their files once.
+        host.cuadros->expectMessage(caso.paginas.size() > 1 ? "Los documentos se han guardado en estos ficheros:"
+                                                              : "El documento se ha guardado en el fichero");
         ventana->botonToolbar("IMPRIMIR")->trigger();
         EXPECT_EQ(paginasImpresas(salida), caso.paginas) << caso.rango;
         EXPECT_TRUE(ventana->cmdPaginacion(0)->isEnabled());  // the controls come back

@@ -86,17 +86,21 @@ private:
     }
 };
 
-TEST_F(Progreso, ChangesInQuickSuccessionAreAllPaintedOnceTheirIntervalIsOver) {
+// The runs do not return to the event loop between their steps: each change must be on the
+// screen before the call that made it returns.
+TEST_F(Progreso, EveryChangeIsPaintedBeforeItsCallReturns) {
     abrir();
-    QTest::qWait(3 * mi::frmProgreso::IntervaloDibujoMs);  // shown and painted
-    Pinturas pinturas(*v().lblProceso);
+    testing_support::processEvents(50);  // shown
+    Pinturas linea(*v().lblProceso), barra(*v().lblProgreso), detalle(*v().lblProcesoGeneral);
     for (int i = 1; i <= 20; ++i) {
+        const int antes[3] = {linea.veces, barra.veces, detalle.veces};
         gestor.strProcesoEnCurso("Paso " + std::to_string(i));
+        EXPECT_GT(linea.veces, antes[0]) << i;
         gestor.curProgreso(cur(i * 5));
+        EXPECT_GT(barra.veces, antes[1]) << i;
+        gestor.strProcesoGeneral("Declarante " + std::to_string(i));
+        EXPECT_GT(detalle.veces, antes[2]) << i;
     }
-    const int antes = pinturas.veces;
-    QTest::qWait(3 * mi::frmProgreso::IntervaloDibujoMs);
-    EXPECT_GT(pinturas.veces, antes) << "the last change is painted without a further one";
     EXPECT_EQ(v().lblProceso->text(), "Paso 20");
 }
 
@@ -122,6 +126,19 @@ TEST_F(Progreso, ACancelIsOnlyRecordedOnceConfirmed) {
     EXPECT_TRUE(gestor.booCancelado());
     EXPECT_TRUE(v().isVisible());
     EXPECT_EQ(dialogs->messages().back().icon, ui::Icon::Question);
+}
+
+TEST_F(Progreso, EscAsksAsTheCloseBoxDoes) {
+    abrir();
+    v().cmdCancelar->setFocus();
+    dialogs->expectMessage("¿Cancelar?", ui::Answer::No).titled("Narvesko Foru Aldundia");
+    QTest::keyClick(v().cmdCancelar, Qt::Key_Escape);
+    EXPECT_TRUE(v().isVisible());
+    EXPECT_FALSE(gestor.booCancelado());
+    dialogs->expectMessage("¿Cancelar?", ui::Answer::Yes);
+    QTest::keyClick(v().cmdCancelar, Qt::Key_Escape);
+    EXPECT_TRUE(gestor.booCancelado());
+    EXPECT_FALSE(v().isVisible());
 }
 
 TEST(ProgresoFin, ReleasingTheWindowRestoresThePointerWithoutAsking) {

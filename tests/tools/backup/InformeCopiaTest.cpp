@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/QtDialogs.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
@@ -140,6 +143,36 @@ TEST_F(Informe, InBasqueAndWithoutPresenterQuery) {
     cuadros->expectMessage("Jarraitu nahi duzu?", ui::Answer::Yes);
     qobject_cast<QPushButton*>(qtui::findControl(ventana, "Cmd", 0))->click();
     EXPECT_TRUE(ventana.booAceptar);
+}
+
+// The restore shows the report under its busy pointer: while the report waits for the user the
+// pointer is the default arrow, and the busy pointer comes back once it is answered.
+TEST_F(Informe, TheReportWaitsForItsAnswerUnderTheDefaultPointer) {
+    auto previo = ui::installDialogs(std::make_shared<qtui::QtDialogs>());
+    {
+        ui::BusyPointer reloj;
+        copia::ClsLLamarInforme informe;
+        informe.strBDL = ventana.strBDL;
+        informe.strBDE = ventana.strBDE;
+        informe.strConfiguracion = ventana.strConfiguracion;
+        informe.strRutaCs = ventana.strRutaCs;
+        informe.booAgregarConsultas("RESUMEN_DECLARANTES");
+        std::optional<Qt::CursorShape> mientras;
+        QTimer mano;
+        QObject::connect(&mano, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "F_INFORME_CS" && w->isVisible() && !mientras) {
+                    mientras = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+                    qobject_cast<QPushButton*>(qtui::findControl(*w, "Cmd", 1))->click();
+                }
+        });
+        mano.start(50);
+        informe.MostrarFormularioInforme();
+        EXPECT_EQ(mientras, Qt::ArrowCursor);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    ui::installDialogs(previo);
 }
 
 }  // namespace

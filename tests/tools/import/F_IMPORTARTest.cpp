@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
@@ -128,6 +131,60 @@ TEST_F(Asistente, ClosingDuringTheAnalysisPagesAsksAndTheManagerAsksThroughTheOp
     cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
     ventana.close();
     EXPECT_FALSE(ventana.booActivo());
+}
+
+TEST_F(Asistente, OpensCentredMovesUpOnceAndSelectsTheFileBoxWhenItTakesTheFocus) {
+    ini::writeString(gestor.StrFicheroINI, "Importacion", "Fichero", dir.file("datos.txt"));
+    F_IMPORTAR ventana(gestor);
+    ventana.show();
+    const QRect pantalla = ventana.screen()->availableGeometry();
+    const int centrada = pantalla.top() + (pantalla.height() - ventana.frameGeometry().height()) / 2;
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    testing_support::processEvents(50);
+    EXPECT_EQ(ventana.frameGeometry().top(), centrada - qtui::twipsToPixels(110));
+    // A later activation leaves the window where it is.
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    testing_support::processEvents(20);
+    QApplication::setActiveWindow(&ventana);
+    testing_support::processEvents(20);
+    EXPECT_EQ(ventana.frameGeometry().top(), centrada - qtui::twipsToPixels(110));
+
+    auto& fichero = de<QLineEdit>(ventana, "txt", 0);
+    de<QComboBox>(ventana, "cboFormato").setFocus(Qt::OtherFocusReason);
+    fichero.setFocus(Qt::TabFocusReason);
+    testing_support::processEvents(20);
+    EXPECT_EQ(fichero.selectedText().toStdString(), dir.file("datos.txt"));
+    ventana.close();
+}
+
+TEST_F(Asistente, ReleasingTheWindowShowsItsProgressWindowWhileTheAnalysisIsLetGo) {
+    // Records the progress windows shown, with their title and Cancel state, as they close.
+    struct Mirador : QObject {
+        std::vector<std::pair<std::string, bool>> vistas;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && o->objectName() == "F_AVANCE")
+                if (auto* w = qobject_cast<QWidget*>(o))
+                    vistas.emplace_back(w->findChild<QLabel*>("lblTitulo")->text().toStdString(),
+                                        w->findChild<QPushButton*>("cmdCancelar")->isEnabled());
+            return false;
+        }
+    } mirador;
+    escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA")});
+    {
+        F_IMPORTAR ventana(gestor);
+        ventana.show();
+        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+        siguiente(ventana);
+        ASSERT_EQ(ventana.paso(), 1);
+        cuadros->expectMessage(msg("M_CONFIRMAR"), ui::Answer::Yes);
+        ventana.close();
+        qApp->installEventFilter(&mirador);
+    }
+    qApp->removeEventFilter(&mirador);
+    EXPECT_EQ(mirador.vistas, (std::vector<std::pair<std::string, bool>>{{msg("M_DESCARGA"), false}}));
 }
 
 }  // namespace

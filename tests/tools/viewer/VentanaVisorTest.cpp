@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -237,16 +238,29 @@ TEST_F(VentanaVisor, TheListingPrintsAHeadingAtEachFormatChangeIndentedByTheForm
     EXPECT_NE(texto.find("123,45"), std::string::npos);     // IMP_PERC_INT
     EXPECT_NE(texto.find("ETXEBERRIA JON"), std::string::npos);
     EXPECT_NE(texto.find("ASESORIA ÑANDU SL"), std::string::npos);
+
+    // Without a file of its own the listing is named after the window and the file it lists,
+    // and the user is told where it went.
+    const fs::path salida = entorno.carpeta.path() / "impresos";
+    print::printer().setOutputFolder(salida);
+    const fs::path nombrado = salida / "Visor de ficheros de presentación - colectiva.txt.pdf";
+    dialogos->expectMessage("El documento se ha guardado en el fichero '" + nombrado.string() + "'.");
+    ventana.cmd_Click(2);
+    print::printer().setOutputFolder({});
+    EXPECT_TRUE(fs::exists(nombrado));
 }
 
 TEST_F(VentanaVisor, WhileAFileLoadsTheWindowWillNotCloseAndCancelKeepsTheNodesSoFar) {
     const std::string colectiva = entorno.carpeta.file("colectiva.txt");
     escribir(colectiva, entorno.colectiva());
     F_PANTALLA_VISOR ventana(*entorno.visor);
+    ventana.show();
+    testing_support::processEvents(50);
     bool abiertaTrasCerrar = false;
     QTimer::singleShot(0, &ventana, [&] {
         ventana.close();
-        abiertaTrasCerrar = ventana.booActivo;
+        QTest::keyClick(ventana.arbol(), Qt::Key_Escape);  // Esc is refused as the close is
+        abiertaTrasCerrar = ventana.booActivo && ventana.isVisible();
         for (QPushButton* boton : ventana.findChildren<QPushButton*>("cmd")) EXPECT_FALSE(boton->isEnabled());
         if (auto* avance = ventana.findChild<F_AVANCE*>()) avance->booCancelarPulsado = true;
     });

@@ -1,0 +1,112 @@
+// The print modules' own windows as a user sees them, in Castilian and in Basque, with the
+// shipped catalogue's texts: every caption fits its control, and each window's picture is kept
+// in the build's screenshots folder for review.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/Database.h"
+#include "printmodule/support/clsFicherosSalida.h"
+#include "printmodule/support/clsGestorMensajes.h"
+#include "printmodule/support/clsGestorProgreso.h"
+#include "printmodule/support/frmCargarParametros.h"
+#include "printmodule/support/frmProgreso.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/qt/CaptionFit.h"
+#include "support/qt/NextModalWindow.h"
+#include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::accessKeysGivenTwice;
+using testing_support::captionsCut;
+
+void foto(QWidget& ventana, const std::string& nombre) {
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana, (fs::path(TELVO_BUILD_SHOTS) / (nombre + ".png")).string()));
+}
+
+class VistasModulo : public ::testing::TestWithParam<const char*> {
+protected:
+    VistasModulo() {
+        testing_support::qtApplication();
+        catalogo = db::Database::open((fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
+        EXPECT_TRUE(mensajes.booCargarMensajes(*catalogo, "MI_MENSAJES"));
+    }
+    std::string idioma() const { return GetParam(); }
+
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    std::unique_ptr<db::Database> catalogo;
+    mi::clsGestorMensajes mensajes;
+};
+
+TEST_P(VistasModulo, TheProgressWindowWhileTheDisketteIsWritten) {
+    mi::clsGestorProgreso progreso;
+    progreso.strIdioma(idioma());
+    progreso.strTituloProceso("Narvesko Foru Aldundia");
+    progreso.curProgreso(vb::Currency());
+    progreso.Mostrar();
+    progreso.strProcesoEnCurso(mensajes.strMensaje("300", "MEN", idioma()) + " 1/2");
+    progreso.strProcesoGeneral((dir.path() / "RT2006.001").string());
+    progreso.curProgreso(vb::Currency::fromInteger(50));
+    testing_support::processEvents(50);
+    foto(progreso.Ventana(), "frmProgreso_" + idioma());
+    EXPECT_EQ(captionsCut(progreso.Ventana()), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(progreso.Ventana()), std::vector<std::string>{});
+}
+
+TEST_P(VistasModulo, TheDriveWindow) {
+    std::ofstream(dir.file("disco.tmp")) << std::string(250, 'x') << "\r\n";
+    mi::clsGestorProgreso progreso;
+    mi::clsFicherosSalida ficheros;
+    ficheros.m_GestorMensajes = &mensajes;
+    ficheros.m_GestorProgreso = &progreso;
+    ficheros.strFicheroDisco = dir.file("disco.tmp");
+    ficheros.strFicheroSalida = "RT2006";
+    ficheros.strIdioma = idioma();
+    std::vector<std::string> cortados, repetidas;
+    auto siguiente = testing_support::NextModalWindow::act([&](QWidget& w) {
+        testing_support::processEvents(50);
+        foto(w, "frmSeleccionarUnidad_" + idioma());
+        cortados = captionsCut(w);
+        repetidas = accessKeysGivenTwice(w);
+        w.findChild<QPushButton*>("cmdCancelar")->click();
+    });
+    std::int16_t discos = 0;
+    EXPECT_TRUE(ficheros.booMostrar(discos, ""));
+    EXPECT_EQ(cortados, std::vector<std::string>{});
+    EXPECT_EQ(repetidas, std::vector<std::string>{});
+}
+
+TEST(VistasParametros, TheParameterFormWithTheShippedDefinitions) {
+    testing_support::qtApplication();
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    auto catalogo = db::Database::open((fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
+    mi::frmCargarParametros form(dir.path().string());
+    auto filas = catalogo->openRecordset("SELECT * FROM MI_PARAMETROS ORDER BY SECUENCIA");
+    for (; !filas->eof(); filas->moveNext()) {
+        FilaConsulta fila;
+        for (const char* c : {"NOMBRE", "SECCION_INI", "ENTRADA_INI", "VALOR_DEFECTO", "TIPO_CONTROL_PANTALLA"})
+            fila.add(filas->text(c), c);
+        const std::string nombre = filas->text("NOMBRE");
+        form.colPlantillaForm.add(std::move(fila), nombre);
+    }
+    ASSERT_TRUE(form.booCrearControles());
+    form.show();
+    testing_support::processEvents(50);
+    foto(form, "frmCargarParametros");
+    EXPECT_EQ(captionsCut(form), std::vector<std::string>{});
+    EXPECT_EQ(accessKeysGivenTwice(form), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, VistasModulo, ::testing::Values("C", "E"));
+
+}  // namespace
