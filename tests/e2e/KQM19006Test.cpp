@@ -241,6 +241,12 @@ e2e::Disposicion* KQM19006::entrada = nullptr;
 e2e::Disposicion* KQM19006::cargas = nullptr;
 Catalogo190* KQM19006::catalogo = nullptr;
 
+// The printed copy of a run, named after the declarant (or the presenter of a collective filing).
+fs::path copiaImpresa(const fs::path& carpeta, const std::string& nif, bool administracion) {
+    return carpeta / ("Modelo 190 " + nif + " - Ejemplar para " +
+                      (administracion ? "la Administración" : "el interesado") + ".pdf");
+}
+
 TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFile) {
     carpeta("disquete");
     e2e::Declarante190 d;
@@ -256,7 +262,7 @@ TEST_F(KQM19006, DisketteRoadOfOneDeclarationEndsWith102AndWritesTheSubmissionFi
     EXPECT_EQ(rt[0].substr(0, 1), "1");
     EXPECT_EQ(rt[1].substr(0, 1), "2");
     // Without a presenter: the declaration's page, its barcode sheet, the label.
-    const fs::path administracion = dir / "impresos" / "Documento.pdf";
+    const fs::path administracion = copiaImpresa(dir / "impresos", d.nif, true);
     ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 3);
     compararCarga(hoja(administracion, 2), rt, 0, administracion, 1);
 }
@@ -349,8 +355,8 @@ TEST_F(KQM19006, ADeclarationTooLargeForItsBarcodeSheetIsPrintedWithoutIt) {
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
     const auto rt = lineas(dir / "disco" / "RT2006");
     ASSERT_EQ(rt.size(), 1u + 1 + 400 + 1 + 100);
-    const fs::path administracion = dir / "impresos" / "Documento.pdf";
-    const fs::path interesado = dir / "impresos" / "Documento (2).pdf";
+    const fs::path administracion = copiaImpresa(dir / "impresos", p.nif, true);
+    const fs::path interesado = copiaImpresa(dir / "impresos", p.nif, false);
     // The presenter's page, the large declaration's page alone, the other's page and sheet, a label.
     ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 5);
     EXPECT_EQ(testing_support::pdfPageCount(interesado.string()), 3);
@@ -472,7 +478,8 @@ TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
     ASSERT_FALSE(rt.empty());
     EXPECT_NE(vb::decode(rt[0], vb::CodePage::Windows1252).find("PEÑA Y CIA SA"), std::string::npos);
     // The barcode says the same in its own code page.
-    compararCarga(hoja(dir / "impresos" / "Documento.pdf", 2), rt, 0, dir / "impresos" / "Documento.pdf", 1);
+    const fs::path administracion = copiaImpresa(dir / "impresos", d.nif, true);
+    compararCarga(hoja(administracion, 2), rt, 0, administracion, 1);
 
     // An OEM data file read with TIPO_CARACTERES ASCII.
     {
