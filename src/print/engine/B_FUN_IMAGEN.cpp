@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/Paths.h"
@@ -24,8 +25,12 @@ std::string clave(std::string_view nombre) { return vb::UCase(vb::Trim(nombre));
 
 void informar(const std::string& texto) { ui::msgBox(texto, ui::style::Information); }
 
+// A number of the file, rounded to a whole one; error 6 when no long holds it.
 long numero(const std::string& texto) {
-    return static_cast<long>(vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven));
+    const double redondeado = vb::roundTo(vb::Val(texto), 0, vb::Rounding::HalfEven);
+    constexpr double Fuera = static_cast<double>(std::numeric_limits<long>::max());  // 2^63, the first beyond
+    if (!(redondeado >= -Fuera && redondeado < Fuera)) vb::raise(vb::err::Overflow);
+    return static_cast<long>(redondeado);
 }
 
 // A value as written: apostrophes, double quotes, CR and LF become blanks.
