@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <ostream>
 
 #include "platform/os/TempFiles.h"
@@ -30,12 +31,10 @@ void removeFolder() {
 }  // namespace
 
 const std::filesystem::path& folder() {
-    static const std::filesystem::path made = [] {
-        std::filesystem::path created = os::createUniqueFolder("fuzz");
-        std::atexit(removeFolder);
-        __sanitizer_set_death_callback(removeFolder);
-        return created;
-    }();
+    static const std::filesystem::path made = os::createUniqueFolder("fuzz");
+    // Registered once the path exists, so that it is removed before the path is destroyed.
+    static const bool removed = (std::atexit(removeFolder), __sanitizer_set_death_callback(removeFolder), true);
+    (void)removed;
     return made;
 }
 
@@ -102,6 +101,11 @@ std::filesystem::path emptyFolder(std::string_view name) {
     std::filesystem::remove_all(path, ignored);
     std::filesystem::create_directories(path);
     return path;
+}
+
+unsigned byteSum(std::string_view bytes) {
+    return std::accumulate(bytes.begin(), bytes.end(), 0u,
+                           [](unsigned sum, char c) { return sum + static_cast<unsigned char>(c); });
 }
 
 }  // namespace fuzz_support

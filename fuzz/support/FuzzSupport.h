@@ -37,4 +37,8 @@ inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// The sum of the bytes, for choices that follow the input and favour no length (libFuzzer
+// makes many inputs of the longest length it allows).
+unsigned byteSum(std::string_view bytes);
+
 }  // namespace fuzz_support

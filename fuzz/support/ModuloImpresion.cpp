@@ -1,10 +1,12 @@
 #include "ModuloImpresion.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <vector>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "platform/ini/IniFile.h"
@@ -49,16 +51,19 @@ void escribirParametros(const ArchivosModulo& a, bool internet, bool impresos) {
     std::filesystem::remove(a.parametros);
     const std::string copias = impresos ? "1" : "0";
     const std::pair<const char*, std::string> entradas[] = {
-        {"FICHERODATOS", a.datos},   {"FICHEROERRORES", a.errores},
+        {"FICHERODATOS", a.datos},
+        {"FICHEROERRORES", a.errores},
         {"FICHEROINTERNET", internet ? a.internet + ".190" : ""},
-        {"IDIOMA", "C"},             {"COPIASINTERESADO", copias},
-        {"COPIASADMINISTRACION", copias}, {"UNIDAD", a.disco},
+        {"IDIOMA", "C"},
+        {"COPIASINTERESADO", copias},
+        {"COPIASADMINISTRACION", copias},
+        {"UNIDAD", a.disco},
         {"TIPO_ORIGEN", "C"},
     };
     for (const auto& [clave, valor] : entradas) ini::writeString(a.parametros, Seccion, clave, valor);
 }
 
-bool encerrarParametros(const ArchivosModulo& a) {
+bool encerrarParametros(const ArchivosModulo& a, bool impresos) {
     const std::string& ini = a.parametros;
     const std::string internet = leer(ini, Seccion, "FICHEROINTERNET");
     const std::string interno = internet.empty() ? "" : a.internet + "." + extension(internet);
@@ -70,20 +75,22 @@ bool encerrarParametros(const ArchivosModulo& a) {
         std::string valor;
     };
     std::vector<Entrada> forzadas = {
-        {Seccion, "FICHERODATOS", a.datos}, {Seccion, "FICHEROERRORES", a.errores},
-        {Seccion, "FICHEROINTERNET", interno}, {Seccion, "UNIDAD", disco},
+        {Seccion, "FICHERODATOS", a.datos},
+        {Seccion, "FICHEROERRORES", a.errores},
+        {Seccion, "FICHEROINTERNET", interno},
+        {Seccion, "UNIDAD", disco},
         {"QVD", "FicheroMarcasImportacion", marcas},
     };
     for (const char* copias : {"COPIASINTERESADO", "COPIASADMINISTRACION"}) {
-        // Read as the modules read it.
-        bool muchas = false;
+        // Read as the modules read it; a missing entry asks for the default, one.
+        bool varias = false;
         try {
-            muchas = std::stol(leer(ini, Seccion, copias)) > 1;
+            varias = std::stol(leer(ini, Seccion, copias)) > 1;
         } catch (const std::out_of_range&) {
-            muchas = true;
+            varias = true;
         } catch (const std::invalid_argument&) {
         }
-        if (muchas) forzadas.push_back({Seccion, copias, "1"});
+        if (!impresos || varias) forzadas.push_back({Seccion, copias, impresos ? "1" : "0"});
     }
     for (const Entrada& e : forzadas)
         if (!ini::writeString(ini, e.seccion, e.clave, e.valor)) return false;

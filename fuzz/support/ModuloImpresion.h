@@ -28,8 +28,8 @@ void escribirParametros(const ArchivosModulo& archivos, bool internet, bool impr
 
 // Makes the parameter file a run may be given, whatever it holds: every entry naming a file
 // or a folder, when it names one, points at the run's own (an internet file keeps its
-// extension), and no more than one copy of a form is asked for. False when the file would
-// not read so afterwards (the input is then left alone).
-bool encerrarParametros(const ArchivosModulo& archivos);
+// extension), and no more than one copy of a form is asked for, none unless `impresos`.
+// False when the file would not read so afterwards (the input is then left alone).
+bool encerrarParametros(const ArchivosModulo& archivos, bool impresos);
 
 }  // namespace fuzz_support
