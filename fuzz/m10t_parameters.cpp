@@ -1,6 +1,6 @@
 // The parameter files of the form-10T print module: a whole run of the module, once every file
 // and folder the parameter file names points into the run's own folder; the data file is
-// the seed data file "declaracion.txt" of the module's data target. By the sum of its bytes
+// the seed data file "certificado.txt" of the module's data target. By the sum of its bytes
 // (fuzz_support::byteSum), one input in eight may ask for printed forms.
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz_support::ArchivosModulo archivos = fuzz_support::archivosModulo("modulo");
     fuzz_support::fileWith("modulo/QVDPAR.TXT", data, size);
     if (!fuzz_support::encerrarParametros(archivos, impresos)) return 0;
-    std::filesystem::copy_file(std::string(TELVO_FUZZ_SEEDS) + "/m10t_data/declaracion.txt", archivos.datos);
+    std::filesystem::copy_file(std::string(TELVO_FUZZ_SEEDS) + "/m10t_data/certificado.txt", archivos.datos);
     (void)fuzz_support::ejecutarM10T(archivos);
     return 0;
 }
