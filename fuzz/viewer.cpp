@@ -59,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int quedan = NodosMostrados;
     for (int i = 0; i < arbol.topLevelItemCount(); ++i) mostrarNodos(ventana, arbol.topLevelItem(i), quedan);
     ventana.cmd_Click(2);  // the listing
+    fuzz_support::emptyFolder("impresos");
     return 0;
 }
