@@ -154,7 +154,7 @@ void F_IMPRESORA::Form_Load() {
     });
     for (const auto& [clave, ini, defecto] : {std::tuple{"LOC", "Localidad", ""}, {"INT", "Interesado", "1"},
                                              {"ADM", "Administracion", "1"}, {"IMP", "Impresora", ""}})
-        pasos.step([&] {
+        pasos.step([&, clave = clave, ini = ini, defecto = defecto] {
             strValorParametro(clave, B_Utilidades_Comun::strLeerINI("($WINDIR)", Ini, Seccion, ini, defecto));
         });
     Mostrar();

@@ -131,7 +131,9 @@ void clsArbolErrores::EliminarNodosVacios(clsGesMSG& p_objGesMensajes) {
             avanzar();
         }
         if (trabajo.empty()) break;
-        for (const auto& [clave, padre] : trabajo) {
+        for (const auto& hoja : trabajo) {
+            const std::string& clave = hoja.first;
+            const std::string& padre = hoja.second;
             intentar([&] {
                 if (!padre.empty()) colErrores.item(padre)->EliminarHijo(clave);
             });

@@ -185,7 +185,7 @@ bool clsImportador::DarFormatoPerceptor(DatosObjetos& p_Objetos, bool& p_booRepr
         asignar("PROVINCIA", correcta ? provincia : std::string());
     });
     for (const auto& [signo, importe] : {std::pair{"SIGNO_PERC_INT", "IMP_PERC_INT"}, {"SIGNO_PERC_ESP", "VAL_PERC_ESP"}})
-        paso([&] {
+        paso([&, signo = signo, importe = importe] {
             if (vb::UCase(vb::Trim(texto(perceptor, signo))) == "N")
                 asignar(importe, -perceptor.item(importe).toCurrency());
         });

@@ -25,10 +25,11 @@ std::string strRutaCatalogo(const std::string& p_strCarpetaModulo, const std::st
     return ruta;
 }
 
+bool booSinPantalla() { return dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr; }
+
 int Iniciar(const std::string& p_strLineaComandos) {
-    const bool sinPantalla = dynamic_cast<ui::BatchDialogs*>(&ui::dialogs()) != nullptr;
     // Without a display nobody can fill in the parameter-entry window.
-    if (vb::Trim(p_strLineaComandos).empty() && sinPantalla) {
+    if (vb::Trim(p_strLineaComandos).empty() && booSinPantalla()) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM10T06");
         return 2;
     }

@@ -8,6 +8,9 @@ namespace m10t::Principal {
 // was written whole and holds no serious entry.
 int Iniciar(const std::string& p_strLineaComandos);
 
+// True when the run has no display (the batch dialog service): no window can be answered.
+bool booSinPantalla();
+
 // The catalogue: TELKAR06.MDB in the folder above the module's, or the development one that
 // the module's own INI names when it switches that on explicitly.
 std::string strRutaCatalogo(const std::string& p_strCarpetaModulo, const std::string& p_strNombreModulo);

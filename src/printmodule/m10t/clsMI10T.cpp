@@ -485,7 +485,9 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
     pasos.step([&] {
         const std::string texto = vb::Trim(clsGestorParametros->strParametro("COP_ADM"));
         copias = texto.empty() ? 0 : static_cast<std::int32_t>(std::stol(texto));
-        previsualizar = clsGestorParametros->strParametro("PREVISUALIZAR") == "X" && !booColectiva;
+        // Without a display nobody could close the preview: the copies are printed as asked.
+        previsualizar = clsGestorParametros->strParametro("PREVISUALIZAR") == "X" && !booColectiva &&
+                        !Principal::booSinPantalla();
         soloUnDoc = clsGestorParametros->strParametro("SOLO_UN_DOC") == "X";
         impresora = clsGestorParametros->strParametro("IMPRESORA");
     });

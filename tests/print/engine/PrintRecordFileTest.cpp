@@ -103,6 +103,16 @@ TEST_F(PrintRecordFileTest, APageWhoseCountDiffersIsRefused) {
     }
 }
 
+TEST_F(PrintRecordFileTest, ANumberBeyondAnyLongIsAnOverflowThatRefusesThePage) {
+    for (const char* numero : {"1e30", "-1e30", "9223372036854775808", "1e400"}) {
+        const std::string ruta = carpeta_.file("GRANDE.TXT");
+        escribir(ruta, std::string("PAG: COD_PAGINA='A' NUM_CAMPOS='") + numero + "' ESPECIAL=''\r\n");
+        dialogos_->expectMessage("Desbordamiento").titled("colCargarPagina");
+        LectorFicheroDOC lector(ruta);
+        EXPECT_FALSE(colCargarPagina(lector).has_value()) << numero;
+    }
+}
+
 TEST_F(PrintRecordFileTest, AppendingCopiesPagesButNotTheHeader) {
     const std::string origen = carpeta_.file("O.TXT"), destino = carpeta_.file("D.TXT");
     escribir(origen, "DOC: A='2'\r\nPAG: COD_PAGINA='X' NUM_CAMPOS='0' ESPECIAL=''\r\nno record\r\nZZZ: Q='1'\r\n");

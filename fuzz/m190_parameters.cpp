@@ -1,0 +1,22 @@
+// The parameter files of the form-190 print module: a whole run of the module, once every file
+// and folder the parameter file names points into the run's own folder; the data file is
+// the seed data file "declaracion.txt" of the module's data target. By the sum of its bytes
+// (fuzz_support::byteSum), one input in eight may ask for printed forms.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "EjecucionM190.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool preparado = (fuzz_support::isolate(), fuzz_support::quietDialogs(), fuzz_support::qtApplication(), true);
+    (void)preparado;
+    const bool impresos = fuzz_support::byteSum(fuzz_support::bytes(data, size)) % 8 == 0;
+    const fuzz_support::ArchivosModulo archivos = fuzz_support::archivosModulo("modulo");
+    fuzz_support::fileWith("modulo/QVDPAR.TXT", data, size);
+    if (!fuzz_support::encerrarParametros(archivos, impresos)) return 0;
+    std::filesystem::copy_file(std::string(TELVO_FUZZ_SEEDS) + "/m190_data/declaracion.txt", archivos.datos);
+    (void)fuzz_support::ejecutarM190(archivos);
+    return 0;
+}
