@@ -86,8 +86,8 @@ TEST_F(PrintRecordFileTest, IndexSkipsUnprintablePagesThatSequentialReadingStill
 }
 
 TEST_F(PrintRecordFileTest, APageWhoseCountDiffersIsRefused) {
-    // The second count, found by fuzzing, lies beyond a Long: quoted as it stands.
-    for (const char* cuenta : {"2", "75555555555555555555"}) {
+    // The other counts, found by fuzzing, lie beyond a Long: quoted as they stand.
+    for (const char* cuenta : {"2", "75555555555555555555", "1e30", "-1e30", "9223372036854775808", "1e400"}) {
         SCOPED_TRACE(cuenta);
         const std::string ruta = carpeta_.file("MAL.TXT");
         escribir(ruta, std::string("PAG: COD_PAGINA='A' NUM_CAMPOS='") + cuenta +
@@ -100,16 +100,6 @@ TEST_F(PrintRecordFileTest, APageWhoseCountDiffersIsRefused) {
         const auto siguiente = colCargarPagina(lector);
         ASSERT_TRUE(siguiente.has_value()) << "the reading goes on with the next page";
         EXPECT_EQ(strPropiedadPagina(*siguiente, "COD_PAGINA"), "B");
-    }
-}
-
-TEST_F(PrintRecordFileTest, ANumberBeyondAnyLongIsAnOverflowThatRefusesThePage) {
-    for (const char* numero : {"1e30", "-1e30", "9223372036854775808", "1e400"}) {
-        const std::string ruta = carpeta_.file("GRANDE.TXT");
-        escribir(ruta, std::string("PAG: COD_PAGINA='A' NUM_CAMPOS='") + numero + "' ESPECIAL=''\r\n");
-        dialogos_->expectMessage("Desbordamiento").titled("colCargarPagina");
-        LectorFicheroDOC lector(ruta);
-        EXPECT_FALSE(colCargarPagina(lector).has_value()) << numero;
     }
 }
 
