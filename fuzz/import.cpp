@@ -50,6 +50,7 @@ struct Juez : InterfazImportacion {
         errores.push_back("No guardado " + propio);
         return false;
     }
+    bool booConfirmarImportacion() override { return true; }
 };
 
 struct SinAvance : AvanceImportacion {
