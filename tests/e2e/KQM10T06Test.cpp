@@ -176,10 +176,11 @@ struct Caja {
     double x = 0, y = 0, ancho = 0, alto = 0;
 };
 
-Caja cajaCodigoBarras() {
-    const std::string svg = contenido(fs::path(TELVO_DATA_DIR) / "M10T" / "_WMF" / "1001C.SVG");
-    const auto en = svg.find("data-contador=\"56\"");
-    EXPECT_NE(en, std::string::npos);
+// The box of the value of a counter on the certificate's form background.
+Caja cajaDelFondo(long contador, const std::string& fondo = "1001C.SVG") {
+    const std::string svg = contenido(fs::path(TELVO_DATA_DIR) / "M10T" / "_WMF" / fondo);
+    const auto en = svg.find("data-contador=\"" + std::to_string(contador) + "\"");
+    EXPECT_NE(en, std::string::npos) << fondo << " " << contador;
     auto atributo = [&](const std::string& nombre) {
         const auto desde = svg.find(nombre + "=\"", en) + nombre.size() + 2;
         return std::stod(svg.substr(desde, svg.find('"', desde) - desde));
@@ -238,7 +239,7 @@ TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
     // Read from the page at a scanner's 300 dpi: one symbol, inside the form's barcode box.
     const auto simbolos = e2e::simbolosImpresos(documentos[0], 1, 300, dir / "pagina");
     ASSERT_EQ(simbolos.size(), 1u);
-    const Caja caja = cajaCodigoBarras();
+    const Caja caja = cajaDelFondo(56);
     EXPECT_GT(simbolos[0].izquierda, caja.x);
     EXPECT_GT(simbolos[0].arriba, caja.y);
     EXPECT_LT(simbolos[0].derecha, caja.x + caja.ancho);
@@ -324,6 +325,73 @@ TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
             EXPECT_EQ(std::stoll(c.texto), std::stoll(esperado));
         else
             EXPECT_EQ(vb::Trim(c.texto), vb::Trim(esperado));
+    }
+}
+
+// The place and date of signature on the printed certificate, for the longest place the data
+// file holds and the longest dates, in both languages: every word inside the form's box, the
+// date whole after as many whole words of the place as the box leaves, and a short place whole.
+TEST_F(KQM10T06, ThePlaceAndDateOfSignatureStayInsideTheirBoxWithTheDateWhole) {
+    struct Firma {
+        const char* idioma;
+        const char* localidad;
+        const char* dia;
+        const char* mes;
+        std::vector<std::string> antes;  // the line's first word
+        std::vector<std::string> fecha;  // the date's words, the place's last one with its comma excepted
+    };
+    const std::string larga = "SAN MILLAN DE LA COGOLLA ALAVA";
+    ASSERT_EQ(larga.size(), 30u) << "the place field of the data file";
+    const Firma casos[] = {
+        {"C", larga.c_str(), "30", "SEPTIEMBRE", {"En"}, {"a", "30", "de", "SEPTIEMBRE", "de", "2006"}},
+        {"E", larga.c_str(), "30", "URTARRILA", {"Non"}, {"n,", "2006.eko", "URTARRILA", "aren", "30(e)(a)n"}},
+        {"C", "BILBAO", "31", "DICIEMBRE", {"En"}, {"a", "31", "de", "DICIEMBRE", "de", "2006"}},
+        {"E", "BILBAO", "31", "ABENDUA", {"Non"}, {"n,", "2006.eko", "ABENDUA", "aren", "31(e)(a)n"}},
+    };
+    int n = 0;
+    for (const Firma& f : casos) {
+        SCOPED_TRACE(std::string(f.idioma) + " " + f.localidad + " " + f.mes);
+        carpeta("firma_" + std::to_string(++n));
+        e2e::Certificado10T c;
+        c.idioma = f.idioma;
+        c.localidad = f.localidad;
+        c.dia = f.dia;
+        c.mes = f.mes;
+        escribir(datos->registros(c));
+        EXPECT_EQ(ejecutar({parametros({{"IDIOMA", f.idioma}})}), 0);
+        EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
+        const auto documentos = pdfs();
+        ASSERT_EQ(documentos.size(), 1u);
+
+        // The words on the box's line, left of its right-hand neighbour, in points.
+        const Caja caja = cajaDelFondo(29, std::string("1001") + f.idioma + ".SVG");
+        const Caja vecina = cajaDelFondo(30, std::string("1001") + f.idioma + ".SVG");
+        std::vector<testing_support::PdfWord> linea;
+        for (const auto& w : testing_support::pdfWords(documentos[0].string()))
+            if (w.page == 1 && w.yMin * 20 >= caja.y && w.yMax * 20 <= caja.y + caja.alto && w.xMin * 20 < vecina.x)
+                linea.push_back(w);
+        ASSERT_GT(linea.size(), f.fecha.size() + 1);
+        for (const auto& w : linea) {
+            EXPECT_GE(w.xMin * 20, caja.x) << w.text;
+            EXPECT_LE(w.xMax * 20, caja.x + caja.ancho) << w.text << " leaves the box";
+        }
+        EXPECT_EQ(linea.front().text, f.antes.front());
+        const std::vector<std::string> cola = [&] {
+            std::vector<std::string> t;
+            for (auto w = linea.end() - static_cast<long>(f.fecha.size()); w != linea.end(); ++w) t.push_back(w->text);
+            return t;
+        }();
+        EXPECT_EQ(cola, f.fecha) << "the date whole";
+        // The place between them: its beginning, or all of it when it fits.
+        std::string lugar;
+        for (auto w = linea.begin() + 1; w != linea.end() - static_cast<long>(f.fecha.size()); ++w)
+            lugar += (lugar.empty() ? "" : " ") + w->text;
+        if (!lugar.empty() && lugar.back() == ',') lugar.pop_back();
+        EXPECT_FALSE(lugar.empty());
+        const std::string entero = f.localidad;
+        EXPECT_EQ(entero.substr(0, lugar.size()), lugar) << "the beginning of the place";
+        EXPECT_TRUE(lugar.size() == entero.size() || entero[lugar.size()] == ' ') << "its whole words: " << lugar;
+        if (entero == "BILBAO") EXPECT_EQ(lugar, "BILBAO");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/UTL_COL.h"
+#include "common/ui/EnviarTecla_Tab.h"
 #include "main/model/FuncionesEntidad.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
@@ -278,8 +279,9 @@ bool F_M10T::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
+            std::int16_t codigo = 13;
+            B_Utilidades_Comun::EnviarTecla_Tab(codigo);
+            return codigo == 0;
         }
     } else if (evento->type() == QEvent::FocusOut && dynamic_cast<ctlTextBox*>(objeto)) {
         // After the box has done its own leaving (decimals cut).

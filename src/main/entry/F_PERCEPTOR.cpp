@@ -256,7 +256,6 @@ void F_PERCEPTOR::Refrescar() {
 
 void F_PERCEPTOR::Pulsar(int p_intIndice) {
     bool grabado = false;
-    bool ejerciciosLeidos = true;
     const bool sinFallo = ui::trappedBool("cmd click", [&] {
         QCoreApplication::processEvents();
         if (p_intIndice == 1) {
@@ -287,27 +286,27 @@ void F_PERCEPTOR::Pulsar(int p_intIndice) {
         DatosGrabados = d;
         Datos = std::move(d);
         grabado = true;
-        if (p_intIndice == 2) ejerciciosLeidos = booEnlace10T();
+        // The recipient is stored, whatever the certificate link below meets: a later store of
+        // this screen updates it instead of inserting it again.
+        booAlta = false;
+        booAceptar = true;
+        if (p_intIndice == 2) Enlace10T();
         return true;
     });
-    if (!sinFallo || !grabado || !ejerciciosLeidos) return;
-    booAlta = false;
-    booAceptar = true;
-    if (p_intIndice == 0) Descargar();
+    if (sinFallo && grabado && p_intIndice == 0) Descargar();
 }
 
-bool F_PERCEPTOR::booEnlace10T() {
+void F_PERCEPTOR::Enlace10T() {
     const ValoresObjeto& per = Datos.item(PER);
     vb::Collection<std::int32_t> ejercicios;
-    const bool leidos = objM10T->booObtenerEjerciciosII(strNifRetenedor, strV(PER, "NIF", per),
-                                                        strV(PER, "COD_REP", per), ejercicios);
+    // Years that cannot be read leave those read so far (2006 at least).
+    objM10T->booObtenerEjerciciosII(strNifRetenedor, strV(PER, "NIF", per), strV(PER, "COD_REP", per), ejercicios);
     if (ejercicios.count() > 1)
         MostrarEjercicios(ejercicios);
     else if (ejercicios.count() == 1)
         Modificar10T(ejercicios.item(1));
     else
         Modificar10T(2006);
-    return leidos;
 }
 
 bool F_PERCEPTOR::booExisteEjercicio(std::int32_t p_lngEjercicio, const vb::Collection<std::int32_t>& p_colEjercicios) {

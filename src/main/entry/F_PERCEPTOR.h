@@ -49,8 +49,8 @@ private:
     void Refrescar();
     void Menor();
     void Pulsar(int p_intIndice);
-    // The 10T link after a store by "10T"; false when the years could not be read.
-    bool booEnlace10T();
+    // The 10T link after a store by "10T".
+    void Enlace10T();
     void MostrarEjercicios(const vb::Collection<std::int32_t>& p_colEjercicios);
 
     // Field rules.

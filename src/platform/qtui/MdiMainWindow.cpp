@@ -5,13 +5,40 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace qtui {
+
+namespace {
+
+// Alt pressed alone takes the keyboard to the menu bar only while the bar shows an entry. An
+// empty bar (a child window's empty menu) leaves the focus where it is, so that the child's
+// keys and access keys still reach it.
+class MenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation && widget) {
+            const QList<QAction*> entries = widget->actions();
+            if (std::none_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isVisible(); }))
+                return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
 
 MdiMainWindow::MdiMainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setCentralWidget(area_);
+    // Made after the bar, so that it is released after it.
+    auto* barStyle = new MenuBarStyle;
+    barStyle->setParent(this);
+    menuBar()->setStyle(barStyle);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         showMenusOf(window);
         nameActiveChild();

@@ -1,5 +1,6 @@
 #include "printmodule/m10t/clsDeclaracion.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/objects/clsgestorObjetos.h"
@@ -258,10 +259,20 @@ bool clsDeclaracion::booValidarLocalidadFechaFirma(DatosObjetos& p_Declaracion, 
         const std::string normal = vb::UCase(vb::Trim(idioma));
         if (normal != "C" && normal != "E") Anotar("002", "AVI", "", p_Errores);
         const std::string s = vb::Trim(clsGestorMensajes->strMensaje("160", "MEN", strIdioma()));
-        const std::string linea =
-            idioma == "E" ? s + " " + localidad + " n, " + anyo + ".eko  " + mes + " aren  " + dia + "(e)(a)n"
-                          : s + " " + localidad + ", a " + dia + " de " + mes + " de " + anyo;
-        AsignarTexto(p_Declaracion, "DEC10T", "IMP_FIRMA", linea);
+        const std::string fecha = idioma == "E" ? " n, " + anyo + ".eko  " + mes + " aren  " + dia + "(e)(a)n"
+                                                : ", a " + dia + " de " + mes + " de " + anyo;
+        // The line is printed in a field as long as the property: a place too long for it is
+        // cut, after its last whole word when it has one, so that the date is printed whole.
+        const long sobra = vb::Len(s + " " + localidad + fecha) - clsGestorObjetos->lngNumero("DEC10T", "IMP_FIRMA");
+        std::string lugar = localidad;
+        if (sobra > 0) {
+            const long cabe = std::max(0L, vb::Len(localidad) - sobra);
+            lugar = vb::Left(localidad, cabe);
+            const std::size_t blanco = lugar.rfind(' ');
+            if (vb::Mid(localidad, cabe + 1, 1) != " " && blanco != std::string::npos) lugar.resize(blanco);
+            lugar = vb::RTrim(lugar);
+        }
+        AsignarTexto(p_Declaracion, "DEC10T", "IMP_FIRMA", s + " " + lugar + fecha);
         return true;
     });
 }

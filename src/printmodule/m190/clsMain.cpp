@@ -503,7 +503,7 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
                     booError = true;
                     objErrores.booActualizarColeccionErrores(0, "304", "AVI", mensaje("304", "AVI"), "", colErrores);
                 } else if (!booError) {
-                    if (!run.booObtenerSalidas(booExistePresentador, colErrores)) booError = true;
+                    if (!run.booObtenerSalidas(booExistePresentador)) booError = true;
                 }
             }
         }

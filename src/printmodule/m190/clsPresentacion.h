@@ -78,7 +78,7 @@ public:
     vb::Currency curTotal_Percepciones() const;
     vb::Currency curTotal_Retenciones() const;
     bool booValidar(mi::ListaErroresMI& p_colErrores);
-    bool booObtenerSalidas(bool p_booExistePresentador, mi::ListaErroresMI& p_colErrores);
+    bool booObtenerSalidas(bool p_booExistePresentador);
     bool booSeleccionarUnidad(bool& p_booCancelado);
     void CrearFicherosTemporales();
     bool booAsignarValoresPorDefecto();

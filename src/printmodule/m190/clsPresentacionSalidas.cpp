@@ -290,7 +290,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booExistePresentador, ClsProce
     return ok;
 }
 
-bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, mi::ListaErroresMI& p_colErrores) {
+bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
     bool ok = true;
     auto paso = [&](const std::function<void()>& cuerpo) {
         try {

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -87,17 +89,53 @@ TEST_F(PantallaCertificado, AnEditIsRecalculatedWhenItsFieldIsLeftAndAcceptStore
     escribir(*f, 14, "500");
     escribir(*f, 15, "100");
     EXPECT_EQ(t(*f, 16), "400,00");
-    // Enter moves to the next field instead of being typed.
-    f->txt[22]->setFocus();
-    QTest::keyClick(f->txt[22], Qt::Key_Return);
-    EXPECT_NE(f->focusWidget(), f->txt[22]);
-    EXPECT_TRUE(t(*f, 22).empty());
 
     f->cmd[0]->click();
     EXPECT_TRUE(f->booAceptar);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(e.consulta("SELECT M10T_RI_2 || '/' || M10T_CNI_2 || '/' || M10T_RAI_2 || '/' || M10T_RAI_1 FROM M10T"),
               "500/100/400/800");
+}
+
+// Keys typed right after an Enter are queued behind it, as the window system queues them: each
+// reaches the field that has the focus when it is handled. Enter moves on as Tab does, past the
+// locked fields, and is typed into none.
+TEST_F(PantallaCertificado, KeysTypedAfterEnterReachTheNextFieldAndEnterIsNotTyped) {
+    auto f = abrir(true);
+    f->activateWindow();
+    QTest::qWaitForWindowActive(f.get(), 1000);
+    f->txt[14]->setFocus(Qt::TabFocusReason);
+    testing_support::processEvents();
+    QWindow* ventana = f->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    const auto encolar = [ventana](Qt::Key tecla, const QString& texto) {
+        QCoreApplication::postEvent(ventana, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
+        QCoreApplication::postEvent(ventana, new QKeyEvent(QEvent::KeyRelease, tecla, Qt::NoModifier, texto));
+    };
+    const auto intro = [&] { encolar(Qt::Key_Return, "\r"); };
+    const auto cifras = [&](const QString& c) {
+        for (QChar d : c) encolar(static_cast<Qt::Key>(d.unicode()), d);
+    };
+    cifras("500");
+    intro();
+    cifras("100");
+    intro();  // past the locked txt(16)
+    cifras("75");
+    intro();
+    testing_support::processEvents(100);
+    EXPECT_EQ(t(*f, 14), "500,00");
+    EXPECT_EQ(t(*f, 15), "100,00");
+    EXPECT_EQ(t(*f, 16), "400,00") << "recalculated as the fields were left";
+    EXPECT_EQ(t(*f, 17), "75,00");
+    EXPECT_EQ(QApplication::focusWidget(), f->txt[18]);
+    EXPECT_TRUE(dialogos->messages().empty());
+
+    // On a command button Enter moves on too: no button is pressed by it.
+    f->cmd[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->cmd[0], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->cmd[1]);
+    EXPECT_FALSE(f->booAceptar);
+    EXPECT_TRUE(f->isVisible());
 }
 
 TEST_F(PantallaCertificado, PrintHandsTheScreenOnWithoutStoringAndCancelStoresNothing) {

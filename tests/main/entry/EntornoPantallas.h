@@ -4,7 +4,11 @@
 // routines the main program hands the screens.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/MdiMainWindow.h"
 #include "platform/vb/Strings.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "screens/runtime/ctlTextBox.h"
@@ -53,6 +58,34 @@ protected:
         testing_support::salir(caja(form, i), siguiente);
     }
     std::string sql(const std::string& consulta) { return m.consulta(consulta); }
+
+    // A list screen as the program shows it: a maximised child window of the main window, gone
+    // when closed, in the active main window.
+    static QMdiSubWindow* comoHija(qtui::MdiMainWindow& mdi, QWidget& lista, QMenu* menuVacio) {
+        QMdiSubWindow* hija =
+            mdi.addChild(&lista, {menuVacio}, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        hija->setAttribute(Qt::WA_DeleteOnClose);
+        hija->showMaximized();
+        activar(mdi);
+        return hija;
+    }
+    // Focus and keys reach only the active window. A window manager activates a window that
+    // is shown or clicked; without one (xvfb) the activation is asked for and arrives later.
+    static void activar(QWidget& ventana) {
+        ventana.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana, 2000)) << "the window was never activated";
+    }
+    // A click on a row of a grid (from 0), which gives the grid the focus.
+    static void clicFila(QTableWidget& rejilla, int fila) {
+        const int y = rejilla.visualRect(rejilla.model()->index(fila, 1)).center().y();
+        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    }
+    // Alt and a letter as the window system hands them to the active window: to its focused
+    // control, unless they are an access key. The button clicks a moment after the keys.
+    static void teclaAcceso(QWidget& ventana, Qt::Key letra) {
+        QTest::keyClick(ventana.window()->windowHandle(), letra, Qt::AltModifier);
+        testing_support::processEvents(300);
+    }
 
     // Keeps a picture of the window for review, under capturas/ of the test's folder.
     static bool captura(QWidget& ventana, const std::string& nombre) {

@@ -272,6 +272,38 @@ TEST_F(PerceptorEdicion, TenTStoresThenOpensTheCertificateAndALaterAcceptUpdates
     EXPECT_EQ(sql("SELECT RETEN_PRACT FROM PERCEPTOR"), "100");
 }
 
+// The certificate years of a recipient come from all its rows: a row of another key whose amount
+// cannot be read makes them fail after "10T" has inserted the new row. That row stays the
+// screen's own: Accept then updates it, and the list is told it was stored.
+TEST_F(PerceptorEdicion, AfterTenTStoredANewRecipientAFailedReadOfItsYearsLeavesAcceptAnUpdate) {
+    crearPerceptor(declarante, "22222222J", "PERCEPTOR UNO PRIMERO");
+    m.base().execute("UPDATE PERCEPTOR SET CLAVE_PER = 'B', SUBCLAVE = 1, GAS_SEG_SOC = 1e300");
+    int abiertos = 0;
+    p->MostrarM10T = [&](DatosObjetos&, bool, const std::string&) { ++abiertos; };
+    auto f = abrir();
+    dialogos->expectMessage("¿Desea recuperar sus datos personales?", ui::Answer::OK);
+    escribir(*f, 0, "22222222J");
+    escribir(*f, 4, "VIZ");
+    escribir(*f, 5, "A");
+    escribir(*f, 8, "1000");
+    escribir(*f, 15, "60");
+    // The years, then the certificate derived from the same rows.
+    dialogos->expectMessage("Desbordamiento").titled("booRecuperarDatos");
+    dialogos->expectMessage("Desbordamiento").titled("booRecuperarDatos");
+    aceptar(*f, 2);
+    EXPECT_EQ(abiertos, 1) << "the certificate opens for 2006 all the same";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERCEPTOR WHERE CLAVE_PER = 'A'"), "1") << ultimo();
+    EXPECT_TRUE(f->booAceptar);
+    EXPECT_TRUE(f->booActivo);
+
+    escribir(*f, 9, "100");
+    aceptar(*f);
+    EXPECT_FALSE(f->booActivo) << ultimo();
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERCEPTOR WHERE CLAVE_PER = 'A'"), "1") << "Accept inserted it again";
+    EXPECT_EQ(sql("SELECT RETEN_PRACT FROM PERCEPTOR WHERE CLAVE_PER = 'A'"), "100");
+    EXPECT_EQ(m.filas("PERCEPTOR"), 2);
+}
+
 TEST_F(PerceptorEdicion, TenTOnASummaryOfAnEarlierYearStoresNothing) {
     m.poner("DEC_190", declaracion, "EJERCICIO", std::int32_t{2005});
     auto f = abrir();

@@ -158,20 +158,29 @@ TEST_F(ListaPerceptores, TheSubkeyShowsAsTheSameCodeInTheListAndOnTheEditScreen)
     EXPECT_EQ(enPantalla, enLaLista);
 }
 
-// With the grid focused by a click on a row, Alt+E deletes that row's recipient.
+// With the grid focused by a click on a row, Alt+E deletes that row's recipient: the list is a
+// child window of the main window, and the keys go to the active window, as for a user.
 TEST_F(ListaPerceptores, DeleteByItsAccessKeyActsOnTheClickedRow) {
-    for (const char* nif : {"22222222J", "33333333P", "44444444A"}) crearPerceptor(declarante, nif, "PERCEPTOR");
-    auto f = abrir();
+    for (const auto& [nif, nombre] : {std::pair{"22222222J", "ALONSO PEREZ ANA"}, std::pair{"33333333P", "BARRIOS RUIZ LUIS"},
+                                      std::pair{"44444444A", "CORTES GIL EVA"}})
+        crearPerceptor(declarante, nif, nombre);
+    qtui::MdiMainWindow mdi;
+    mdi.resize(1000, 700);
+    mdi.show();
+    auto* f = new F_PERCEPTOR_LISTA(*p);
+    ValoresObjeto dec;
+    clsDeclaracion(*m.s).booBAS_MEM(dec, declarante);
+    f->Datos.add(ValoresObjeto(declarante), "RETENEDOR");
+    f->Datos.add(std::move(dec), "DEC_190");
+    comoHija(mdi, *f, f->Mnuvacip);
+    testing_support::processEvents(50);
     auto& rejilla = *f->grdPerceptores->findChild<grid::RejillaLista*>("grdLista");
-    const int y = rejilla.visualRect(rejilla.model()->index(1, 1)).center().y();
-    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    clicFila(rejilla, 1);
+    EXPECT_EQ(QApplication::focusWidget(), &rejilla);
     const std::string nif = elegido(*f, "NIF");
-    ASSERT_FALSE(nif.empty());
+    ASSERT_EQ(nif, "33333333P");
     dialogos->expectMessage("¿Desea eliminar el perceptor?", ui::Answer::Yes);
-    QTest::keyPress(&rejilla, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(&rejilla, Qt::Key_E, Qt::AltModifier);
-    QTest::keyRelease(&rejilla, Qt::Key_Alt, Qt::NoModifier);
-    testing_support::processEvents(300);
+    teclaAcceso(mdi, Qt::Key_E);
     EXPECT_EQ(m.filas("PERCEPTOR"), 2);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM PERCEPTOR WHERE NIF = '" + nif + "'"), "0");
 }

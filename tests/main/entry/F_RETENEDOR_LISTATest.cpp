@@ -189,50 +189,61 @@ TEST_F(ListaDeclarantes, DeletingWhenTheRecipientsCannotBeCountedAsksTheQuestion
 }
 
 // Click a row, so that the grid has the focus, then use the buttons' access keys: each acts on
-// that row, and Alt or Ctrl pressed alone leave the selection where it is.
+// that row, and Alt, Ctrl or Shift pressed alone leave the selection where it is. The list is
+// a child window of the main window, and the keys go to the active window, as for a user.
 TEST_F(ListaDeclarantes, AccessKeysWithTheGridFocusedActOnTheClickedRow) {
     for (const char* nif : {"11111111H", "22222222J", "33333333P", "44444444A"}) crearDeclarante(nif, "EMPRESA");
+    qtui::MdiMainWindow mdi;
+    mdi.resize(1000, 700);
+    mdi.show();
+    const auto abrirLista = [&] {
+        QPointer<F_RETENEDOR_LISTA> f = new F_RETENEDOR_LISTA(*p);
+        comoHija(mdi, *f, f->MnuVacip);
+        testing_support::processEvents(50);
+        return f;
+    };
     // The second row clicked: the grid has the focus.
-    const auto enFila2 = [this](F_RETENEDOR_LISTA& f) -> grid::RejillaLista& {
-        f.activateWindow();
-        testing_support::processEvents(20);
+    const auto enFila2 = [this](F_RETENEDOR_LISTA& f) {
         auto& rejilla = *f.grdRetenedores->findChild<grid::RejillaLista*>("grdLista");
-        const int y = rejilla.visualRect(rejilla.model()->index(1, 1)).center().y();
-        QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+        clicFila(rejilla, 1);
         EXPECT_EQ(elegido(f), "22222222J");
-        EXPECT_TRUE(rejilla.hasFocus());
-        return rejilla;
+        EXPECT_EQ(QApplication::focusWidget(), &rejilla);
     };
-    // An access key clicks its button a moment after the keys, once Alt has been released.
-    const auto acceso = [](grid::RejillaLista& r, Qt::Key letra) {
-        QTest::keyPress(&r, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyClick(&r, letra, Qt::AltModifier);
-        QTest::keyRelease(&r, Qt::Key_Alt, Qt::NoModifier);
-        testing_support::processEvents(300);
-    };
-    auto f = abrir();
-    grid::RejillaLista& rejilla = enFila2(*f);
+    QPointer<F_RETENEDOR_LISTA> f = abrirLista();
+    enFila2(*f);
     for (Qt::Key k : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
-        QTest::keyPress(&rejilla, k);
-        QTest::keyRelease(&rejilla, k);
+        QTest::keyPress(mdi.windowHandle(), k);
+        QTest::keyRelease(mdi.windowHandle(), k);
     }
     EXPECT_EQ(elegido(*f), "22222222J") << "a modifier alone moves nothing";
 
     std::string editado;
-    alAbrirEdicion([&](F_RETENEDOR& e) { editado = caja(e, 0).Text(); });
-    acceso(rejilla, Qt::Key_M);
+    p->MostrarVentanaHija = [&](QWidget& w) {
+        auto& e = static_cast<F_RETENEDOR&>(w);
+        mdi.addChild(&e, {e.MNUVACIO});
+        e.showMaximized();
+        QTimer::singleShot(50, &e, [&e, &editado] {
+            editado = caja(e, 0).Text();
+            if (e.booActivo) e.cmd[1]->click();
+        });
+    };
+    teclaAcceso(mdi, Qt::Key_M);
     EXPECT_EQ(editado, "22222222J");
 
     std::string abierto;
     p->ListaPerceptores = [&](DatosObjetos& d, const std::string&) {
         abierto = m.texto("RETENEDOR", d.item("RETENEDOR"), "NIF");
     };
-    acceso(enFila2(*f), Qt::Key_P);
+    ASSERT_TRUE(f);
+    enFila2(*f);
+    teclaAcceso(mdi, Qt::Key_P);
     EXPECT_EQ(abierto, "22222222J");
+    EXPECT_TRUE(f.isNull()) << "the recipients close the declarant list";
 
-    auto g = abrir();
+    QPointer<F_RETENEDOR_LISTA> g = abrirLista();
+    enFila2(*g);
     dialogos->expectMessage("", ui::Answer::Yes).titled("Eliminar declarante");
-    acceso(enFila2(*g), Qt::Key_E);
+    teclaAcceso(mdi, Qt::Key_E);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM RETENEDOR WHERE NIF = '22222222J'"), "0");
     EXPECT_EQ(m.filas("RETENEDOR"), 3);
 }

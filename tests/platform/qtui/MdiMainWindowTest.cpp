@@ -5,7 +5,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include "platform/qtui/FormControls.h"
 #include "support/qt/QtTestApplication.h"
@@ -82,6 +86,51 @@ TEST(MdiMainWindow, TheTitleNamesTheActiveMaximisedChildAgainWhenAnotherCloses) 
     lista->close();
     testing_support::processEvents(20);
     EXPECT_EQ(main.windowTitle(), "Modelo 190");
+}
+
+// Alt pressed alone takes the keyboard to a menu bar that shows menus, as usual. A child's empty
+// menu leaves the bar empty: Alt alone then leaves the focus in the child, whose access keys
+// still work.
+TEST(MdiMainWindow, AltAloneTakesTheKeyboardToTheMenuBarOnlyWhenItShowsMenus) {
+    testing_support::qtApplication();
+    qtui::MdiMainWindow main;
+    main.menuBar()->addMenu("&Archivo");
+    main.resize(800, 600);
+    main.show();
+    const auto hija = [&](bool menuVacio, int& pulsado) {
+        auto* form = new QWidget;
+        auto* campo = new QLineEdit(form);
+        auto* boton = new QPushButton("&Modificar", form);
+        boton->move(0, 40);
+        QObject::connect(boton, &QPushButton::clicked, [&pulsado] { ++pulsado; });
+        main.addChild(form, menuVacio ? QList<QMenu*>{new QMenu(QString(), form)} : QList<QMenu*>{})->showMaximized();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main, 2000));
+        campo->setFocus();
+        testing_support::processEvents(20);
+        EXPECT_EQ(QApplication::focusWidget(), campo);
+        return campo;
+    };
+    const auto altSolo = [&] {
+        QTest::keyPress(main.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(main.windowHandle(), Qt::Key_Alt);
+        testing_support::processEvents(20);
+    };
+
+    int pulsado = 0;
+    QLineEdit* campo = hija(true, pulsado);
+    altSolo();
+    EXPECT_EQ(QApplication::focusWidget(), campo) << "an empty bar took the keyboard";
+    QTest::keyClick(main.windowHandle(), Qt::Key_M, Qt::AltModifier);
+    testing_support::processEvents(300);
+    EXPECT_EQ(pulsado, 1) << "the child's access key";
+    main.mdiArea().closeAllSubWindows();
+
+    int otro = 0;
+    hija(false, otro);
+    altSolo();
+    EXPECT_EQ(QApplication::focusWidget(), main.menuBar());
+    main.mdiArea().closeAllSubWindows();
 }
 
 }  // namespace
