@@ -12,6 +12,7 @@
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
+#include "common/ui/EnviarTecla_Tab.h"
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
@@ -396,7 +397,8 @@ void F_IMPRESORA::keyPressEvent(QKeyEvent* evento) {
     // Enter moves to the next control, as a Tab.
     if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && !cmd_[0]->hasFocus() &&
         !cmd_[1]->hasFocus()) {
-        focusNextChild();
+        std::int16_t codigo = 13;
+        B_Utilidades_Comun::EnviarTecla_Tab(codigo);
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <fstream>
 
@@ -87,6 +89,22 @@ TEST_F(Impresora, PrintOptionsComeFromTheSharedIniAndAreRememberedNormalised) {
     mostrar([&](QWidget& w) {
         EXPECT_EQ(caja(w, 0)->text().toStdString(), "GASTEIZ");
         EXPECT_FALSE(static_cast<QCheckBox*>(qtui::findControl(w, "ChkPreVi", 0))->isChecked());
+        w.close();
+    });
+    EXPECT_FALSE(dialogo->booAceptarPulsado);
+}
+
+TEST_F(Impresora, EnterMovesToTheNextFieldAsTabDoes) {
+    mostrar([&](QWidget& w) {
+        w.activateWindow();
+        caja(w, 0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(caja(w, 0), Qt::Key_Tab);
+        QWidget* porTab = QApplication::focusWidget();
+        EXPECT_NE(porTab, caja(w, 0));
+        caja(w, 0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(caja(w, 0), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), porTab);
+        EXPECT_TRUE(w.isVisible()) << "Enter in a field does not accept the dialog";
         w.close();
     });
     EXPECT_FALSE(dialogo->booAceptarPulsado);

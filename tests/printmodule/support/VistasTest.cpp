@@ -54,7 +54,8 @@ TEST_P(VistasModulo, TheProgressWindowWhileTheDisketteIsWritten) {
     progreso.curProgreso(vb::Currency());
     progreso.Mostrar();
     progreso.strProcesoEnCurso(mensajes.strMensaje("300", "MEN", idioma()) + " 1/2");
-    progreso.strProcesoGeneral((dir.path() / "RT2006.001").string());
+    // A fixed destination of a removable medium: a random temporary name would make the fit vary.
+    progreso.strProcesoGeneral("/media/usuario/DISCO/RT2006.001");
     progreso.curProgreso(vb::Currency::fromInteger(50));
     testing_support::processEvents(50);
     foto(progreso.Ventana(), "frmProgreso_" + idioma());
