@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "../../tools/import/ImportacionPrueba.h"
 #include "../../tools/viewer/VisorPrueba.h"
@@ -60,6 +61,8 @@ enum class Forma {
     AnfitrionSeVa,  // what the window stands on goes: its list closes, or the main window is asked to
     FinSesion,      // the session ends: every window of the program is asked to close
     FinPrograma,    // the program leaves its event loops while the window waits
+    EscOcupada,     // Esc while the window works (at the box its work shows)
+    CierreOcupada,  // the close box while the window works
 };
 
 const char* nombre(Forma f) {
@@ -71,6 +74,8 @@ const char* nombre(Forma f) {
     case Forma::AnfitrionSeVa: return "se va el anfitrión";
     case Forma::FinSesion: return "fin de sesión";
     case Forma::FinPrograma: return "fin del programa";
+    case Forma::EscOcupada: return "Esc ocupada";
+    case Forma::CierreOcupada: return "casilla ocupada";
     }
     return "";
 }
@@ -127,13 +132,44 @@ void pedirCierreAlGestorDeVentanas(QWidget& ventana) {
 }
 #endif
 
+// The test's dialog service with a hand on the next message box: what the user does while a box
+// shows that a window is at work.
+class AlAvisar : public ui::DialogService {
+public:
+    explicit AlAvisar(ui::DialogService& servicio) : servicio_(servicio) { setDefaultTitle(servicio.defaultTitle()); }
+    std::function<void()> alSiguiente;
+
+    ui::Answer message(const ui::MessageBoxRequest& box) override {
+        if (auto mano = std::exchange(alSiguiente, nullptr)) mano();
+        return servicio_.message(box);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        return servicio_.inputBox(prompt, title, defaultText);
+    }
+    std::optional<std::string> openFile(const ui::FileDialogRequest& r) override { return servicio_.openFile(r); }
+    std::optional<std::string> saveFile(const ui::FileDialogRequest& r) override { return servicio_.saveFile(r); }
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initial) override {
+        return servicio_.chooseFolder(title, initial);
+    }
+    std::optional<std::string> choosePrinter(const std::string& actual) override {
+        return servicio_.choosePrinter(actual);
+    }
+    void setBusy(bool ocupado) override { servicio_.setBusy(ocupado); }
+
+private:
+    ui::DialogService& servicio_;
+};
+
 class Esperas : public ::testing::TestWithParam<Caso> {
 public:
     Esperas() {
         testing_support::qtApplication();
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        anterior_ = ui::installDialogs(avisos);
     }
     ~Esperas() override {
+        ui::installDialogs(anterior_);
         os::setOpener({});
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
@@ -187,6 +223,8 @@ public:
 
     testing_support::TempDir dir;
     testing_support::ScopedScriptedDialogs cuadros;
+    std::shared_ptr<AlAvisar> avisos = std::make_shared<AlAvisar>(*cuadros);
+    std::shared_ptr<ui::DialogService> anterior_;
     std::optional<shell_test::CarpetaPrograma> carpeta;
     std::unique_ptr<ProgramaPrincipal> programa_;
     std::optional<visor_prueba::Entorno> visor;
@@ -206,6 +244,8 @@ struct Ventana {
     Accion cancelar;
     // Makes what the window stands on go away.
     std::function<void(Esperas&, QWidget&)> seVa = nullptr;
+    // Sets the window to work that shows a message box meanwhile.
+    std::function<void(Esperas&, QWidget&)> trabajar = nullptr;
 };
 
 // The edit screen's list goes: every other child window of the main window closes.
@@ -281,7 +321,12 @@ const std::map<std::string, Ventana>& ventanas() {
               t.principal().Ejecutar("mnuImpresion");
               return std::string();
           },
-          boton("cmd", 4), seVaLaPrincipal}},
+          boton("cmd", 4), seVaLaPrincipal,
+          // Printing with no declaration chosen: the filing refuses the selection.
+          [](Esperas& t, QWidget& w) {
+              t.cuadros->expectMessage("");
+              pulsar(w, "cmd", 1);
+          }}},
         {"F_NARVESNET",
          {"F_NARVESNET",
           [](Esperas& t) {
@@ -322,7 +367,14 @@ const std::map<std::string, Ventana>& ventanas() {
               t.principal().Ejecutar("MnuVisor");
               return std::string();
           },
-          boton("cmd", 3), seVaLaPrincipal}},
+          boton("cmd", 3), seVaLaPrincipal,
+          // Loading an internet file that is no archive: the load shows why it failed.
+          [](Esperas& t, QWidget& w) {
+              std::ofstream(t.dir.file("roto.190")) << "no zip";
+              t.cuadros->expectOpenFile(t.dir.file("roto.190"));
+              t.cuadros->expectMessage("No se ha podido descomprimir");
+              pulsar(w, "cmd", 0);
+          }}},
         {"F_IMPORTAR del menú",
          {"F_IMPORTAR",
           [](Esperas& t) {
@@ -417,6 +469,22 @@ void actuar(Esperas& t, QWidget& w, const Caso& caso, const Ventana& ventana) {
     case Forma::FinPrograma:
         QCoreApplication::exit(0);
         break;
+    case Forma::EscOcupada:
+    case Forma::CierreOcupada: {
+        const Forma mientras = caso.forma == Forma::EscOcupada ? Forma::Esc : Forma::CasillaCierre;
+        const QPointer<QWidget> ventanaOcupada(&w);
+        t.avisos->alSiguiente = [&t, ventanaOcupada, mientras, &caso, &ventana] {
+            if (!ventanaOcupada) return;
+            Caso durante = caso;
+            durante.forma = mientras;
+            actuar(t, *ventanaOcupada, durante, ventana);
+            EXPECT_TRUE(ventanaOcupada && ventanaOcupada->isVisible()) << "closed while at work";
+        };
+        ventana.trabajar(t, w);
+        EXPECT_FALSE(t.avisos->alSiguiente) << "no box showed the window at work";
+        t.avisos->alSiguiente = nullptr;
+        break;
+    }
     }
 }
 
@@ -545,6 +613,9 @@ std::vector<Caso> casos() {
         for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma}) caso(ventana, f, leido);
         caso(ventana, Forma::AnfitrionSeVa, leido, true);
     }
+    // Closing is refused while the filing or a file's load runs; Esc is refused as the close is.
+    for (const char* ventana : {"F_SELECCION", "F_PANTALLA_VISOR del menú"})
+        for (Forma f : {Forma::EscOcupada, Forma::CierreOcupada}) caso(ventana, f, "", true);
     // The offer of the online service: Esc does what the close box does, which answers nothing.
     boton("F_NARVESNET", "cmd", 0, "sí, Mostrar=S");
     boton("F_NARVESNET", "cmd", 1, "no, Mostrar=S");
