@@ -39,6 +39,7 @@
 #include "screens/runtime/clsGestorPantallas.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 #include "tools/backup/F_INFORME_CS.h"
 #include "tools/backup/VentanasCopiaQt.h"
@@ -52,6 +53,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::pulsar;
+using testing_support::ventanaVisible;
 
 enum class Forma {
     Esc,            // the Esc key where the focus is
@@ -92,18 +95,6 @@ struct Caso {
 
 void PrintTo(const Caso& caso, std::ostream* salida) {
     *salida << caso.ventana << ", " << nombre(caso.forma) << (caso.indice >= 0 ? " " + std::to_string(caso.indice) : "");
-}
-
-QWidget* visible(const QString& objeto) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->isVisible() && w->objectName() == objeto) return w;
-    return nullptr;
-}
-
-void pulsar(QWidget& ventana, const char* control, int indice) {
-    auto* boton = qobject_cast<QPushButton*>(qtui::findControl(ventana, control, indice));
-    ASSERT_NE(boton, nullptr) << control << "(" << indice << ")";
-    boton->click();
 }
 
 QMdiSubWindow* ventanaHija(QWidget& w) { return qobject_cast<QMdiSubWindow*>(w.parentWidget()); }
@@ -502,7 +493,7 @@ TEST_P(Esperas, EveryWayOfClosingEndsTheWaitAndTheProgramGoesOn) {
     QTimer mano;
     QObject::connect(&mano, &QTimer::timeout, [&] {
         if (!actuado) {
-            QWidget* w = visible(objeto);
+            QWidget* w = ventanaVisible(objeto);
             if (!w) return;
             actuado = true;
             vigilada = w;
@@ -526,7 +517,7 @@ TEST_P(Esperas, EveryWayOfClosingEndsTheWaitAndTheProgramGoesOn) {
     plazo.setSingleShot(true);
     QObject::connect(&plazo, &QTimer::timeout, [&] {
         vencido = true;
-        if (QWidget* w = visible(objeto)) ventana.cancelar(*w);
+        if (QWidget* w = ventanaVisible(objeto)) ventana.cancelar(*w);
         QCoreApplication::exit(0);
     });
     // Inside the program's own event loop, so that the program can leave it.
@@ -550,7 +541,7 @@ TEST_P(Esperas, EveryWayOfClosingEndsTheWaitAndTheProgramGoesOn) {
     std::string esperado = caso.leido;
     if (esperado.starts_with("{carpeta}")) esperado.replace(0, 9, dir.path().string());
     EXPECT_EQ(leido, esperado);
-    EXPECT_EQ(visible(objeto), nullptr);
+    EXPECT_EQ(ventanaVisible(objeto), nullptr);
     // Its caller let it go: nothing of the window outlives the wait.
     EXPECT_TRUE(vigilada.isNull() || quedo) << "still there: " << vigilada->metaObject()->className();
     if (conPrograma()) {

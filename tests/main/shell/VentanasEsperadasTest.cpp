@@ -15,21 +15,13 @@
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
 
-QWidget* visible(const QString& nombre) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == nombre) return w;
-    return nullptr;
-}
-
-void pulsar(QWidget& ventana, const char* control, int indice) {
-    QWidget* boton = qtui::findControl(ventana, control, indice);
-    ASSERT_NE(boton, nullptr) << control << indice;
-    static_cast<QPushButton*>(boton)->click();
-}
+using testing_support::pulsar;
+using testing_support::ventanaVisible;
 
 void escape(QWidget& w) {
     w.activateWindow();
@@ -67,7 +59,7 @@ TEST_F(VentanasEsperadas, TheMainWindowStaysWhileTheQueryIsOpenAndTheQueryKeepsW
     bool pedida = false, abierta = false, buscado = false;
     cuadros->expectMessage("No se ha encontrado ningún perceptor");
     QTimer::singleShot(100, [&] {
-        QWidget* consulta = visible("F_CONSULTA_PER");
+        QWidget* consulta = ventanaVisible("F_CONSULTA_PER");
         ASSERT_NE(consulta, nullptr);
         cierreDelGestorDeVentanas(ventana());
         pedida = true;
