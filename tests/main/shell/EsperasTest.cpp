@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "../../tools/import/ImportacionPrueba.h"
@@ -315,7 +316,7 @@ const std::map<std::string, Ventana>& ventanas() {
           boton("cmd", 4), seVaLaPrincipal,
           // Printing with no declaration chosen: the filing refuses the selection.
           [](Esperas& t, QWidget& w) {
-              t.cuadros->expectMessage("");
+              t.cuadros->expectMessage("No ha seleccionado ninguna declaración.");
               pulsar(w, "cmd", 1);
           }}},
         {"F_NARVESNET",
@@ -619,7 +620,9 @@ std::vector<Caso> casos() {
     boton("F_RD190", "Cmd", 2, "sigue");
     for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4}) caso("F_RD190", f, "sigue", true);
     caso("F_RD190", Forma::FinPrograma, "sigue");
-    // The tools' windows as their callers wait for them.
+    // The tools' windows as their callers wait for them. The session's end asks the program's
+    // windows in no set order, and the main window refuses while it waits: a way of its own
+    // only where no main window is open.
     const auto todas = [&](const char* ventana, const std::string& leido) {
         for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinSesion, Forma::FinPrograma})
             caso(ventana, f, leido);
