@@ -11,7 +11,8 @@ namespace qtui {
 
 // Returns when `activa` answers false: true. Returns false when the application quits while
 // the window is still active (every event loop of the program ends then, and so does the wait).
-bool esperarMientras(const std::function<bool()>& activa, std::chrono::milliseconds turno = std::chrono::milliseconds(100));
+bool esperarMientras(const std::function<bool()>& activa,
+                     std::chrono::milliseconds turno = std::chrono::milliseconds(100));
 
 // The same for a window that tells when it may be done: each `aviso` of `emisor` looks at once,
 // without waiting for the turn (the window's finished or state-changed signal).

@@ -98,7 +98,8 @@ protected:
         SCOPED_TRACE(nif + " without an address");
         crearDeclarante("87654321X", "SIN DOMICILIO SA");
         const std::string donde = " FROM PERSONAS WHERE NIF = '" + nif + "'";
-        EXPECT_EQ(sql("SELECT MUNICIPIO_COD" + donde), sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
+        EXPECT_EQ(sql("SELECT MUNICIPIO_COD" + donde),
+                  sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
         EXPECT_EQ(sql("SELECT COUNT(*)" + donde + " AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"), "1");
         EXPECT_EQ(sql("SELECT CP" + donde), "");
     }

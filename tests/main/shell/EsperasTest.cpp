@@ -95,7 +95,8 @@ struct Caso {
 };
 
 void PrintTo(const Caso& caso, std::ostream* salida) {
-    *salida << caso.ventana << ", " << nombre(caso.forma) << (caso.indice >= 0 ? " " + std::to_string(caso.indice) : "");
+    *salida << caso.ventana << ", " << nombre(caso.forma)
+            << (caso.indice >= 0 ? " " + std::to_string(caso.indice) : "");
 }
 
 QMdiSubWindow* ventanaHija(QWidget& w) { return qobject_cast<QMdiSubWindow*>(w.parentWidget()); }
@@ -180,7 +181,8 @@ public:
                           "('A48000001', 'TALLERES SA'), ('22222222J', 'TRABAJADOR')");
             datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
             datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A48000001', 2006)");
-            datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) VALUES (1, 'A48000001', '22222222J', 'A')");
+            datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) "
+                          "VALUES (1, 'A48000001', '22222222J', 'A')");
             // Yes of the online-service offer opens nothing for real.
             os::setOpener("true");
         }
@@ -257,7 +259,8 @@ std::string desdeDeclarantes(Esperas& t, int indice) {
 
 const std::map<std::string, Ventana>& ventanas() {
     static const std::map<std::string, Ventana> tabla = {
-        {"F_RETENEDOR", {"F_RETENEDOR", [](Esperas& t) { return desdeDeclarantes(t, 0); }, boton("cmd", 1), seVaLaLista}},
+        {"F_RETENEDOR",
+         {"F_RETENEDOR", [](Esperas& t) { return desdeDeclarantes(t, 0); }, boton("cmd", 1), seVaLaLista}},
         {"F_PERCEPTOR",
          {"F_PERCEPTOR",
           [](Esperas& t) {
@@ -582,7 +585,8 @@ std::vector<Caso> casos() {
         caso(modal, Forma::FinPrograma, leido);
     }
     boton("F_NIF", "Cmd", 1, "1 A48000001");
-    for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma}) caso("F_NIF", f, "1 A48000001");
+    for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma})
+        caso("F_NIF", f, "1 A48000001");
     boton("frmListaOrdenar", "cmdOrdenar", 0, "");
     boton("frmListaOrdenar", "cmdOrdenar", 1, "");
     for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma}) caso("frmListaOrdenar", f, "");
@@ -615,7 +619,8 @@ std::vector<Caso> casos() {
         caso("F_NARVESNET", f, "no, Mostrar=-");
     boton("F_IMPRESORA", "Cmd", 0, "aceptado");
     boton("F_IMPRESORA", "Cmd", 1, "cancelado");
-    for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma}) caso("F_IMPRESORA", f, "cancelado");
+    for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4, Forma::FinPrograma})
+        caso("F_IMPRESORA", f, "cancelado");
     // The previous year's offer: its three choices are the only ways out.
     boton("F_RD190", "Cmd", 2, "sigue");
     for (Forma f : {Forma::Esc, Forma::CasillaCierre, Forma::AltF4}) caso("F_RD190", f, "sigue", true);

@@ -35,7 +35,8 @@ TEST(ComprobacionRotulos, ACaptionCutByItsControlIsFoundAndOneThatFitsIsNot) {
     // Without a buddy the "&" shows; a dotted leader is meant to be cut.
     control<QLabel>(ventana, "ampersand", "A&&B&C", {10, 70, ventana.fontMetrics().horizontalAdvance("A&B&C") - 1, 20});
     control<QLabel>(ventana, "lider", "Total . . . . . . . . . . . . . . . . . . . .", {10, 100, 8 * letra, 20});
-    auto* envuelta = control<QLabel>(ventana, "envuelta", "una dos tres cuatro cinco seis siete", {10, 130, 6 * letra, 20});
+    auto* envuelta =
+        control<QLabel>(ventana, "envuelta", "una dos tres cuatro cinco seis siete", {10, 130, 6 * letra, 20});
     envuelta->setWordWrap(true);
     // A label keeps a few pixels off the field right after it.
     control<QLabel>(ventana, "pegada", "NIF", {10, 160, ventana.fontMetrics().horizontalAdvance("NIF") + 1, 20});
@@ -58,7 +59,8 @@ TEST(ComprobacionRotulos, ACaptionCutByItsControlIsFoundAndOneThatFitsIsNot) {
 TEST(ComprobacionRotulos, ThePushButtonsMarginsCountOnlyWhenAskedFor) {
     testing_support::qtApplication();
     QDialog ventana;
-    auto* boton = control<QPushButton>(ventana, "cmd", "...", {0, 0, ventana.fontMetrics().horizontalAdvance("...") + 6, 25});
+    const int ancho = ventana.fontMetrics().horizontalAdvance("...") + 6;
+    auto* boton = control<QPushButton>(ventana, "cmd", "...", {0, 0, ancho, 25});
     ventana.show();
     EXPECT_EQ(testing_support::textosQueNoCaben(ventana, Medida::Dibujo).size(), 0);
     EXPECT_EQ(testing_support::textosQueNoCaben(ventana, Medida::Estilo).size(), 1) << boton->width();

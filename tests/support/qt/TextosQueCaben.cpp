@@ -19,7 +19,8 @@ namespace {
 
 QString nombre(const QWidget& w) {
     const QVariant indice = w.property("controlIndex");
-    return w.objectName() + (indice.isValid() && indice.toInt() >= 0 ? "(" + QString::number(indice.toInt()) + ")" : "");
+    const bool enArray = indice.isValid() && indice.toInt() >= 0;
+    return w.objectName() + (enArray ? "(" + QString::number(indice.toInt()) + ")" : "");
 }
 
 // The caption as it shows: "&&" is an ampersand, a single "&" marks the access key.
@@ -91,10 +92,10 @@ void boton(const QAbstractButton& b, Medida medida, QStringList& fuera) {
     if (qobject_cast<const QCheckBox*>(&b) || qobject_cast<const QRadioButton*>(&b)) {
         // The mark, the space after it and the text, with the style's margins.
         const bool casilla = qobject_cast<const QCheckBox*>(&b);
-        necesita = std::max(b.sizeHint().width(),
-                            ancho + icono +
-                                estilo.pixelMetric(casilla ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth) +
-                                estilo.pixelMetric(casilla ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing));
+        const int marca = estilo.pixelMetric(casilla ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
+        const int hueco =
+            estilo.pixelMetric(casilla ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        necesita = std::max(b.sizeHint().width(), ancho + icono + marca + hueco);
     } else if (qobject_cast<const QPushButton*>(&b)) {
         // The text and the icon beside it inside the button's frame, and with Medida::Estilo its margins.
         const int margen = medida == Medida::Estilo ? estilo.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) : 0;
@@ -115,10 +116,10 @@ void cabecera(const QHeaderView& h, Medida medida, QStringList& fuera) {
         QStyleOptionHeader opcion;
         opcion.initFrom(&h);
         opcion.text = titulo;
-        const QSize necesita =
-            medida == Medida::Estilo
-                ? h.style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), &h)
-                : QSize(h.fontMetrics().horizontalAdvance(titulo) + 2 * h.style()->pixelMetric(QStyle::PM_HeaderMargin), 0);
+        const int margenes = 2 * h.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const QSize necesita = medida == Medida::Estilo
+                                   ? h.style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), &h)
+                                   : QSize(h.fontMetrics().horizontalAdvance(titulo) + margenes, 0);
         if (h.orientation() == Qt::Horizontal && necesita.width() > h.sectionSize(s))
             anotar(fuera, vista + " column " + QString::number(s + 1), titulo, necesita.width(), h.sectionSize(s));
         if (h.orientation() == Qt::Vertical && necesita.width() > h.width())
