@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "DatosUsuario.h"
 #include "platform/compress/Dcl.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
@@ -24,15 +25,7 @@ public:
     Trabajo() {
         std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "RERARI06.MDB", base());
         auto db = db::Database::open(base(), db::OpenMode::Shared);
-        const std::string n = std::to_string(Recipients);
-        db->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
-        db->execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                    ") INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM n");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                    ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
-                    "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
+        bench_datos::llenarDeclarante(*db, Recipients);
     }
     const std::string& folder() const { return folder_; }
     std::string base() const { return folder_ + "/RERARI06.MDB"; }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DatosUsuario.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/db/Database.h"
@@ -41,15 +42,7 @@ public:
 private:
     void llenar(long perceptores) {
         auto db = db::Database::open(carpeta_ + "/RERARI06.MDB", db::OpenMode::Shared);
-        const std::string n = std::to_string(perceptores);
-        db->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
-        db->execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                    ") INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM n");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                    ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
-                    "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
+        bench_datos::llenarDeclarante(*db, perceptores);
     }
 
     testing_support::TempDir dir_;

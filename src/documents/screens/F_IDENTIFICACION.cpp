@@ -21,7 +21,7 @@ F_IDENTIFICACION::F_IDENTIFICACION(QWidget* parent)
     cabeza->setWordWrap(true);
     controlTwips<QLabel>(fra, "lbl", 1, 360, 960, 1095, 255);
     // Captions wider than their controls in this font widen them, into the room beside them.
-    const double chk[7][3] = {{720, 1320, 3090}, {720, 1680, 3015}, {720, 2040, 3015}, {3840, 1320, 3015},
+    const double chk[7][3] = {{720, 1320, 3120}, {720, 1680, 3015}, {720, 2040, 3015}, {3840, 1320, 3015},
                               {3840, 1680, 3015}, {3840, 2040, 1335}, {5880, 1320, 1335}};
     for (int i = 0; i < 7; ++i) controlTwips<QCheckBox>(fra, "chk", i, chk[i][0], chk[i][1], chk[i][2], 255);
     controlTwips<QLabel>(fra, "lbl", 2, 360, 2520, 3615, 255);

@@ -1,5 +1,6 @@
 #pragma once
-// The picture of the print buttons of the filing library's windows: a small printer.
+// The picture of the print buttons of the filing windows and the viewer: a small printer, drawn
+// at the size of the button's icon.
 #include <QIcon>
 
-QIcon imagenImpresora();
+QIcon imagenImpresora(int lado = 16);

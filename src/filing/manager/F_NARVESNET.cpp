@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
@@ -130,10 +130,8 @@ bool F_NARVESNET::booConectarNarvesnet(const std::string& p_strIdioma, const std
     if (!ofrecer) return false;
     cargar();
     qtui::centrarEnPantalla(*this);
-    QEventLoop espera;
-    QObject::connect(this, &QDialog::finished, &espera, &QEventLoop::quit);
     show();
-    if (booActivo) espera.exec();
+    qtui::esperarMientras([this] { return booActivo; }, *this, &QDialog::finished, std::chrono::milliseconds(50));
     return booSiPulsado;
 }
 
@@ -193,12 +191,9 @@ void F_NARVESNET::pulsar(int indice) {
 }
 
 void F_NARVESNET::reject() {
-    // Escape answers No; the close box closes without an answer.
-    if (isVisible() && !cerrando_) {
-        pulsar(1);
-        return;
-    }
-    QDialog::reject();
+    // Esc does what the close box does: the window closes without an answer.
+    if (cerrando_) QDialog::reject();
+    else close();
 }
 
 void F_NARVESNET::closeEvent(QCloseEvent* evento) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/ui/VentanaMensajesQt.h"
+#include "filing/errortree/ImagenImpresora.h"
 #include "filing/manager/F_ORDEN.h"
 #include "filing/manager/clsGesPresentacion.h"
 #include "platform/print/Printer.h"
@@ -41,25 +42,16 @@ void silencioso(F&& accion) {
 
 // The pictures of the filing buttons: a printer and a globe.
 QIcon imagen(bool internet) {
+    if (!internet) return imagenImpresora(24);
     QPixmap lienzo(24, 24);
     lienzo.fill(Qt::transparent);
     QPainter p(&lienzo);
     p.setRenderHint(QPainter::Antialiasing);
-    if (internet) {
-        p.setPen(QPen(QColor(20, 70, 160), 2));
-        p.setBrush(QColor(200, 225, 255));
-        p.drawEllipse(2, 2, 20, 20);
-        p.drawEllipse(8, 2, 8, 20);
-        p.drawLine(2, 12, 22, 12);
-    } else {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawRect(6, 2, 12, 7);
-        p.setBrush(QColor(150, 150, 150));
-        p.drawRect(2, 9, 20, 9);
-        p.setBrush(Qt::white);
-        p.drawRect(6, 14, 12, 8);
-    }
+    p.setPen(QPen(QColor(20, 70, 160), 2));
+    p.setBrush(QColor(200, 225, 255));
+    p.drawEllipse(2, 2, 20, 20);
+    p.drawEllipse(8, 2, 8, 20);
+    p.drawLine(2, 12, 22, 12);
     return QIcon(lienzo);
 }
 

@@ -1,6 +1,5 @@
 #include "filing/manager/clsGesPresentacion.h"
 
-#include <QEventLoop>
 #include <QWidget>
 
 #include "common/UTL_FIC.h"
@@ -16,6 +15,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -252,10 +252,9 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion() {
     });
     pasos.step([&] {
         if (!pantalla) return;
-        QEventLoop espera;
-        QObject::connect(pantalla.get(), &QDialog::finished, &espera, &QEventLoop::quit);
         pantalla->show();
-        if (pantalla->booActivo) espera.exec();
+        // The window is looked at as soon as it has finished, not at the next turn.
+        qtui::esperarMientras([&] { return pantalla->booActivo; }, *pantalla, &QDialog::finished);
     });
     frmSeleccion = nullptr;
     pantalla.reset();

@@ -2,19 +2,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
 
 #include "data/catalogs/clsGestorMensajes.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/MdiMainWindow.h"
 #include "platform/qtui/ScreenFont.h"
@@ -172,11 +171,5 @@ void F_PROCESO10T::closeEvent(QCloseEvent* event) {
 }
 
 void F_PROCESO10T::EsperarCierre() {
-    QEventLoop espera;
-    QTimer vigilante;
-    QObject::connect(&vigilante, &QTimer::timeout, &espera, [&] {
-        if (!booActivo) espera.quit();
-    });
-    vigilante.start(100);
-    if (booActivo) espera.exec();
+    qtui::esperarMientras([this] { return booActivo; });
 }

@@ -38,7 +38,7 @@ public:
     // Completes the last line with the validation result.
     void AsignarValidacion(bool p_booCorrecto);
     void FinValidacion();
-    // Runs the event loop until the window is unloaded.
+    // Runs the event loop until the window is unloaded or the program is ending.
     void EsperarCierre();
 
     QGroupBox* fra = nullptr;

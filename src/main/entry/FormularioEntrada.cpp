@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QThread>
 #include <QTimer>
 
 #include "main/entry/FiltroEventosEntrada.h"
 #include "main/model/ClsPersona.h"
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/TELVO_MAIN.h"
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
@@ -32,10 +32,7 @@ FormularioEntrada::~FormularioEntrada() {
 }
 
 void FormularioEntrada::EsperarMientrasActivo() const {
-    while (booActivo) {
-        QThread::msleep(100);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    qtui::esperarMientras([this] { return booActivo; });
 }
 
 void FormularioEntrada::MostrarHija(FormularioEntrada& p_Form, const ServiciosPantallas& p_Servicios) {

@@ -31,7 +31,8 @@ public:
 
     std::map<int, ctlTextBox*> txt;
 
-    // Lets pending window events run while the screen stays active (the opener's wait).
+    // Lets pending window events run while the screen stays active (the opener's wait); it
+    // also ends when the program is ending.
     void EsperarMientrasActivo() const;
     // A child-window screen shown by its opener: as the main window's child when the
     // program gives one, else as a window of its own. The opener keeps it, waits while it

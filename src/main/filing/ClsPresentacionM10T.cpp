@@ -1,9 +1,6 @@
 // The form-10T certificate run of ClsPresentacion.
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -13,6 +10,7 @@
 #include "main/filing/ClsPresentacion.h"
 #include "main/filing/EntregaPresentacion.h"
 #include "main/model/FuncionesEntidad.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 
@@ -218,10 +216,7 @@ bool ClsPresentacion::booRealizarPresentacionM10T(const FilasRecipientes& p_Fila
         paso([&] {
             log->FinValidacion();
             if (log->booMarcaError()) {
-                while (log->booActivo()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    QCoreApplication::processEvents();
-                }
+                qtui::esperarMientras([&] { return log->booActivo(); });
             } else {
                 log->Cerrar();
             }

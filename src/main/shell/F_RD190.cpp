@@ -72,6 +72,7 @@ bool booCopiarDatosAnterior(const std::string& p_strBaseDatosAnterior, const std
 }
 
 F_RD190::F_RD190(QWidget* parent) : QDialog(parent) {
+    qtui::setControlName(*this, "F_RD190");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* capa = new QVBoxLayout(this);

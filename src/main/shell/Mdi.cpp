@@ -7,9 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QEventLoop>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -33,6 +31,7 @@
 #include "main/shell/ServiciosPrograma.h"
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -45,18 +44,6 @@
 namespace {
 
 std::string clave(const std::string& control, int indice) { return control + "(" + std::to_string(indice) + ")"; }
-
-// Lets the program run until `activo` turns False, looking every 100 ms; it also ends when
-// the program leaves its event loops.
-void EsperarMientras(const bool& activo) {
-    QEventLoop espera;
-    QTimer vigilante;
-    QObject::connect(&vigilante, &QTimer::timeout, &espera, [&] {
-        if (!activo) espera.quit();
-    });
-    vigilante.start(100);
-    if (activo) espera.exec();
-}
 
 const std::string ClaveCopia = "COP_190_2006";
 
@@ -380,7 +367,7 @@ void Mdi::Consultas() {
         consulta.strBDEscritura = programa_.strRutaTrabajo("RERARI06.MDB");
         consulta.setEnabled(true);
         consulta.show();
-        EsperarMientras(consulta.booActivo);
+        qtui::esperarMientras([&] { return consulta.booActivo; });
         return true;
     });
 }

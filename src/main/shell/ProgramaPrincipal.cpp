@@ -1,7 +1,6 @@
 #include "main/shell/ProgramaPrincipal.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
@@ -16,6 +15,7 @@
 #include "main/shell/Mdi.h"
 #include "main/shell/clsInstalacion.h"
 #include "main/shell/clsObtenerBdAnterior.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -293,10 +293,7 @@ bool ProgramaPrincipal::RecuperarDatosEjercicioAnterior(const std::string& p_str
         recuperacion.Definicion = &goGestorPantallas->Definiciones.item("F_RD190");
     recuperacion.strMensajeFallo = [this](const std::string& idioma) { return strObtenerMensaje("PAN", 40, idioma); };
     recuperacion.show();
-    while (recuperacion.booActivo) {
-        QThread::msleep(100);
-        QCoreApplication::processEvents();
-    }
+    qtui::esperarMientras([&] { return recuperacion.booActivo; });
     return !recuperacion.booCopiaFallida;
 }
 

@@ -1,15 +1,14 @@
 #include "print/engine/ClsProcesadorImpresion.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <cstdio>
 #include <random>
 
 #include "common/UTL_FIC.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Currency.h"
@@ -610,16 +609,9 @@ void ClsProcesadorImpresion::Preview(bool p_booMostrarEjemplarNoValido, const st
         ventana->lngTipoPreview = p_lngTipoPreview;
         ventana->show();
         // The wait ends when the window has closed, whatever closed it.
-        QEventLoop espera;
-        QTimer sondeo;
-        QObject::connect(&sondeo, &QTimer::timeout, &espera, [&] {
-            if (!ventana || !ventana->booActivo || !ventana->isVisible()) espera.quit();
-        });
-        ventana->alCerrar = [&espera] { espera.quit(); };
-        sondeo.start(200);
-        if (ventana->booActivo && ventana->isVisible()) espera.exec();
+        qtui::esperarMientras([&] { return ventana && ventana->booActivo && ventana->isVisible(); },
+                              std::chrono::milliseconds(200));
         if (ventana && ventana->booImprimir) p_booEleccion = true;
-        if (ventana) ventana->alCerrar = nullptr;
         delete ventana.data();
         QThread::msleep(100);
         QCoreApplication::processEvents();

@@ -445,7 +445,6 @@ void F_PREVIEW::closeEvent(QCloseEvent* event) {
     indice_.reset();
     objPI = nullptr;
     booActivo = false;
-    if (alCerrar) alCerrar();
 }
 
 void F_PREVIEW::resizeEvent(QResizeEvent* event) {

@@ -31,8 +31,6 @@ public:
     bool booMostrarEjemplarNoValido = false;
     bool booImprimir = false;
     bool booActivo = false;
-    // Called once the window has unloaded.
-    std::function<void()> alCerrar;
 
     // Controls, by the names of the layout.
     QPushButton* cmd(int i) const { return cmd_[i]; }

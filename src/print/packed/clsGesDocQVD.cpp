@@ -1,13 +1,12 @@
 #include "print/packed/clsGesDocQVD.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
+#include "platform/qtui/Espera.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -337,13 +336,7 @@ void clsGesDocQVD::PrevisualizarDocumento(const std::string& p_strDocumento, con
         if (!ventana->booAbrirDocumento(p_strDocumento, false)) ventana->booAbrirDocumento(p_strDocumentoBlanco, false);
         ventana->show();
         // The window's events run here until it has closed.
-        QEventLoop espera;
-        QTimer sondeo;
-        QObject::connect(&sondeo, &QTimer::timeout, &espera, [&] {
-            if (!ventana->booActivo) espera.quit();
-        });
-        sondeo.start(100);
-        if (ventana->booActivo) espera.exec();
+        qtui::esperarMientras([&] { return ventana->booActivo; });
     } catch (...) {
         ui::showFailure("PrevisualizarDocumento", ui::describeCurrentException());
     }

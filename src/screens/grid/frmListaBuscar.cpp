@@ -4,13 +4,14 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
@@ -104,15 +105,10 @@ void frmListaBuscar::Mostrar() {
 }
 
 void frmListaBuscar::EsperarEstado(int estado) {
-    if (estado_ != estado) return;
     // The window may go while it is waited for (with its owner): the wait ends then too, and
     // nothing of the window is touched after it.
-    QEventLoop espera;
-    connect(this, &frmListaBuscar::estadoCambiado, &espera, [this, &espera, estado] {
-        if (estado_ != estado) espera.quit();
-    });
-    connect(this, &QObject::destroyed, &espera, &QEventLoop::quit);
-    espera.exec();
+    const QPointer<frmListaBuscar> vivo(this);
+    qtui::esperarMientras([&] { return vivo && vivo->estado_ == estado; }, *this, &frmListaBuscar::estadoCambiado);
 }
 
 long frmListaBuscar::intIndiceCampo(const std::string& encabezado) const {

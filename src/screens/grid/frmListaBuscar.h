@@ -33,7 +33,8 @@ public:
 
     // Loads and shows the window without making it modal.
     void Mostrar();
-    // Returns once Estado differs from `estado`, letting the application run meanwhile.
+    // Returns once Estado differs from `estado`, the window has gone or the program is ending,
+    // letting the application run meanwhile.
     void EsperarEstado(int estado);
     // The index in colCampos of the first definition with that heading; -1 for none.
     long intIndiceCampo(const std::string& encabezado) const;

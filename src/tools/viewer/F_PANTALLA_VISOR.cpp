@@ -18,6 +18,7 @@
 #include "common/UTL_FOR.h"
 #include "common/ui/VentanaMensajesQt.h"
 #include "filing/errortree/F_AVANCE.h"
+#include "filing/errortree/ImagenImpresora.h"
 #include "outside/wrappers/ClavesComponentes.h"
 #include "outside/wrappers/clsCompresorZip.h"
 #include "platform/os/Paths.h"
@@ -54,20 +55,6 @@ QIcon imagenRegistro() {
     p.drawRect(3, 1, 10, 14);
     p.setPen(QColor(40, 90, 180));
     for (int y = 4; y <= 12; y += 3) p.drawLine(5, y, 11, y);
-    return QIcon(lienzo);
-}
-
-QIcon imagenImpresora() {
-    QPixmap lienzo(24, 24);
-    lienzo.fill(Qt::transparent);
-    QPainter p(&lienzo);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(6, 2, 12, 7);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(2, 9, 20, 9);
-    p.setBrush(Qt::white);
-    p.drawRect(6, 15, 12, 7);
     return QIcon(lienzo);
 }
 
@@ -129,7 +116,7 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor& p_Visor, QWidget* parent)
     qtui::setControlName(*fraBotones_, "fraBotones");
     qtui::placeTwips(*fraBotones_, 6420, 105, 1905, 4500);
     const QIcon imagenes[] = {style()->standardIcon(QStyle::SP_DialogOpenButton),
-                              style()->standardIcon(QStyle::SP_FileDialogContentsView), imagenImpresora(),
+                              style()->standardIcon(QStyle::SP_FileDialogContentsView), imagenImpresora(24),
                               style()->standardIcon(QStyle::SP_DialogCloseButton)};
     // The labels beside buttons 0, 1, 3 and 2.
     const char* etiquetas[] = {"M_LBLBUSCAR", "M_LBLMOSTRAR", "M_LBLSALIR", "M_LBLIMPRIMIR"};

@@ -14,22 +14,19 @@
 #include "filing/manager/F_SELECCION.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
+#include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
 
-QWidget* visible(const QString& nombre) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == nombre) return w;
-    return nullptr;
-}
+using testing_support::ventanaVisible;
 
 // The centre of the window's frame, once `abrir` has shown the window `nombre`.
 QPoint centro(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& cerrar) {
     QPoint visto(-1, -1);
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
-        QWidget* w = visible(nombre);
+        QWidget* w = ventanaVisible(nombre);
         if (!w || visto != QPoint(-1, -1)) return;
         sondeo.stop();
         visto = w->frameGeometry().center();

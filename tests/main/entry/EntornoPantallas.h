@@ -125,6 +125,18 @@ protected:
         return d.item("PERCEPTOR").item("COD_PER").toLong();
     }
 
+    // The person's address is as a person stored without one has it: the default municipality,
+    // no postal code.
+    void esSinDomicilio(const std::string& nif) {
+        SCOPED_TRACE(nif + " without an address");
+        crearDeclarante("87654321X", "SIN DOMICILIO SA");
+        const std::string donde = " FROM PERSONAS WHERE NIF = '" + nif + "'";
+        EXPECT_EQ(sql("SELECT MUNICIPIO_COD" + donde),
+                  sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
+        EXPECT_EQ(sql("SELECT COUNT(*)" + donde + " AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"), "1");
+        EXPECT_EQ(sql("SELECT CP" + donde), "");
+    }
+
     modelo_test::EntornoModelo m;
     clsGestorPantallas gestor;
     std::unique_ptr<ServiciosPantallas> p;

@@ -88,13 +88,7 @@ TEST_F(Presentador, AClearedAddressStoresTheDefaultMunicipality) {
     for (int i : {2, 3, 4, 10, 8, 11}) escribir(*g, i, "");
     aceptar(*g);
     ASSERT_TRUE(g->DatosGrabados.has_value()) << (dialogos->last() ? dialogos->last()->prompt : "");
-    // As a person stored without an address has it.
-    crearDeclarante("87654321X", "SIN DOMICILIO SA");
-    EXPECT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"),
-              sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z' AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"),
-              "1");
-    EXPECT_EQ(sql("SELECT CP FROM PERSONAS WHERE NIF = '12345678Z'"), "");
+    esSinDomicilio("12345678Z");
 }
 
 // The presenter's dialog opens centred on the screen, not where its design put it.

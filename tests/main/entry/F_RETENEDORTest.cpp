@@ -89,13 +89,7 @@ TEST_F(DeclaranteEdicion, AClearedAddressStoresTheDefaultMunicipality) {
     g->cmd[0]->click();
     testing_support::processEvents();
     ASSERT_TRUE(g->booAceptar) << (dialogos->last() ? dialogos->last()->prompt : "");
-    // As a person stored without an address has it.
-    crearDeclarante("87654321X", "SIN DOMICILIO SA");
-    EXPECT_EQ(sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '12345678Z'"),
-              sql("SELECT MUNICIPIO_COD FROM PERSONAS WHERE NIF = '87654321X'"));
-    EXPECT_EQ(sql("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '12345678Z' AND (MUNICIPIO_COD IS NULL OR MUNICIPIO_COD = 0)"),
-              "1");
-    EXPECT_EQ(sql("SELECT CP FROM PERSONAS WHERE NIF = '12345678Z'"), "");
+    esSinDomicilio("12345678Z");
 }
 
 TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {

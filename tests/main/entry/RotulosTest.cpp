@@ -1,17 +1,8 @@
 // Every caption of the entry and list screens fits its control in both languages, measured
 // with the screen font's metrics; the list and edit screens show the emblem; and each
 // screen's picture is kept for review.
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-
-#include <functional>
-#include <map>
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_DECLARACION190.h"
@@ -27,55 +18,13 @@
 #include "screens/runtime/F_LISTA.h"
 #include "screens/runtime/FlexGrid.h"
 #include "support/qt/NextModalWindow.h"
+#include "support/qt/TeclasAcceso.h"
+#include "support/qt/TextosQueCaben.h"
 #include "platform/qtui/TwipsGeometry.h"
 
 using namespace entrada_test;
 
 namespace {
-
-QString sinAcceso(QString texto) { return texto.remove(QRegularExpression("&(?!&)")); }
-
-// What a caption needs beyond its control: empty when it fits.
-std::string sobra(const QWidget& w) {
-    const QFontMetrics medida(w.font());
-    int necesita = 0, tiene = w.width();
-    QString texto;
-    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
-        if (!l->pixmap().isNull()) return {};
-        texto = l->text();
-        if (l->wordWrap()) {
-            const QRect caja = medida.boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), texto);
-            return caja.height() > l->contentsRect().height() ? "two lines high" : std::string();
-        }
-        for (const QString& linea : texto.split('\n')) necesita = std::max(necesita, medida.horizontalAdvance(linea));
-        tiene = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
-        // A label followed by its field or button: the text keeps a few pixels off it.
-        if (const QWidget* padre = l->parentWidget())
-            for (const QWidget* otro : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const QRect g = otro->geometry(), e = l->geometry();
-                if (otro == l || qobject_cast<const QLabel*>(otro) || !otro->isVisible() || g.top() > e.bottom() ||
-                    g.bottom() < e.top())
-                    continue;
-                if (g.left() >= e.right() && g.left() - e.right() <= 10) {
-                    necesita += 4;
-                    tiene = std::max(tiene, g.left() - e.left());
-                    break;
-                }
-            }
-    } else if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
-        texto = sinAcceso(b->text());
-        // Inside the button's bevel.
-        for (const QString& linea : texto.split('\n')) necesita = std::max(necesita, medida.horizontalAdvance(linea) + 4);
-    } else if (qobject_cast<const QRadioButton*>(&w) || qobject_cast<const QCheckBox*>(&w)) {
-        texto = sinAcceso(static_cast<const QAbstractButton&>(w).text());
-        necesita = w.sizeHint().width();
-    } else if (const auto* g = qobject_cast<const QGroupBox*>(&w)) {
-        texto = sinAcceso(g->title());
-        necesita = medida.horizontalAdvance(texto) + 16;
-    }
-    if (texto.trimmed().isEmpty() || necesita <= tiene) return {};
-    return "\"" + texto.toStdString() + "\" needs " + std::to_string(necesita) + " px, has " + std::to_string(tiene);
-}
 
 class Rotulos : public EntornoPantallas {
 protected:
@@ -135,22 +84,9 @@ TEST_F(Rotulos, EveryCaptionFitsItsControlInBothLanguages) {
         for (const char* idioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(nombre) + " " + idioma);
             auto w = pantalla(nombre, idioma);
-            for (QWidget* control : w->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(w.get()) || control->objectName() == "lblTitulo") continue;
-                const std::string falta = sobra(*control);
-                EXPECT_EQ(falta, "") << qtui::controlName(*control) << "(" << qtui::controlIndex(*control) << ")";
-            }
+            EXPECT_EQ(testing_support::textosQueNoCaben(*w).join("\n").toStdString(), "");
             // Each access key acts on one control: two alike only move the focus between them.
-            std::map<QChar, std::string> accesos;
-            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                const QString texto = b->text();
-                const qsizetype i = texto.indexOf(QRegularExpression("&[^&]"));
-                if (i < 0 || !b->isVisibleTo(w.get())) continue;
-                const QChar letra = texto.at(i + 1).toUpper();
-                EXPECT_FALSE(accesos.count(letra)) << "Alt+" << QString(letra).toStdString() << ": " << accesos[letra]
-                                                   << " and " << texto.toStdString();
-                accesos[letra] = texto.toStdString();
-            }
+            EXPECT_EQ(testing_support::teclasRepetidas(*w).join("\n").toStdString(), "");
             // The emblem beside the title of the list and edit screens.
             if (auto* escudo = w->findChild<QLabel*>("imgEscudo")) EXPECT_FALSE(escudo->pixmap().isNull());
             else EXPECT_TRUE(std::string(nombre) == "F_PRESENTADOR" || std::string(nombre) == "F_DECLARACION190");
@@ -182,7 +118,7 @@ TEST_F(Rotulos, EveryDescriptionOfThePickListsIsShownWhole) {
                     const QRect caja = medida.boundingRect(QRect(0, 0, ancho - 6, 10000), Qt::TextWordWrap, texto);
                     EXPECT_LE(caja.height(), rejilla.rowHeight(fila)) << texto.toStdString();
                 }
-                for (QRadioButton* orden : lista.opt) EXPECT_EQ(sobra(*orden), "");
+                EXPECT_EQ(testing_support::textosQueNoCaben(lista).join("\n").toStdString(), "");
                 EXPECT_TRUE(captura(w, std::string("F_LISTA_") + l.nombre + "_" + idioma + ".png"));
                 lista.cmd[1]->click();
             });
@@ -199,8 +135,8 @@ TEST_F(Rotulos, TheNifChangeDialogsCaptionsFitInBothLanguages) {
         cambio.frmNif->strIdioma = idioma;
         cambio.frmNif->show();
         testing_support::processEvents(30);
-        for (QWidget* control : cambio.frmNif->findChildren<QWidget*>())
-            EXPECT_EQ(sobra(*control), "") << qtui::controlName(*control) << "(" << qtui::controlIndex(*control) << ")";
+        EXPECT_EQ(testing_support::textosQueNoCaben(*cambio.frmNif).join("\n").toStdString(), "");
+        EXPECT_EQ(testing_support::teclasRepetidas(*cambio.frmNif).join("\n").toStdString(), "");
         EXPECT_TRUE(captura(*cambio.frmNif, std::string("F_NIF_") + idioma + ".png"));
         cambio.frmNif->hide();
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "CarpetaPrograma.h"
 #include "common/UTL_FINI.h"
@@ -188,32 +189,49 @@ TEST(Recuperacion, TheBrowseDialogAcceptsOnlyAnExistingFileOfTheExpectedName) {
 
 namespace {
 
-// Clicks choice `indice` of the recovery form once the chain shows it.
-void elegirEnRecuperacion(int indice, QString* pregunta = nullptr) {
+// Acts on the recovery form once the chain shows it.
+void alVerLaRecuperacion(const std::function<void(F_RD190&)>& actuar) {
     auto* temporizador = new QTimer;
-    QObject::connect(temporizador, &QTimer::timeout, [temporizador, indice, pregunta] {
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, actuar] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* forma = dynamic_cast<F_RD190*>(w); forma && forma->isVisible()) {
                 temporizador->stop();
                 temporizador->deleteLater();
-                if (pregunta) *pregunta = qobject_cast<QLabel*>(qtui::findControl(*forma, "Lbl", 0))->text();
-                qobject_cast<QPushButton*>(qtui::findControl(*forma, "Cmd", indice))->click();
+                actuar(*forma);
                 return;
             }
     });
     temporizador->start(20);
 }
 
-TEST(RecuperacionEnElArranque, TheFirstRunOffersThePreviousYearsDataAndCopiesThem) {
-    testing_support::qtApplication();
+// Clicks choice `indice` of the recovery form once the chain shows it.
+void elegirEnRecuperacion(int indice, QString* pregunta = nullptr) {
+    alVerLaRecuperacion([indice, pregunta](F_RD190& forma) {
+        if (pregunta) *pregunta = qobject_cast<QLabel*>(qtui::findControl(forma, "Lbl", 0))->text();
+        qobject_cast<QPushButton*>(qtui::findControl(forma, "Cmd", indice))->click();
+    });
+}
+
+// The first run of the program where the previous year's program is installed; the
+// installation question is answered with its first choice.
+class RecuperacionEnElArranque : public ::testing::Test {
+protected:
+    RecuperacionEnElArranque() {
+        testing_support::qtApplication();
+        ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
+        tipo.emplace(testing_support::NextModalWindow::acceptDialog(
+            [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); }));
+    }
+
     shell_test::CarpetaPrograma carpeta;
     testing_support::ScopedScriptedDialogs cuadros;
     testing_support::TempDir previo;
+    std::optional<testing_support::NextModalWindow> tipo;
+};
+
+TEST_F(RecuperacionEnElArranque, TheFirstRunOffersThePreviousYearsDataAndCopiesThem) {
     basePrevia(previo);
-    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
     carpeta.escribirIni("Opciones", "Idioma", "E");
-    auto tipo = testing_support::NextModalWindow::acceptDialog(
-        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
     QString pregunta;
     elegirEnRecuperacion(0, &pregunta);
     ProgramaPrincipal programa(carpeta.carpeta());
@@ -226,15 +244,8 @@ TEST(RecuperacionEnElArranque, TheFirstRunOffersThePreviousYearsDataAndCopiesThe
     EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "N");
 }
 
-TEST(RecuperacionEnElArranque, AFailedStatementIsShownAndTheStartGoesOnToTheMainWindow) {
-    testing_support::qtApplication();
-    shell_test::CarpetaPrograma carpeta;
-    testing_support::ScopedScriptedDialogs cuadros;
-    testing_support::TempDir previo;
+TEST_F(RecuperacionEnElArranque, AFailedStatementIsShownAndTheStartGoesOnToTheMainWindow) {
     basePrevia(previo, true);
-    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
-    auto tipo = testing_support::NextModalWindow::acceptDialog(
-        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
     elegirEnRecuperacion(0);
     cuadros->expectMessage("COLUMNA_DE_2005").titled("Recuperar Año Anterior");
     ProgramaPrincipal programa(carpeta.carpeta());
@@ -247,15 +258,8 @@ TEST(RecuperacionEnElArranque, AFailedStatementIsShownAndTheStartGoesOnToTheMain
     EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "N");
 }
 
-TEST(RecuperacionEnElArranque, APreviousDatabaseThatCannotBeOpenedEndsTheProgramAndTheOfferComesAgain) {
-    testing_support::qtApplication();
-    shell_test::CarpetaPrograma carpeta;
-    testing_support::ScopedScriptedDialogs cuadros;
-    testing_support::TempDir previo;
+TEST_F(RecuperacionEnElArranque, APreviousDatabaseThatCannotBeOpenedEndsTheProgramAndTheOfferComesAgain) {
     std::ofstream(previo.file("TELVOW05.MDB")) << std::string(8192, 'x');  // found, but no database
-    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
-    auto tipo = testing_support::NextModalWindow::acceptDialog(
-        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
     elegirEnRecuperacion(0);
     // Retry opens it again; Cancel gives up.
     cuadros->expectMessage("TELVOW05.MDB", ui::Answer::Retry).titled("Base de Datos");
@@ -269,29 +273,14 @@ TEST(RecuperacionEnElArranque, APreviousDatabaseThatCannotBeOpenedEndsTheProgram
     EXPECT_EQ(carpeta.leerIni("Instalacion", "PrimeraVez"), "");
 }
 
-TEST(RecuperacionEnElArranque, AFirstRunThatCannotBeRecordedStillOpensTheMainWindow) {
-    testing_support::qtApplication();
-    shell_test::CarpetaPrograma carpeta;
-    testing_support::ScopedScriptedDialogs cuadros;
-    testing_support::TempDir previo;
+TEST_F(RecuperacionEnElArranque, AFirstRunThatCannotBeRecordedStillOpensTheMainWindow) {
     basePrevia(previo);
-    ini::writeString(carpeta.ruta("windows/QVD.INI"), "PROGRAMAS DE AYUDA", "KQ05", previo.file("TELVO_2005.EXE"));
-    auto tipo = testing_support::NextModalWindow::acceptDialog(
-        [](QDialog& d) { d.findChildren<QPushButton*>().front()->click(); });
     // While the offer is shown, the program's settings become a file it cannot rewrite.
-    auto* temporizador = new QTimer;
-    QObject::connect(temporizador, &QTimer::timeout, [&carpeta, temporizador] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* forma = dynamic_cast<F_RD190*>(w); forma && forma->isVisible()) {
-                temporizador->stop();
-                temporizador->deleteLater();
-                fs::rename(carpeta.ini(), carpeta.ruta("TELVO_2006.INI.guardado"));
-                fs::create_directory(carpeta.ini());
-                qobject_cast<QPushButton*>(qtui::findControl(*forma, "Cmd", 2))->click();
-                return;
-            }
+    alVerLaRecuperacion([this](F_RD190& forma) {
+        fs::rename(carpeta.ini(), carpeta.ruta("TELVO_2006.INI.guardado"));
+        fs::create_directory(carpeta.ini());
+        qobject_cast<QPushButton*>(qtui::findControl(forma, "Cmd", 2))->click();
     });
-    temporizador->start(20);
     cuadros->expectMessage(carpeta.ini());  // the failed write, shown by the writer
     ProgramaPrincipal programa(carpeta.carpeta());
     programa.booMostrarEscudo = false;

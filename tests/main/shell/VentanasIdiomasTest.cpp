@@ -28,6 +28,7 @@
 #include "platform/os/Process.h"
 #include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
 #include "support/qt/TeclasAcceso.h"
@@ -35,24 +36,15 @@
 
 namespace {
 
+using testing_support::pulsar;
+using testing_support::ventanaVisible;
+
 namespace fs = std::filesystem;
 
 std::string foto(const std::string& nombre) {
     const fs::path carpeta = fs::path(TELVO_DATA_DIR).parent_path() / "e2e" / "ventanas";
     fs::create_directories(carpeta);
     return (carpeta / (nombre + ".png")).string();
-}
-
-QWidget* visible(const QString& nombre) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == nombre) return w;
-    return nullptr;
-}
-
-void pulsar(QWidget& w, const char* control, int indice) {
-    QWidget* boton = qtui::findControl(w, control, indice);
-    ASSERT_NE(boton, nullptr) << control << indice;
-    static_cast<QAbstractButton*>(boton)->click();
 }
 
 // Runs `abrir`; once the window `nombre` shows, checks it, keeps its picture and lets `cerrar`
@@ -63,7 +55,7 @@ void revisar(const QString& nombre, const std::string& fotoNombre, const std::fu
     bool vista = false;
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
-        QWidget* w = visible(nombre);
+        QWidget* w = ventanaVisible(nombre);
         if (!w || vista) return;
         vista = true;
         sondeo.stop();

@@ -11,24 +11,16 @@
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
+#include "support/FileChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GroupUmask;
+using testing_support::modeOf;
+using testing_support::namesIn;
 using testing_support::TempDir;
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
 
 // The content of a member read back by libzip on its own.
 std::string member(const fs::path& archive, const std::string& name) {
@@ -46,11 +38,6 @@ std::string member(const fs::path& archive, const std::string& name) {
     zip_discard(z);
     return data;
 }
-
-struct GroupUmask {
-    mode_t before = ::umask(002);
-    ~GroupUmask() { ::umask(before); }
-};
 
 TEST(ZipUpdate, MembersAreAddedAndRemovedAndTheArchiveKeepsItsMode) {
     GroupUmask group;

@@ -2,65 +2,25 @@
 #include "platform/os/AsideFile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <functional>
 #include <set>
 
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
+#include "support/ChildProcess.h"
+#include "support/FileChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GroupUmask;
+using testing_support::killedWhile;
+using testing_support::modeOf;
+using testing_support::namesIn;
 using testing_support::TempDir;
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-// The umask of a group that shares a folder, for one test.
-struct GroupUmask {
-    mode_t before = ::umask(002);
-    ~GroupUmask() { ::umask(before); }
-};
-
-// Runs `work` in a child process that is killed once it has said it is ready: what it leaves
-// is what a killed run leaves (what it makes must outlive `work`, as in a run that is killed).
-void killedWhile(const std::function<void()>& work) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        try {
-            work();
-        } catch (...) {
-            _exit(1);
-        }
-        (void)!write(ready[1], "x", 1);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
 
 TEST(AsideFile, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
     GroupUmask group;

@@ -10,7 +10,9 @@
 
 #include "platform/os/Process.h"
 #include "platform/vb/Error.h"
+#include "support/ChildProcess.h"
 #include "support/ErrorOf.h"
+#include "support/FileChecks.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,24 +22,7 @@ using testing_support::TempDir;
 
 // A second process that holds `path` until it is killed.
 pid_t startHolder(const std::filesystem::path& path) {
-    int ready[2];
-    EXPECT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        try {
-            os::HeldFile held(path);
-            (void)!write(ready[1], "x", 1);
-            for (;;) pause();
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    close(ready[1]);
-    char byte = 0;
-    EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the holder did not start";
-    close(ready[0]);
-    return child;
+    return testing_support::startUntilKilled([&] { new os::HeldFile(path); });
 }
 
 TEST(HeldFile, ARunningHolderIsSeenAliveAndAKilledOneGone) {
@@ -139,11 +124,10 @@ TEST(HeldFile, AHoldIsAlwaysOfTheFileTheNameStandsFor) {
 
 TEST(HeldFile, AMarkerInASharedFolderIsOpenToTheGroupUnderItsUmask) {
     TempDir dir;
-    const mode_t before = ::umask(002);
     {
+        testing_support::GroupUmask group;
         os::HeldFile marker(dir.path() / "PUESTO01.LCK");
     }
-    ::umask(before);
     const auto permissions = std::filesystem::status(dir.path() / "PUESTO01.LCK").permissions();
     EXPECT_EQ(permissions, std::filesystem::perms(0664));
 }

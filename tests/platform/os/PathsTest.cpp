@@ -12,19 +12,15 @@
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
 #include "support/ErrorOf.h"
+#include "support/FileChecks.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using testing_support::errorOf;
+using testing_support::modeOf;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
-
-mode_t modeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
-}
 
 TEST(Paths, JoinUsesThePlatformSeparatorOnce) {
     struct Case {

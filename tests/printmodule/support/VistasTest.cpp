@@ -17,16 +17,18 @@
 #include "printmodule/support/frmProgreso.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "support/qt/CaptionFit.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/TeclasAcceso.h"
+#include "support/qt/TextosQueCaben.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::accessKeysGivenTwice;
-using testing_support::captionsCut;
+using testing_support::teclasRepetidas;
+using testing_support::Medida;
+using testing_support::textosQueNoCaben;
 
 void foto(QWidget& ventana, const std::string& nombre) {
     EXPECT_TRUE(testing_support::saveScreenshot(ventana, (fs::path(TELVO_BUILD_SHOTS) / (nombre + ".png")).string()));
@@ -54,13 +56,12 @@ TEST_P(VistasModulo, TheProgressWindowWhileTheDisketteIsWritten) {
     progreso.curProgreso(vb::Currency());
     progreso.Mostrar();
     progreso.strProcesoEnCurso(mensajes.strMensaje("300", "MEN", idioma()) + " 1/2");
-    // A fixed destination of a removable medium: a random temporary name would make the fit vary.
-    progreso.strProcesoGeneral("/media/usuario/DISCO/RT2006.001");
+    progreso.strProcesoGeneral("/media/disquete/RT2006.001");
     progreso.curProgreso(vb::Currency::fromInteger(50));
     testing_support::processEvents(50);
     foto(progreso.Ventana(), "frmProgreso_" + idioma());
-    EXPECT_EQ(captionsCut(progreso.Ventana()), std::vector<std::string>{});
-    EXPECT_EQ(accessKeysGivenTwice(progreso.Ventana()), std::vector<std::string>{});
+    EXPECT_EQ(textosQueNoCaben(progreso.Ventana(), Medida::Estilo).join("\n").toStdString(), "");
+    EXPECT_EQ(teclasRepetidas(progreso.Ventana()).join("\n").toStdString(), "");
 }
 
 TEST_P(VistasModulo, TheDriveWindow) {
@@ -72,18 +73,18 @@ TEST_P(VistasModulo, TheDriveWindow) {
     ficheros.strFicheroDisco = dir.file("disco.tmp");
     ficheros.strFicheroSalida = "RT2006";
     ficheros.strIdioma = idioma();
-    std::vector<std::string> cortados, repetidas;
+    std::string cortados, repetidas;
     auto siguiente = testing_support::NextModalWindow::act([&](QWidget& w) {
         testing_support::processEvents(50);
         foto(w, "frmSeleccionarUnidad_" + idioma());
-        cortados = captionsCut(w);
-        repetidas = accessKeysGivenTwice(w);
+        cortados = textosQueNoCaben(w, Medida::Estilo).join("\n").toStdString();
+        repetidas = teclasRepetidas(w).join("\n").toStdString();
         w.findChild<QPushButton*>("cmdCancelar")->click();
     });
     std::int16_t discos = 0;
     EXPECT_TRUE(ficheros.booMostrar(discos, ""));
-    EXPECT_EQ(cortados, std::vector<std::string>{});
-    EXPECT_EQ(repetidas, std::vector<std::string>{});
+    EXPECT_EQ(cortados, "");
+    EXPECT_EQ(repetidas, "");
 }
 
 TEST(VistasParametros, TheParameterFormWithTheShippedDefinitions) {
@@ -104,8 +105,8 @@ TEST(VistasParametros, TheParameterFormWithTheShippedDefinitions) {
     form.show();
     testing_support::processEvents(50);
     foto(form, "frmCargarParametros");
-    EXPECT_EQ(captionsCut(form), std::vector<std::string>{});
-    EXPECT_EQ(accessKeysGivenTwice(form), std::vector<std::string>{});
+    EXPECT_EQ(textosQueNoCaben(form, Medida::Estilo).join("\n").toStdString(), "");
+    EXPECT_EQ(teclasRepetidas(form).join("\n").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, VistasModulo, ::testing::Values("C", "E"));

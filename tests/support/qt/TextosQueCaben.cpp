@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QToolButton>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <optional>
 
 namespace testing_support {
 
@@ -15,64 +19,127 @@ namespace {
 
 QString nombre(const QWidget& w) {
     const QVariant indice = w.property("controlIndex");
-    return w.objectName() + (indice.isValid() ? "(" + QString::number(indice.toInt()) + ")" : QString());
+    const bool enArray = indice.isValid() && indice.toInt() >= 0;
+    return w.objectName() + (enArray ? "(" + QString::number(indice.toInt()) + ")" : "");
 }
 
 // The caption as it shows: "&&" is an ampersand, a single "&" marks the access key.
-QString mostrado(QString texto) {
+QString sinMarca(QString texto) {
     texto.replace("&&", "\x01");
     texto.remove('&');
     texto.replace("\x01", "&");
     return texto;
 }
 
-bool cabeEtiqueta(const QLabel& l) {
-    if (l.text().isEmpty() || l.textFormat() == Qt::RichText || !l.pixmap().isNull()) return true;
-    const QString texto = l.buddy() ? mostrado(l.text()) : l.text();
-    const QRect sitio = l.contentsRect();
-    const QFontMetrics medida = l.fontMetrics();
-    if (!l.wordWrap()) return medida.horizontalAdvance(texto) <= sitio.width() && medida.height() <= sitio.height() + 1;
-    const QRect ocupado = medida.boundingRect(QRect(0, 0, sitio.width(), 100000), Qt::TextWordWrap, texto);
-    return ocupado.width() <= sitio.width() && ocupado.height() <= sitio.height() + 1;
+int anchoLineas(const QFontMetrics& medida, const QString& texto) {
+    int ancho = 0;
+    for (const QString& linea : texto.split('\n')) ancho = std::max(ancho, medida.horizontalAdvance(linea));
+    return ancho;
 }
 
-bool cabeBoton(const QAbstractButton& b) {
-    if (b.text().isEmpty()) return true;
-    const QFontMetrics medida = b.fontMetrics();
-    int ancho = 0;
-    for (const QString& linea : mostrado(b.text()).split('\n')) ancho = std::max(ancho, medida.horizontalAdvance(linea));
-    int sitio = b.width();
-    if (qobject_cast<const QCheckBox*>(&b) || qobject_cast<const QRadioButton*>(&b)) {
-        const bool casilla = qobject_cast<const QCheckBox*>(&b);
-        sitio -= b.style()->pixelMetric(casilla ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth) +
-                 b.style()->pixelMetric(casilla ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
-    } else {
-        sitio -= 4;  // the button's own frame
-        if (!b.icon().isNull()) sitio -= b.iconSize().width() + 4;
+void anotar(QStringList& fuera, const QString& donde, const QString& texto, int necesita, int tiene) {
+    fuera << QString("%1: %2 (needs %3 px, has %4)").arg(donde, texto).arg(necesita).arg(tiene);
+}
+
+// The room up to a field or button that begins within a few pixels right of the label, on its
+// lines; none when nothing stands there.
+std::optional<int> hastaElCampo(const QLabel& l) {
+    const QWidget* padre = l.parentWidget();
+    if (!padre) return std::nullopt;
+    const QRect e = l.geometry();
+    for (const QWidget* otro : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = otro->geometry();
+        if (otro == &l || qobject_cast<const QLabel*>(otro) || !otro->isVisible() || g.top() > e.bottom() ||
+            g.bottom() < e.top())
+            continue;
+        if (g.left() >= e.right() && g.left() - e.right() <= 10) return g.left() - e.left();
     }
-    return ancho <= sitio;
+    return std::nullopt;
+}
+
+void etiqueta(const QLabel& l, QStringList& fuera) {
+    if (l.text().isEmpty() || l.textFormat() == Qt::RichText || !l.pixmap().isNull()) return;
+    // Without a buddy the label shows its "&" as it stands.
+    QString texto = l.buddy() ? sinMarca(l.text()) : l.text();
+    const qsizetype lider = texto.indexOf(" . . .");
+    if (lider >= 0) texto.truncate(lider);
+    const QFontMetrics medida(l.font());
+    const int margen = l.margin();
+    QRect sitio = l.contentsRect().adjusted(margen, margen, -margen, -margen);
+    sitio.setWidth(sitio.width() - std::max(0, l.indent()));
+    if (l.wordWrap()) {
+        const QRect ocupa = medida.boundingRect(QRect(0, 0, sitio.width(), 100000), Qt::TextWordWrap, texto);
+        if (ocupa.width() > sitio.width()) anotar(fuera, nombre(l), l.text(), ocupa.width(), sitio.width());
+        else if (ocupa.height() > sitio.height())
+            anotar(fuera, nombre(l) + " high", l.text(), ocupa.height(), sitio.height());
+        return;
+    }
+    const int ancho = anchoLineas(medida, texto);
+    const int alto = medida.height() + static_cast<int>(texto.count('\n')) * medida.lineSpacing();
+    // The text keeps a few pixels off the field it stands before.
+    const std::optional<int> campo = hastaElCampo(l);
+    if (ancho > sitio.width()) anotar(fuera, nombre(l), l.text(), ancho, sitio.width());
+    else if (campo && ancho + 4 > *campo) anotar(fuera, nombre(l) + " against its field", l.text(), ancho + 4, *campo);
+    else if (alto > sitio.height() + 1) anotar(fuera, nombre(l) + " high", l.text(), alto, sitio.height());
+}
+
+void boton(const QAbstractButton& b, Medida medida, QStringList& fuera) {
+    if (b.text().isEmpty()) return;
+    const int ancho = anchoLineas(QFontMetrics(b.font()), sinMarca(b.text()));
+    const QStyle& estilo = *b.style();
+    const int icono = b.icon().isNull() ? 0 : b.iconSize().width() + 4;
+    int necesita = 0;
+    if (qobject_cast<const QCheckBox*>(&b) || qobject_cast<const QRadioButton*>(&b)) {
+        // The mark, the space after it and the text, with the style's margins.
+        const bool casilla = qobject_cast<const QCheckBox*>(&b);
+        const int marca = estilo.pixelMetric(casilla ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
+        const int hueco =
+            estilo.pixelMetric(casilla ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        necesita = std::max(b.sizeHint().width(), ancho + icono + marca + hueco);
+    } else if (qobject_cast<const QPushButton*>(&b)) {
+        // The text and the icon beside it inside the button's frame, and with Medida::Estilo its margins.
+        const int margen = medida == Medida::Estilo ? estilo.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) : 0;
+        necesita = ancho + icono + 2 * (margen + estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b));
+    } else {
+        necesita = ancho + icono + 4;
+    }
+    if (necesita > b.width()) anotar(fuera, nombre(b), b.text(), necesita, b.width());
+}
+
+void cabecera(const QHeaderView& h, Medida medida, QStringList& fuera) {
+    if (!h.model()) return;
+    const QString vista = h.parentWidget() ? nombre(*h.parentWidget()) : nombre(h);
+    for (int s = 0; s < h.count(); ++s) {
+        const QString titulo = h.model()->headerData(s, h.orientation()).toString();
+        if (titulo.isEmpty() || h.isSectionHidden(s) || h.sectionSize(s) == 0) continue;
+        // The text inside the section's margins; with Medida::Estilo, the section as the style sizes it.
+        QStyleOptionHeader opcion;
+        opcion.initFrom(&h);
+        opcion.text = titulo;
+        const int margenes = 2 * h.style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const QSize necesita = medida == Medida::Estilo
+                                   ? h.style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), &h)
+                                   : QSize(h.fontMetrics().horizontalAdvance(titulo) + margenes, 0);
+        if (h.orientation() == Qt::Horizontal && necesita.width() > h.sectionSize(s))
+            anotar(fuera, vista + " column " + QString::number(s + 1), titulo, necesita.width(), h.sectionSize(s));
+        if (h.orientation() == Qt::Vertical && necesita.width() > h.width())
+            anotar(fuera, vista + " row " + QString::number(s + 1), titulo, necesita.width(), h.width());
+    }
 }
 
 }  // namespace
 
-QStringList textosQueNoCaben(const QWidget& ventana) {
+QStringList textosQueNoCaben(const QWidget& ventana, Medida medida) {
     QStringList fuera;
     for (const QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&ventana) || w->window() != &ventana) continue;
-        if (const auto* l = qobject_cast<const QLabel*>(w); l && !cabeEtiqueta(*l)) fuera << nombre(*w) + ": " + l->text();
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !cabeBoton(*b))
-            fuera << nombre(*w) + ": " + b->text();
-        if (const auto* h = qobject_cast<const QHeaderView*>(w)) {
-            const QFontMetrics medida = h->fontMetrics();
-            for (int s = 0; s < h->count(); ++s) {
-                if (h->isSectionHidden(s)) continue;
-                const QString titulo = h->model()->headerData(s, h->orientation()).toString();
-                // The section keeps a margin on each side and room for the sort mark.
-                const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
-                if (medida.horizontalAdvance(titulo) + margen > h->sectionSize(s))
-                    fuera << nombre(*h->parentWidget()) + " column " + QString::number(s) + ": " + titulo;
-            }
+        if (const auto* l = qobject_cast<const QLabel*>(w)) etiqueta(*l, fuera);
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) boton(*b, medida, fuera);
+        if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty()) {
+            const int necesita = QFontMetrics(g->font()).horizontalAdvance(sinMarca(g->title())) + 20;
+            if (necesita > g->width()) anotar(fuera, nombre(*g), g->title(), necesita, g->width());
         }
+        if (const auto* h = qobject_cast<const QHeaderView*>(w)) cabecera(*h, medida, fuera);
     }
     return fuera;
 }

@@ -1,14 +1,23 @@
 #pragma once
-// Whether the captions of a window fit their controls, measured with the controls' own fonts:
-// labels (on their lines when they wrap), buttons, check boxes, option buttons and the
-// section headers of lists.
+// Whether the captions of a window fit the controls that show them, measured with each
+// control's own font as the style draws it: labels (on their lines when they wrap, kept a few
+// pixels off the field they stand before), buttons with their margins and icon, check boxes and
+// option buttons, frame titles, and the section headers of tables and lists.
 #include <QStringList>
 
 class QWidget;
 
 namespace testing_support {
 
-// "control(index): caption" for each visible caption wider or taller than its control.
-QStringList textosQueNoCaben(const QWidget& ventana);
+// The room a push button's or a column heading's caption needs.
+enum class Medida {
+    Dibujo,  // the room the style draws it in
+    Estilo,  // the size the style would give the control for it: a push button with its margins
+};
+
+// "control(index): caption (needs N px, has M)" for each visible caption of the window (not of
+// the windows it owns) wider or taller than its control. A label's dotted leader (" . . .") is
+// meant to be cut and is not measured.
+QStringList textosQueNoCaben(const QWidget& ventana, Medida medida = Medida::Dibujo);
 
 }  // namespace testing_support

@@ -19,9 +19,10 @@
 #include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "support/qt/CaptionFit.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/TeclasAcceso.h"
+#include "support/qt/TextosQueCaben.h"
 #include "tools/backup/F_ELEGIR.h"
 #include "tools/backup/F_GUARDAR.h"
 #include "tools/backup/F_INFORME_CS.h"
@@ -31,8 +32,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::accessKeysGivenTwice;
-using testing_support::captionsCut;
+using testing_support::teclasRepetidas;
+using testing_support::Medida;
+using testing_support::textosQueNoCaben;
 
 // Shown as a user sees it: activated (no window manager does it under a bare X server).
 void mostrar(QWidget& ventana) {
@@ -74,8 +76,8 @@ TEST_P(Vistas, TheViewerWithAFileLoaded) {
     ASSERT_TRUE(ventana.AbrirFichero(fichero));
     ventana.arbol()->setCurrentItem(ventana.arbol()->topLevelItem(0)->child(0));
     foto(ventana, "F_PANTALLA_VISOR_" + idioma());
-    EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
-    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
+    EXPECT_EQ(textosQueNoCaben(ventana, Medida::Estilo).join("\n").toStdString(), "");
+    EXPECT_EQ(teclasRepetidas(ventana).join("\n").toStdString(), "");
 }
 
 TEST_P(Vistas, TheBackupReport) {
@@ -98,8 +100,8 @@ TEST_P(Vistas, TheBackupReport) {
     ventana.Cargar();
     mostrar(ventana);
     foto(ventana, "F_INFORME_CS_" + idioma());
-    EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
-    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
+    EXPECT_EQ(textosQueNoCaben(ventana, Medida::Estilo).join("\n").toStdString(), "");
+    EXPECT_EQ(teclasRepetidas(ventana).join("\n").toStdString(), "");
 }
 
 TEST_P(Vistas, TheImportWizardPageByPage) {
@@ -121,8 +123,8 @@ TEST_P(Vistas, TheImportWizardPageByPage) {
         if (paso == 2) de<QRadioButton>(ventana, "opt", 1).setChecked(true);
         testing_support::processEvents(50);
         foto(ventana, "F_IMPORTAR_" + std::to_string(paso) + "_" + idioma());
-        EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{}) << "page " << paso;
-        EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{}) << "page " << paso;
+        EXPECT_EQ(textosQueNoCaben(ventana, Medida::Estilo).join("\n").toStdString(), "") << "page " << paso;
+        EXPECT_EQ(teclasRepetidas(ventana).join("\n").toStdString(), "") << "page " << paso;
         if (paso < 3) de<QPushButton>(ventana, "cmd", 1).click();
     }
     ventana.close();
@@ -150,8 +152,8 @@ TEST_P(Vistas, TheBackupChoosersOpenAtTheProposedFolder) {
         mostrar(ventana);
         alaVista(ventana);
         foto(ventana, "F_GUARDAR_" + idioma());
-        EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
-        EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
+        EXPECT_EQ(textosQueNoCaben(ventana, Medida::Estilo).join("\n").toStdString(), "");
+        EXPECT_EQ(teclasRepetidas(ventana).join("\n").toStdString(), "");
     }
     copia::F_ELEGIR ventana;
     ventana.strIdioma = idioma();
@@ -161,8 +163,8 @@ TEST_P(Vistas, TheBackupChoosersOpenAtTheProposedFolder) {
     mostrar(ventana);
     alaVista(ventana);
     foto(ventana, "F_ELEGIR_" + idioma());
-    EXPECT_EQ(captionsCut(ventana), std::vector<std::string>{});
-    EXPECT_EQ(accessKeysGivenTwice(ventana), std::vector<std::string>{});
+    EXPECT_EQ(textosQueNoCaben(ventana, Medida::Estilo).join("\n").toStdString(), "");
+    EXPECT_EQ(teclasRepetidas(ventana).join("\n").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Vistas, ::testing::Values("C", "E"));
