@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -191,6 +192,14 @@ void F_PERCEPTOR_LISTA::resizeEvent(QResizeEvent* p_Evento) {
         Fra[0]->move((width() - Fra[0]->width()) / 2, std::max(0, (height() - Fra[0]->height()) / 2 - cmd[0]->height()));
         return true;
     });
+}
+
+void F_PERCEPTOR_LISTA::keyPressEvent(QKeyEvent* p_Evento) {
+    if (p_Evento->matches(QKeySequence::Cancel)) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
 }
 
 void F_PERCEPTOR_LISTA::CargarLista(const grid::Elemento* p_Valores) {

@@ -44,6 +44,8 @@ protected:
     void changeEvent(QEvent* p_Evento) override;
     void closeEvent(QCloseEvent* p_Evento) override;
     void resizeEvent(QResizeEvent* p_Evento) override;
+    // No control box: Esc does nothing (a dialog's Esc would hide the form in its child window).
+    void keyPressEvent(QKeyEvent* p_Evento) override;
 
 private:
     struct Clave {

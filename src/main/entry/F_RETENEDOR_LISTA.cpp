@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -186,6 +187,14 @@ void F_RETENEDOR_LISTA::resizeEvent(QResizeEvent* p_Evento) {
         Fra[0]->move((width() - Fra[0]->width()) / 2, std::max(0, (height() - Fra[0]->height()) / 2 - Cmd[0]->height()));
         return true;
     });
+}
+
+void F_RETENEDOR_LISTA::keyPressEvent(QKeyEvent* p_Evento) {
+    if (p_Evento->matches(QKeySequence::Cancel)) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
 }
 
 void F_RETENEDOR_LISTA::Cerrar() {

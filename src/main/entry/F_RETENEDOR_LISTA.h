@@ -48,6 +48,8 @@ protected:
     void showEvent(QShowEvent* p_Evento) override;
     void changeEvent(QEvent* p_Evento) override;
     void resizeEvent(QResizeEvent* p_Evento) override;
+    // No control box: Esc does nothing (a dialog's Esc would hide the form in its child window).
+    void keyPressEvent(QKeyEvent* p_Evento) override;
 
 private:
     void Disenar();

@@ -4,6 +4,7 @@
 #include "common/UTL_FINI.h"
 #include "main/shell/F_RED.h"
 #include "main/shell/F_RUTA_BD.h"
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -80,9 +81,11 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
                 continue;
             }
             // A new file of the shared folder: 0666 less the umask, so the other accounts of the
-            // group can work on it too.
+            // group can work on it too. Another workstation may place its own meanwhile; it stays.
             try {
-                os::copyFileAtomically(os::nativePath(origen), os::nativePath(destino));
+                os::AsideFile copia(os::nativePath(destino));
+                copia.append(os::nativePath(origen));
+                if (!copia.placeAsNewTarget()) primerPuesto_ = false;
             } catch (const vb::Error& e) {
                 ui::msgBox(e.description() + "\nOrigen: " + origen + "\nDestino: " + destino, ui::style::Information,
                            "Copiar Archivo de Red");

@@ -1,6 +1,7 @@
 #include "platform/os/AsideFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +132,26 @@ void AsideFile::replaceTarget(bool durable) {
     fd_ = -1;
     if (::close(closing) != 0 && durable) raiseSystemError(errno);
     if (durable) syncFolder(folderOf(target_));
+}
+
+bool AsideFile::placeAsNewTarget() {
+    if (::fsync(fd_) != 0) raiseSystemError(errno);
+    bool placed = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0;
+    if (!placed && errno != EEXIST) {
+        // A file system without that kind of rename (a network one): a second name, which is
+        // refused just as surely when the target exists.
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseSystemError(errno);
+        placed = ::link(path_.c_str(), target_.c_str()) == 0;
+        if (!placed && errno != EEXIST) raiseSystemError(errno);
+        if (placed) ::unlink(path_.c_str());
+    }
+    if (!placed) return false;
+    placed_ = true;
+    const int closing = fd_;
+    fd_ = -1;
+    if (::close(closing) != 0) raiseSystemError(errno);
+    syncFolder(folderOf(target_));
+    return true;
 }
 
 void removeLeftAsideFiles(const fs::path& target) {

@@ -29,6 +29,9 @@ public:
     // folder after. A working file is not; the target is unlinked just before, as replacing
     // an existing file makes the file system send the new one to the disk at once.
     void replaceTarget(bool durable = true);
+    // Puts the file, forced to the disk, in the target's place only while there is no target:
+    // false, and the target left as it is, when one has appeared meanwhile.
+    bool placeAsNewTarget();
 
 private:
     std::filesystem::path target_;

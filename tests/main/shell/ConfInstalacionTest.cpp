@@ -6,16 +6,22 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "CarpetaPrograma.h"
 #include "main/shell/ClsConfInstalacion.h"
 #include "main/shell/F_RED.h"
 #include "main/shell/F_RUTA_BD.h"
 #include "platform/qtui/FormControls.h"
+#include "support/FileChecks.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
@@ -92,6 +98,39 @@ TEST_F(ConfInstalacion, AJoiningWorkstationCopiesNothingAndAHalfFilledFolderIsRe
     EXPECT_EQ(c.leerIni("Instalacion", "CarpetaRed"), lleno.path().string());
     std::ifstream f(lleno.file("TELVON06.MDB"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "ya");
+}
+
+// Two workstations install into the same empty folder at once: the other one's database
+// appears after this one found none there, while this one copies its own. It stays, and this
+// workstation joins the installation, as it joins a folder that held the file already.
+TEST_F(ConfInstalacion, ADatabaseThatAppearsWhileTheFirstCopyIsMadeIsKept) {
+    testing_support::TempDir compartida;
+    const std::string destino = compartida.file("RERARI06.MDB");
+    // The template is read through a pipe, so that the other workstation can act in between.
+    const std::string plantilla = c.ruta("RERARI06.MDB");
+    fs::remove(plantilla);
+    ASSERT_EQ(::mkfifo(plantilla.c_str(), 0600), 0);
+    std::thread otroPuesto([&] {
+        int fd = -1;
+        for (int i = 0; i < 1000 && fd < 0; ++i) {
+            fd = ::open(plantilla.c_str(), O_WRONLY | O_NONBLOCK);  // once the copy reads it
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::ofstream(destino) << "otro puesto";
+        if (fd < 0) return;
+        const std::string_view contenido = "plantilla";
+        EXPECT_EQ(::write(fd, contenido.data(), contenido.size()), static_cast<ssize_t>(contenido.size()));
+        ::close(fd);
+    });
+    const bool instalado = instalarEnRed({compartida.path().string()});
+    otroPuesto.join();
+    ASSERT_TRUE(instalado);
+    std::ifstream f(destino);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "otro puesto");
+    EXPECT_FALSE(conf.booPrimerPuesto());
+    EXPECT_EQ(testing_support::namesIn(compartida.path()), (std::set<std::string>{"RERARI06.MDB", "TELVON06.MDB"}))
+        << "the other file is copied, and no copy is left aside";
+    EXPECT_EQ(c.leerIni("Instalacion", "CarpetaRed"), compartida.path().string());
 }
 
 TEST_F(ConfInstalacion, LaterRunsAskNothingAndTheWorkFolderFollowsTheType) {

@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,10 +39,12 @@
 #include "platform/os/Paths.h"
 #include "platform/qtui/FormControls.h"
 #include "screens/runtime/ctlTextBox.h"
+#include "screens/grid/RejillaLista.h"
 #include "screens/grid/ctrlLista.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/Screenshot.h"
 
 namespace {
 
@@ -216,6 +220,119 @@ TEST_F(Listas, FromTheDeclarantListADeclarantAndARecipientAreStoredAndItsCertifi
     const auto& elegido = otra->grdRetenedores->colElementoSeleccionado();
     EXPECT_EQ(elegido ? elegido->item("C010_NIF").toString() : std::string(), "87654321X");
 }
+
+// Esc in a list, which has no control box, with the focus on its grid and then on a button.
+struct CasoEsc {
+    bool perceptores;  // the recipient list, else the declarant list
+    const char* idioma;
+    Qt::Key modificar;  // the access key of its Modify button in that language
+};
+
+void PrintTo(const CasoEsc& c, std::ostream* salida) {
+    *salida << (c.perceptores ? "perceptores" : "retenedores") << " " << c.idioma;
+}
+
+class EscEnLista : public Listas, public ::testing::WithParamInterface<CasoEsc> {
+protected:
+    void esc() {
+        QTest::keyClick(ventana().windowHandle(), Qt::Key_Escape);
+        testing_support::processEvents(50);
+    }
+};
+
+TEST_P(EscEnLista, EscLeavesTheListShownAndWorkingAndItsExitStillClosesIt) {
+    const CasoEsc& caso = GetParam();
+    declarante();
+    datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES ('B48000002', 'TALLERES ERANDIO SL', "
+                    "'48', 'VIZCAYA'), ('22222222J', 'LOPEZ ARANA MIREN', '48', 'VIZCAYA')");
+    datos().execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('B48000002', 2006)");
+    datos().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, IMP_PERC_INT, "
+                    "RETEN_PRACT) VALUES (2, 'A13585625', '22222222J', '0', '48', 'A', 500, 50)");
+    if (std::string(caso.idioma) == "E") ventana().Ejecutar("mnuIdEus");
+    QWidget* lista = nullptr;
+    grid::ctrlLista* control = nullptr;
+    const char* clave = caso.perceptores ? "NIF" : "C010_NIF";
+    if (caso.perceptores) {
+        F_PERCEPTOR_LISTA* f = perceptoresDelDeclarante();
+        ASSERT_NE(f, nullptr);
+        lista = f;
+        control = f->grdPerceptores;
+    } else {
+        ventana().Ejecutar("MnuRet", 1);
+        auto* f = hija<F_RETENEDOR_LISTA>();
+        ASSERT_NE(f, nullptr);
+        lista = f;
+        control = f->grdRetenedores;
+    }
+    const auto elegido = [&] {
+        const auto& e = control->colElementoSeleccionado();
+        return e && !e->empty() ? e->item(clave).toString() : std::string();
+    };
+    ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana(), 2000));
+    const auto sigue = [&](const char* donde) {
+        EXPECT_TRUE(lista->isVisible()) << donde << ": the list is hidden";
+        EXPECT_EQ(ventana().activeChild(), lista) << donde;
+        EXPECT_EQ(ventana().mdiArea().subWindowList().size(), 1) << donde;
+    };
+
+    // The grid focused by a click on its second row.
+    auto& rejilla = *control->findChild<grid::RejillaLista*>("grdLista");
+    const std::string primero = elegido();
+    const int y = rejilla.visualRect(rejilla.model()->index(1, 1)).center().y();
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    const std::string pulsado = elegido();
+    ASSERT_NE(pulsado, primero) << "the click chose the second row";
+    ASSERT_EQ(QApplication::focusWidget(), &rejilla);
+    esc();
+    sigue("Esc on the grid");
+    const std::string foto = std::string(caso.perceptores ? "lista_perceptores" : "lista_retenedores") + "_esc_" +
+                             (std::string(caso.idioma) == "E" ? "eus" : "cas") + ".png";
+    const fs::path capturas = fs::path(TELVO_DATA_DIR).parent_path() / "e2e";
+    fs::create_directories(capturas);
+    EXPECT_TRUE(testing_support::saveScreenshot(ventana(), (capturas / foto).string()));
+
+    QWidget* nuevo = qtui::findControl(*lista, caso.perceptores ? "cmd" : "Cmd", 0);
+    nuevo->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), nuevo);
+    esc();
+    sigue("Esc on a button");
+    EXPECT_EQ(elegido(), pulsado);
+
+    // Its Modify, by its access key, opens the clicked row.
+    std::string abierto;
+    if (caso.perceptores)
+        alAbrir<F_PERCEPTOR>([&](F_PERCEPTOR& e) { abierto = texto(e, "txt", 0).toStdString(); });
+    else
+        alAbrir<F_RETENEDOR>([&](F_RETENEDOR& e) { abierto = texto(e, "txt", 0).toStdString(); });
+    QTest::keyClick(ventana().windowHandle(), caso.modificar, Qt::AltModifier);
+    testing_support::processEvents(300);
+    EXPECT_EQ(abierto, pulsado);
+    sigue("after Modify");
+
+    EXPECT_FALSE(ventana().close()) << "the main window closed under its list";
+    EXPECT_TRUE(lista->isVisible());
+    if (caso.perceptores) {
+        // Its exit goes back to the declarant list.
+        boton(*lista, "cmd", 4).click();
+        testing_support::processEvents(100);
+        lista = hija<F_RETENEDOR_LISTA>();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(ventana().mdiArea().subWindowList().size(), 1);
+    }
+    boton(*lista, "Cmd", 4).click();
+    testing_support::processEvents(50);
+    EXPECT_TRUE(ventana().mdiArea().subWindowList().isEmpty());
+    EXPECT_TRUE(ventana().close());
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, EscEnLista,
+                         ::testing::Values(CasoEsc{false, "C", Qt::Key_M}, CasoEsc{false, "E", Qt::Key_A},
+                                           CasoEsc{true, "C", Qt::Key_M}, CasoEsc{true, "E", Qt::Key_A}),
+                         [](const auto& info) {
+                             return std::string(info.param.perceptores ? "Perceptores" : "Retenedores") +
+                                    info.param.idioma;
+                         });
 
 TEST_F(Listas, ADeclarantLockedByAnotherWorkstationIsNotChanged) {
     datos().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000001', 'TALLERES SA')");

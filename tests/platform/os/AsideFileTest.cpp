@@ -48,6 +48,20 @@ TEST(AsideFile, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"RERARI06.MDB", "handover.txt"}));
 }
 
+TEST(AsideFile, ANewTargetIsPlacedOnlyWhereNoneIsThere) {
+    GroupUmask group;
+    TempDir dir;
+    const fs::path target = dir.path() / "TELVON06.MDB";
+    os::AsideFile first(target), second(target);
+    first.write("first");
+    second.write("second");
+    EXPECT_TRUE(first.placeAsNewTarget());
+    EXPECT_FALSE(second.placeAsNewTarget());
+    EXPECT_EQ(os::readFile(target), "first");
+    EXPECT_EQ(modeOf(target), 0664u);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"TELVON06.MDB", second.path().filename().string()}));
+}
+
 TEST(AsideFile, WhatAKilledWriterLeftGoesButAFileStillWrittenStays) {
     TempDir dir;
     const fs::path target = dir.path() / "TELVO_2006.VRX";
