@@ -27,6 +27,19 @@ std::string fitUnsigned(std::string valor, bool numerico, int justificacion, lon
     }
 }
 
+// The separator: the first character of `separador`, "|" when it is empty.
+std::string separadorDe(std::string_view separador) {
+    return separador.empty() ? std::string("|") : vb::Left(separador, 1);
+}
+
+// Cuts `texto` at the first separator; False only for an empty text.
+bool cortar(std::string_view texto, std::string_view sep, std::string_view& parte, std::string_view& resto) {
+    const std::size_t posicion = texto.find(sep);
+    parte = texto.substr(0, posicion);
+    resto = posicion == std::string_view::npos ? std::string_view() : texto.substr(posicion + sep.size());
+    return !texto.empty();
+}
+
 }  // namespace
 
 bool DividirCadena(std::string_view texto, std::string_view separador, std::string& parte, std::string& resto,
@@ -36,20 +49,10 @@ bool DividirCadena(std::string_view texto, std::string_view separador, std::stri
     parte.clear();
     resto.clear();
     try {
-        const std::string sep = separador.empty() ? std::string("|") : vb::Left(separador, 1);
-        const long posicion = vb::InStr(entrada, sep);
-        if (posicion > 0) {
-            parte = vb::Left(entrada, posicion - 1);
-            resto = vb::Mid(entrada, posicion + 1);
-            resultado = true;
-        } else if (!entrada.empty()) {
-            parte = entrada;
-            resultado = true;
-        }
-        if (recortar) {
-            parte = vb::Trim(parte);
-            resto = vb::Trim(resto);
-        }
+        std::string_view antes, despues;
+        resultado = cortar(entrada, separadorDe(separador), antes, despues);
+        parte = recortar ? vb::TrimView(antes) : antes;
+        resto = recortar ? vb::TrimView(despues) : despues;
     } catch (...) {
         mostrarFallo("DividirCadena");
     }
@@ -60,16 +63,18 @@ void DescomponerCadena(std::string_view texto, std::string_view separador, vb::C
                        int minimo, bool recortar, bool conClave) {
     destino.clear();
     bool fallo = false;
-    std::string resto(texto);
-    std::string pieza;
-    while (DividirCadena(resto, separador, pieza, resto)) {
+    const std::string sep = separadorDe(separador);
+    // Pieces are views of the text: each character is looked at once.
+    std::string_view resto = texto;
+    std::string_view pieza;
+    while (cortar(resto, sep, pieza, resto)) {
         if (recortar) {
-            pieza = vb::Trim(pieza);
-            resto = vb::Trim(resto);
+            pieza = vb::TrimView(pieza);
+            resto = vb::TrimView(resto);
         }
         try {
-            if (conClave) destino.add(pieza, pieza);
-            else destino.add(pieza);
+            if (conClave) destino.add(std::string(pieza), pieza);
+            else destino.add(std::string(pieza));
         } catch (...) {
             mostrarFallo("DescomponerCadena");
             fallo = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "support/ScopedScriptedDialogs.h"
@@ -76,6 +77,67 @@ TEST(DescomponerCadena, AKeyedRepeatIsShownLeftOutAndEndsTheFillingUp) {
     DescomponerCadena("x,y,X", ",", destino, 5, false, true);
     EXPECT_EQ(items(destino), (std::vector<std::string>{"x", "y"}));
     EXPECT_TRUE(destino.contains("Y"));
+}
+
+// The inputs of the callers: key-field lists, delimited file lines filled up to their
+// header, words, page ranges, marks with their values and the attributes of a field tag.
+TEST(DescomponerCadena, GivesThePiecesOfEachCallersKindOfInput) {
+    struct Case {
+        std::string texto, separador;
+        int minimo;
+        bool recortar, conClave;
+        std::vector<std::string> piezas;
+    };
+    const std::vector<Case> cases = {
+        {" NIF , EJERCICIO,,NUM ", ",", 0, true, false, {"NIF", "EJERCICIO", "", "NUM"}},
+        {"NIF;NOMBRE;IMPORTE", ";", 0, true, false, {"NIF", "NOMBRE", "IMPORTE"}},
+        {"a; b ;;", ";", 4, true, false, {"a", "b", "", ""}},
+        {"12345678Z; Peña Ávila ;  ;0,5", ";", 2, true, false, {"12345678Z", "Peña Ávila", "", "0,5"}},
+        {"José  María   Ñúñez", " ", 0, true, false, {"José", "María", "Ñúñez"}},
+        {" uno dos", " ", 0, true, false, {"", "uno", "dos"}},
+        {"1, 2,,3,", ",", 0, true, false, {"1", "2", "", "3"}},
+        {"1-3, 5 ,7 - 9", ",", 0, true, false, {"1-3", "5", "7 - 9"}},
+        {"7 - 9", "-", 0, true, false, {"7", "9"}},
+        {"3-", "-", 0, true, false, {"3"}},
+        {"-3", "-", 0, true, false, {"", "3"}},
+        {"1-2-3", "-", 0, true, false, {"1", "2", "3"}},
+        {"M1, M2,ÑM3", ",", 0, true, true, {"M1", "M2", "ÑM3"}},
+        {"A=1, B = 2 ,C", ",", 0, true, false, {"A=1", "B = 2", "C"}},
+        {"X = 1", "=", 2, true, false, {"X", "1"}},
+        {"X", "=", 2, true, false, {"X", ""}},
+        {"X=", "=", 2, true, false, {"X", ""}},
+        {"X=1=2", "=", 2, true, false, {"X", "1", "2"}},
+        {"=1", "=", 2, true, false, {"", "1"}},
+        {"NAME=\"CAMPO1\"  TIPO=\"TXT\" LONGITUD=\"40\"", " ", 0, true, false,
+         {"NAME=\"CAMPO1\"", "TIPO=\"TXT\"", "LONGITUD=\"40\""}},
+        {"VALOR=\"a b\" X='1' ", " ", 0, true, false, {"VALOR=\"a", "b\"", "X='1'"}},
+        {"A=1\tB=2", " ", 0, true, false, {"A=1\tB=2"}},
+        {"a, b ,", ",", 0, false, false, {"a", " b "}},
+        {"a||b|", "||", 0, false, false, {"a", "", "b"}},
+        {"a|b", "", 0, false, false, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        vb::Collection<std::string> destino;
+        DescomponerCadena(c.texto, c.separador, destino, c.minimo, c.recortar, c.conClave);
+        EXPECT_EQ(items(destino), c.piezas) << "'" << c.texto << "' by '" << c.separador << "'";
+        if (c.conClave)
+            for (const std::string& pieza : c.piezas) EXPECT_EQ(destino[pieza], pieza);
+    }
+}
+
+// A field tag of 100,000 attributes: each character of the text is looked at a bounded number
+// of times, not once for every piece before it.
+TEST(DescomponerCadena, OneHundredThousandPiecesTakeFarLessThanSeconds) {
+    std::string texto;
+    for (int i = 0; i < 100'000; ++i) texto += "A" + std::to_string(i) + "=\"" + std::to_string(i) + "\"  ";
+    vb::Collection<std::string> destino;
+    const auto inicio = std::chrono::steady_clock::now();
+    DescomponerCadena(texto, " ", destino, 0, true);
+    const auto duracion = std::chrono::steady_clock::now() - inicio;
+    ASSERT_EQ(destino.count(), 100'000);
+    EXPECT_EQ(destino[1], "A0=\"0\"");
+    EXPECT_EQ(destino[100'000], "A99999=\"99999\"");
+    EXPECT_LT(duracion, std::chrono::seconds(3));
 }
 
 TEST(strJustificar, FitsTextsToTheWidth) {

@@ -30,17 +30,26 @@ struct CerrarEntrada {
     void operator()(zip_file_t* entrada) const { zip_fclose(entrada); }
 };
 
-// The destination of an entry inside the folder; empty for a name that is absolute, names
-// a drive, or climbs out of the folder.
-fs::path destinoSeguro(const fs::path& carpeta, const std::string& nombre) {
+// Whether the entry name, as it stands, stays inside the folder: not absolute, no drive, not
+// climbing out.
+bool nombreDentro(const std::string& nombre) {
     const std::string nativo = os::nativePath(nombre);
-    if (nativo.empty() || nativo.front() == '/' || nativo.find(':') != std::string::npos) return {};
+    if (nativo.empty() || nativo.front() == '/' || nativo.find(':') != std::string::npos) return false;
     const fs::path relativo = fs::path(nativo).lexically_normal();
-    if (relativo.empty() || relativo.is_absolute()) return {};
+    if (relativo.empty() || relativo.is_absolute()) return false;
     for (const auto& parte : relativo) {
-        if (parte == "..") return {};
+        if (parte == "..") return false;
     }
-    return carpeta / relativo;
+    return true;
+}
+
+// Where the entry is written: the path that strArchivo reports for it, the folder joined with
+// the name trimmed. Empty when the name leaves the folder as it stands or as reported.
+fs::path destinoSeguro(const std::string& carpeta, const std::string& nombre) {
+    const std::string destino = UTL_FIC::strComponerRuta(carpeta, nombre);
+    const std::string informado = destino.substr(UTL_FIC::strComponerRuta(carpeta, "").size());
+    if (!nombreDentro(nombre) || !nombreDentro(informado)) return {};
+    return destino;
 }
 
 constexpr zip_uint64_t TamanoTotalExtraidoMaximo = zip_uint64_t{256} << 20;
@@ -126,7 +135,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
             const auto indice = static_cast<zip_uint64_t>(i);
             const char* nombre = zip_get_name(archivo.get(), indice, ZIP_FL_ENC_GUESS);
             if (nombre == nullptr) return false;
-            const fs::path destino = destinoSeguro(carpeta, nombre);
+            const fs::path destino = destinoSeguro(p_strCarpetaDestino, nombre);
             if (destino.empty()) return false;
             zip_stat_t datos;
             if (zip_stat_index(archivo.get(), indice, 0, &datos) != 0 || !(datos.valid & ZIP_STAT_SIZE)) return false;
@@ -141,7 +150,7 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
         ui::BusyPointer espera;
         fs::create_directories(carpeta);
         for (std::size_t i = 0; i < destinos.size(); ++i) {
-            if (nombres[i].back() == '/' || nombres[i].back() == '\\') {
+            if (destinos[i].string().back() == '/') {
                 fs::create_directories(destinos[i]);
             } else if (!extraerEntrada(archivo.get(), i, tamanos[i], destinos[i])) {
                 return false;

@@ -1,8 +1,9 @@
 #pragma once
 // Packs files into a zip archive and unpacks every entry of one into a folder, optionally
 // with a password (AES-256 when packing; unprotected archives still open with one). Entries
-// are stored under the files' own names, case kept; extraction refuses a name that is
-// absolute or leaves the destination folder.
+// are stored under the files' own names, case kept; extraction writes each entry at the path
+// strArchivo reports for it, and refuses a name that is absolute or leaves the destination
+// folder as it stands or as reported.
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
@@ -50,11 +51,14 @@ void anexar(const std::string& destino, const std::string& origen) {
 }
 
 // A size field: decimal digits, blanks around them ignored.
+bool esNumero(const std::string& campo) {
+    const std::string_view texto = vb::TrimView(campo);
+    return !texto.empty() && texto.size() <= 10 && texto.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::uintmax_t numero(const std::string& campo) {
-    const std::string texto = vb::Trim(campo);
-    if (texto.empty() || texto.size() > 10 || texto.find_first_not_of("0123456789") != std::string::npos)
-        vb::raise(vb::err::TypeMismatch);
-    return std::stoull(texto);
+    if (!esNumero(campo)) vb::raise(vb::err::TypeMismatch);
+    return std::stoull(vb::Trim(campo));
 }
 
 bool tieneSeparador(const std::string& texto) { return texto.find_first_of("/\\") != std::string::npos; }
@@ -169,7 +173,8 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
             Cabecera c{vb::Mid(texto, 1, 30), vb::Mid(texto, 31, 15), vb::Mid(texto, 46, 9), vb::Right(texto, 9)};
             comprobarRuta(c, archivo);
             datos += numero(c.TAMCOMP);
-            numero(c.TAMORIG);  // the bound of the member's expansion
+            // The bound of the member's expansion: a member without it cannot be restored.
+            if (!esNumero(c.TAMORIG)) raiseDañada(archivo);
             colCabeceras.push_back(std::move(c));
         }
         if (longitud + datos > tamaño) raiseDañada(archivo);

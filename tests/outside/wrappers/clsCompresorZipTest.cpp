@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include "FicherosPrueba.h"
+#include "platform/vb/Strings.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -127,6 +128,36 @@ TEST_F(ZipTest, ExtractionRefusesNamesOutsideTheFolder) {
     clsCompresorZip compresor;
     ASSERT_TRUE(compresor.booDescomprimir(zip, carpeta.file("destino")));
     EXPECT_EQ(leer(carpeta.file("destino/sub/dentro.txt")), "dentro");
+}
+
+// The reported path trims the name: a name that climbs out only once trimmed is refused, and a
+// name with blanks around it is found where it is reported.
+TEST_F(ZipTest, TheNameIsCheckedAsReportedAndTheFileIsWrittenWhereItIsReported) {
+    escribir(carpeta.file("x"), "fuera");
+    for (const std::string nombre : {"  ../x ", " ../x", "a/../..  ", "  .."}) {
+        const std::string zip = carpeta.file("malo.zip");
+        archivoConNombre(zip, nombre);
+        clsCompresorZip compresor;
+        EXPECT_FALSE(compresor.booDescomprimir(zip, carpeta.file("destino"))) << "'" << nombre << "'";
+        EXPECT_EQ(compresor.strArchivo(1), "") << "'" << nombre << "'";
+        EXPECT_FALSE(fs::exists(carpeta.file("destino"))) << "'" << nombre << "'";
+        EXPECT_EQ(leer(carpeta.file("x")), "fuera");
+    }
+    for (const std::string nombre : {"  dentro.txt ", " sub/dentro.txt"}) {
+        const std::string zip = carpeta.file("bueno.zip");
+        archivoConNombre(zip, nombre);
+        clsCompresorZip compresor;
+        const std::string destino = carpeta.file("bueno");
+        fs::remove_all(destino);
+        ASSERT_TRUE(compresor.booDescomprimir(zip, destino)) << "'" << nombre << "'";
+        ASSERT_EQ(compresor.colFiles.count(), 1);
+        EXPECT_EQ(compresor.colFiles.item(1), nombre);
+        EXPECT_EQ(compresor.strArchivo(1), destino + "/" + vb::Trim(nombre));
+        EXPECT_EQ(leer(compresor.strArchivo(1)), "dentro") << "'" << nombre << "'";
+        std::size_t ficheros = 0;
+        for (const auto& f : fs::recursive_directory_iterator(destino)) ficheros += f.is_regular_file();
+        EXPECT_EQ(ficheros, 1u) << "'" << nombre << "'";
+    }
 }
 
 TEST_F(ZipTest, MissingFilesOrArchivesFailWithoutAMessage) {

@@ -337,6 +337,25 @@ TEST_F(GesDocQVD, CraftedZipsAreRefusedAndNothingLeavesTheTemporaryFolder) {
     EXPECT_FALSE(fs::exists("/tmp/fuera_qvd.b64"));
 }
 
+// A member whose name climbs out of the unpacking folder only once trimmed: the file its
+// trimmed name reaches, beside that folder, is not what the document is loaded from.
+TEST_F(GesDocQVD, AMemberThatClimbsOutOnceTrimmedIsRefusedAndTheFileItReachesIsNotLoaded) {
+    const fs::path alcanzado = os::userTempFolder() / "fuera_recortado.b64";
+    const std::string bueno = host.qvx({AnfitrionPrueba::registros(1)});
+    const std::string malo = host.dir.file("recortado.qvx");
+    // The good document's member beside the unpacking folder; the crafted archive reaches it.
+    const std::string orden = "python3 -c \"import sys,zipfile; b=zipfile.ZipFile(sys.argv[1]); "
+                              "open(sys.argv[2],'wb').write(b.read(b.namelist()[0])); "
+                              "z=zipfile.ZipFile(sys.argv[3],'w'); z.writestr('  ../fuera_recortado.b64 ', 'QUJD'); "
+                              "z.close()\" '" + bueno + "' '" + alcanzado.string() + "' '" + malo + "'";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    clsGesDocQVD::Documentos documentos;
+    EXPECT_FALSE(host.gestor.booCargar(malo, documentos));
+    EXPECT_TRUE(documentos.empty());
+    EXPECT_NE(host.log("QVD-LOAD").find("No se pudo descomprimir"), std::string::npos);
+    fs::remove(alcanzado);
+}
+
 // The log is written in the ANSI code page: a character it lacks becomes a mark, and the log
 // keeps every line.
 TEST_F(GesDocQVD, ALogLineWithACharacterTheCodePageLacksKeepsTheWholeLog) {

@@ -278,6 +278,25 @@ TEST_F(Copia, CraftedArchivesAreRefusedAndNothingIsWrittenOutsideTheRestoreFolde
     }
 }
 
+TEST_F(Copia, ASavedArchiveWhoseOriginalSizeIsNoNumberIsReportedDamaged) {
+    const std::string guardada = leer(salvar("copia.QVD"));
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    const std::string archivo = (dir.path() / "malo.QVD").string();
+    // The original size is the last field of the member line, positions 55-63.
+    for (const char* campo : {"         ", "12x      ", "-5       ", "+5       ", "1 2      ", "\t5       "}) {
+        SCOPED_TRACE(std::string("'") + campo + "'");
+        escribir(archivo, std::string(guardada).replace(120 + 54, 9, campo));
+        cuadros->expectMessage("La copia de seguridad '" + archivo + "' está dañada o no es una copia de seguridad.")
+            .titled("Recuperar cabeceras");
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar(archivo, cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
+        EXPECT_FALSE(fs::exists(trabajo / "_TmpCs"));
+        EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+    }
+}
+
 TEST(ComponerRutaCopia, JoinsWithOneSeparatorAndKeepsTheCase) {
     EXPECT_EQ(clsGestorCopiaSeguridad::strComponerRutaCopia(" /Datos/Trabajo ", "\\Rerari06.mdb"),
               "/Datos/Trabajo/Rerari06.mdb");

@@ -1,0 +1,1 @@
+telvo_benchmark(split DEPS common)
