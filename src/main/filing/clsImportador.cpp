@@ -40,6 +40,12 @@ std::string texto(const ValoresObjeto& p_Objeto, const char* p_strPropiedad) {
     return p_Objeto.item(p_strPropiedad).toString();
 }
 
+// The key under which a record's values hold the property's field.
+std::string ClaveContador(const clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
+                          const std::string& p_strPropiedad) {
+    return "K_" + std::to_string(p_Objetos.lngContador(p_strObjeto, p_strPropiedad));
+}
+
 const std::string NifContactoRetenedor = "00000002W";
 const std::string NifContactoPresentador = "00000001R";
 
@@ -69,8 +75,7 @@ bool clsImportador::ObtenerObjetoDesdeMAC(const MAC& p_MAC, ValoresObjeto& p_Obj
     paso([&] { objetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     for (const std::string& propiedad : propiedades)
         paso([&] {
-            const std::string clave = "K_" + std::to_string(objetos.lngContador(p_strObjeto, propiedad));
-            const std::string* valor = p_MAC.find(clave);
+            const std::string* valor = p_MAC.find(ClaveContador(objetos, p_strObjeto, propiedad));
             if (!valor) return;
             const std::string tipo = objetos.strTipoMemoria(p_strObjeto, propiedad);
             if (tipo == "CUR") {
@@ -206,6 +211,52 @@ bool clsImportador::booObjetosRetenedor(const MAC& p_MAC, DatosObjetos& p_Objeto
         p_Objetos.add(std::move(otros), "OTROS");
     }
     return DarFormatoRetenedor(p_MAC, p_Objetos, dosValores) && ok;
+}
+
+std::set<std::string> clsImportador::PropiedadesLlevadas(const MAC& p_MAC, const std::string& p_strObjeto) {
+    const clsgestorObjetos& objetos = s.Modelo.GestorObjetos;
+    ListaNombres propiedades;
+    objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    std::set<std::string> llevadas;
+    for (const std::string& propiedad : propiedades)
+        if (p_MAC.find(ClaveContador(objetos, p_strObjeto, propiedad))) llevadas.insert(propiedad);
+    return llevadas;
+}
+
+std::set<std::string> clsImportador::LlevadasRetenedor(const MAC& p_MAC) {
+    if (p_MAC.count() == 2) return {"NIF", "NOMBRE"};
+    return PropiedadesLlevadas(p_MAC, "RETENEDOR");
+}
+
+std::set<std::string> clsImportador::LlevadasPerceptor(const MAC& p_MAC, const DatosObjetos& p_Objetos,
+                                                       bool p_booRepresentante) {
+    std::set<std::string> llevadas = PropiedadesLlevadas(p_MAC, "PERCEPTOR");
+    const std::set<std::string> registro = PropiedadesLlevadas(p_MAC, "REG_PERCEPTOR");
+    const ValoresObjeto& valores = p_Objetos.item("REG_PERCEPTOR");
+    if (!vb::Trim(texto(valores, "NIF_PER")).empty() || !vb::Trim(texto(valores, "NIF_REP")).empty()) {
+        llevadas.insert({"NIF", "COD_REP"});
+        if (registro.count("NOMBRE")) llevadas.insert(p_booRepresentante ? "NOMBRE_REP" : "NOMBRE");
+    }
+    if (registro.count("PROVINCIA_COD")) llevadas.insert({"PROVINCIA_COD", "PROVINCIA"});
+    return llevadas;
+}
+
+void clsImportador::ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
+                                     const std::set<std::string>& p_Llevadas, ValoresObjeto& p_Instancia) {
+    ServiciosModelo& m = s.Modelo;
+    DatosObjetos guardada;
+    guardada.add(p_Instancia, p_strObjeto);
+    // Without a row a new one is inserted, with what the record gives.
+    if (!TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, guardada, m.GestorConexSQL, m.GestorObjetos,
+                                               m.BDEscritura))
+        return;
+    const ValoresObjeto& fila = guardada.item(p_strObjeto);
+    ListaNombres propiedades;
+    m.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const std::string& propiedad : propiedades)
+        if (!p_Llevadas.count(propiedad) &&
+            !m.GestorConexSQL.strNombreCampoBas(p_strConexion, p_strObjeto, propiedad).empty())
+            modelo::Asignar(m, p_strObjeto, propiedad, fila.item(propiedad), p_Instancia);
 }
 
 // ---- checking
@@ -401,6 +452,8 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
                 paso([&] { p_colErrores.add(strMensaje("CLS", 1) + " (" + nif + ")"); });
             } else {
                 paso([&] {
+                    ConservarPersona(clsRetenedor::ConexionPersona, "RETENEDOR",
+                                     LlevadasRetenedor(*p_Datos.item(p_strObjeto)), objetos.item("RETENEDOR"));
                     DatosObjetos datos;
                     datos.add(objetos.item("RETENEDOR"), "RETENEDOR");
                     guardado = clsRetenedor(m).booMEM_BAS(datos, true, strIdioma, importacion);
@@ -444,6 +497,9 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
         AjustarPerceptor("PERCEPTOR", objetos.item("PERCEPTOR"));
         paso([&] { booObjetosRetenedor(*p_Datos.item("RETENEDOR"), declarante); });
         paso([&] {
+            ConservarPersona(clsPerceptor::ConexionPersona, "PERCEPTOR",
+                             LlevadasPerceptor(*p_Datos.item(p_strObjeto), objetos, representante),
+                             objetos.item("PERCEPTOR"));
             DatosObjetos datos;
             datos.add(objetos.item("PERCEPTOR"), "PERCEPTOR");
             datos.add(declarante.item("RETENEDOR"), "RETENEDOR");

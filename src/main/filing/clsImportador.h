@@ -5,6 +5,7 @@
 // form-110 help program's database into its summary declaration.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/catalogs/clsListaErrores.h"
@@ -61,6 +62,16 @@ private:
     bool DarFormatoPerceptor(DatosObjetos& p_Objetos, bool& p_booRepresentante);
     // RETENEDOR (and OTROS unless the record has two values) from a declarant record.
     bool booObjetosRetenedor(const MAC& p_MAC, DatosObjetos& p_Objetos);
+    // The properties of the object that the record carries: those whose counter is among its keys.
+    std::set<std::string> PropiedadesLlevadas(const MAC& p_MAC, const std::string& p_strObjeto);
+    std::set<std::string> LlevadasRetenedor(const MAC& p_MAC);
+    // PERCEPTOR's own fields and what DarFormatoPerceptor took from those of REG_PERCEPTOR.
+    std::set<std::string> LlevadasPerceptor(const MAC& p_MAC, const DatosObjetos& p_Objetos, bool p_booRepresentante);
+    // When the instance's NIF has a person row already (another role's), the properties of the
+    // person connection that the record does not carry take the row's values, so that the
+    // store writes them back unchanged.
+    void ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
+                          const std::set<std::string>& p_Llevadas, ValoresObjeto& p_Instancia);
     bool TestErrorSS(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto);
     bool AjustarPerceptor(const std::string& p_strObjeto, ValoresObjeto& p_Objeto);
     void VaciarImportesResumen(ValoresObjeto& p_Declaracion);

@@ -9,7 +9,7 @@ using namespace modelo;
 
 namespace {
 const std::string OBJ = "RETENEDOR";
-const std::string CON_PERSONA = "DATOS_PERSONA_RETENEDOR";
+const std::string CON_PERSONA = clsRetenedor::ConexionPersona;
 const std::string CON_RETENEDOR = "DATOS_RETENEDOR";
 }  // namespace
 

@@ -11,6 +11,9 @@ class clsRetenedor {
 public:
     explicit clsRetenedor(ServiciosModelo& p_Servicios) : s(p_Servicios) {}
 
+    // The connection of the declarant's person row.
+    static constexpr const char* ConexionPersona = "DATOS_PERSONA_RETENEDOR";
+
     bool booNUEVO(ValoresObjeto& p_Datos);
     // Empties the instance and loads the declarant of the NIF (trimmed, upper-cased); an
     // empty NIF leaves a fresh instance and gives true.

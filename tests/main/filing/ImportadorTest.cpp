@@ -2,12 +2,19 @@
 // totals from the form-110 help program's database.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 #include "common/UTL_FINI.h"
 #include "filing/errortree/clsArbolErrores.h"
+#include "main/filing/AdaptadorImportacion.h"
 #include "main/filing/EntornoFiling.h"
 #include "main/filing/clsImportador.h"
 #include "main/model/clsDeclaracion.h"
+#include "main/model/clsPresentador.h"
 #include "platform/vb/Strings.h"
+#include "tools/import/ProcesoImportacion.h"
+#include "tools/import/clsVorEduortacion.h"
 
 namespace {
 
@@ -225,6 +232,126 @@ TEST_F(Importador, ADeclarantThatCouldNotBeStoredIsNotMarkedAsImported) {
     ASSERT_TRUE(importador.booTerminarImportacion(true));
     EXPECT_EQ(w.e.filas("RETENEDOR"), 0);
     EXPECT_EQ(w.e.filas("MARCAS_IMPORTACION"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An official file imported as the wizard does it: its analysis and import through the
+// program's callback, over the user database of the fixture.
+class ImportacionFichero : public ::testing::Test {
+protected:
+    ImportacionFichero() {
+        asistente.StrFicheroINI = w.e.dir.file("TELVO_2006.INI");
+        asistente.strCarpetaLog = w.e.dir.path().string();
+        asistente.strModelo = "190";
+        EXPECT_TRUE(asistente.booInicializar(w.e.rutaCatalogo));
+        EXPECT_TRUE(asistente.booAgregarFormato("KUL2004", w.e.rutaCatalogo, "MI_FORMATO_ENTRADA", "Formato oficial",
+                                                false, ""));
+        asistente.objAppImportacion =
+            std::make_shared<AdaptadorImportacion>(std::make_shared<clsImportador>(w.servicios()));
+        asistente.preguntaVentana = [](const std::string&) { return 7L; };
+    }
+    // A record of the type with its defaults and the fields given.
+    std::string registro(const std::string& tipo, const std::vector<std::pair<std::string, std::string>>& campos) {
+        std::string r = w.e.registros.strGenerarRegistroValDefecto(tipo);
+        for (const auto& [campo, valor] : campos)
+            EXPECT_TRUE(w.e.registros.booFTO_AsignarValor(r, valor, campo, "", 0, tipo));
+        return r;
+    }
+    std::string declarante(const std::string& nif, const std::string& nombre) {
+        return registro("1", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", nif}, {"NOMBRE", nombre}});
+    }
+    void importar(const std::vector<std::string>& lineas) {
+        const std::string fichero = w.e.dir.file("importar.txt");
+        std::ofstream salida(fichero, std::ios::binary);
+        for (const auto& l : lineas) salida << l << "\r\n";
+        salida.close();
+        ProcesoImportacion proceso(asistente);
+        proceso.ProcesarFichero(fichero, "ANSI", 1, avance);
+        ASSERT_EQ(proceso.lngRechazados(), 0) << filing_test::leer(proceso.strFicheroLog());
+        proceso.RealizarImportacion(false, avance);
+        ASSERT_TRUE(proceso.booImportacionGuardada());
+    }
+    // The person row of the NIF, column by column.
+    std::map<std::string, std::string> persona(const std::string& nif) {
+        std::map<std::string, std::string> fila;
+        auto rst = w.base().openRecordset("SELECT * FROM PERSONAS WHERE NIF = " + db::quoteText(nif));
+        if (rst->eof()) return fila;
+        for (int i = 0; i < rst->fieldCount(); ++i) fila[rst->fieldInfo(i).name] = rst->field(i).text();
+        return fila;
+    }
+    std::string provincia(const std::string& codigo) {
+        return w.e.catalogo.Dtb()->openRecordset("SELECT TXT_CAS FROM LISTA_PROVINCIAS WHERE CODIGO = " +
+                                                 db::quoteText(codigo))->text("TXT_CAS");
+    }
+
+    struct Avance : AvanceImportacion {
+        void avanzar(long, const std::string&, const std::string&) override {}
+        bool cancelado() override { return false; }
+    } avance;
+    testing_support::ScopedScriptedDialogs dialogos;
+    EntornoFiling w;
+    clsVorEduortacion asistente;
+};
+
+// The presenter's own company filed as a declarant: its record "1" brings the name, the
+// address it does not bring stays.
+TEST_F(ImportacionFichero, ADeclarantWhoIsThePresenterKeepsTheAddressItsRecordDoesNotCarry) {
+    clsPresentador presentador(*w.e.s);
+    ValoresObjeto p;
+    ASSERT_TRUE(presentador.booBAS_MEM(p));
+    for (const auto& [propiedad, valor] : std::vector<std::pair<std::string, vb::Variant>>{
+             {"SIGLAS", "PZ"}, {"VIA", "MOYUA"}, {"NUMERO", std::int32_t{4}}, {"LETRA", "B"}, {"ESCALERA", "2"},
+             {"PISO", "3"}, {"MANO", "IZ"}, {"MUNICIPIO", "BILBAO"}, {"MUNICIPIO_COD", std::int32_t{20}},
+             {"PROVINCIA", "VIZCAYA"}, {"PROVINCIA_COD", "48"}, {"CP", "48009"}})
+        w.e.poner("PRESENTADOR", p, propiedad, valor);
+    DatosObjetos d;
+    d.add(std::move(p), "PRESENTADOR");
+    bool importacion = false;
+    ASSERT_TRUE(presentador.booMEM_BAS(d, false, "C", importacion));
+    std::map<std::string, std::string> esperada = persona("B64717838");
+    ASSERT_EQ(esperada["VIA"], "MOYUA");
+
+    importar({declarante("B64717838", "ASESORIA FISCAL NUEVA SL")});
+
+    esperada["NOMBRE"] = "ASESORIA FISCAL NUEVA SL";
+    EXPECT_EQ(persona("B64717838"), esperada);
+    EXPECT_EQ(w.e.filas("RETENEDOR"), 1);
+}
+
+// Recipients whose NIF has a person row with an address: the row takes the name and the
+// province their record gives, and keeps the rest; a name that went to the represented
+// person's is no name of the row.
+TEST_F(ImportacionFichero, ARecipientKeepsWhatItsRecordDoesNotCarryInTheSharedPersonRow) {
+    w.declarante("A13585625", "INDUSTRIAS DEL NORTE SA", {});
+    w.declarante("54362315K", "GARCIA PEREZ LUIS", {});
+    struct Caso {
+        std::string nif, nombre, provincia, marcaRep;
+        bool tomaNombre;
+    };
+    const std::vector<Caso> casos = {
+        {"A13585625", "INDUSTRIAS DEL NORTE NUEVA SA", "20", " ", true},
+        {"54362315K", "GARCIA ETXEBARRIA ANE", "01", "S", false},
+    };
+    std::vector<std::string> lineas = {declarante("B64717838", "ASESORIA FISCAL SL")};
+    std::map<std::string, std::map<std::string, std::string>> esperadas;
+    for (const Caso& c : casos) {
+        lineas.push_back(registro("2", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", "B64717838"},
+                                        {"NIF_PER", c.nif}, {"NOMBRE", c.nombre}, {"PROVINCIA_COD", c.provincia},
+                                        {"CLAVE_PER", "A"}, {"IMP_PERC_INT", "123456"}, {"MARCA_REP", c.marcaRep}}));
+        std::map<std::string, std::string>& esperada = esperadas[c.nif] = persona(c.nif);
+        ASSERT_FALSE(esperada["VIA"].empty());
+        if (c.tomaNombre) esperada["NOMBRE"] = c.nombre;
+        esperada["PRO_COD"] = c.provincia;
+        esperada["PRO_DES"] = provincia(c.provincia);
+    }
+
+    importar(lineas);
+
+    EXPECT_EQ(w.e.filas("PERCEPTOR"), 2);
+    for (const Caso& c : casos) EXPECT_EQ(persona(c.nif), esperadas[c.nif]) << c.nif;
 }
 
 }  // namespace
