@@ -108,7 +108,7 @@ TEST_F(Arranque, TheButtonsOfTheBoxesFollowTheProgramsLanguage) {
         ASSERT_TRUE(arrancar());
         ASSERT_TRUE(archivo.done());
         EXPECT_TRUE(archivo.seen().text.startsWith("Datuen kopien artxiboa hondatuta zegoen"));
-        EXPECT_EQ(archivo.seen().buttons, QStringList{"Onartu"});
+        EXPECT_EQ(archivo.seen().buttons.join(", ").toStdString(), "Onartu");
     }
     for (const auto& [menu, texto, boton] : {std::tuple{"mnuIdCas", "No hay ningún declarante.", "Aceptar"},
                                              {"mnuIdEus", "Ez dago aitortzailerik.", "Onartu"}}) {
@@ -118,7 +118,7 @@ TEST_F(Arranque, TheButtonsOfTheBoxesFollowTheProgramsLanguage) {
         programa.ventana()->Ejecutar("mnuConsultas");
         ASSERT_TRUE(aviso.done());
         EXPECT_EQ(aviso.seen().text.toStdString(), texto);
-        EXPECT_EQ(aviso.seen().buttons, QStringList{boton});
+        EXPECT_EQ(aviso.seen().buttons.join(", ").toStdString(), boton);
     }
 }
 

@@ -79,19 +79,19 @@ TEST_F(QtDialogsTest, MessageBoxButtonsSpeakTheServicesLanguage) {
     struct Case {
         const char* language;
         int style;
-        QStringList buttons;
+        const char* buttons;
         const char* defaultButton;
     } cases[] = {
-        {"E", OKOnly, {"Onartu"}, "Onartu"},
-        {"E", OKCancel + DefaultButton2, {"Onartu", "Ezeztatu"}, "Ezeztatu"},
-        {"E", AbortRetryIgnore, {"Eten", "Berriro saiatu", "Ez ikusi"}, "Eten"},
-        {"C", AbortRetryIgnore, {"Anular", "Reintentar", "Omitir"}, "Anular"},
-        {"E", YesNoCancel + DefaultButton3, {"Bai", "Ez", "Ezeztatu"}, "Ezeztatu"},
-        {"C", YesNoCancel, {"Sí", "No", "Cancelar"}, "Sí"},
-        {" e ", YesNo + DefaultButton2, {"Bai", "Ez"}, "Ez"},
-        {"X", YesNo, {"Sí", "No"}, "Sí"},
-        {"E", RetryCancel, {"Berriro saiatu", "Ezeztatu"}, "Berriro saiatu"},
-        {"", OKCancel, {"Aceptar", "Cancelar"}, "Aceptar"},
+        {"E", OKOnly, "Onartu", "Onartu"},
+        {"E", OKCancel + DefaultButton2, "Onartu, Ezeztatu", "Ezeztatu"},
+        {"E", AbortRetryIgnore, "Eten, Berriro saiatu, Ez ikusi", "Eten"},
+        {"C", AbortRetryIgnore, "Anular, Reintentar, Omitir", "Anular"},
+        {"E", YesNoCancel + DefaultButton3, "Bai, Ez, Ezeztatu", "Ezeztatu"},
+        {"C", YesNoCancel, "Sí, No, Cancelar", "Sí"},
+        {" e ", YesNo + DefaultButton2, "Bai, Ez", "Ez"},
+        {"X", YesNo, "Sí, No", "Sí"},
+        {"E", RetryCancel, "Berriro saiatu, Ezeztatu", "Berriro saiatu"},
+        {"", OKCancel, "Aceptar, Cancelar", "Aceptar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("language '") + c.language + "', style " + std::to_string(c.style));
@@ -100,7 +100,7 @@ TEST_F(QtDialogsTest, MessageBoxButtonsSpeakTheServicesLanguage) {
         const auto next = NextModalWindow::answerMessageBox(last);
         EXPECT_EQ(ui::msgBox("Mezua", c.style, "Proba"), last);
         ASSERT_TRUE(next.done());
-        EXPECT_EQ(next.seen().buttons, c.buttons);
+        EXPECT_EQ(next.seen().buttons.join(", ").toStdString(), c.buttons);
         EXPECT_EQ(next.seen().defaultButton, c.defaultButton);
     }
 }
@@ -120,13 +120,13 @@ TEST_F(QtDialogsTest, DialogButtonsSpeakTheServicesLanguage) {
     struct Case {
         const char* language;
         const char* dialog;
-        QStringList buttons;
+        const char* buttons;
     } cases[] = {
-        {"E", "input box", {"Onartu", "Ezeztatu"}}, {"E", "open file", {"Ireki", "Ezeztatu"}},
-        {"E", "save file", {"Gorde", "Ezeztatu"}},  {"E", "folder", {"Onartu", "Ezeztatu"}},
-        {"E", "printer", {"Onartu", "Ezeztatu"}},   {"C", "input box", {"Aceptar", "Cancelar"}},
-        {"C", "open file", {"Abrir", "Cancelar"}},  {"C", "save file", {"Guardar", "Cancelar"}},
-        {"C", "folder", {"Aceptar", "Cancelar"}},   {"C", "printer", {"Aceptar", "Cancelar"}},
+        {"E", "input box", "Onartu, Ezeztatu"}, {"E", "open file", "Ireki, Ezeztatu"},
+        {"E", "save file", "Gorde, Ezeztatu"},  {"E", "folder", "Onartu, Ezeztatu"},
+        {"E", "printer", "Onartu, Ezeztatu"},   {"C", "input box", "Aceptar, Cancelar"},
+        {"C", "open file", "Abrir, Cancelar"},  {"C", "save file", "Guardar, Cancelar"},
+        {"C", "folder", "Aceptar, Cancelar"},   {"C", "printer", "Aceptar, Cancelar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.dialog);
@@ -140,10 +140,7 @@ TEST_F(QtDialogsTest, DialogButtonsSpeakTheServicesLanguage) {
         });
         open.at(c.dialog)();
         ASSERT_TRUE(next.done());
-        QStringList expected = c.buttons;
-        shown.sort();
-        expected.sort();
-        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(shown.join(", ").toStdString(), c.buttons);
     }
 }
 

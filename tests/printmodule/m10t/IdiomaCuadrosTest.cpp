@@ -1,6 +1,7 @@
 // The boxes of a form-10T run speak the language of its parameter IDIOMA, buttons included.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 TEST(IdiomaCuadros, TheMissingDataFileIsToldInTheLanguageOfTheRunButtonsIncluded) {
     testing_support::qtApplication();
     const auto anteriores = ui::installDialogs(std::make_shared<qtui::QtDialogs>());
-    auto base = db::Database::open(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB", db::OpenMode::ReadOnly);
+    const std::filesystem::path datos(TELVO_DATA_DIR);
+    auto base = db::Database::open((datos / "TELKAR06.MDB").string(), db::OpenMode::ReadOnly);
     // One service for both runs, Basque first: the second run's language replaces the first's.
     for (const auto& [idioma, texto, boton] : {std::tuple{"E", "Ez da datu fitxategia aurkitu", "Onartu"},
                                                {"C", "No se encuentra el fichero de datos", "Aceptar"}}) {
@@ -34,10 +36,10 @@ TEST(IdiomaCuadros, TheMissingDataFileIsToldInTheLanguageOfTheRunButtonsIncluded
         const auto aviso = testing_support::NextModalWindow::answerMessageBox(ui::Answer::OK);
         m10t::clsMain run;
         mi::clsGestorProgreso progreso;
-        EXPECT_FALSE(run.booRealizarDeclaraciones(progreso, *base, std::string(TELVO_DATA_DIR) + "/M10T", ini));
-        ASSERT_TRUE(aviso.done());
-        EXPECT_EQ(aviso.seen().text.toStdString(), std::string(texto) + " (" + dir.file("NO_HAY.TXT") + ")");
-        EXPECT_EQ(aviso.seen().buttons, QStringList{boton});
+        EXPECT_FALSE(run.booRealizarDeclaraciones(progreso, *base, (datos / "M10T").string(), ini));
+        EXPECT_TRUE(aviso.done());
+        EXPECT_EQ(aviso.seen().text, QString("%1 (%2)").arg(texto, QString::fromStdString(dir.file("NO_HAY.TXT"))));
+        EXPECT_EQ(aviso.seen().buttons.join(", ").toStdString(), boton);
     }
     ui::installDialogs(anteriores);
 }
