@@ -170,6 +170,7 @@ void Mdi::Ejecutar(const std::string& p_strControl, int p_intIndice) {
 void Mdi::strIdioma(const std::string& p_strIdioma) {
     idioma_ = vb::UCase(vb::Trim(p_strIdioma)) == "E" ? "E" : "C";
     print::printer().setLanguage(idioma_);  // what the printer tells the user
+    ui::dialogs().setLanguage(idioma_);      // the buttons of the boxes
 }
 
 namespace {
@@ -289,6 +290,7 @@ void Mdi::CambiarIdioma(const std::string& p_strIdioma) {
     if (idioma_ != p_strIdioma) {
         idioma_ = p_strIdioma;
         print::printer().setLanguage(idioma_);
+        ui::dialogs().setLanguage(idioma_);
         ui::trapped<bool>("MDI:Idioma", false, [&] {
             PonerCaptions();
             return true;

@@ -81,6 +81,7 @@ bool ProgramaPrincipal::Main() {
 
     paso([&] {  // language
         idioma = B_Utilidades_Comun::strLeerINI(carpetaPrograma_, FicheroINI, "Opciones", "Idioma", "C");
+        ui::dialogs().setLanguage(idioma);  // the buttons of the boxes from here on
         return true;
     });
     paso([&] {  // installation and work folder

@@ -9,12 +9,26 @@
 #include <QRegularExpression>
 
 #include "platform/print/Printer.h"
+#include "platform/vb/Strings.h"
 
 namespace qtui {
 
 namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// A word of the service's own windows in both languages; the Basque ones are those of the
+// programs' own buttons.
+struct Word {
+    const char* castilian;
+    const char* basque;
+};
+constexpr Word OK{"Aceptar", "Onartu"}, Cancel{"Cancelar", "Ezeztatu"}, Abort{"Anular", "Eten"},
+    Retry{"Reintentar", "Berriro saiatu"}, Ignore{"Omitir", "Ez ikusi"}, Yes{"Sí", "Bai"}, No{"No", "Ez"},
+    Open{"Abrir", "Ireki"}, Save{"Guardar", "Gorde"};
+
+const char* spelled(const Word& word, bool basque) { return basque ? word.basque : word.castilian; }
+QString text(const Word& word, bool basque) { return QString::fromUtf8(spelled(word, basque)); }
 
 // Prompts are plain text: "<" in a file name is no markup, and CR LF or a lone CR breaks a line.
 QString promptText(const std::string& prompt) {
@@ -51,7 +65,7 @@ std::optional<ui::Answer> escapeAnswer(ui::Buttons buttons) {
     return std::nullopt;
 }
 
-void prepareFileDialog(QFileDialog& dialog, const ui::FileDialogRequest& request, bool saving) {
+void prepareFileDialog(QFileDialog& dialog, const ui::FileDialogRequest& request, bool saving, bool basque) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -68,8 +82,8 @@ void prepareFileDialog(QFileDialog& dialog, const ui::FileDialogRequest& request
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    dialog.setLabelText(QFileDialog::Accept, text(saving ? Save : Open, basque));
+    dialog.setLabelText(QFileDialog::Reject, text(Cancel, basque));
 }
 
 std::optional<std::string> chosenFile(QFileDialog& dialog) {
@@ -79,15 +93,15 @@ std::optional<std::string> chosenFile(QFileDialog& dialog) {
 
 }  // namespace
 
-const char* buttonText(ui::Answer answer) {
+const char* buttonText(ui::Answer answer, bool basque) {
     switch (answer) {
-    case ui::Answer::OK: return "Aceptar";
-    case ui::Answer::Cancel: return "Cancelar";
-    case ui::Answer::Abort: return "Anular";
-    case ui::Answer::Retry: return "Reintentar";
-    case ui::Answer::Ignore: return "Omitir";
-    case ui::Answer::Yes: return "Sí";
-    case ui::Answer::No: return "No";
+    case ui::Answer::OK: return spelled(OK, basque);
+    case ui::Answer::Cancel: return spelled(Cancel, basque);
+    case ui::Answer::Abort: return spelled(Abort, basque);
+    case ui::Answer::Retry: return spelled(Retry, basque);
+    case ui::Answer::Ignore: return spelled(Ignore, basque);
+    case ui::Answer::Yes: return spelled(Yes, basque);
+    case ui::Answer::No: return spelled(No, basque);
     }
     return "";
 }
@@ -110,6 +124,8 @@ QString nameFilter(const ui::FileFilter& filter) {
 
 std::string QtDialogs::titleOr(const std::string& title) const { return title.empty() ? defaultTitle() : title; }
 
+bool QtDialogs::basque() const { return vb::UCase(vb::Trim(language())) == "E"; }
+
 ui::Answer QtDialogs::message(const ui::MessageBoxRequest& request) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(qt(titleOr(request.title)));
@@ -120,7 +136,7 @@ ui::Answer QtDialogs::message(const ui::MessageBoxRequest& request) {
     const std::optional<ui::Answer> escape = escapeAnswer(request.buttons);
     for (const ui::Answer answer : ui::answersOf(request.buttons)) {
         // One role for all keeps the buttons in the original's order on every desktop.
-        QPushButton* button = box.addButton(QString::fromUtf8(buttonText(answer)), QMessageBox::ActionRole);
+        QPushButton* button = box.addButton(QString::fromUtf8(buttonText(answer, basque())), QMessageBox::ActionRole);
         button->setProperty("answer", static_cast<int>(answer));
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (escape && answer == *escape) box.setEscapeButton(button);
@@ -137,21 +153,21 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     dialog.setLabelText(promptText(prompt));
     if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(qt(defaultText));
-    dialog.setOkButtonText(QStringLiteral("Aceptar"));
-    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    dialog.setOkButtonText(text(OK, basque()));
+    dialog.setCancelButtonText(text(Cancel, basque()));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtDialogs::openFile(const ui::FileDialogRequest& request) {
     QFileDialog dialog(dialogParent(), qt(titleOr(request.title)));
-    prepareFileDialog(dialog, request, false);
+    prepareFileDialog(dialog, request, false, basque());
     return chosenFile(dialog);
 }
 
 std::optional<std::string> QtDialogs::saveFile(const ui::FileDialogRequest& request) {
     QFileDialog dialog(dialogParent(), qt(titleOr(request.title)));
-    prepareFileDialog(dialog, request, true);
+    prepareFileDialog(dialog, request, true, basque());
     return chosenFile(dialog);
 }
 
@@ -162,8 +178,8 @@ std::optional<std::string> QtDialogs::chooseFolder(const std::string& title, con
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Carpeta:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Aceptar"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    dialog.setLabelText(QFileDialog::Accept, text(OK, basque()));
+    dialog.setLabelText(QFileDialog::Reject, text(Cancel, basque()));
     return chosenFile(dialog);
 }
 
@@ -177,8 +193,8 @@ std::optional<std::string> QtDialogs::choosePrinter(const std::string& currentPr
     dialog.setComboBoxEditable(false);
     const qsizetype current = names.indexOf(qt(currentPrinter));
     if (current >= 0) dialog.setTextValue(names[current]);
-    dialog.setOkButtonText(QStringLiteral("Aceptar"));
-    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    dialog.setOkButtonText(text(OK, basque()));
+    dialog.setCancelButtonText(text(Cancel, basque()));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The dialog service on Qt Widgets: message boxes with the answers and Castilian button
-// texts of the original ("Aceptar", "Cancelar", "Anular", "Reintentar", "Omitir", "Sí",
-// "No"), input box, file and folder choosers, printer choice and the busy pointer. Each
-// message-box button carries its answer in the property "answer".
+// The dialog service on Qt Widgets: message boxes with the answers of the original, input box,
+// file and folder choosers, printer choice and the busy pointer. The buttons are named in the
+// service's language: Castilian ("Aceptar", "Cancelar", "Anular", "Reintentar", "Omitir", "Sí",
+// "No") or Basque ("Onartu", "Ezeztatu", "Eten", "Berriro saiatu", "Ez ikusi", "Bai", "Ez").
+// Each message-box button carries its answer in the property "answer".
 #include "platform/ui/DialogService.h"
 
 namespace qtui {
@@ -20,11 +21,12 @@ public:
 
 private:
     std::string titleOr(const std::string& title) const;
+    bool basque() const;
     int busyDepth_ = 0;
 };
 
-// The Castilian text of the button that gives `answer`.
-const char* buttonText(ui::Answer answer);
+// The text of the button that gives `answer`, in Basque or in Castilian.
+const char* buttonText(ui::Answer answer, bool basque);
 // The Qt name filter of a file filter: "Datos (*.txt)" with "*.txt;*.dat" gives
 // "Datos (*.txt *.TXT *.dat *.DAT)", since file names here are case-sensitive.
 QString nameFilter(const ui::FileFilter& filter);

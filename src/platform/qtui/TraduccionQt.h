@@ -1,6 +1,7 @@
 #pragma once
-// Qt's own windows (the file dialogs' buttons, columns, file types and dates) in Castilian, the
-// language of the programs' dialogs. Qt has no Basque translation.
+// Qt's own words in its windows (the file dialogs' columns, file types and dates) in Castilian.
+// Qt has no Basque translation: in Basque only the buttons that the dialog service names itself
+// change (QtDialogs).
 namespace qtui {
 
 // Before the application object exists: on a system without a locale of its own, dates in

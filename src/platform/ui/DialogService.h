@@ -69,8 +69,14 @@ public:
     const std::string& defaultTitle() const { return defaultTitle_; }
     void setDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
 
+    // The program's language, for the words that the service gives its own windows (their
+    // buttons): "E" Basque, any other value Castilian.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code) { language_ = std::move(code); }
+
 private:
     std::string defaultTitle_;
+    std::string language_ = "C";
 };
 
 // The installed service. Until a program installs one, a batch service is in place.

@@ -122,6 +122,7 @@ bool clsMain::booInicializarAplicacion() {
     ejecutar("Cargando fichero de parámetros ...", false, [&] {
         bool aceptado = true, valoresDefecto = false;
         const bool leido = clsGestorParametros.booCargar_FicParametros(strLineaComandos, aceptado, valoresDefecto);
+        if (leido) ui::dialogs().setLanguage(clsGestorParametros.strParametro("IDIOMA"));  // the boxes' buttons
         booAceptado = aceptado;
         booParametrosCargados = leido && aceptado;
         return leido;

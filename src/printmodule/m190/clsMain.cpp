@@ -143,6 +143,7 @@ bool clsMain::booInicializarAplicacion() {
     ejecutar("Cargando fichero de parámetros ...", [&] {
         bool aceptado = false, valoresDefecto = false;
         const bool leido = objParametros.booCargar_FicParametros(strLineaComandos, aceptado, valoresDefecto);
+        if (leido) ui::dialogs().setLanguage(objParametros.strParametro("IDIOMA"));  // the boxes' buttons
         booParametrosCargados = leido && aceptado;
         return booParametrosCargados;
     });

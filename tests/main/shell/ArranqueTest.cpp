@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <tuple>
 
 #include "CarpetaPrograma.h"
 #include "main/shell/F_RED.h"
@@ -15,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Paths.h"
+#include "platform/qtui/QtDialogs.h"
 #include "support/DamagedFile.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
@@ -88,6 +91,35 @@ TEST_F(Arranque, TheLanguageOfTheIniCaptionsTheWindowAndALaterSwitchIsStored) {
     EXPECT_EQ(ventana.accion("MnuRet", 3)->text().toStdString(), "&Salir");
     EXPECT_TRUE(ventana.windowTitle().endsWith("(v6.0)"));
     EXPECT_EQ(carpeta.leerIni("Opciones", "Idioma"), "C");
+}
+
+// The boxes' buttons speak the language of the program INI from the first box of the start
+// on, and follow the language menu.
+TEST_F(Arranque, TheButtonsOfTheBoxesFollowTheProgramsLanguage) {
+    carpeta.yaInstalado();
+    carpeta.escribirIni("Opciones", "Idioma", "E");
+    std::ofstream(carpeta.ruta("TELVO_2006.VRX")) << "no es un archivo zip";
+    struct CuadrosQt {
+        std::shared_ptr<ui::DialogService> anteriores = ui::installDialogs(std::make_shared<qtui::QtDialogs>());
+        ~CuadrosQt() { ui::installDialogs(anteriores); }
+    } cuadrosQt;
+    {
+        const auto archivo = NextModalWindow::answerMessageBox(ui::Answer::OK);
+        ASSERT_TRUE(arrancar());
+        ASSERT_TRUE(archivo.done());
+        EXPECT_TRUE(archivo.seen().text.startsWith("Datuen kopien artxiboa hondatuta zegoen"));
+        EXPECT_EQ(archivo.seen().buttons.join(", ").toStdString(), "Onartu");
+    }
+    for (const auto& [menu, texto, boton] : {std::tuple{"mnuIdCas", "No hay ningún declarante.", "Aceptar"},
+                                             {"mnuIdEus", "Ez dago aitortzailerik.", "Onartu"}}) {
+        SCOPED_TRACE(menu);
+        programa.ventana()->Ejecutar(menu);
+        const auto aviso = NextModalWindow::answerMessageBox(ui::Answer::OK);
+        programa.ventana()->Ejecutar("mnuConsultas");
+        ASSERT_TRUE(aviso.done());
+        EXPECT_EQ(aviso.seen().text.toStdString(), texto);
+        EXPECT_EQ(aviso.seen().buttons.join(", ").toStdString(), boton);
+    }
 }
 
 TEST_F(Arranque, ADamagedArchiveIsToldInTheLanguageAndTheStartGoesOnWithANewOne) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "platform/qtui/TraduccionQt.h"
 #include "support/TempDir.h"
@@ -66,6 +69,78 @@ TEST_F(QtDialogsTest, MessageBoxesShowTheirButtonsIconDefaultAndTitle) {
         EXPECT_EQ(seen->defaultButton, c.defaultButton) << c.style;
         EXPECT_EQ(seen->icon, c.icon) << c.style;
         EXPECT_EQ(seen->title, c.shownTitle) << c.style;
+    }
+}
+
+// Basque for "E" (blanks and letter case aside), Castilian for any other code; one service
+// switched back and forth.
+TEST_F(QtDialogsTest, MessageBoxButtonsSpeakTheServicesLanguage) {
+    using namespace ui::style;
+    struct Case {
+        const char* language;
+        int style;
+        const char* buttons;
+        const char* defaultButton;
+    } cases[] = {
+        {"E", OKOnly, "Onartu", "Onartu"},
+        {"E", OKCancel + DefaultButton2, "Onartu, Ezeztatu", "Ezeztatu"},
+        {"E", AbortRetryIgnore, "Eten, Berriro saiatu, Ez ikusi", "Eten"},
+        {"C", AbortRetryIgnore, "Anular, Reintentar, Omitir", "Anular"},
+        {"E", YesNoCancel + DefaultButton3, "Bai, Ez, Ezeztatu", "Ezeztatu"},
+        {"C", YesNoCancel, "Sí, No, Cancelar", "Sí"},
+        {" e ", YesNo + DefaultButton2, "Bai, Ez", "Ez"},
+        {"X", YesNo, "Sí, No", "Sí"},
+        {"E", RetryCancel, "Berriro saiatu, Ezeztatu", "Berriro saiatu"},
+        {"", OKCancel, "Aceptar, Cancelar", "Aceptar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("language '") + c.language + "', style " + std::to_string(c.style));
+        ui::dialogs().setLanguage(c.language);
+        const ui::Answer last = ui::answersOf(ui::fromStyle("", c.style, "").buttons).back();
+        const auto next = NextModalWindow::answerMessageBox(last);
+        EXPECT_EQ(ui::msgBox("Mezua", c.style, "Proba"), last);
+        ASSERT_TRUE(next.done());
+        EXPECT_EQ(next.seen().buttons.join(", ").toStdString(), c.buttons);
+        EXPECT_EQ(next.seen().defaultButton, c.defaultButton);
+    }
+}
+
+// The buttons of the input box, the file and folder choosers and the printer choice.
+TEST_F(QtDialogsTest, DialogButtonsSpeakTheServicesLanguage) {
+    testing_support::TempDir dir;
+    ui::FileDialogRequest request;
+    request.initialFolder = dir.path().string();
+    const std::map<std::string, std::function<void()>> open = {
+        {"input box", [] { ui::dialogs().inputBox("Kopia kopurua", "", "1"); }},
+        {"open file", [&] { ui::dialogs().openFile(request); }},
+        {"save file", [&] { ui::dialogs().saveFile(request); }},
+        {"folder", [&] { ui::dialogs().chooseFolder("Karpeta", dir.path().string()); }},
+        {"printer", [] { ui::dialogs().choosePrinter("PDF"); }},
+    };
+    struct Case {
+        const char* language;
+        const char* dialog;
+        const char* buttons;
+    } cases[] = {
+        {"E", "input box", "Onartu, Ezeztatu"}, {"E", "open file", "Ireki, Ezeztatu"},
+        {"E", "save file", "Gorde, Ezeztatu"},  {"E", "folder", "Onartu, Ezeztatu"},
+        {"E", "printer", "Onartu, Ezeztatu"},   {"C", "input box", "Aceptar, Cancelar"},
+        {"C", "open file", "Abrir, Cancelar"},  {"C", "save file", "Guardar, Cancelar"},
+        {"C", "folder", "Aceptar, Cancelar"},   {"C", "printer", "Aceptar, Cancelar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.dialog);
+        ui::dialogs().setLanguage(c.language);
+        QStringList shown;
+        const auto next = NextModalWindow::act([&](QWidget& window) {
+            if (auto* buttons = window.findChild<QDialogButtonBox*>())
+                for (const QAbstractButton* button : buttons->buttons())
+                    if (button->isVisible()) shown << button->text();
+            dynamic_cast<QDialog&>(window).reject();
+        });
+        open.at(c.dialog)();
+        ASSERT_TRUE(next.done());
+        EXPECT_EQ(shown.join(", ").toStdString(), c.buttons);
     }
 }
 
