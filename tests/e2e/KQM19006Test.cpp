@@ -564,12 +564,24 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     }
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
-    EXPECT_EQ(ejecutar(parametros("", "", "0")), 0);
+    // The interested party's copy alone: one document.
+    const std::string ini = parametros();
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "COPIASADMINISTRACION", "0");
+    EXPECT_EQ(ejecutar(ini), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.001"));
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.002"));
     EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006.003"));
     EXPECT_EQ(lineas(dir / "disco" / "RT2006.001").size() + lineas(dir / "disco" / "RT2006.002").size(), 6001u);
+    // The one notice of the run names the document and every volume written.
+    const fs::path interesado = copiaImpresa(dir / "impresos", p.nif, false);
+    ASSERT_TRUE(fs::exists(interesado));
+    EXPECT_NE(salidaError.find("KQM19006: El documento se ha guardado en el fichero '" + interesado.string() +
+                               "'.\r\nEl fichero de presentación se ha grabado en:\r\n" +
+                               (dir / "disco" / "RT2006.001").string() + "\r\n" +
+                               (dir / "disco" / "RT2006.002").string() + " [Aceptar]"),
+              std::string::npos)
+        << salidaError;
 }
 
 TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
