@@ -7,7 +7,10 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/UTL_BAS.h"
@@ -16,6 +19,7 @@
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
+#include "e2e/Programas.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -64,11 +68,14 @@ protected:
     }
 
     // Printed documents go to the case's folder as PDF files, the diagnostic copies below tmp.
-    int ejecutar(const std::vector<std::string>& argumentos) {
+    void entorno() {
         fs::create_directories(dir / "impresos");
         fs::create_directories(dir / "tmp");
         setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+    }
+    int ejecutar(const std::vector<std::string>& argumentos) {
+        entorno();
         const auto r = os::runProcess(TELVO_KQM10T06, argumentos);
         EXPECT_TRUE(r.started);
         return r.exitCode;
@@ -552,6 +559,22 @@ TEST_F(KQM10T06, AnEmptyDataFileIsASeriousError) {
     std::ofstream(dir / "DATOS.TXT", std::ios::trunc).close();
     EXPECT_EQ(ejecutar({parametros()}), 1);
     EXPECT_EQ(codigos(), (std::vector<std::string>{"179 GRV", "099 MEN"}));
+}
+
+TEST_F(KQM10T06, AKilledRunsTemporaryFilesGoWithTheNextRun) {
+    carpeta("temporales");
+    escribir(datos->fichero(std::vector<e2e::Certificado10T>(40)));
+    entorno();
+    const int pid = e2e::lanzar(TELVO_KQM10T06, {parametros()});
+    ASSERT_GT(pid, 0);
+    const bool imprimiendo = e2e::aparece(dir / "tmp", "KQM10T06.TXT");
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(imprimiendo) << "the print engine's document file";
+    ASSERT_FALSE(e2e::temporales(dir / "tmp").empty());
+    escribir(datos->registros(e2e::Certificado10T{}));
+    EXPECT_EQ(ejecutar({parametros()}), 0);
+    EXPECT_EQ(e2e::temporales(dir / "tmp"), std::set<fs::path>{});
 }
 
 // A regular file this process cannot open for reading, or an empty path when there is none.

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <set>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
+#include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
 #include "e2e/Programas.h"
 #include "platform/os/Process.h"
@@ -582,6 +585,75 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
                                (dir / "disco" / "RT2006.002").string() + " [Aceptar]"),
               std::string::npos)
         << salidaError;
+}
+
+TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheirs) {
+    carpeta("temporales");
+    const fs::path base = dir;
+    const fs::path tmp = base / "tmp";
+    // Each run with hand-over files and documents of its own, all in one temporary folder.
+    auto preparar = [&](const std::string& nombre) {
+        dir = base / nombre;
+        fs::create_directories(dir / "disco");
+        fs::create_directories(dir / "impresos");
+    };
+    auto arrancar = [&]() {
+        setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
+        setenv("TMPDIR", tmp.c_str(), 1);
+    };
+    preparar("grande");
+    std::vector<e2e::Declarante190> declarantes(60);
+    for (long i = 0; i < 60; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(4000 + i);
+        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
+    }
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string grande = parametros();
+    preparar("pequena");
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    const std::string pequena = parametros();
+    preparar("certificado");
+    const e2e::Datos10T datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
+    e2e::Datos190::escribir((dir / "DATOS.TXT").string(), datos10T.registros(e2e::Certificado10T{}));
+    const std::string certificado = (dir / "PARAM.INI").string();
+    for (const auto& [clave, valor] : std::map<std::string, std::string>{{"FICHERODATOS", (dir / "DATOS.TXT").string()},
+                                                                         {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
+                                                                         {"IDIOMA", "C"},
+                                                                         {"COPIASADMINISTRACION", "1"}})
+        UTL_FINI::GuardarValorINI(certificado, "Parametros", clave, valor);
+    // Someone else's temporary file, as the main program's hand-over files are named.
+    fs::create_directories(tmp / ("telvo-" + std::to_string(::getuid())));
+    const fs::path ajeno = tmp / ("telvo-" + std::to_string(::getuid())) / "QVDa1B2c3.TMP";
+    std::ofstream(ajeno) << "x";
+
+    // The large filing stopped while it prints: a live run.
+    dir = base / "grande";
+    arrancar();
+    const int pid = e2e::lanzar(TELVO_KQM19006, {grande});
+    ASSERT_GT(pid, 0);
+    const bool imprimiendo = e2e::aparece(tmp, "KQM19006.TXT");
+    ::kill(pid, SIGSTOP);
+    ASSERT_TRUE(imprimiendo) << "the print engine's document file";
+    const auto vivos = e2e::temporales(tmp);
+    ASSERT_GT(vivos.size(), 3u);
+    // Runs of both modules beside it remove nothing of it.
+    dir = base / "pequena";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM19006, {pequena}).codigo, 0);
+    dir = base / "certificado";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM10T06, {certificado}).codigo, 0);
+    for (const auto& f : vivos) EXPECT_TRUE(fs::exists(fs::symlink_status(f))) << f;
+
+    // Killed, it leaves them; the next run of the module removes them and nothing else.
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    dir = base / "pequena";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM19006, {pequena}).codigo, 0);
+    EXPECT_EQ(e2e::temporales(tmp), std::set<fs::path>{ajeno});
+    dir = base;
 }
 
 TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {
