@@ -136,7 +136,8 @@ protected:
         std::map<std::string, std::string> porPropiedad;  // "OBJECT.PROPERTY" -> text of its record field
         std::map<long, std::vector<e2e::CampoRegistro>> porCasilla;
         auto base = db::Database::open(catalogo, db::OpenMode::ReadOnly);
-        auto vinculos = UTL_BAS::colConsultaDAO(*base, "SELECT TIPO_REG, NOMBRE, OBJETO, PROPIEDAD FROM MI_FORMATO_ENTRADA", 0);
+        auto vinculos =
+            UTL_BAS::colConsultaDAO(*base, "SELECT TIPO_REG, NOMBRE, OBJETO, PROPIEDAD FROM MI_FORMATO_ENTRADA", 0);
         std::ifstream f(dir / "DATOS.TXT", std::ios::binary);
         for (std::string linea; std::getline(f, linea);) {
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
@@ -150,7 +151,8 @@ protected:
             for (long i = 1; i <= vinculos->count(); ++i) {
                 const auto& v = vinculos->item(i);
                 if (v.item("TIPO_REG") == tipo && !v.item("OBJETO").empty())
-                    porPropiedad[v.item("OBJETO") + "." + v.item("PROPIEDAD")] = e2e::Disposicion::campo(campos, v.item("NOMBRE")).texto;
+                    porPropiedad[v.item("OBJETO") + "." + v.item("PROPIEDAD")] =
+                        e2e::Disposicion::campo(campos, v.item("NOMBRE")).texto;
                 if (v.item("TIPO_REG") == tipo && v.item("NOMBRE") == "REFERENCIA")
                     porPropiedad["DEC10T.IMP_REFERENCIA"] = e2e::Disposicion::campo(campos, "REFERENCIA").texto;
             }
@@ -186,8 +188,8 @@ protected:
                 const auto& p = porCasilla.at(casilla);
                 if (c.tipo == "CENT+-") {
                     const std::string signo = e2e::Disposicion::campo(p, "SIGNO").texto;
-                    EXPECT_EQ(e2e::centimosCampo(c.texto),
-                              e2e::centimosRegistro(e2e::Disposicion::campo(p, "IMPORTE").texto, signo == "-" ? "N" : ""));
+                    const std::string importe = e2e::Disposicion::campo(p, "IMPORTE").texto;
+                    EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosRegistro(importe, signo == "-" ? "N" : ""));
                     continue;
                 }
                 esperado = e2e::Disposicion::campo(p, "VALOR").texto;

@@ -483,20 +483,23 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
         linea = vb::decode(linea, vb::CodePage::Windows1252);
         if (linea[0] != '1' && linea[0] != '8') continue;
         const auto campos = entrada->cortar(linea.substr(0, 1), linea);
-        for (const auto& f : campos) registros[vb::Trim(e2e::Disposicion::campo(campos, "NIF_RET").texto)][f.contador] = f.texto;
+        auto& delDeclarante = registros[vb::Trim(e2e::Disposicion::campo(campos, "NIF_RET").texto)];
+        for (const auto& f : campos) delDeclarante[f.contador] = f.texto;
     }
     std::map<std::string, long> contadorXML;  // element -> counter
     std::map<long, std::string> elementoXML;  // counter -> element
     std::set<long> importes;                  // counters of the declaration's amounts
     {
         auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
-        auto filas = UTL_BAS::colConsultaDAO(*base, "SELECT NOMBRE, CONTADOR FROM MI_FORMATO_XML WHERE TIPO_REG = 'RP'", 0);
+        auto filas =
+            UTL_BAS::colConsultaDAO(*base, "SELECT NOMBRE, CONTADOR FROM MI_FORMATO_XML WHERE TIPO_REG = 'RP'", 0);
         for (long i = 1; i <= filas->count(); ++i) {
             const long contador = std::stol(filas->item(i).item("CONTADOR"));
             contadorXML[filas->item(i).item("NOMBRE")] = contador;
             elementoXML[contador] = filas->item(i).item("NOMBRE");
         }
-        auto cur = UTL_BAS::colConsultaDAO(*base, "SELECT CONTADOR FROM MI_OBJETOS WHERE OBJETO = 'DEC_190' AND TIPO = 'CUR'", 0);
+        auto cur = UTL_BAS::colConsultaDAO(
+            *base, "SELECT CONTADOR FROM MI_OBJETOS WHERE OBJETO = 'DEC_190' AND TIPO = 'CUR'", 0);
         for (long i = 1; i <= cur->count(); ++i) importes.insert(std::stol(cur->item(i).item("CONTADOR")));
     }
     const auto entradas = seccionesRP(vb::decode(miembroUnico(internet), vb::CodePage::Windows1252));
@@ -617,11 +620,11 @@ TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheir
     const e2e::Datos10T datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
     e2e::Datos190::escribir((dir / "DATOS.TXT").string(), datos10T.registros(e2e::Certificado10T{}));
     const std::string certificado = (dir / "PARAM.INI").string();
-    for (const auto& [clave, valor] : std::map<std::string, std::string>{{"FICHERODATOS", (dir / "DATOS.TXT").string()},
-                                                                         {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
-                                                                         {"IDIOMA", "C"},
-                                                                         {"COPIASADMINISTRACION", "1"}})
-        UTL_FINI::GuardarValorINI(certificado, "Parametros", clave, valor);
+    const std::map<std::string, std::string> claves10T = {{"FICHERODATOS", (dir / "DATOS.TXT").string()},
+                                                          {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
+                                                          {"IDIOMA", "C"},
+                                                          {"COPIASADMINISTRACION", "1"}};
+    for (const auto& [clave, valor] : claves10T) UTL_FINI::GuardarValorINI(certificado, "Parametros", clave, valor);
     // Someone else's temporary file, as the main program's hand-over files are named.
     fs::create_directories(tmp / ("telvo-" + std::to_string(::getuid())));
     const fs::path ajeno = tmp / ("telvo-" + std::to_string(::getuid())) / "QVDa1B2c3.TMP";

@@ -420,7 +420,8 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
         fichero = temporal.strCrear(std::string(), std::nullopt, std::nullopt);
         formats::Valores lineas;
         lineas.add(vb::Variant(registro));
-        if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas, false, vb::CodePage::Oem850))
+        if (fichero.empty() ||
+            !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas, false, vb::CodePage::Oem850))
             fallo = true;
     });
     if (!fallo && pasos.ok()) pasos.step([&] {
