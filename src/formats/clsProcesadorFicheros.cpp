@@ -800,7 +800,7 @@ bool clsProcesadorFicheros::booGenerarFichero(const std::string& p_strFichero, c
 }
 
 bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Valores& p_Datos,
-                                       bool p_booSinSaltoL) const {
+                                       bool p_booSinSaltoL, vb::CodePage p_Pagina) const {
     return ui::trappedBool("COL_FXT", [&] {
         if (p_Datos.count() > kMaxLineas) vb::raise(vb::err::Overflow);
         std::string bytes;
@@ -808,7 +808,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Va
         for (const vb::Variant& item : p_Datos) {
             ++numero;
             std::string linea = textoValor(item);
-            auto codificada = vb::encode(linea, vb::CodePage::Windows1252);
+            auto codificada = vb::encode(linea, p_Pagina);
             if (!codificada) {
                 avisos::informar("La línea " + std::to_string(numero) + " tiene caracteres que no se pueden escribir en el fichero: '" +
                                      linea + "'.",

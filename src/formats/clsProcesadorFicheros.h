@@ -10,6 +10,7 @@
 #include "formats/ClsFormato.h"
 #include "formats/ImpresoraLineas.h"
 #include "formats/Valores.h"
+#include "platform/vb/CodePage.h"
 #include "platform/vb/Currency.h"
 
 namespace db {
@@ -147,9 +148,10 @@ public:
     bool booGenerarImpreso(const Valores& p_Datos, bool p_booFinalizarImpreso) const;
     bool booCOL_IMP(const Valores& p_Datos, bool p_booFinalizarImpreso) const;
     bool booGenerarFichero(const std::string& p_strFichero, const Valores& p_Datos) const;
-    // Lines in Windows-1252 ended by CR LF; a line with a character outside that code page
-    // is refused and nothing is written.
-    bool booCOL_FTX(const std::string& p_strFichero, const Valores& p_Datos, bool p_booSinSaltoL = false) const;
+    // Lines in the code page (Windows-1252 unless said) ended by CR LF; a line with a
+    // character outside that code page is refused and nothing is written.
+    bool booCOL_FTX(const std::string& p_strFichero, const Valores& p_Datos, bool p_booSinSaltoL = false,
+                    vb::CodePage p_Pagina = vb::CodePage::Windows1252) const;
     void ListaTiposDeCampo(Valores& p_Col) const;
     void ObtenerDatosFormato(const std::string& p_strFormato, Valores& p_Datos) const;
 

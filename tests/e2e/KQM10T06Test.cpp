@@ -7,7 +7,10 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/UTL_BAS.h"
@@ -16,6 +19,7 @@
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
+#include "e2e/Programas.h"
 #include "platform/os/Process.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -64,11 +68,14 @@ protected:
     }
 
     // Printed documents go to the case's folder as PDF files, the diagnostic copies below tmp.
-    int ejecutar(const std::vector<std::string>& argumentos) {
+    void entorno() {
         fs::create_directories(dir / "impresos");
         fs::create_directories(dir / "tmp");
         setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+    }
+    int ejecutar(const std::vector<std::string>& argumentos) {
+        entorno();
         const auto r = os::runProcess(TELVO_KQM10T06, argumentos);
         EXPECT_TRUE(r.started);
         return r.exitCode;
@@ -110,6 +117,96 @@ protected:
         for (const auto& e : fs::directory_iterator(dir / "tmp"))
             if (fs::exists(e.path() / "KQM10T06" / nombre)) return e.path() / "KQM10T06" / nombre;
         return {};
+    }
+
+    // The payload of the symbols of a certificate with every box filled (control record in front)
+    // cut by the barcode layout, each field compared with the data file's record or box it comes
+    // from; `carga`
+    // receives the payload read in code page 850, without its control record and line end.
+    void cargaSegunDatos(const std::string& conRC, const fs::path& documento, std::string& carga) {
+        ASSERT_GT(conRC.size(), 100u);
+        EXPECT_EQ(std::stoul(conRC.substr(11, 9)), conRC.size() - 100) << "the control record's size";
+        carga = vb::decode(conRC.substr(100), vb::CodePage::Oem850);
+        ASSERT_EQ(carga.substr(carga.size() - 2), "\r\n");
+        carga.resize(carga.size() - 2);
+
+        // The data file's records cut by their layouts: R01, R04 and R05 by field, the box records by box.
+        const std::string catalogo = std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB";
+        const e2e::Disposicion entrada(catalogo, "MI_FORMATO_ENTRADA");
+        std::map<std::string, std::string> porPropiedad;  // "OBJECT.PROPERTY" -> text of its record field
+        std::map<long, std::vector<e2e::CampoRegistro>> porCasilla;
+        auto base = db::Database::open(catalogo, db::OpenMode::ReadOnly);
+        auto vinculos =
+            UTL_BAS::colConsultaDAO(*base, "SELECT TIPO_REG, NOMBRE, OBJETO, PROPIEDAD FROM MI_FORMATO_ENTRADA", 0);
+        std::ifstream f(dir / "DATOS.TXT", std::ios::binary);
+        for (std::string linea; std::getline(f, linea);) {
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            linea = vb::decode(linea, vb::CodePage::Windows1252);
+            const std::string tipo = linea.substr(0, 3) == "P00" ? linea.substr(0, 5) : linea.substr(0, 3);
+            const auto campos = entrada.cortar(tipo, linea);
+            if (tipo.substr(0, 3) == "P00") {
+                porCasilla[std::stol(e2e::Disposicion::campo(campos, "PARTIDA").texto)] = campos;
+                continue;
+            }
+            for (long i = 1; i <= vinculos->count(); ++i) {
+                const auto& v = vinculos->item(i);
+                if (v.item("TIPO_REG") == tipo && !v.item("OBJETO").empty())
+                    porPropiedad[v.item("OBJETO") + "." + v.item("PROPIEDAD")] =
+                        e2e::Disposicion::campo(campos, v.item("NOMBRE")).texto;
+                if (v.item("TIPO_REG") == tipo && v.item("NOMBRE") == "REFERENCIA")
+                    porPropiedad["DEC10T.IMP_REFERENCIA"] = e2e::Disposicion::campo(campos, "REFERENCIA").texto;
+            }
+        }
+        EXPECT_EQ(porCasilla.size(), 48u) << "every box filled";
+        auto propiedades = UTL_BAS::colConsultaDAO(*base, "SELECT OBJETO, CAMPO, CONTADOR, PARTIDA FROM MI_OBJETOS", 0);
+        const e2e::Disposicion disposicion(catalogo, "MI_FORMATO_PDF");
+        const std::string texto = testing_support::pdfText(documento.string());
+        const std::string ejercicio = porPropiedad.at("DEC10T.EJERCICIO");
+        // Values no record carries: the origin and currency of the filing, the postal code no record
+        // gives, the version printed on the form.
+        const std::map<std::string, std::string> calculados = {
+            {"OTROS.ORIGEN", "2"}, {"OTROS.ORIGEN_RANGO", "2-" + ejercicio}, {"OTROS.MONEDA", "E"},
+            {"DECLARANTE.CP", "0"}, {"OTROS.CP_PROVINCIA", "0"}, {"OTROS.CP_NUMERO", "0"}};
+        for (const auto& c : disposicion.cortar("PDF10T", carga)) {
+            SCOPED_TRACE(c.nombre);
+            if (c.contador == 0) {
+                EXPECT_EQ(c.texto, "PDF10T");
+                continue;
+            }
+            std::string propiedad;
+            long casilla = 0;
+            for (long i = 1; i <= propiedades->count(); ++i) {
+                const auto& p = propiedades->item(i);
+                if (std::stol(p.item("CONTADOR")) != c.contador || p.item("OBJETO") == "PDF10T") continue;
+                propiedad = p.item("OBJETO") + "." + p.item("CAMPO");
+                casilla = p.item("PARTIDA").empty() ? 0 : std::stol(p.item("PARTIDA"));
+            }
+            ASSERT_FALSE(propiedad.empty()) << "a property of counter " << c.contador;
+            std::string esperado;
+            if (casilla > 0) {
+                ASSERT_TRUE(porCasilla.count(casilla)) << casilla;
+                const auto& p = porCasilla.at(casilla);
+                if (c.tipo == "CENT+-") {
+                    const std::string signo = e2e::Disposicion::campo(p, "SIGNO").texto;
+                    const std::string importe = e2e::Disposicion::campo(p, "IMPORTE").texto;
+                    EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosRegistro(importe, signo == "-" ? "N" : ""));
+                    continue;
+                }
+                esperado = e2e::Disposicion::campo(p, "VALOR").texto;
+            } else if (porPropiedad.count(propiedad)) {
+                esperado = porPropiedad.at(propiedad);
+            } else if (calculados.count(propiedad)) {
+                esperado = calculados.at(propiedad);
+            } else {
+                ASSERT_EQ(propiedad, "DEC10T.IMP_VERSION");
+                EXPECT_NE(texto.find(vb::Trim(c.texto)), std::string::npos) << "the printed version";
+                continue;
+            }
+            if (c.tipo == "NUM")
+                EXPECT_EQ(std::stoll(c.texto), std::stoll(esperado));
+            else
+                EXPECT_EQ(vb::Trim(c.texto), vb::Trim(esperado));
+        }
     }
 
     static e2e::Datos10T* datos;
@@ -244,88 +341,30 @@ TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
     EXPECT_GT(simbolos[0].arriba, caja.y);
     EXPECT_LT(simbolos[0].derecha, caja.x + caja.ancho);
     EXPECT_LT(simbolos[0].abajo, caja.y + caja.alto);
-    const std::string conRC = e2e::cargaSimbolos(simbolos);
-    ASSERT_GT(conRC.size(), 100u);
-    EXPECT_EQ(std::stoul(conRC.substr(11, 9)), conRC.size() - 100) << "the control record's size";
-    std::string carga = vb::decode(conRC.substr(100), vb::CodePage::Oem850);
-    ASSERT_EQ(carga.substr(carga.size() - 2), "\r\n");
-    carga.resize(carga.size() - 2);
+    std::string carga;
+    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documentos[0], carga);
+}
 
-    // The data file's records cut by their layouts: R01, R04 and R05 by field, the box records by box.
-    const std::string catalogo = std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB";
-    const e2e::Disposicion entrada(catalogo, "MI_FORMATO_ENTRADA");
-    std::map<std::string, std::string> porPropiedad;  // "OBJECT.PROPERTY" -> text of its record field
-    std::map<long, std::vector<e2e::CampoRegistro>> porCasilla;
-    auto base = db::Database::open(catalogo, db::OpenMode::ReadOnly);
-    auto vinculos = UTL_BAS::colConsultaDAO(*base, "SELECT TIPO_REG, NOMBRE, OBJETO, PROPIEDAD FROM MI_FORMATO_ENTRADA", 0);
-    std::ifstream f(dir / "DATOS.TXT", std::ios::binary);
-    for (std::string linea; std::getline(f, linea);) {
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        linea = vb::decode(linea, vb::CodePage::Windows1252);
-        const std::string tipo = linea.substr(0, 3) == "P00" ? linea.substr(0, 5) : linea.substr(0, 3);
-        const auto campos = entrada.cortar(tipo, linea);
-        if (tipo.substr(0, 3) == "P00") {
-            porCasilla[std::stol(e2e::Disposicion::campo(campos, "PARTIDA").texto)] = campos;
-            continue;
-        }
-        for (long i = 1; i <= vinculos->count(); ++i) {
-            const auto& v = vinculos->item(i);
-            if (v.item("TIPO_REG") == tipo && !v.item("OBJETO").empty())
-                porPropiedad[v.item("OBJETO") + "." + v.item("PROPIEDAD")] = e2e::Disposicion::campo(campos, v.item("NOMBRE")).texto;
-            if (v.item("TIPO_REG") == tipo && v.item("NOMBRE") == "REFERENCIA")
-                porPropiedad["DEC10T.IMP_REFERENCIA"] = e2e::Disposicion::campo(campos, "REFERENCIA").texto;
-        }
-    }
-    EXPECT_EQ(porCasilla.size(), 48u) << "every box filled";
-    auto propiedades = UTL_BAS::colConsultaDAO(*base, "SELECT OBJETO, CAMPO, CONTADOR, PARTIDA FROM MI_OBJETOS", 0);
-    const e2e::Disposicion disposicion(catalogo, "MI_FORMATO_PDF");
-    const std::string texto = testing_support::pdfText(documentos[0].string());
-    const std::string ejercicio = porPropiedad.at("DEC10T.EJERCICIO");
-    // Values no record carries: the origin and currency of the filing, the postal code no record
-    // gives, the version printed on the form.
-    const std::map<std::string, std::string> calculados = {
-        {"OTROS.ORIGEN", "2"}, {"OTROS.ORIGEN_RANGO", "2-" + ejercicio}, {"OTROS.MONEDA", "E"},
-        {"DECLARANTE.CP", "0"}, {"OTROS.CP_PROVINCIA", "0"}, {"OTROS.CP_NUMERO", "0"}};
-    for (const auto& c : disposicion.cortar("PDF10T", carga)) {
-        SCOPED_TRACE(c.nombre);
-        if (c.contador == 0) {
-            EXPECT_EQ(c.texto, "PDF10T");
-            continue;
-        }
-        std::string propiedad;
-        long casilla = 0;
-        for (long i = 1; i <= propiedades->count(); ++i) {
-            const auto& p = propiedades->item(i);
-            if (std::stol(p.item("CONTADOR")) != c.contador || p.item("OBJETO") == "PDF10T") continue;
-            propiedad = p.item("OBJETO") + "." + p.item("CAMPO");
-            casilla = p.item("PARTIDA").empty() ? 0 : std::stol(p.item("PARTIDA"));
-        }
-        ASSERT_FALSE(propiedad.empty()) << "a property of counter " << c.contador;
-        std::string esperado;
-        if (casilla > 0) {
-            ASSERT_TRUE(porCasilla.count(casilla)) << casilla;
-            const auto& p = porCasilla.at(casilla);
-            if (c.tipo == "CENT+-") {
-                const std::string signo = e2e::Disposicion::campo(p, "SIGNO").texto;
-                EXPECT_EQ(e2e::centimosCampo(c.texto),
-                          e2e::centimosRegistro(e2e::Disposicion::campo(p, "IMPORTE").texto, signo == "-" ? "N" : ""));
-                continue;
-            }
-            esperado = e2e::Disposicion::campo(p, "VALOR").texto;
-        } else if (porPropiedad.count(propiedad)) {
-            esperado = porPropiedad.at(propiedad);
-        } else if (calculados.count(propiedad)) {
-            esperado = calculados.at(propiedad);
-        } else {
-            ASSERT_EQ(propiedad, "DEC10T.IMP_VERSION");
-            EXPECT_NE(texto.find(vb::Trim(c.texto)), std::string::npos) << "the printed version";
-            continue;
-        }
-        if (c.tipo == "NUM")
-            EXPECT_EQ(std::stoll(c.texto), std::stoll(esperado));
-        else
-            EXPECT_EQ(vb::Trim(c.texto), vb::Trim(esperado));
-    }
+// Letters beyond ASCII travel in the barcode as a reader of its code page reads them.
+TEST_F(KQM10T06, TheBarcodeCarriesTheLettersOfTheRecordsAsTheyStand) {
+    carpeta("enes");
+    e2e::Certificado10T c = certificadoLleno();
+    c.nombre = "IBAÑEZ MUÑOZ IÑIGO";
+    c.retNombre = "CONSTRUCCIONES ORDUÑA SA";
+    c.localidad = "IRUÑA";
+    c.textos[47] = "NUÑEZ PEÑA BEGOÑA";
+    escribir(datos->registros(c));
+    EXPECT_EQ(ejecutar({parametros()}), 0);
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
+    const auto documentos = pdfs();
+    ASSERT_EQ(documentos.size(), 1u);
+    const auto simbolos = e2e::simbolosImpresos(documentos[0], 1, 300, dir / "pagina");
+    ASSERT_EQ(simbolos.size(), 1u);
+    std::string carga;
+    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documentos[0], carga);
+    for (const char* texto : {"IBAÑEZ MUÑOZ IÑIGO", "CONSTRUCCIONES ORDUÑA SA", "IRUÑA", "NUÑEZ PEÑA BEGOÑA"})
+        EXPECT_NE(carga.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(contenido(qvd("QVDPDF.TXT")), vb::encodeOrRaise(carga, vb::CodePage::Oem850) + "\r\n");
 }
 
 // The place and date of signature on the printed certificate, for the longest place the data
@@ -522,6 +561,22 @@ TEST_F(KQM10T06, AnEmptyDataFileIsASeriousError) {
     std::ofstream(dir / "DATOS.TXT", std::ios::trunc).close();
     EXPECT_EQ(ejecutar({parametros()}), 1);
     EXPECT_EQ(codigos(), (std::vector<std::string>{"179 GRV", "099 MEN"}));
+}
+
+TEST_F(KQM10T06, AKilledRunsTemporaryFilesGoWithTheNextRun) {
+    carpeta("temporales");
+    escribir(datos->fichero(std::vector<e2e::Certificado10T>(40)));
+    entorno();
+    const int pid = e2e::lanzar(TELVO_KQM10T06, {parametros()});
+    ASSERT_GT(pid, 0);
+    const bool imprimiendo = e2e::aparece(dir / "tmp", "KQM10T06.TXT");
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(imprimiendo) << "the print engine's document file";
+    ASSERT_FALSE(e2e::temporales(dir / "tmp").empty());
+    escribir(datos->registros(e2e::Certificado10T{}));
+    EXPECT_EQ(ejecutar({parametros()}), 0);
+    EXPECT_EQ(e2e::temporales(dir / "tmp"), std::set<fs::path>{});
 }
 
 // A regular file this process cannot open for reading, or an empty path when there is none.

@@ -3,18 +3,24 @@
 
 #include <filesystem>
 #include <set>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
+
+#include <zip.h>
 
 #include "common/UTL_BAS.h"
 #include "common/UTL_FINI.h"
 #include "platform/db/Database.h"
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
+#include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
 #include "e2e/Programas.h"
 #include "platform/os/Process.h"
@@ -30,6 +36,9 @@ struct Entrada {
 };
 
 const std::string Catalogo = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+
+// The amounts of the records whose sign is a field of its own: amount's counter -> sign's counter.
+const std::map<long, long> SignoDe = {{114, 113}, {212, 211}, {215, 214}};
 
 // Where the catalogue binds box numbers, and where page 19001 prints the declared totals.
 struct Catalogo190 {
@@ -181,7 +190,6 @@ protected:
         ASSERT_EQ(registros.size(), recibidos.size()) << "one payload record per record filed";
         const bool conPresentador = rt[0][0] == '0';
         const auto presentador = conPresentador ? entrada->cortar("0", texto(0)) : std::vector<e2e::CampoRegistro>{};
-        const std::map<long, long> signoDe = {{114, 113}, {212, 211}, {215, 214}};  // amount -> its sign field
         const auto palabras = testing_support::pdfWords(pdf.string());
         for (std::size_t r = 0; r < registros.size(); ++r) {
             const std::string tipo = r == 0 ? "1" : "2";
@@ -203,8 +211,8 @@ protected:
                     const long contador = catalogo->contadorDeCasilla.at(c.contador);
                     const auto* importe = deRegistro(fuente, contador);
                     ASSERT_NE(importe, nullptr);
-                    const auto signo = signoDe.find(contador);
-                    const std::string marca = signo == signoDe.end() ? "" : deRegistro(fuente, signo->second)->texto;
+                    const auto signo = SignoDe.find(contador);
+                    const std::string marca = signo == SignoDe.end() ? "" : deRegistro(fuente, signo->second)->texto;
                     EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosRegistro(importe->texto, marca));
                     if (catalogo->impresos.count(contador)) {
                         EXPECT_EQ(e2e::centimosCampo(c.texto), e2e::centimosImpresos(impreso(palabras, pagina, contador)));
@@ -374,15 +382,56 @@ TEST_F(KQM19006, ADeclarationTooLargeForItsBarcodeSheetIsPrintedWithoutIt) {
         EXPECT_FALSE(e.is_regular_file() && e.path().extension() == ".TMP") << e.path();
 }
 
+// The only member of a zip archive, read back through libzip (empty when it cannot be read).
+std::string miembroUnico(const std::string& archivo) {
+    int error = 0;
+    zip_t* z = zip_open(archivo.c_str(), ZIP_RDONLY, &error);
+    if (!z) return {};
+    std::string datos;
+    if (zip_get_num_entries(z, 0) == 1) {
+        if (zip_file_t* f = zip_fopen_index(z, 0, 0)) {
+            char trozo[8192];
+            for (zip_int64_t n; (n = zip_fread(f, trozo, sizeof trozo)) > 0;)
+                datos.append(trozo, static_cast<std::size_t>(n));
+            zip_fclose(f);
+        }
+    }
+    zip_discard(z);
+    return datos;
+}
+
+// The elements of the RP section of each entry of an internet file: ID -> value, empty for an
+// empty element.
+std::vector<std::map<std::string, std::string>> seccionesRP(const std::string& texto) {
+    static const std::regex elemento("<CMP ID='([^']*)'[^>]*?(?:/>|>([^<]*)</CMP>)");
+    std::vector<std::map<std::string, std::string>> entradas;
+    for (std::size_t desde = texto.find("<RP>"); desde != std::string::npos; desde = texto.find("<RP>", desde)) {
+        const std::size_t hasta = texto.find("</RP>", desde);
+        const std::string rp = texto.substr(desde, hasta - desde);
+        auto& campos = entradas.emplace_back();
+        for (auto m = std::sregex_iterator(rp.begin(), rp.end(), elemento); m != std::sregex_iterator(); ++m)
+            campos[(*m)[1]] = (*m)[2];
+        desde = hasta;
+    }
+    return entradas;
+}
+
 TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     carpeta("internet");
-    e2e::Declarante190 a, b;
+    e2e::Declarante190 a, b, c;
     b.nif = "A48000004";
     b.nombre = "TALLERES DEL SUR SA";
     b.referencia = "REF0000000002";
     b.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "B", 2, 300000, 20000, {}}};
+    // C's payments add up to a negative total: the refund of an earlier year's payment outweighs
+    // the year's.
+    c.nif = e2e::nifSociedad(3000);
+    c.nombre = "FUNDICIONES DEL OESTE SA";
+    c.referencia = "REF0000000003";
+    c.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, 80000000, 0, {{211, "N"}, {218, "2005"}}},
+                     {"44556677L", "URIARTE GOIKOETXEA JON", "A", 0, 3598150, 500000, {}}};
     const e2e::Presentador190 p;
-    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b}, &p));
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({c, a, b}, &p));
     // A path longer than the cover sheet's shortened name.
     fs::create_directories(dir / "destino_de_la_declaracion_presentada_por_internet");
     const std::string internet = (dir / "destino_de_la_declaracion_presentada_por_internet" / "DECLARACION.190").string();
@@ -393,7 +442,7 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     // The zip holds the declaration text: Python reads it back.
     const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\nnames=z.namelist()\n"
                                "t=z.read(names[0]).decode('latin-1')\n"
-                               "sys.exit(0 if len(names)==1 and t.count('<DECLAR')==3 and '<IMPRESOS' in t and 'A48000004' in t and 'B95000527' in t else 1)\n";
+                               "sys.exit(0 if len(names)==1 and t.count('<DECLAR')==4 and '<IMPRESOS' in t and 'A48000004' in t and 'B95000527' in t else 1)\n";
     std::ofstream((dir / "leer.py").string()) << script;
     const auto r = os::runProcess("python3", {(dir / "leer.py").string(), internet});
     EXPECT_EQ(r.exitCode, 0);
@@ -403,7 +452,7 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
         (dir / "impresos" / "Modelo 190 B95000527 - Hoja de presentación por Internet.pdf").string();
     ASSERT_TRUE(fs::exists(hoja));
     EXPECT_EQ(testing_support::pdfPageCount(hoja), 1);
-    EXPECT_NE(testing_support::pdfText(hoja).find("350,00 EUR"), std::string::npos);
+    EXPECT_NE(testing_support::pdfText(hoja).find("5350,00 EUR"), std::string::npos);
     EXPECT_NE(testing_support::pdfText(hoja).find("AURKEZLEA / PRESENTADOR"), std::string::npos);
     // The file's size in bytes with its thousands grouped, and its name shortened to 60.
     std::string tamano = std::to_string(fs::file_size(internet));
@@ -424,6 +473,71 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
         EXPECT_EQ(fs::status(ruta).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
             << copia;
     }
+
+    // Every amount of each declaration's entry as a reader takes it (a sign element beside it
+    // applied, an empty element zero) against the amount and sign field of the declaration's
+    // records in the data file.
+    std::map<std::string, std::map<long, std::string>> registros;  // declarant's NIF -> counter -> field text
+    for (std::string linea : lineas(dir / "QVDDAT.TXT")) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        linea = vb::decode(linea, vb::CodePage::Windows1252);
+        if (linea[0] != '1' && linea[0] != '8') continue;
+        const auto campos = entrada->cortar(linea.substr(0, 1), linea);
+        auto& delDeclarante = registros[vb::Trim(e2e::Disposicion::campo(campos, "NIF_RET").texto)];
+        for (const auto& f : campos) delDeclarante[f.contador] = f.texto;
+    }
+    std::map<std::string, long> contadorXML;  // element -> counter
+    std::map<long, std::string> elementoXML;  // counter -> element
+    std::set<long> importes;                  // counters of the declaration's amounts
+    {
+        auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
+        auto filas =
+            UTL_BAS::colConsultaDAO(*base, "SELECT NOMBRE, CONTADOR FROM MI_FORMATO_XML WHERE TIPO_REG = 'RP'", 0);
+        for (long i = 1; i <= filas->count(); ++i) {
+            const long contador = std::stol(filas->item(i).item("CONTADOR"));
+            contadorXML[filas->item(i).item("NOMBRE")] = contador;
+            elementoXML[contador] = filas->item(i).item("NOMBRE");
+        }
+        auto cur = UTL_BAS::colConsultaDAO(
+            *base, "SELECT CONTADOR FROM MI_OBJETOS WHERE OBJETO = 'DEC_190' AND TIPO = 'CUR'", 0);
+        for (long i = 1; i <= cur->count(); ++i) importes.insert(std::stol(cur->item(i).item("CONTADOR")));
+    }
+    const auto entradas = seccionesRP(vb::decode(miembroUnico(internet), vb::CodePage::Windows1252));
+    ASSERT_EQ(entradas.size(), 4u);
+    std::set<std::string> declarantes;
+    long comparados = 0;
+    for (const auto& rp : entradas) {
+        const std::string nif = rp.count("NIFDECLARANTE") ? rp.at("NIFDECLARANTE") : "";
+        if (nif.empty()) continue;  // the presenter's entry
+        SCOPED_TRACE(nif);
+        declarantes.insert(nif);
+        ASSERT_TRUE(registros.count(nif));
+        const auto& fuente = registros.at(nif);
+        for (const auto& [nombre, valor] : rp) {
+            ASSERT_TRUE(contadorXML.count(nombre)) << nombre;
+            const long contador = contadorXML.at(nombre);
+            if (!importes.count(contador)) continue;
+            SCOPED_TRACE(nombre + " '" + valor + "'");
+            std::int64_t leido = vb::Trim(valor).empty() ? 0 : e2e::centimosImpresos(valor);
+            const auto signo = SignoDe.find(contador);
+            if (signo != SignoDe.end() && elementoXML.count(signo->second) && rp.count(elementoXML.at(signo->second)) &&
+                vb::Trim(rp.at(elementoXML.at(signo->second))) == "N")
+                leido = -leido;
+            ASSERT_TRUE(fuente.count(contador));
+            const std::string marca = signo == SignoDe.end() ? "" : fuente.at(signo->second);
+            EXPECT_EQ(leido, e2e::centimosRegistro(fuente.at(contador), marca));
+            ++comparados;
+        }
+    }
+    EXPECT_EQ(declarantes, (std::set<std::string>{a.nif, b.nif, c.nif}));
+    EXPECT_EQ(comparados, 3 * static_cast<long>(importes.size())) << "every amount in every entry";
+    EXPECT_EQ(entradas[1].at("IMPPERCEPCIONES"), "-764.018,50");
+    // The diskette road prints the same amount, sign included, on the declaration's page.
+    fs::remove_all(dir / "impresos");
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    const fs::path administracion = copiaImpresa(dir / "impresos", p.nif, true);
+    EXPECT_EQ(impreso(testing_support::pdfWords(administracion.string()), 2, 114), "-764.018,50");
+
     // An internet file that is not a ".190" file is refused before reading.
     EXPECT_NE(ejecutar(parametros((dir / "DECLARACION.TXT").string())), 0);
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "1000", "103"}));
@@ -456,12 +570,93 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     }
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
-    EXPECT_EQ(ejecutar(parametros("", "", "0")), 0);
+    // The interested party's copy alone: one document.
+    const std::string ini = parametros();
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "COPIASADMINISTRACION", "0");
+    EXPECT_EQ(ejecutar(ini), 0);
     EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.001"));
     EXPECT_TRUE(fs::exists(dir / "disco" / "RT2006.002"));
     EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006.003"));
     EXPECT_EQ(lineas(dir / "disco" / "RT2006.001").size() + lineas(dir / "disco" / "RT2006.002").size(), 6001u);
+    // The one notice of the run names the document and every volume written.
+    const fs::path interesado = copiaImpresa(dir / "impresos", p.nif, false);
+    ASSERT_TRUE(fs::exists(interesado));
+    EXPECT_NE(salidaError.find("KQM19006: El documento se ha guardado en el fichero '" + interesado.string() +
+                               "'.\r\nEl fichero de presentación se ha grabado en:\r\n" +
+                               (dir / "disco" / "RT2006.001").string() + "\r\n" +
+                               (dir / "disco" / "RT2006.002").string() + " [Aceptar]"),
+              std::string::npos)
+        << salidaError;
+}
+
+TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheirs) {
+    carpeta("temporales");
+    const fs::path base = dir;
+    const fs::path tmp = base / "tmp";
+    // Each run with hand-over files and documents of its own, all in one temporary folder.
+    auto preparar = [&](const std::string& nombre) {
+        dir = base / nombre;
+        fs::create_directories(dir / "disco");
+        fs::create_directories(dir / "impresos");
+    };
+    auto arrancar = [&]() {
+        setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
+        setenv("TMPDIR", tmp.c_str(), 1);
+    };
+    preparar("grande");
+    std::vector<e2e::Declarante190> declarantes(60);
+    for (long i = 0; i < 60; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(4000 + i);
+        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
+    }
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string grande = parametros();
+    preparar("pequena");
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    const std::string pequena = parametros();
+    preparar("certificado");
+    const e2e::Datos10T datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
+    e2e::Datos190::escribir((dir / "DATOS.TXT").string(), datos10T.registros(e2e::Certificado10T{}));
+    const std::string certificado = (dir / "PARAM.INI").string();
+    const std::map<std::string, std::string> claves10T = {{"FICHERODATOS", (dir / "DATOS.TXT").string()},
+                                                          {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
+                                                          {"IDIOMA", "C"},
+                                                          {"COPIASADMINISTRACION", "1"}};
+    for (const auto& [clave, valor] : claves10T) UTL_FINI::GuardarValorINI(certificado, "Parametros", clave, valor);
+    // Someone else's temporary file, as the main program's hand-over files are named.
+    fs::create_directories(tmp / ("telvo-" + std::to_string(::getuid())));
+    const fs::path ajeno = tmp / ("telvo-" + std::to_string(::getuid())) / "QVDa1B2c3.TMP";
+    std::ofstream(ajeno) << "x";
+
+    // The large filing stopped while it prints: a live run.
+    dir = base / "grande";
+    arrancar();
+    const int pid = e2e::lanzar(TELVO_KQM19006, {grande});
+    ASSERT_GT(pid, 0);
+    const bool imprimiendo = e2e::aparece(tmp, "KQM19006.TXT");
+    ::kill(pid, SIGSTOP);
+    ASSERT_TRUE(imprimiendo) << "the print engine's document file";
+    const auto vivos = e2e::temporales(tmp);
+    ASSERT_GT(vivos.size(), 3u);
+    // Runs of both modules beside it remove nothing of it.
+    dir = base / "pequena";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM19006, {pequena}).codigo, 0);
+    dir = base / "certificado";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM10T06, {certificado}).codigo, 0);
+    for (const auto& f : vivos) EXPECT_TRUE(fs::exists(fs::symlink_status(f))) << f;
+
+    // Killed, it leaves them; the next run of the module removes them and nothing else.
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    dir = base / "pequena";
+    arrancar();
+    EXPECT_EQ(e2e::ejecutar(TELVO_KQM19006, {pequena}).codigo, 0);
+    EXPECT_EQ(e2e::temporales(tmp), std::set<fs::path>{ajeno});
+    dir = base;
 }
 
 TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {

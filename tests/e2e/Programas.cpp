@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
@@ -109,6 +111,31 @@ int Conversacion::terminar() {
     if (pid_ <= 0 || ::waitpid(pid_, &estado, 0) != pid_) return -1;
     pid_ = -1;
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+std::set<fs::path> temporales(const fs::path& tmp) {
+    const fs::path usuario = tmp / ("telvo-" + std::to_string(::getuid()));
+    std::set<fs::path> lista;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(usuario, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string nombre = it->path().filename().string();
+        if (it.depth() == 0 && (nombre == "KQM19006" || nombre == "KQM10T06" || nombre == "diagnostico")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        lista.insert(it->path());
+    }
+    return lista;
+}
+
+bool aparece(const fs::path& tmp, const std::string& nombre) {
+    for (int i = 0; i < 6000; ++i) {
+        for (const auto& f : temporales(tmp))
+            if (f.filename() == nombre) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 void copiarPrograma(const std::string& carpeta) {

@@ -1,6 +1,8 @@
 #pragma once
 // Running the built programs as processes.
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,13 @@ private:
     int entrada_ = -1;
     std::FILE* salida_ = nullptr;
 };
+
+// Every file and folder that the print modules' runs leave in the user's temporary folder below
+// `tmp` (their TMPDIR), beside the folders that outlive the runs (the modules' diagnostic copies,
+// the barcode wrapper's diagnostics).
+std::set<std::filesystem::path> temporales(const std::filesystem::path& tmp);
+// Waits until a file of that name is among them; false after a minute.
+bool aparece(const std::filesystem::path& tmp, const std::string& nombre);
 
 // A program folder laid out as bin/ with the main program, VRX and the databases.
 void copiarPrograma(const std::string& carpeta);

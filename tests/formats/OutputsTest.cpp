@@ -113,13 +113,19 @@ TEST_F(Outputs, GridRowsAndTypeList) {
                                                        "NE+-", "NNE+-", "CENT+-", "CENT", "CENT3+-", "CENT3"}));
 }
 
-TEST_F(Outputs, LinesToFilesInWindows1252) {
+TEST_F(Outputs, LinesToFilesInWindows1252OrTheCodePageAskedFor) {
     Valores lineas;
     lineas.add(vb::Variant("A"));
     lineas.add(vb::Variant("Ñ€"));
     std::string ruta = dir_.file("salida.txt");
     ASSERT_TRUE(m_->booCOL_FTX(ruta, lineas));
     EXPECT_EQ(os::readFile(ruta), "A\r\n\xD1\x80\r\n");
+    Valores oem;
+    oem.add(vb::Variant("IÑIGO ÇÜ"));
+    ASSERT_TRUE(m_->booCOL_FTX(ruta, oem, false, vb::CodePage::Oem850));
+    EXPECT_EQ(os::readFile(ruta), "I\xA5IGO \x80\x9A\r\n");
+    dialogs_->expectMessage("La línea 2 tiene caracteres que no se pueden escribir").titled("COL_FXT");
+    EXPECT_FALSE(m_->booCOL_FTX(ruta, lineas, false, vb::CodePage::Oem850)) << "the euro sign has no place in 850";
     ASSERT_TRUE(m_->booCOL_FTX(ruta, lineas, true));
     EXPECT_EQ(os::readFile(ruta), "A\r\n\xD1\x80");
     Valores vacia;

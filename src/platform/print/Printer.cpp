@@ -206,17 +206,30 @@ void Printer::endDoc() {
         tellFiles({outputFile_});
 }
 
-void Printer::tellFiles(const std::vector<std::string>& files) const {
+void Printer::tellWrittenFiles(const std::string& heading, const std::vector<std::string>& files) {
     if (files.empty()) return;
+    if (noticeGroups_ > 0)
+        gatheredWritten_.push_back({heading, files});
+    else
+        tellFiles({}, {{heading, files}});
+}
+
+void Printer::tellFiles(const std::vector<std::string>& documents, const std::vector<WrittenFiles>& written) const {
     const bool basque = vb::UCase(vb::Trim(language_)) == "E";
     std::string text;
-    if (files.size() == 1) {
-        text = basque ? "Dokumentua '" + files.front() + "' fitxategian gorde da."
-                      : "El documento se ha guardado en el fichero '" + files.front() + "'.";
-    } else {
+    if (documents.size() == 1) {
+        text = basque ? "Dokumentua '" + documents.front() + "' fitxategian gorde da."
+                      : "El documento se ha guardado en el fichero '" + documents.front() + "'.";
+    } else if (!documents.empty()) {
         text = basque ? "Dokumentuak fitxategi hauetan gorde dira:" : "Los documentos se han guardado en estos ficheros:";
-        for (const std::string& file : files) text += "\r\n" + file;
+        for (const std::string& file : documents) text += "\r\n" + file;
     }
+    for (const WrittenFiles& group : written) {
+        if (!text.empty()) text += "\r\n";
+        text += group.heading;
+        for (const std::string& file : group.files) text += "\r\n" + file;
+    }
+    if (text.empty()) return;
     try {
         ui::msgBox(text, ui::style::Information);
     } catch (...) {
@@ -260,9 +273,11 @@ FileNoticeGroup::FileNoticeGroup(Printer& target) : printer_(target) { ++printer
 
 FileNoticeGroup::~FileNoticeGroup() {
     if (--printer_.noticeGroups_ > 0) return;
-    std::vector<std::string> files;
-    files.swap(printer_.gatheredFiles_);
-    printer_.tellFiles(files);
+    std::vector<std::string> documents;
+    documents.swap(printer_.gatheredFiles_);
+    std::vector<Printer::WrittenFiles> written;
+    written.swap(printer_.gatheredWritten_);
+    printer_.tellFiles(documents, written);
 }
 
 Printer& printer() {

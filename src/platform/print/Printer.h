@@ -66,6 +66,11 @@ public:
     // Language of what the printer tells the user: "E" Basque, anything else Castilian.
     void setLanguage(const std::string& code) { language_ = code; }
 
+    // Files that the run wrote besides its documents, under a line of the caller's that names
+    // them: told after the documents' files when the last FileNoticeGroup ends, or at once
+    // when none lives.
+    void tellWrittenFiles(const std::string& heading, const std::vector<std::string>& files);
+
     int orientation() const { return static_cast<int>(orientation_); }
     // Acts on 1 (portrait) and 2 (landscape) only; inside a document it applies from the next page.
     void setOrientation(int code);
@@ -101,7 +106,11 @@ private:
     void forgetUnstartedDocument();
     std::string nextPdfPath() const;
     QPageLayout pageLayout() const;
-    void tellFiles(const std::vector<std::string>& files) const;
+    struct WrittenFiles {
+        std::string heading;
+        std::vector<std::string> files;
+    };
+    void tellFiles(const std::vector<std::string>& documents, const std::vector<WrittenFiles>& written = {}) const;
 
     std::string deviceName_ = PdfPrinterName;
     std::string pdfFile_;
@@ -113,6 +122,7 @@ private:
     std::string language_ = "C";
     int noticeGroups_ = 0;
     std::vector<std::string> gatheredFiles_;
+    std::vector<WrittenFiles> gatheredWritten_;
     Orientation orientation_ = Orientation::Portrait;
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;
@@ -126,9 +136,9 @@ private:
 // The process-wide current printer (first used once the Qt application exists).
 Printer& printer();
 
-// While one lives, the PDF files that the printer names itself are told to the user once,
-// together, when the last group ends, instead of one message per document: a run that
-// prints several documents.
+// While one lives, the PDF files that the printer names itself, and the files told with
+// tellWrittenFiles, are told to the user once, together, when the last group ends, instead of
+// one message per document: a run that prints several documents.
 class FileNoticeGroup {
 public:
     explicit FileNoticeGroup(Printer& target = printer());

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "common/UTL_FIC.h"
+#include "outside/wrappers/UtilidadesEnvoltorio.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/BatchDialogs.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "printmodule/m10t/clsMain.h"
+#include "printmodule/support/CarpetaTemporalEjecucion.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "validation/fields/FuncionesBasicas.h"
 
@@ -32,6 +36,15 @@ int Iniciar(const std::string& p_strLineaComandos) {
     if (vb::Trim(p_strLineaComandos).empty() && booSinPantalla()) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM10T06");
         return 2;
+    }
+    // The run's temporary files in a folder of its own, where a killed run's are found by the
+    // next; the diagnostic copies and the barcode wrapper's diagnostics outlive it.
+    std::optional<mi::CarpetaTemporalEjecucion> temporales;
+    try {
+        temporales.emplace("KQM10T06", std::vector<std::filesystem::path>{clsMain::strCarpetaCopias(),
+                                                                      wrappers::strCarpetaDiagnostico()});
+    } catch (...) {
+        // Without it the run makes its temporary files in the user's temporary folder.
     }
     clsMain gobjMain;
     try {

@@ -14,6 +14,7 @@
 #include "outside/wrappers/clsPDF.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
 #include "print/variant10t/Variante10T.h"
@@ -419,7 +420,9 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
         fichero = temporal.strCrear(std::string(), std::nullopt, std::nullopt);
         formats::Valores lineas;
         lineas.add(vb::Variant(registro));
-        if (fichero.empty() || !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas)) fallo = true;
+        if (fichero.empty() ||
+            !formats::clsProcesadorFicheros().booCOL_FTX(fichero, lineas, false, vb::CodePage::Oem850))
+            fallo = true;
     });
     if (!fallo && pasos.ok()) pasos.step([&] {
         mi::booCopiaPrivada(strCarpetaCopias, fichero, "QVDPDF.TXT", true);

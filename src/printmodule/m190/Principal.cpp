@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "common/UTL_FIC.h"
+#include "outside/wrappers/UtilidadesEnvoltorio.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/BatchDialogs.h"
@@ -12,6 +15,7 @@
 #include "platform/vb/Strings.h"
 #include "printmodule/m190/clsMain.h"
 #include "printmodule/m190/clsPresentacion.h"
+#include "printmodule/support/CarpetaTemporalEjecucion.h"
 #include "printmodule/support/ClsGestorErrores.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
@@ -45,6 +49,15 @@ int Iniciar(const std::string& p_strLineaComandos) {
     if (vb::Trim(p_strLineaComandos).empty() && booSinPantalla()) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM19006");
         return 2;
+    }
+    // The run's temporary files in a folder of its own, where a killed run's are found by the
+    // next; the diagnostic copies and the barcode wrapper's diagnostics outlive it.
+    std::optional<mi::CarpetaTemporalEjecucion> temporales;
+    try {
+        temporales.emplace("KQM19006", std::vector<std::filesystem::path>{clsMain::strCarpetaCopias(),
+                                                                      wrappers::strCarpetaDiagnostico()});
+    } catch (...) {
+        // Without it the run makes its temporary files in the user's temporary folder.
     }
     clsMain gobjMain;
     try {

@@ -9,6 +9,7 @@
 #include "data/objects/clsgestorObjetos.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "outside/xml/clsGestor_XML.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -170,6 +171,9 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
         salida.m_GestorMensajes = clsGestorMensajes;
         const bool ok = salida.booMostrar(intTotalDiscos_, unidad);
         p_booCancelado = !salida.BooAceptar;
+        if (ok && salida.BooAceptar)
+            print::printer().tellWrittenFiles(clsGestorMensajes->strMensaje("308", "MEN", strIdioma()),
+                                              salida.colFicherosGrabados);
         return ok;
     });
 }

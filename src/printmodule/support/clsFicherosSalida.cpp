@@ -95,6 +95,7 @@ bool clsFicherosSalida::booMostrar(std::int16_t& p_intTotalDiscos, const std::st
     std::uintmax_t tamano = 0;
     long caracteres = 0;
     bool escrito = true;
+    colFicherosGrabados.clear();
     pasos.step([&] {
         tamano = fs::file_size(os::nativePath(strFicheroDisco));
         volumenes = LineasPorVolumen(strFicheroDisco, caracteres);
@@ -218,6 +219,7 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& unidad, const std:
         }
         salida.close();
         if (!cancelado) cancelado = !booConReintento(unidad, [&] { copiar(trabajo, destino(volumen)); });
+        if (!cancelado) colFicherosGrabados.push_back(destino(volumen));
     }
     entrada.close();
     cancelado = !booConReintento(unidad, [&] {

@@ -27,6 +27,7 @@ public:
     std::int16_t intFicheroDisco = 0;
     std::string strIdioma;
     bool BooAceptar = false;
+    std::vector<std::string> colFicherosGrabados;  // the volumes written to the drive, in order
     std::shared_ptr<Unidades> objUnidades = std::make_shared<UnidadesSistema>();
 
     // Writes the file to the drive given, or chosen when `p_strUnidad` is empty;

@@ -372,10 +372,13 @@ TEST_F(PrinterTest, EachDocumentIsNamedAfterItsOwnTitleAndTheUserToldWhereItWent
     printer.endDoc();
     EXPECT_EQ(dialogs->messages().size(), 3u);
 
-    // A run of several documents tells them once, at its end.
+    // A run of several documents tells them once, at its end, with the other files it wrote
+    // under their own lines, and nothing of a group of no files.
     printer.setLanguage("C");
     {
         print::FileNoticeGroup grupo(printer);
+        printer.tellWrittenFiles("Grabado en:", {"/a/RT2006.001", "/a/RT2006.002"});
+        printer.tellWrittenFiles("Nada:", {});
         for (const char* nombre : {"Modelo 190 B12345678", "Modelo 190 B12345678"}) {
             printer.setDocumentName(nombre);
             printer.printLine("x");
@@ -383,9 +386,18 @@ TEST_F(PrinterTest, EachDocumentIsNamedAfterItsOwnTitleAndTheUserToldWhereItWent
         }
         EXPECT_EQ(dialogs->messages().size(), 3u);
         dialogs->expectMessage("Los documentos se han guardado en estos ficheros:\r\n" +
-                               fichero("Modelo 190 B12345678.pdf") + "\r\n" + fichero("Modelo 190 B12345678 (2).pdf"));
+                               fichero("Modelo 190 B12345678.pdf") + "\r\n" + fichero("Modelo 190 B12345678 (2).pdf") +
+                               "\r\nGrabado en:\r\n/a/RT2006.001\r\n/a/RT2006.002");
     }
     EXPECT_EQ(dialogs->messages().size(), 4u);
+    // Outside a group the files are told at once, without documents when there are none.
+    dialogs->expectMessage("Grabado en:\r\n/a/RT2006");
+    printer.tellWrittenFiles("Grabado en:", {"/a/RT2006"});
+    EXPECT_EQ(dialogs->messages().size(), 5u);
+    {
+        print::FileNoticeGroup grupo(printer);
+    }
+    EXPECT_EQ(dialogs->messages().size(), 5u) << "a group that gathered nothing tells nothing";
 }
 
 }  // namespace

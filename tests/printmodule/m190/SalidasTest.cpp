@@ -69,7 +69,10 @@ protected:
 
 TEST_F(Salidas, AStepWithoutASecondMessageEmptiesTheGeneralLine) {
     // No copy at all: the printed outputs only show their steps, none with a second message,
-    // after the diskette writer named its destination on the general line.
+    // after the diskette writer named its destination on the general line. The notice of the
+    // run names the submission file alone.
+    dialogos->expectMessage("El fichero de presentación se ha grabado en:\r\n" +
+                            (dir.path() / "disco" / "RT2006").string());
     EXPECT_EQ(ejecutar("0", "0").back(), "102");
     EXPECT_TRUE(fs::exists(dir.path() / "disco" / "RT2006"));
     EXPECT_FALSE(impreso());
@@ -81,6 +84,7 @@ TEST_F(Salidas, AnEmptyCountOfCopiesIsAFaultAndNothingIsPrinted) {
          {std::pair<std::string, std::string>{"", "1"}, std::pair<std::string, std::string>{"1", ""}}) {
         SCOPED_TRACE("COPIASINTERESADO='" + interesado + "' COPIASADMINISTRACION='" + administracion + "'");
         dialogos->expectMessage("").titled("Obtener Salidas");
+        dialogos->expectMessage("El fichero de presentación se ha grabado en:");  // written before the fault
         EXPECT_EQ(ejecutar(interesado, administracion).back(), "103");
         EXPECT_FALSE(impreso());
         EXPECT_TRUE(dialogos->unused().empty());

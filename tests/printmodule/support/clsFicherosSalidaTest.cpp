@@ -129,6 +129,9 @@ TEST_F(Disquete, VolumesAreSplitAtTheCharacterBoundary) {
         EXPECT_TRUE(ficheros.BooAceptar);
         EXPECT_EQ(discos, c.discos);
         EXPECT_EQ(escritos(), c.nombres);
+        std::vector<std::string> rutas;
+        for (const auto& nombre : c.nombres) rutas.push_back((dir.path() / "c" / nombre).string());
+        EXPECT_EQ(ficheros.colFicherosGrabados, rutas) << "the volumes written, named for the user";
         for (std::size_t i = 0; i < c.nombres.size(); ++i) EXPECT_EQ(lineasDe(c.nombres[i]), c.lineasPorFichero[i]);
         EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
         EXPECT_EQ(progreso.curProgreso(), vb::Currency::fromInteger(100));
@@ -174,6 +177,7 @@ TEST_F(Disquete, CancellingTheSecondDiskKeepsTheFirstVolumeAndDeletesTheFiles) {
     EXPECT_FALSE(ficheros.BooAceptar);
     EXPECT_EQ(discos, 2);
     EXPECT_EQ(escritos("a"), (std::vector<std::string>{"RT2006.001"}));
+    EXPECT_EQ(ficheros.colFicherosGrabados, (std::vector<std::string>{(dir.path() / "a" / "RT2006.001").string()}));
     EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
 }
 
