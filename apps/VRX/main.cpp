@@ -2,6 +2,7 @@
 // only argument is the program INI, which names the archive ([VRX] ArchivoVRX) and the
 // database ([VRX_AGREGAR] Archivo). The exit status says what came of it (main/shell/EstadoVRX.h);
 // anything but a copy in the archive has its reason on standard error, in one line.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
                       << "([VRX_AGREGAR] Archivo)\n";
             return vrx::Fallida;
         }
-        const Resultado resultado = agregarCopia(archivo, base);
-        if (resultado.estado != vrx::Hecha) std::cerr << "VRX: " << resultado.motivo << "\n";
+        Resultado resultado = agregarCopia(archivo, base);
+        if (resultado.estado == vrx::Hecha) return vrx::Hecha;
+        std::replace(resultado.motivo.begin(), resultado.motivo.end(), '\n', ' ');  // the engine's report may take several
+        std::cerr << "VRX: " << resultado.motivo << "\n";
         return resultado.estado;
     } catch (const std::exception& e) {
         std::cerr << "VRX: " << e.what() << "\n";
