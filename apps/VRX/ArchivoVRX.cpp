@@ -43,8 +43,8 @@ NoHecha fallo(long numero, const std::string& carpeta, const std::string& que, c
     if (numero == vb::err::DiskFull)
         return {vrx::DiscoLleno, "no queda espacio en la carpeta " + carpeta + " para " + que + " (" + detalle + ")"};
     if (numero == vb::err::DeviceIO)
-        return {vrx::ErrorDisco,
-                "error de lectura o escritura del disco en la carpeta " + carpeta + " al " + que + " (" + detalle + ")"};
+        return {vrx::ErrorDisco, "error de lectura o escritura del disco en la carpeta " + carpeta + " al " + que +
+                                     " (" + detalle + ")"};
     return {vrx::Fallida, "no se puede " + que + ": " + detalle};
 }
 
@@ -166,7 +166,8 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
         throw fallo(os::errorNumberOf(e.systemError()), carpetaDe(archive), "escribir el archivo", e.what());
     }
     if (apartado.empty()) return {vrx::Hecha, {}};
-    return {vrx::ArchivoApartado, "el archivo " + archive + " estaba dañado (" + apartado + "); se ha empezado uno nuevo"};
+    return {vrx::ArchivoApartado,
+            "el archivo " + archive + " estaba dañado (" + apartado + "); se ha empezado uno nuevo"};
 }
 
 }  // namespace

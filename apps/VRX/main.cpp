@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         }
         Resultado resultado = agregarCopia(archivo, base);
         if (resultado.estado == vrx::Hecha) return vrx::Hecha;
-        std::replace(resultado.motivo.begin(), resultado.motivo.end(), '\n', ' ');  // the engine's report may take several
+        // One line, though the engine's report may take several.
+        std::replace(resultado.motivo.begin(), resultado.motivo.end(), '\n', ' ');
         std::cerr << "VRX: " << resultado.motivo << "\n";
         return resultado.estado;
     } catch (const std::exception& e) {

@@ -101,7 +101,8 @@ std::string dicho(const std::string& fichero) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-const std::string Cierre = "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
+const std::string Cierre =
+    "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
 
 TEST(ArranqueTelvo, AFailingArchiveCopyIsToldAndTheStartGoesOnToTheMainWindow) {
     CarpetaDelPrograma c;

@@ -275,7 +275,8 @@ TEST(Vrx, ADamagedDatabaseIsNotArchivedAndTheOlderCopiesStay) {
     const std::string sana = os::readFile(i.dir.file("RERARI06.MDB"));
     auto daños = testing_support::databaseDamages();
     daños.push_back({"a broken last page", [](const fs::path& f) { testing_support::breakLastPage(f); }});
-    daños.push_back({"no database at all", [](const fs::path& f) { os::writeFileAtomically(f, std::string(16384, 'x')); }});
+    daños.push_back(
+        {"no database at all", [](const fs::path& f) { os::writeFileAtomically(f, std::string(16384, 'x')); }});
     for (const auto& daño : daños) {
         SCOPED_TRACE(daño.name);
         os::writeFileAtomically(i.dir.file("RERARI06.MDB"), sana);

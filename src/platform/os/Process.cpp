@@ -124,7 +124,8 @@ ProcessResult runCapturingErrors(const std::string& program, const std::vector<s
         const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
-        standardError.append(buffer, std::min(static_cast<std::size_t>(got), Kept - std::min(Kept, standardError.size())));
+        const std::size_t room = Kept - std::min(Kept, standardError.size());
+        standardError.append(buffer, std::min(static_cast<std::size_t>(got), room));
     }
     ::close(pipe[0]);
     return waitProcess(pid);
