@@ -4,12 +4,18 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
+#include "main/shell/EstadoVRX.h"
 #include "platform/compress/ZipUpdate.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
+#include "platform/db/SidecarLock.h"
+#include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
+#include "platform/vb/Error.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +28,67 @@ std::string sello() {
     char texto[32];
     std::strftime(texto, sizeof texto, "%Y%m%d_%H%M%S", &local);
     return texto;
+}
+
+// A run that ends without its copy in the archive.
+struct NoHecha {
+    int estado;
+    std::string motivo;
+};
+
+std::string carpetaDe(const std::string& fichero) { return fs::path(fichero).parent_path().string(); }
+
+// A failure (a runtime error number) on the folder `carpeta` while doing `que`.
+NoHecha fallo(long numero, const std::string& carpeta, const std::string& que, const std::string& detalle) {
+    if (numero == vb::err::DiskFull)
+        return {vrx::DiscoLleno, "no queda espacio en la carpeta " + carpeta + " para " + que + " (" + detalle + ")"};
+    if (numero == vb::err::DeviceIO)
+        return {vrx::ErrorDisco, "error de lectura o escritura del disco en la carpeta " + carpeta + " al " + que +
+                                     " (" + detalle + ")"};
+    return {vrx::Fallida, "no se puede " + que + ": " + detalle};
+}
+
+NoHecha dañada(const std::string& database, const std::string& problema) {
+    return {vrx::BaseDañada,
+            "la base de datos " + database + " no ha pasado su comprobación (" + problema + "); no se ha archivado"};
+}
+
+NoHecha enUso(const std::string& fichero) {
+    return {vrx::EnUso, fichero + " sigue en uso en otro puesto tras " + std::to_string(EsperaMaxima.count()) +
+                            " segundos; la copia queda para el próximo inicio"};
+}
+
+// The copy of the database in a file of the run, checked.
+void copiar(const std::string& database, const std::string& instantanea) {
+    const std::string copiarla = "copiar la base de datos " + database;
+    try {
+        db::copyDatabase(database, instantanea, EsperaMaxima);
+    } catch (const db::FileError& e) {
+        const std::string carpeta = carpetaDe(instantanea);
+        switch (e.problem()) {
+        case db::FileProblem::Damaged: throw dañada(database, e.description());
+        case db::FileProblem::Busy: throw enUso("la base de datos " + database);
+        case db::FileProblem::DiskFull: throw fallo(vb::err::DiskFull, carpeta, copiarla, e.description());
+        case db::FileProblem::InputOutput: throw fallo(vb::err::DeviceIO, carpeta, copiarla, e.description());
+        case db::FileProblem::Other: break;
+        }
+        throw NoHecha{vrx::Fallida, "no se puede " + copiarla + ": " + e.description()};
+    }
+    const std::string problema = db::checkDatabase(instantanea, true);
+    if (!problema.empty()) throw dañada(database, problema);
+}
+
+// The archive for this run alone, waited for while another run has it.
+void reservar(db::SidecarLock& cerrojo, const std::string& archive) {
+    const auto limite = std::chrono::steady_clock::now() + EsperaMaxima;
+    try {
+        while (!cerrojo.acquire(archive, db::SidecarLock::Kind::Exclusive)) {
+            if (std::chrono::steady_clock::now() >= limite) throw enUso("el archivo " + archive);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    } catch (const vb::Error& e) {
+        throw fallo(e.number(), carpetaDe(archive), "escribir el archivo " + archive, e.description());
+    }
 }
 
 std::unique_ptr<compress::ZipUpdate> abrir(const std::string& archive) {
@@ -44,40 +111,31 @@ std::string apartar(const std::string& archive) {
     return aparte;
 }
 
-}  // namespace
-
-std::vector<std::string> miembros(const std::string& archive) {
+Resultado agregar(const std::string& archive, const std::string& database, int keep) {
     std::error_code ec;
-    if (!fs::is_regular_file(archive, ec)) throw std::runtime_error("no se puede leer el archivo " + archive);
-    return abrir(archive)->members();
-}
-
-Copia agregarCopia(const std::string& archive, const std::string& database, std::string& problema, int keep) {
-    std::error_code ec;
-    if (!fs::is_regular_file(database, ec)) throw std::runtime_error("no existe la base de datos " + database);
+    if (!fs::is_regular_file(database, ec)) return {vrx::Fallida, "no existe la base de datos " + database};
     // The copy lies in the user's temporary folder until the archive holds it; what a killed
     // run left there goes now.
-    os::TempRun temporales("VRX");
-    const std::string instantanea = temporales.create(".MDB").string();
+    std::optional<os::TempRun> temporales;
+    std::string instantanea;
     try {
-        db::copyDatabase(database, instantanea);
-    } catch (const db::DbError& e) {
-        if (e.number() != db::jet::UnrecognizedFormat)
-            throw std::runtime_error("no se puede copiar la base de datos " + database + ": " + e.description());
-        problema = e.description();
-        return Copia::BaseDañada;
+        temporales.emplace("VRX");
+        instantanea = temporales->create(".MDB").string();
+    } catch (const vb::Error& e) {
+        const std::string carpeta = fs::temp_directory_path(ec).string();
+        throw fallo(e.number(), carpeta, "copiar la base de datos " + database,
+                    "carpeta temporal " + carpeta + ": " + e.description());
     }
-    problema = db::checkDatabase(instantanea, true);
-    if (!problema.empty()) return Copia::BaseDañada;
+    copiar(database, instantanea);
 
-    bool apartado = false;
+    db::SidecarLock cerrojo;
+    reservar(cerrojo, archive);
+    std::string apartado;
     std::unique_ptr<compress::ZipUpdate> zip;
     try {
         zip = abrir(archive);
     } catch (const compress::DamagedArchive& e) {
-        problema = e.what();
-        problema += "; apartado como " + apartar(archive);
-        apartado = true;
+        apartado = std::string(e.what()) + "; apartado como " + apartar(archive);
         zip = abrir(archive);
     }
     // Only the new copy is compressed; the copies kept are carried over as they are stored.
@@ -104,8 +162,28 @@ Copia agregarCopia(const std::string& archive, const std::string& database, std:
     for (std::size_t k = 0; k < viejas; ++k) zip->remove(copias[k]);
     try {
         zip->commit();
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error("no se puede escribir el archivo " + std::string(e.what()));
+    } catch (const compress::ArchiveWriteError& e) {
+        throw fallo(os::errorNumberOf(e.systemError()), carpetaDe(archive), "escribir el archivo", e.what());
     }
-    return apartado ? Copia::ArchivoApartado : Copia::Archivada;
+    if (apartado.empty()) return {vrx::Hecha, {}};
+    return {vrx::ArchivoApartado,
+            "el archivo " + archive + " estaba dañado (" + apartado + "); se ha empezado uno nuevo"};
+}
+
+}  // namespace
+
+std::vector<std::string> miembros(const std::string& archive) {
+    std::error_code ec;
+    if (!fs::is_regular_file(archive, ec)) throw std::runtime_error("no se puede leer el archivo " + archive);
+    return abrir(archive)->members();
+}
+
+Resultado agregarCopia(const std::string& archive, const std::string& database, int keep) {
+    try {
+        return agregar(archive, database, keep);
+    } catch (const NoHecha& e) {
+        return {e.estado, e.motivo};
+    } catch (const std::exception& e) {
+        return {vrx::Fallida, e.what()};
+    }
 }

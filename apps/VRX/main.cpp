@@ -1,7 +1,8 @@
 // Archives a compressed copy of the user database at every start of the main program. Its
 // only argument is the program INI, which names the archive ([VRX] ArchivoVRX) and the
 // database ([VRX_AGREGAR] Archivo). The exit status says what came of it (main/shell/EstadoVRX.h);
-// anything but a copy in the archive has its reason on standard error.
+// anything but a copy in the archive has its reason on standard error, in one line.
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -25,17 +26,12 @@ int main(int argc, char** argv) {
                       << "([VRX_AGREGAR] Archivo)\n";
             return vrx::Fallida;
         }
-        std::string problema;
-        switch (agregarCopia(archivo, base, problema)) {
-        case Copia::Archivada: return vrx::Hecha;
-        case Copia::ArchivoApartado:
-            std::cerr << "VRX: el archivo " << archivo << " estaba dañado (" << problema << "); se ha empezado uno nuevo\n";
-            return vrx::ArchivoApartado;
-        case Copia::BaseDañada:
-            std::cerr << "VRX: la base de datos " << base << " no ha pasado su comprobación (" << problema
-                      << "); no se ha archivado\n";
-            return vrx::BaseDañada;
-        }
+        Resultado resultado = agregarCopia(archivo, base);
+        if (resultado.estado == vrx::Hecha) return vrx::Hecha;
+        // One line, though the engine's report may take several.
+        std::replace(resultado.motivo.begin(), resultado.motivo.end(), '\n', ' ');
+        std::cerr << "VRX: " << resultado.motivo << "\n";
+        return resultado.estado;
     } catch (const std::exception& e) {
         std::cerr << "VRX: " << e.what() << "\n";
     } catch (...) {

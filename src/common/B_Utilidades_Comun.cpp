@@ -97,15 +97,19 @@ bool EscribirINIRutaTrabajo(const std::string& p_strRuta, const std::string& p_s
 }
 
 bool booLanzarProceso(const std::string& p_strPrograma, const std::vector<std::string>& p_Argumentos,
-                      bool p_booEsperar, int* p_intEstado) {
+                      bool p_booEsperar, int* p_intEstado, std::string* p_strError) {
     return ui::trappedBool("booLanzarProceso", [&] {
         const std::string programa = vb::Trim(p_strPrograma);
         if (programa.empty()) return true;
-        const int pid = os::startProcess(os::nativePath(programa), p_Argumentos);
-        if (p_booEsperar) {
-            const os::ProcessResult fin = os::waitProcess(pid);
-            if (p_intEstado) *p_intEstado = fin.signalled ? -1 : fin.exitCode;
+        os::ProcessResult fin;
+        if (p_booEsperar && p_strError) {
+            fin = os::runCapturingErrors(os::nativePath(programa), p_Argumentos, *p_strError);
+        } else {
+            const int pid = os::startProcess(os::nativePath(programa), p_Argumentos);
+            if (!p_booEsperar) return true;
+            fin = os::waitProcess(pid);
         }
+        if (p_intEstado) *p_intEstado = fin.signalled ? -1 : fin.exitCode;
         return true;
     });
 }

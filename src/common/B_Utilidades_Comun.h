@@ -28,9 +28,10 @@ bool EscribirINIRutaTrabajo(const std::string& p_strRuta, const std::string& p_s
 
 // Starts the program with its arguments (no shell); an empty program starts nothing and
 // answers true. With p_booEsperar it waits for the end and hands back the exit status
-// (-1 when the process did not exit normally). A start that fails is shown and answers false.
+// (-1 when the process did not exit normally), and with p_strError what it wrote to its standard
+// error. A start that fails is shown and answers false.
 bool booLanzarProceso(const std::string& p_strPrograma, const std::vector<std::string>& p_Argumentos,
-                      bool p_booEsperar, int* p_intEstado = nullptr);
+                      bool p_booEsperar, int* p_intEstado = nullptr, std::string* p_strError = nullptr);
 
 // The caption followed by " (v<major>.<minor>)", or " (Test v<major>.<minor>.<revision>)"
 // when the revision number of `p_strVersion` is above 0.

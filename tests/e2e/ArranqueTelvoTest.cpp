@@ -9,14 +9,19 @@
 #include <cstdlib>
 #include <functional>
 #include <list>
+#include <map>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "Programas.h"
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/HeldFile.h"
+#include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "support/DamagedDatabase.h"
+#include "support/EscritorRetenido.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,10 +43,12 @@ struct CarpetaDelPrograma {
     testing_support::TempDir dir;
 };
 
-// A running main program, ended as a user's kill would end it.
+// A running main program, ended as a user's kill would end it; its standard error goes to the
+// file named, or nowhere.
 class ProgramaEnMarcha {
 public:
-    explicit ProgramaEnMarcha(const CarpetaDelPrograma& c) : pid_(e2e::lanzar(c.programa(), {}, c.entorno())) {}
+    explicit ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error = "/dev/null")
+        : pid_(e2e::lanzar("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", c.programa(), error}, c.entorno())) {}
     ~ProgramaEnMarcha() {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -73,18 +80,93 @@ TEST(ArranqueTelvo, TwoProgramsOnOneFolderRunAsTwoWorkstations) {
     EXPECT_TRUE(segundo.sigue());
 }
 
-TEST(ArranqueTelvo, AFailingArchiveCopyEndsTheStartWithItsMessageAndTheClosingOne) {
+// Message `numero` of group PAN in Castilian, from the program's catalogue.
+std::string mensaje(const CarpetaDelPrograma& c, int numero) {
+    auto catalogo = db::Database::open(c.dir.file("DIVIVE06.MDB"), db::OpenMode::ReadOnly);
+    auto fila = catalogo->openRecordset("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = " +
+                                        std::to_string(numero));
+    return fila->eof() ? "<no message " + std::to_string(numero) + ">" : fila->field(0).text();
+}
+
+// What VRX writes to its standard error on the program's INI, without the end of its line.
+std::string lineaDeVrx(const CarpetaDelPrograma& c) {
+    std::string linea = e2e::ejecutar(c.dir.file("VRX"), {c.ini()}).error;
+    while (!linea.empty() && linea.back() == '\n') linea.pop_back();
+    return linea;
+}
+
+// What the program has written to the file so far.
+std::string dicho(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+const std::string Cierre =
+    "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
+
+TEST(ArranqueTelvo, AFailingArchiveCopyIsToldAndTheStartGoesOnToTheMainWindow) {
     CarpetaDelPrograma c;
     fs::create_directory(c.dir.file("TELVO_2006.VRX"));  // the archive cannot be written
-    const auto salida = e2e::ejecutar(c.programa(), {}, c.entorno());
-    EXPECT_EQ(salida.codigo, 1);
-    EXPECT_NE(salida.error.find("VRX: no se puede"), std::string::npos) << salida.error;
-    EXPECT_NE(salida.error.find("VRX terminó con el código 1"), std::string::npos) << salida.error;
-    EXPECT_NE(salida.error.find("No se pudo iniciar correctamente la carga de la aplicación "
-                                "'Retenciones e ingresos a cuenta-2006'."),
+    const std::string error = c.dir.file("error.txt");
+    ProgramaEnMarcha programa(c, error);
+    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(programa.sigue()) << dicho(error);
+    const std::string linea = lineaDeVrx(c);
+    ASSERT_EQ(linea.rfind("VRX: no se puede", 0), 0u) << linea;
+    const std::string texto = dicho(error);
+    EXPECT_NE(texto.find("Narvesko Foru Aldundia: " + mensaje(c, 122) + "\r\n" + linea + " [Aceptar]"),
               std::string::npos)
-        << salida.error;
-    EXPECT_FALSE(fs::exists(c.dir.file("_Usuarios")));
+        << texto;
+    EXPECT_EQ(texto.find("código"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(Cierre), std::string::npos) << texto;
+}
+
+TEST(ArranqueTelvo, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopies) {
+    // Whether the start reaches the main window (from which a backup is restored): a database
+    // that cannot be opened ends it.
+    const std::map<std::string, bool> abre{
+        {"cut to half", false}, {"cut mid-page", false}, {"a zeroed page", true}, {"a garbage header", false}};
+    for (const auto& daño : testing_support::databaseDamages()) {
+        SCOPED_TRACE(daño.name);
+        CarpetaDelPrograma c;
+        const std::string datos = c.dir.file("RERARI06.MDB"), archivo = c.dir.file("TELVO_2006.VRX");
+        ini::writeString(c.ini(), "VRX", "ArchivoVRX", archivo);
+        ini::writeString(c.ini(), "VRX_AGREGAR", "Archivo", datos);
+        ASSERT_EQ(e2e::ejecutar(c.dir.file("VRX"), {c.ini()}).codigo, 0);  // an earlier copy
+        daño.apply(datos);
+        const std::string error = c.dir.file("error.txt");
+        ProgramaEnMarcha programa(c, error);
+        const std::string aviso = "Narvesko Foru Aldundia: " + mensaje(c, 121) + "\r\n" + datos + "\r\n" +
+                                  mensaje(c, 126) + "\r\n" + archivo + "\r\n";
+        EXPECT_TRUE(esperar([&] { return dicho(error).find(aviso + "VRX: ") != std::string::npos; })) << dicho(error);
+        if (abre.at(daño.name)) {
+            EXPECT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            EXPECT_TRUE(programa.sigue());
+        } else {
+            EXPECT_TRUE(esperar([&] { return !programa.sigue(); }));
+            EXPECT_NE(dicho(error).find(Cierre), std::string::npos) << dicho(error);
+        }
+        EXPECT_NE(dicho(error).find(aviso + lineaDeVrx(c) + " [Aceptar]"), std::string::npos)
+            << dicho(error);
+    }
+}
+
+TEST(ArranqueTelvo, ADatabaseAnotherWorkstationKeepsLockedIsToldAndTheStartGoesOn) {
+    CarpetaDelPrograma c;
+    testing_support::EscritorRetenido escritor(c.dir.file("RERARI06.MDB"), 40);
+    ASSERT_TRUE(escritor.retiene());
+    const std::string error = c.dir.file("error.txt");
+    ProgramaEnMarcha programa(c, error);
+    const std::string aviso = "Narvesko Foru Aldundia: " + mensaje(c, 123) + "\r\nVRX: la base de datos " +
+                              c.dir.file("RERARI06.MDB");
+    ASSERT_TRUE(esperar([&] { return dicho(error).find(aviso) != std::string::npos; })) << dicho(error);
+    escritor.soltar();  // the other workstation ends its commit
+    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(programa.sigue());
+    EXPECT_EQ(dicho(error).find(Cierre), std::string::npos) << dicho(error);
 }
 
 TEST(ArranqueTelvo, ExclusiveAccessHeldElsewhereKeepsTheProgramFromStarting) {

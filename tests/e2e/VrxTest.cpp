@@ -1,26 +1,32 @@
 // VRX as the main program starts it: one argument, the program INI.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <thread>
 
 #include "Programas.h"
 #include "main/shell/EstadoVRX.h"
+#include "platform/compress/ZipUpdate.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
+#include "support/DamagedDatabase.h"
 #include "support/DamagedFile.h"
+#include "support/EscritorRetenido.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,6 +44,13 @@ std::vector<std::string> miembros(const std::string& archivo) {
     zip_discard(z);
     return nombres;
 }
+
+// The temporary folder of the programs started while it lives.
+struct Tmpdir {
+    std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    explicit Tmpdir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
+    ~Tmpdir() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
+};
 
 struct Instalacion {
     Instalacion() {
@@ -254,17 +267,20 @@ TEST(Vrx, ADamagedArchiveIsSetAsideAndANewOneHoldsTheCopy) {
     }
 }
 
-TEST(Vrx, ADatabaseThatFailsItsCheckIsNotArchivedAndTheOlderCopiesStay) {
+TEST(Vrx, ADamagedDatabaseIsNotArchivedAndTheOlderCopiesStay) {
     Instalacion i;
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
     const std::string archivado = os::readFile(i.archivo());
     marcar(i, "SANA", 300);
     const std::string sana = os::readFile(i.dir.file("RERARI06.MDB"));
-    for (const auto& dañar : std::vector<std::function<void()>>{
-             [&] { testing_support::breakLastPage(i.dir.file("RERARI06.MDB")); },
-             [&] { os::writeFileAtomically(i.dir.file("RERARI06.MDB"), std::string(16384, 'x')); }}) {
+    auto daños = testing_support::databaseDamages();
+    daños.push_back({"a broken last page", [](const fs::path& f) { testing_support::breakLastPage(f); }});
+    daños.push_back(
+        {"no database at all", [](const fs::path& f) { os::writeFileAtomically(f, std::string(16384, 'x')); }});
+    for (const auto& daño : daños) {
+        SCOPED_TRACE(daño.name);
         os::writeFileAtomically(i.dir.file("RERARI06.MDB"), sana);
-        dañar();
+        daño.apply(i.dir.file("RERARI06.MDB"));
         const auto salida = e2e::ejecutar(Vrx, {i.ini()});
         EXPECT_EQ(salida.codigo, vrx::BaseDañada) << salida.error;
         EXPECT_NE(salida.error.find(i.dir.file("RERARI06.MDB")), std::string::npos) << salida.error;
@@ -272,14 +288,124 @@ TEST(Vrx, ADatabaseThatFailsItsCheckIsNotArchivedAndTheOlderCopiesStay) {
     }
 }
 
+TEST(Vrx, ADatabaseThatAnotherWorkstationKeepsLockedIsLeftForTheNextStartAfterAShortWait) {
+    Instalacion i;
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const std::string archivado = os::readFile(i.archivo());
+    testing_support::EscritorRetenido escritor(i.dir.file("RERARI06.MDB"), 40);
+    ASSERT_TRUE(escritor.retiene());
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+    const auto duracion = std::chrono::steady_clock::now() - inicio;
+    EXPECT_EQ(salida.codigo, vrx::EnUso) << salida.error;
+    EXPECT_NE(salida.error.find(i.dir.file("RERARI06.MDB")), std::string::npos) << salida.error;
+    EXPECT_GE(duracion, std::chrono::seconds(4)) << "it waited for the writer first";
+    EXPECT_LT(duracion, std::chrono::seconds(15)) << "well before the writer's 40 seconds are over";
+    EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
+}
+
+// No file that the programs started while it lives can grow past `bytes`, as on a full disk.
+class LimiteDeFicheros {
+public:
+    explicit LimiteDeFicheros(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &antes_);
+        rlimit limite = antes_;
+        limite.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~LimiteDeFicheros() {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+
+private:
+    rlimit antes_{};
+    void (*senal_)(int) = SIG_DFL;
+};
+
+TEST(Vrx, AFullDiskIsToldWithTheFolderThatHasNoRoomAndTheArchiveStaysAsItWas) {
+    testing_support::TempDir temporal;
+    Tmpdir tmpdir(temporal.path());
+    Instalacion i;
+    marcar(i, "GRANDE", 300);  // a database of 30 pages and more
+    // The archive holds something big besides the copies: rewritten whole, it needs more room
+    // than the copy of the database.
+    std::mt19937 azar(3);
+    std::string ruido(1 << 20, '\0');
+    for (char& c : ruido) c = static_cast<char>(azar());
+    os::writeFileAtomically(i.dir.file("OTRO.BIN"), ruido);
+    {
+        compress::ZipUpdate zip(i.archivo());
+        zip.add(i.dir.file("OTRO.BIN"), "OTRO.BIN");
+        zip.commit();
+    }
+    fs::remove(i.dir.file("OTRO.BIN"));
+    const std::string archivado = os::readFile(i.archivo());
+    const std::set<std::string> antes = nombresEn(i.dir.path());
+    const fs::path suya = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    struct Caso {
+        const char* nombre;
+        rlim_t limite;
+        std::string carpeta;  // the folder without room
+    } casos[] = {
+        {"no room for the copy", 16 * 1024, suya.string()},
+        {"no room for the archive", 512 * 1024, i.dir.path().string()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        e2e::Salida salida;
+        {
+            LimiteDeFicheros lleno(caso.limite);
+            salida = e2e::ejecutar(Vrx, {i.ini()});
+        }
+        EXPECT_EQ(salida.codigo, vrx::DiscoLleno) << salida.error;
+        EXPECT_NE(salida.error.find("no queda espacio en la carpeta " + caso.carpeta + " "), std::string::npos)
+            << salida.error;
+        EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
+        EXPECT_EQ(nombresEn(i.dir.path()), antes);
+        EXPECT_TRUE(nombresEn(suya).empty());
+    }
+}
+
+TEST(Vrx, ATemporaryFolderThatAnotherAccountMadeDoesNotKeepTheCopyFromTheArchive) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
+    testing_support::TempDir temporal;
+    Tmpdir tmpdir(temporal.path());
+    const fs::path ajena = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    fs::create_directory(ajena);
+    ASSERT_EQ(::chmod(ajena.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(ajena.c_str(), 65534, 65534), 0);
+    Instalacion i;
+    const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+    EXPECT_EQ(salida.codigo, vrx::Hecha) << salida.error;
+    EXPECT_EQ(miembros(i.archivo()).size(), 1u);
+    EXPECT_TRUE(nombresEn(ajena).empty()) << "nothing of ours in another account's folder";
+}
+
+TEST(Vrx, TwoRunsStartedAtOnceOnOneArchiveBothKeepTheirCopyOrTheOneNotKeptIsTold) {
+    Instalacion i;
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const std::string conUna = os::readFile(i.archivo());
+    for (int par = 1; par <= 10; ++par) {
+        os::writeFileAtomically(i.archivo(), conUna);
+        const int pids[] = {e2e::lanzar(Vrx, {i.ini()}), e2e::lanzar(Vrx, {i.ini()})};
+        std::size_t hechas = 0;
+        for (const int pid : pids) {
+            int estado = 0;
+            ::waitpid(pid, &estado, 0);
+            const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+            EXPECT_TRUE(codigo == vrx::Hecha || codigo == vrx::EnUso) << "pair " << par << ": " << codigo;
+            if (codigo == vrx::Hecha) ++hechas;
+        }
+        EXPECT_EQ(miembros(i.archivo()).size(), 1 + hechas) << "pair " << par;
+    }
+}
+
 TEST(Vrx, WhatAKilledRunLeftGoesAtTheNextRun) {
     // The user's temporary folder of the runs: the test's own.
     testing_support::TempDir temporal;
-    struct Tmpdir {
-        std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        explicit Tmpdir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
-        ~Tmpdir() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
-    } tmpdir(temporal.path());
+    Tmpdir tmpdir(temporal.path());
     Instalacion i;
     marcar(i, "GRANDE", 30000);
     const auto inicio = std::chrono::steady_clock::now();

@@ -239,27 +239,29 @@ bool ProgramaPrincipal::BooVRX(const std::string& p_strIdioma) {
         ok = ok && B_Utilidades_Comun::EscribirINIRuta(ini, "VRX_AGREGAR", "Archivo", datos);
         if (!ok) return false;
         int estado = -1;
-        if (!B_Utilidades_Comun::booLanzarProceso(strRutaPrograma("VRX"), {ini}, true, &estado)) return false;
-        // What VRX could not archive is told; the start goes on, so that a damaged database
-        // can still be restored.
-        const auto avisar = [&](std::int32_t mensaje, const std::string& fichero) {
-            clsGestorMensajes mensajes;  // the catalogue of messages is not loaded yet
-            mensajes.booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
-            ui::msgBox(TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", mensaje, p_strIdioma) + "\r\n" + fichero,
-                       ui::style::Information, Administracion);
-            return true;
+        std::string error;
+        if (!B_Utilidades_Comun::booLanzarProceso(strRutaPrograma("VRX"), {ini}, true, &estado, &error)) return false;
+        if (estado == vrx::Hecha) return true;
+        // Whatever VRX could not do is told, and the start goes on: a damaged database can
+        // still be restored, and a copy left undone is made at the next start.
+        clsGestorMensajes mensajes;  // the catalogue of messages is not loaded yet
+        mensajes.booInicializar(strRutaPrograma("DIVIVE06.MDB"), "CON", "CON");
+        const auto mensaje = [&](std::int32_t numero) {
+            return TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", numero, p_strIdioma);
         };
+        std::string texto;
         switch (estado) {
-        case vrx::Hecha: return true;
-        case vrx::ArchivoApartado: return avisar(120, archivo);
-        case vrx::BaseDañada: return avisar(121, datos);
-        default: break;
+        case vrx::ArchivoApartado: texto = mensaje(120) + "\r\n" + archivo; break;
+        case vrx::BaseDañada: texto = mensaje(121) + "\r\n" + datos + "\r\n" + mensaje(126) + "\r\n" + archivo; break;
+        case vrx::EnUso: texto = mensaje(123); break;
+        case vrx::DiscoLleno: texto = mensaje(124); break;
+        case vrx::ErrorDisco: texto = mensaje(125); break;
+        default: texto = mensaje(122); break;
         }
-        // A failed archive copy must not pass unseen.
-        ui::msgBox("La copia de los datos en el archivo " + archivo + " no se ha podido hacer (VRX terminó con el código " +
-                       std::to_string(estado) + ").",
-                   ui::style::Information, "BooVRX");
-        return false;
+        while (!error.empty() && (error.back() == '\n' || error.back() == '\r')) error.pop_back();
+        if (!error.empty()) texto += "\r\n" + error;
+        ui::msgBox(texto, ui::style::Information, Administracion);
+        return true;
     });
 }
 

@@ -38,6 +38,12 @@ private:
         return -1;
     }
 
+    // The archive opened once, by its name, and then read through that file alone.
+    bool openRead() {
+        if (read_ < 0) read_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        return read_ >= 0;
+    }
+
     void closeRead() {
         if (read_ >= 0) ::close(read_);
         read_ = -1;
@@ -54,9 +60,14 @@ private:
         case ZIP_SOURCE_STAT: {
             auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
             if (!st) return -1;
+            // The size of the file that is read, not of whatever the name stands for by now.
+            if (!openRead()) return fail(errno == ENOENT ? ZIP_ER_READ : ZIP_ER_OPEN, errno);  // ENOENT: a new archive
             struct stat info {};
-            if (::stat(path_.c_str(), &info) != 0) return fail(ZIP_ER_READ, errno);  // ENOENT: a new archive
-            if (!S_ISREG(info.st_mode)) return fail(ZIP_ER_OPEN, EISDIR);
+            if (::fstat(read_, &info) != 0) return fail(ZIP_ER_READ, errno);
+            if (!S_ISREG(info.st_mode)) {
+                closeRead();
+                return fail(ZIP_ER_OPEN, EISDIR);
+            }
             zip_stat_init(st);
             st->size = static_cast<zip_uint64_t>(info.st_size);
             st->mtime = info.st_mtime;
@@ -64,9 +75,7 @@ private:
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_OPEN:
-            closeRead();
-            read_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-            if (read_ < 0) return fail(ZIP_ER_OPEN, errno);
+            if (!openRead()) return fail(ZIP_ER_OPEN, errno);
             position_ = 0;
             return 0;
         case ZIP_SOURCE_READ: {
@@ -204,7 +213,11 @@ void ZipUpdate::remove(const std::string& name) {
 }
 
 void ZipUpdate::commit() {
-    if (zip_close(zip_) != 0) throw std::runtime_error(archive_ + ": " + reason(zip_));
+    if (zip_close(zip_) != 0) {
+        const zip_error_t* error = zip_get_error(zip_);
+        const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+        throw ArchiveWriteError(archive_ + ": " + reason(zip_), system);
+    }
     zip_ = nullptr;
 }
 

@@ -17,6 +17,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The archive could not be written; `systemError` is the errno of the failure, 0 when none is known.
+class ArchiveWriteError : public std::runtime_error {
+public:
+    ArchiveWriteError(const std::string& what, int systemError) : std::runtime_error(what), systemError_(systemError) {}
+    int systemError() const noexcept { return systemError_; }
+
+private:
+    int systemError_;
+};
+
 class ZipUpdate {
 public:
     // Opens `archive`, or starts a new one when there is no such file, after removing what
@@ -33,7 +43,7 @@ public:
     // is given; the file is read on commit.
     void add(const std::string& file, const std::string& name, const std::string& password = {});
     void remove(const std::string& name);
-    // Writes the changes; raises std::runtime_error (the archive then as it was).
+    // Writes the changes; raises ArchiveWriteError (the archive then as it was).
     void commit();
 
 private:

@@ -4,13 +4,34 @@
 #include <chrono>
 #include <string>
 
+#include "platform/db/Database.h"
+
 namespace db {
+
+// What kind of failure the engine met on a database file.
+enum class FileProblem {
+    Damaged,      // no database, or a malformed one (a file cut short, a page that is no page)
+    Busy,         // another connection's lock outlasted the wait
+    DiskFull,     // no room to write (a full disk, a quota, a size limit)
+    InputOutput,  // the disk failed a read or a write
+    Other,        // absent, not to be opened...
+};
+
+class FileError : public DbError {
+public:
+    FileError(FileProblem problem, const DbError& cause) : DbError(cause), problem_(problem) {}
+    FileProblem problem() const noexcept { return problem_; }
+
+private:
+    FileProblem problem_;
+};
 
 // Copies the database `from` into the file `to` (created, or emptied first when it exists)
 // through the engine's online backup: the copy is one consistent state of the database even
 // while other connections write to it; a writer's lock only delays it, for at most `wait`.
 // The copy is a working file: it is not forced to the disk.
-// Raises DbError (3024 no such file, 3260 still locked after the wait, 3343 not a database...).
+// Raises FileError (3024 no such file, 3260 still locked after the wait, 3343 not a database,
+// 3026 no room for the copy...).
 void copyDatabase(const std::string& from, const std::string& to,
                   std::chrono::milliseconds wait = std::chrono::seconds(30));
 

@@ -103,17 +103,50 @@ fs::path windowsFolder() {
     return folder;
 }
 
-fs::path userTempFolder() {
-    const fs::path folder = fs::temp_directory_path() / ("telvo-" + std::to_string(::getuid()));
-    if (::mkdir(folder.c_str(), 0700) != 0) {
-        if (errno != EEXIST) raiseSystemError(errno, true);
-        // An existing folder must be ours and no link, or someone else could read our files.
-        struct stat info {};
-        if (::lstat(folder.c_str(), &info) != 0) raiseSystemError(errno, true);
-        if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) vb::raise(vb::err::PermissionDenied);
-        if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
+namespace {
+
+// Makes `folder` owner-only, or takes it when it stands already and is ours; false when the
+// name is another account's (or a link): someone else could read what we put there.
+bool ownFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    if (errno != EEXIST) raiseSystemError(errno, true);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) raiseSystemError(errno, true);
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return false;
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
+    return true;
+}
+
+// A private folder "<name>.XXXXXX" beside the taken one: the first of ours there, so that every
+// program and run of the user shares it, or a new one.
+fs::path ownFolderBeside(const fs::path& base, const std::string& name) {
+    const std::string start = name + ".";
+    std::vector<fs::path> candidates;
+    std::error_code error;
+    for (fs::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.size() == start.size() + 6 && entry.rfind(start, 0) == 0) candidates.push_back(it->path());
     }
-    return folder;
+    std::sort(candidates.begin(), candidates.end());
+    for (const fs::path& candidate : candidates) {
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+            ((info.st_mode & 077) == 0 || ::chmod(candidate.c_str(), 0700) == 0))
+            return candidate;
+    }
+    std::string pattern = (base / (start + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) raiseSystemError(errno, true);  // mode 0700
+    return pattern;
+}
+
+}  // namespace
+
+fs::path userTempFolder() {
+    const fs::path base = fs::temp_directory_path();
+    const std::string name = "telvo-" + std::to_string(::getuid());
+    if (ownFolder(base / name)) return base / name;
+    // Another account made the folder of our name: it must not keep us from working.
+    return ownFolderBeside(base, name);
 }
 
 bool matchesPattern(std::string_view fileName, std::string_view pattern) {

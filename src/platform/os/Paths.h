@@ -18,7 +18,10 @@ std::string nativePath(std::string_view path);
 
 fs::path programFolder();  // folder of the running executable
 fs::path windowsFolder();  // $TELVO_WINDIR, else <config dir>/telvo/windows; created on demand
-fs::path userTempFolder(); // per-user temporary folder (mode 0700), created on demand
+// The per-user temporary folder <temp>/telvo-<uid> (mode 0700), created on demand; where another
+// account holds that name, a private folder of the user's own beside it. Raises vb::Error
+// (61 no room for it...).
+fs::path userTempFolder();
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").
 bool matchesPattern(std::string_view fileName, std::string_view pattern);

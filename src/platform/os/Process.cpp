@@ -1,10 +1,12 @@
 #include "platform/os/Process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <future>
@@ -33,7 +35,10 @@ std::string openerArgument(const std::string& target) { return target.front() ==
 
 }  // namespace
 
-int startProcess(const std::string& program, const std::vector<std::string>& arguments) {
+namespace {
+
+// Starts the program with its standard error on `standardError` when that is a descriptor.
+int spawn(const std::string& program, const std::vector<std::string>& arguments, int standardError) {
     if (program.empty()) vb::raise(vb::err::FileNotFound);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -55,6 +60,7 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
     // outlive us.
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
+    if (standardError >= 0) posix_spawn_file_actions_adddup2(&files, standardError, 2);
     posix_spawn_file_actions_addclosefrom_np(&files, 3);
 
     pid_t pid = 0;
@@ -65,6 +71,12 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&files);
     if (result != 0) vb::raise(vb::err::FileNotFound);
     return pid;
+}
+
+}  // namespace
+
+int startProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    return spawn(program, arguments, -1);
 }
 
 ProcessResult waitProcess(int pid) {
@@ -88,6 +100,34 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     } catch (const vb::Error&) {
         return {};
     }
+    return waitProcess(pid);
+}
+
+ProcessResult runCapturingErrors(const std::string& program, const std::vector<std::string>& arguments,
+                                 std::string& standardError) {
+    constexpr std::size_t Kept = 65536;
+    standardError.clear();
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) vb::raise(vb::err::PathFileAccess);
+    int pid = 0;
+    try {
+        pid = spawn(program, arguments, pipe[1]);
+    } catch (...) {
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        throw;
+    }
+    ::close(pipe[1]);
+    // Read to its end while it runs, so that it never waits on a full pipe; only the start is kept.
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        const std::size_t room = Kept - std::min(Kept, standardError.size());
+        standardError.append(buffer, std::min(static_cast<std::size_t>(got), room));
+    }
+    ::close(pipe[0]);
     return waitProcess(pid);
 }
 

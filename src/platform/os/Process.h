@@ -18,6 +18,10 @@ struct ProcessResult {
 int startProcess(const std::string& program, const std::vector<std::string>& arguments);
 // Waits for a started process.
 ProcessResult waitProcess(int pid);
+// Start and wait, with what the process wrote to its standard error (its first 64 KiB) in
+// `standardError` instead of on ours; raises vb::Error 53 when it cannot be started.
+ProcessResult runCapturingErrors(const std::string& program, const std::vector<std::string>& arguments,
+                                 std::string& standardError);
 // Start and wait; `started` is false (and nothing raised) when it cannot be started.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments);
 // Starts without waiting; the process is reaped once it ends, so it leaves no zombie.

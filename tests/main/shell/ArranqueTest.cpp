@@ -192,8 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
     Pasos, PasoQueFalla,
     ::testing::Values(
         PasoFallido{"SinVRX", [](CarpetaPrograma& c) { quitar(c, "VRX"); }, "No se ha encontrado el archivo"},
-        PasoFallido{"VRXFalla", [](CarpetaPrograma& c) { fs::create_directory(c.ruta("TELVO_2006.VRX")); },
-                    "VRX terminó con el código 1"},
         PasoFallido{"CarpetaDeUsuariosInservible",
                     [](CarpetaPrograma& c) { std::ofstream(c.ruta("_Usuarios")) << "x"; }, ""},
         PasoFallido{"RedBloqueadaPorOtro",

@@ -5,9 +5,14 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
@@ -119,6 +124,51 @@ TEST(ZipUpdate, AFileThatIsNoArchiveIsDamagedAndOneThatCannotBeReadIsNot) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(archive.string()), std::string::npos) << e.what();
     }
+}
+
+TEST(ZipUpdate, AnArchiveRenamedOverWhileItIsOpenedIsReadAsTheOneFileItOpened) {
+    TempDir dir;
+    // Two archives of very different sizes take the archive's name in turn, as the updates of
+    // two workstations starting at once do.
+    std::mt19937 random(7);
+    std::string noise(300000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    os::writeFileAtomically(dir.path() / "grande.MDB", noise);
+    os::writeFileAtomically(dir.path() / "chica.MDB", "chica");
+    const std::map<std::string, fs::path> archives{{"GRANDE.MDB", dir.path() / "grande.zip"},
+                                                   {"CHICA.MDB", dir.path() / "chica.zip"}};
+    for (const auto& [name, archive] : archives) {
+        compress::ZipUpdate zip(archive.string());
+        zip.add((dir.path() / (name == "GRANDE.MDB" ? "grande.MDB" : "chica.MDB")).string(), name);
+        zip.commit();
+    }
+    const fs::path archive = dir.path() / "TELVO_2006.VRX";
+    fs::copy_file(archives.at("CHICA.MDB"), archive);
+    std::atomic<bool> stop{false};
+    std::thread renamer([&] {
+        for (int k = 0; !stop; ++k) {
+            std::error_code ignored;
+            fs::create_hard_link(k % 2 ? archives.at("CHICA.MDB") : archives.at("GRANDE.MDB"), dir.path() / "turno",
+                                 ignored);
+            fs::rename(dir.path() / "turno", archive, ignored);
+        }
+    });
+    int opened = 0;
+    std::string failure;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (failure.empty() && opened < 3000 && std::chrono::steady_clock::now() < end) {
+        try {
+            compress::ZipUpdate zip(archive.string());
+            const auto members = zip.members();
+            if (members.size() != 1 || !archives.count(members[0])) failure = "members of neither archive";
+            ++opened;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    stop = true;
+    renamer.join();
+    EXPECT_EQ(failure, "") << "after " << opened << " opens";
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "DbFixture.h"
+#include "support/DamagedDatabase.h"
 #include "support/DamagedFile.h"
+#include "support/ProcesoLimitado.h"
 
 namespace {
 
@@ -120,6 +122,46 @@ TEST_F(DatabaseFile, TheCheckFindsOneChangedBitABrokenPageAndAFileThatIsNoDataba
     std::ofstream(path("TEXTO.MDB")) << std::string(8192, 'x');
     EXPECT_EQ(db::checkDatabase(path("TEXTO.MDB"), true), "file is not a database");
     EXPECT_NE(db::checkDatabase(path("NO.MDB")), "");
+}
+
+// What kind of failure stopped a copy, from the problem itself.
+std::string problemOfCopy(const std::string& from, const std::string& to) {
+    try {
+        db::copyDatabase(from, to, std::chrono::milliseconds(300));
+        return "copied";
+    } catch (const db::FileError& e) {
+        switch (e.problem()) {
+        case db::FileProblem::Damaged: return "damaged";
+        case db::FileProblem::Busy: return "busy";
+        case db::FileProblem::DiskFull: return "disk full";
+        case db::FileProblem::InputOutput: return "input/output";
+        case db::FileProblem::Other: return "other";
+        }
+    }
+    return "?";
+}
+
+TEST_F(DatabaseFile, ACopyThatFailsTellsWhetherTheDatabaseIsDamagedBusyOrTheDiskFull) {
+    makeLedger();
+    {
+        auto base = db::Database::open(path(), db::OpenMode::Shared);
+        addPersons(*base, 0, 2000);
+    }
+    for (const auto& damage : testing_support::databaseDamages()) {
+        fs::copy_file(path(), path("DAÑADA.MDB"), fs::copy_options::overwrite_existing);
+        damage.apply(path("DAÑADA.MDB"));
+        // Damage that the copy itself does not meet is found by the check of the copy.
+        std::string found = problemOfCopy(path("DAÑADA.MDB"), path("COPIA.MDB"));
+        if (found == "copied" && !db::checkDatabase(path("COPIA.MDB"), true).empty()) found = "damaged by its check";
+        EXPECT_TRUE(found == "damaged" || found == "damaged by its check") << damage.name << ": " << found;
+    }
+    EXPECT_EQ(problemOfCopy(path("NO.MDB"), path("COPIA.MDB")), "other");
+    EXPECT_EQ(testing_support::conDiscoLleno([&] { return problemOfCopy(path(), path("LLENA.MDB")); }), "disk full");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(problemOfCopy(path(), path("COPIA.MDB")), "busy");
+    sqlite3_close(writer);
 }
 
 }  // namespace

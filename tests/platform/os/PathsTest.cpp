@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -189,6 +191,49 @@ TEST(Paths, TemporaryFilesAreUniqueAndPrivate) {
     const fs::path folder = os::createUniqueFolder("trabajo");
     EXPECT_EQ(modeOf(folder), 0700u);
     fs::remove(folder);
+}
+
+TEST(Paths, ATemporaryFolderThatAnotherAccountMadeGivesWayToAPrivateOneOfOurOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
+    constexpr uid_t Otra = 65534;
+    TempDir temp;
+    struct Tmpdir {
+        std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        explicit Tmpdir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
+        ~Tmpdir() { before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1); }
+    } tmpdir(temp.path());
+    const std::string ours = "telvo-" + std::to_string(::getuid());
+    // Our name, and one like the private folders, both made by the other account (open to all).
+    const fs::path taken = temp.path() / ours, lookalike = temp.path() / (ours + ".AAAAAA");
+    for (const fs::path& folder : {taken, lookalike}) {
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        ASSERT_EQ(::chown(folder.c_str(), Otra, Otra), 0);
+    }
+    const fs::path own = os::userTempFolder();
+    EXPECT_EQ(own.parent_path(), temp.path());
+    EXPECT_NE(own, taken);
+    EXPECT_NE(own, lookalike);
+    struct stat info {};
+    ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_EQ(modeOf(own), 0700u);
+    // One folder for every user of it, in this program and the next.
+    EXPECT_EQ(os::userTempFolder(), own);
+    const pid_t next = ::fork();
+    if (next == 0) ::_exit(os::userTempFolder() == own ? 0 : 1);
+    int status = -1;
+    ::waitpid(next, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(os::createUniqueFile("QKM", ".txt").parent_path(), own);
+    EXPECT_EQ(os::createUniqueFolder("trabajo").parent_path(), own);
+    {
+        os::TempRun run("PRUEBA");
+        EXPECT_EQ(run.create(".MDB").parent_path(), own);
+    }
+    EXPECT_TRUE(fs::is_empty(taken));
+    EXPECT_TRUE(fs::is_empty(lookalike));
 }
 
 }  // namespace
