@@ -22,10 +22,21 @@ QRect areaDePantalla(const QWidget& ventana) {
     return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
-// What the window manager adds around the window; nothing until it has framed it.
-QMargins margenesDelMarco(const QWidget& ventana) {
+// What the window manager has put around the window; nothing until it has framed it.
+QMargins margenesPropios(const QWidget& ventana) {
     const QWindow* nativa = ventana.windowHandle();
     return nativa ? nativa->frameMargins() : QMargins();
+}
+
+// The frame the window has, or, until it has one, the frame of another window of the program,
+// which the window manager most likely gives it too.
+QMargins margenesDelMarco(const QWidget& ventana) {
+    const QMargins propios = margenesPropios(ventana);
+    if (!propios.isNull() || ventana.windowFlags().testFlag(Qt::FramelessWindowHint)) return propios;
+    for (const QWindow* otra : QGuiApplication::topLevelWindows())
+        if (otra != ventana.windowHandle() && otra->isVisible() && !otra->frameMargins().isNull())
+            return otra->frameMargins();
+    return propios;
 }
 
 // The outer frame as the window system has it now.
@@ -50,8 +61,8 @@ void centrarEn(QWidget& ventana, const QRect& sobre, const QRect& limite) {
 }
 
 // Keeps a window centred until it is framed or hidden: placed now, as it shows, and once more
-// when it comes on the screen with other frame margins than those it was placed with. From
-// then on the window is the user's to move.
+// when it comes on the screen with another frame than the one it was placed with. From then on
+// the window is the user's to move.
 class Colocacion : public QObject {
 public:
     Colocacion(QWidget& ventana, std::function<void(QWidget&)> colocar)
@@ -68,8 +79,8 @@ public:
             else if (evento->type() == QEvent::WinIdChange) Vigilar();
             else if (evento->type() == QEvent::Hide) deleteLater();
         } else if (objeto == nativa_ && evento->type() == QEvent::Expose && nativa_->isExposed() &&
-                   margenesDelMarco(ventana_) != margenes_) {
-            Colocar();
+                   !margenesPropios(ventana_).isNull()) {
+            if (margenesPropios(ventana_) != margenes_) Colocar();
             deleteLater();
         }
         return false;

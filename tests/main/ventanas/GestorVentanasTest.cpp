@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,13 @@ struct Paso {
     std::function<void(QWidget&)> hacer;
 };
 
+// The picture's name: the window's, and the window it opens over unless that is the main window.
+std::string nombreFoto(const Paso& paso, const std::string& idioma) {
+    std::string nombre = paso.ventana.toStdString();
+    if (paso.sitio == Sitio::Propietario && paso.propietario != "Mdi") nombre += "-" + paso.propietario.toStdString();
+    return nombre + "_" + idioma + ".png";
+}
+
 std::function<void(QWidget&)> boton(const char* control, int indice) {
     return [control, indice](QWidget& w) { pulsar(w, control, indice); };
 }
@@ -107,6 +115,8 @@ public:
     GestorVentanas() {
         testing_support::qtApplication();
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        // The file dialog keeps its settings there, not in the user's own.
+        if (const char* antes = std::getenv("XDG_CONFIG_HOME")) ajustesAntes = antes;
         setenv("XDG_CONFIG_HOME", ajustes.path().c_str(), 1);
         carpeta.yaInstalado();
         fs::copy(fs::path(TELVO_DATA_DIR) / "_RU", fs::path(carpeta.carpeta()) / "_RU", fs::copy_options::recursive);
@@ -117,12 +127,13 @@ public:
                       "('A48000001', 'TALLERES SA'), ('22222222J', 'TRABAJADOR')");
         datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
         datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A48000001', 2006)");
-        datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) VALUES (1, 'A48000001', '22222222J', 'A')");
-        fs::create_directories(fotos);
+        datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) "
+                      "VALUES (1, 'A48000001', '22222222J', 'A')");
     }
     ~GestorVentanas() override {
         QGuiApplication::setQuitOnLastWindowClosed(true);
-        unsetenv("XDG_CONFIG_HOME");
+        if (ajustesAntes) setenv("XDG_CONFIG_HOME", ajustesAntes->c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
     }
 
     void SetUp() override {
@@ -159,57 +170,71 @@ public:
         })) << "the main window stays at " << texto(marco());
     }
 
-    // Runs `abrir` (a menu command) while the steps are taken in turn: each window, once the
-    // window manager shows it, is measured, kept as a picture, and acted on.
-    void recorrer(const std::string& idioma, const std::function<void()>& abrir, std::vector<Paso> pasos) {
-        std::size_t hechos = 0;
-        QElapsedTimer desde;
-        desde.start();
-        QElapsedTimer enSitio;
+    // Runs `abrir` (a menu command, which returns once its windows have closed) while `turno`
+    // is called every 20 ms until it answers true. A turn that waits too long fails the test
+    // and closes the windows left open, so that the program's waits end.
+    static void mientras(const std::function<void()>& abrir, const std::function<bool()>& turno) {
+        bool terminado = false;
+        QElapsedTimer reloj;
+        reloj.start();
         QTimer mano;
         QObject::connect(&mano, &QTimer::timeout, [&] {
-            if (hechos >= pasos.size()) return;
-            const Paso& paso = pasos[hechos];
-            if (desde.elapsed() > 20000) {
-                ADD_FAILURE() << paso.ventana.toStdString() << " never showed";
-                hechos = pasos.size();
+            if (terminado) return;
+            terminado = turno();
+            if (terminado) return;
+            if (reloj.elapsed() > 20000) {
+                ADD_FAILURE() << "still waiting after 20 seconds";
+                terminado = true;
                 cerrarTodas();
-                return;
             }
+        });
+        mano.start(20);
+        abrir();
+        EXPECT_TRUE(terminado) << "the windows closed before the way ended";
+    }
+
+    // The steps taken in turn while `abrir` runs: each window, once the window manager shows
+    // it, is measured, kept as a picture, and acted on.
+    void recorrer(const std::string& idioma, const std::function<void()>& abrir, std::vector<Paso> pasos) {
+        std::size_t hechos = 0;
+        QElapsedTimer enSitio;
+        mientras(abrir, [&] {
+            if (hechos >= pasos.size()) return true;
+            const Paso& paso = pasos[hechos];
             QWidget* w = enPantalla(x, paso.ventana);
-            if (!w) return;
+            if (!w) return false;
             if (!enSitio.isValid()) enSitio.start();
             const QRect area = x.areaDeTrabajo();
             QRect sobre = area;
             if (paso.sitio == Sitio::Propietario) {
                 QWidget* dueño = buscar(paso.propietario);
-                ASSERT_NE(dueño, nullptr) << paso.propietario.toStdString();
+                if (!dueño) return false;
                 sobre = x.marco(static_cast<VentanaX>(dueño->winId()));
             }
             const QRect marco = x.marco(static_cast<VentanaX>(w->winId()));
             const int lejos = distancia(marco, sobre, area);
             // It is placed again once the window manager has framed it.
-            if (lejos > 3 && enSitio.elapsed() < 2000) return;
+            if (lejos > 3 && enSitio.elapsed() < 2000) return false;
             EXPECT_LE(lejos, 3) << paso.ventana.toStdString() << " (" << idioma << ") opens at " << texto(marco)
                                 << ", centred on " << texto(sobre) << " in " << texto(area);
+            // The picture once what the move uncovered has been drawn again.
+            x.esperarAlGestor();
+            QCoreApplication::processEvents();
             QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QString::fromStdString((fotos / (paso.ventana.toStdString() + "_" + idioma + ".png")).string()));
+                QString::fromStdString((fotos / nombreFoto(paso, idioma)).string()));
             ++hechos;
-            desde.restart();
             enSitio.invalidate();
             QPointer<QWidget> ventana(w);
             QTimer::singleShot(0, [ventana, hacer = paso.hacer] {
                 if (ventana) hacer(*ventana);
             });
+            return hechos == pasos.size();
         });
-        mano.start(20);
-        abrir();
-        mano.stop();
-        EXPECT_EQ(hechos, pasos.size()) << "the way stopped before " << pasos[std::min(hechos, pasos.size() - 1)]
-                                                                         .ventana.toStdString();
+        if (hechos < pasos.size()) ADD_FAILURE() << pasos[hechos].ventana.toStdString() << " did not show";
     }
 
     testing_support::TempDir ajustes;
+    std::optional<std::string> ajustesAntes;
     shell_test::CarpetaPrograma carpeta;
     testing_support::ScopedScriptedDialogs cuadros;
     ProgramaPrincipal programa{carpeta.carpeta()};
@@ -224,26 +249,25 @@ TEST_F(GestorVentanas, AWindowTheMainWindowWaitsForStaysAboveItWhenTheUserClicks
         const char* cerrar;
         int indice;
     };
-    for (const Caso& caso : {Caso{"mnuConsultas", "F_CONSULTA_PER", "Cmd", 2}, {"MnuVisor", "F_PANTALLA_VISOR", "cmd", 3},
-                             {"MnuImportacion", "F_IMPORTAR", "cmd", 2}, {"mnuImpresion", "F_SELECCION", "cmd", 4},
-                             {"MnuRecuperarCopia", "F_ELEGIR", "cmd", 1}}) {
+    const Caso casos[] = {{"mnuConsultas", "F_CONSULTA_PER", "Cmd", 2}, {"MnuVisor", "F_PANTALLA_VISOR", "cmd", 3},
+                          {"MnuImportacion", "F_IMPORTAR", "cmd", 2}, {"mnuImpresion", "F_SELECCION", "cmd", 4},
+                          {"MnuRecuperarCopia", "F_ELEGIR", "cmd", 1}};
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.ventana);
-        std::vector<VentanaX> pila;
         VentanaX vista = 0;
-        bool visto = false;
-        QTimer mano;
-        QObject::connect(&mano, &QTimer::timeout, [&] {
-            QWidget* w = visto ? nullptr : enPantalla(x, caso.ventana);
-            if (!w) return;
-            visto = true;
+        std::vector<VentanaX> pila;
+        mientras([&] { principal().Ejecutar(caso.menu); }, [&] {
+            QWidget* w = enPantalla(x, caso.ventana);
+            if (!w) return false;
             vista = static_cast<VentanaX>(w->winId());
-            // A click on the main window, beside the window it waits for.
+            // A click on the main window, below the window it waits for.
             const QRect principal = x.marco(static_cast<VentanaX>(this->principal().winId()));
             const QRect encima = x.marco(vista);
             const QPoint punto(principal.left() + 20, std::max(encima.bottom(), principal.top() + 60) + 20);
-            ASSERT_TRUE(principal.contains(punto) && !encima.contains(punto)) << texto(principal) << texto(encima);
+            EXPECT_TRUE(principal.contains(punto) && !encima.contains(punto)) << texto(principal) << texto(encima);
             clic(punto);
-            // Until the window manager and the program have both answered it.
+            // Until the window manager and the program have both answered it: the same stack
+            // three times in a row, each read once the manager has handled what came before.
             std::vector<VentanaX> antes;
             int iguales = 0;
             esperar([&] {
@@ -257,21 +281,20 @@ TEST_F(GestorVentanas, AWindowTheMainWindowWaitsForStaysAboveItWhenTheUserClicks
             QTimer::singleShot(0, [ventana, caso] {
                 if (ventana) pulsar(*ventana, caso.cerrar, caso.indice);
             });
+            return true;
         });
-        mano.start(20);
-        principal().Ejecutar(caso.menu);
-        mano.stop();
-        ASSERT_TRUE(visto) << "never shown";
         std::string orden;
         for (VentanaX v : pila) orden += " " + hex(v);
-        EXPECT_FALSE(pila.empty());
-        EXPECT_EQ(pila.empty() ? 0 : pila.back(), vista)
-            << "stack from the bottom:" << orden << "; the main window is " << hex(principal().winId());
+        ASSERT_FALSE(pila.empty());
+        EXPECT_EQ(pila.back(), vista) << "stack from the bottom:" << orden << "; the main window is "
+                                      << hex(static_cast<VentanaX>(principal().winId()));
         EXPECT_TRUE(principal().isEnabled());
     }
 }
 
 TEST_F(GestorVentanas, EachWindowOpensWhereItBelongs) {
+    fs::remove_all(fotos);
+    fs::create_directories(fotos);
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         if (idioma == "E") principal().Ejecutar("mnuIdEus");

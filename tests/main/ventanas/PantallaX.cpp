@@ -48,10 +48,9 @@ std::uint32_t PantallaX::atomo(const char* nombre) {
 }
 
 std::vector<std::uint32_t> PantallaX::cardinales(VentanaX ventana, const char* propiedad) {
-    Respuesta<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c_, xcb_get_property(c_, 0, ventana, atomo(propiedad), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-                               nullptr),
-        &std::free);
+    const xcb_get_property_cookie_t pedida =
+        xcb_get_property(c_, 0, ventana, atomo(propiedad), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096);
+    Respuesta<xcb_get_property_reply_t> r(xcb_get_property_reply(c_, pedida, nullptr), &std::free);
     if (!r || r->format != 32) return {};
     const auto* valores = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
     return {valores, valores + xcb_get_property_value_length(r.get()) / 4};
