@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -106,10 +107,15 @@ private:
     QMargins margenes_;
 };
 
-// The window it opens over: its parent's window, else the program's active window.
+// The window it opens over: its parent's window, else the program's active window, else its
+// main window (for a moment after a window has closed, none is active).
 const QWidget* propietario(const QWidget& ventana) {
-    const QWidget* dueño = ventana.parentWidget() ? ventana.parentWidget()->window() : QApplication::activeWindow();
-    return dueño && dueño != &ventana && dueño->isVisible() ? dueño : nullptr;
+    const auto puede = [&](const QWidget* w) { return w && w != &ventana && w->isVisible(); };
+    if (const QWidget* padre = ventana.parentWidget()) return puede(padre->window()) ? padre->window() : nullptr;
+    if (puede(QApplication::activeWindow())) return QApplication::activeWindow();
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<const QMainWindow*>(w) && puede(w)) return w;
+    return nullptr;
 }
 
 }  // namespace

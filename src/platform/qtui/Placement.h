@@ -13,12 +13,13 @@ void centrarEnPantalla(QWidget& ventana);
 // Centres the window's outer frame on its owner's, kept inside the owner's screen.
 void centrarSobre(QWidget& ventana, const QWidget& propietario);
 // Centres it on the window it opens over: its parent's window, else the program's active
-// window; on the screen when there is neither.
+// window, else its main window; on the screen when there is none.
 void centrarSobrePropietario(QWidget& ventana);
 
 // Makes a window without a parent a dialog of the window it opens over (the program's active
-// window), so that the window manager keeps it above that window, also while that window is
-// disabled and the user clicks it. Call before the window is on the screen (in its showEvent).
+// window, else its main window), so that the window manager keeps it above that window, also
+// while that window is disabled and the user clicks it. Call before the window is on the
+// screen (in its showEvent).
 void mantenerSobrePropietario(QWidget& ventana);
 
 }  // namespace qtui

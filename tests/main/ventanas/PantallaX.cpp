@@ -111,7 +111,7 @@ void PantallaX::esperarAlGestor() {
 }
 
 void clic(QPoint punto) {
-    const int salida = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(punto.x()),
+    const int salida = QProcess::execute("xdotool", {"mousemove", QString::number(punto.x()),
                                                      QString::number(punto.y()), "click", "1"});
     ASSERT_EQ(salida, 0) << "xdotool";
 }
