@@ -91,7 +91,8 @@ private:
     void Colocar() {
         Vigilar();
         margenes_ = margenesDelMarco(ventana_);
-        colocar_(ventana_);
+        // A maximised window is the window manager's to place.
+        if (!(ventana_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) colocar_(ventana_);
     }
     void Vigilar() {
         QWindow* nativa = ventana_.windowHandle();
