@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 
@@ -53,6 +54,7 @@ void F_ALEG_DOCU::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        qtui::centrarSobrePropietario(*this);
     }
     QDialog::showEvent(event);
 }

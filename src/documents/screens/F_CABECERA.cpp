@@ -12,6 +12,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -62,6 +63,7 @@ void F_CABECERA::showEvent(QShowEvent* event) {
         for (QWidget* t : qtui::controlArray(*this, "txt")) t->installEventFilter(this);
         new TeclaEnterComoTab(*this);
         Form_Load();
+        qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "documents/screens/F_ALEG_DOCU.h"
 #include "documents/screens/F_CAB_REC.h"
@@ -76,6 +77,7 @@ void F_CARTA::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "documents/model/PRINCIPAL.h"
 #include "documents/screens/ConsultaListaLigada.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -63,6 +64,8 @@ void F_LISTA::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        // Once its final width is known: the list of replies is wider.
+        qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);
 }

@@ -11,6 +11,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -110,7 +111,7 @@ void F_PERSONAS::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
-        if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+        qtui::centrarSobrePropietario(*this);
     }
     QDialog::showEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "documents/model/clsCarta.h"
 #include "documents/screens/ControlesTwips.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -65,6 +66,7 @@ void F_SOL_SUSPENSION::showEvent(QShowEvent* event) {
         DatosObjetos datos;
         pasos.step([&] { carta_->booBAS_MEM(datos); });
         pasos.step([&] { MEM_PAN(datos); });
+        qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);
 }

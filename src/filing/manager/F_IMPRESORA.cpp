@@ -1,6 +1,5 @@
 #include "filing/manager/F_IMPRESORA.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -169,10 +168,7 @@ std::string F_IMPRESORA::strTextoMensaje(long numero) const {
 int F_IMPRESORA::exec() {
     booAceptarPulsado = false;
     cargar();
-    // Its owner is the window it is opened from.
-    const QWidget* propietario = parentWidget() ? parentWidget() : QApplication::activeWindow();
-    if (propietario && propietario != this) qtui::centrarSobre(*this, *propietario);
-    else qtui::centrarEnPantalla(*this);
+    qtui::centrarSobrePropietario(*this);
     return QDialog::exec();
 }
 

@@ -151,6 +151,7 @@ F_SELECCION::~F_SELECCION() = default;
 std::string F_SELECCION::caption() const { return objGesPresentacion_.strCaption; }
 
 void F_SELECCION::showEvent(QShowEvent* evento) {
+    qtui::mantenerSobrePropietario(*this);
     if (!cargado_) qtui::centrarEnPantalla(*this);
     QDialog::showEvent(evento);
     if (cargado_) return;

@@ -71,7 +71,8 @@ F_CONSULTA_PER::F_CONSULTA_PER(const clsGestorPantallas& p_GestorPantallas, cons
       gesVal190_(p_GesVal190),
       carpetaPrograma_(p_strCarpetaPrograma),
       objConsultas(std::make_unique<clsConsultas>(p_GestorMensajes, p_GestorObjetos)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // A dialog of its owner: the window manager keeps it above the main window it disables.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Construir();
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "platform/print/Printer.h"
+#include "platform/qtui/Placement.h"
 #include "platform/vb/Strings.h"
 
 namespace qtui {
@@ -87,6 +88,7 @@ void prepareFileDialog(QFileDialog& dialog, const ui::FileDialogRequest& request
 }
 
 std::optional<std::string> chosenFile(QFileDialog& dialog) {
+    centrarSobrePropietario(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

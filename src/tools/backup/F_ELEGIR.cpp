@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Strings.h"
 
@@ -53,6 +54,11 @@ F_ELEGIR::F_ELEGIR(QWidget* padre) : QDialog(padre) {
         booAceptar = false;
         reject();
     });
+}
+
+void F_ELEGIR::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    qtui::centrarSobrePropietario(*this);
 }
 
 void F_ELEGIR::mostrarCarpeta(const QString& carpeta) {

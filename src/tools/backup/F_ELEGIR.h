@@ -26,6 +26,9 @@ public:
     void Cargar();
     std::string strArchivoEscogido() const;
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     struct Extension {
         std::string EXT, CAS, EUS;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Strings.h"
 
@@ -51,6 +52,11 @@ void F_GUARDAR::Cargar() {
                        : "Indicar el nombre del fichero donde crear la copia de seguridad");
     cmd_[0]->setText(eus ? "&Onartu" : "&Aceptar");
     cmd_[1]->setText(eus ? "&Ezeztatu" : "&Cancelar");
+}
+
+void F_GUARDAR::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    qtui::centrarSobrePropietario(*this);
 }
 
 std::string F_GUARDAR::strComponerArchivo(const std::string& carpeta, const std::string& nombre) {

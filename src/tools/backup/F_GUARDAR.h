@@ -25,6 +25,9 @@ public:
     // The folder, a separator when it lacks one, and the name with its extension forced.
     static std::string strComponerArchivo(const std::string& carpeta, const std::string& nombre);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     std::unique_ptr<ArbolCarpetas> arbol_;
     QLineEdit* txtArchivo_;

@@ -14,6 +14,7 @@
 #include "platform/os/Paths.h"
 #include "platform/qtui/Espera.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Date.h"
@@ -275,6 +276,12 @@ void F_INFORME_CS::Terminar(bool aceptar) {
 void F_INFORME_CS::closeEvent(QCloseEvent* evento) {
     Terminar(booAceptar);
     evento->accept();
+}
+
+void F_INFORME_CS::showEvent(QShowEvent* evento) {
+    qtui::mantenerSobrePropietario(*this);
+    QDialog::showEvent(evento);
+    qtui::centrarEnPantalla(*this);
 }
 
 void F_INFORME_CS::resizeEvent(QResizeEvent* evento) {

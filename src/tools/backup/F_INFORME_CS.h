@@ -44,6 +44,7 @@ protected:
     // Esc does what the close box does.
     void reject() override { close(); }
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     std::string texto(int numero) const;

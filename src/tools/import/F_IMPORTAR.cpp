@@ -475,6 +475,7 @@ void F_IMPORTAR::closeEvent(QCloseEvent* evento) {
 void F_IMPORTAR::reject() { close(); }
 
 void F_IMPORTAR::showEvent(QShowEvent* evento) {
+    qtui::mantenerSobrePropietario(*this);
     if (!colocada_) {
         colocada_ = true;
         qtui::centrarEnPantalla(*this);

@@ -25,6 +25,7 @@
 #include "platform/os/TempFiles.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -90,7 +91,8 @@ std::size_t numeroClave(const std::string& clave) {
 }  // namespace
 
 F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor& p_Visor, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // A dialog of the window it opens over: the window manager keeps it above that window.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       objVisor(p_Visor) {
     qtui::setControlName(*this, "F_PANTALLA_VISOR");
     setWindowIcon(imagenRegistro());
@@ -169,9 +171,11 @@ void F_PANTALLA_VISOR::Cargar() {
 }
 
 void F_PANTALLA_VISOR::showEvent(QShowEvent* event) {
+    qtui::mantenerSobrePropietario(*this);
     QDialog::showEvent(event);
     if (booActivado_) return;
     booActivado_ = true;
+    qtui::centrarEnPantalla(*this);
     QTimer::singleShot(0, this, [this] {
         ui::trappedBool("", [&] {
             const std::string fichero = vb::Trim(lblFichero_->text().toStdString());
