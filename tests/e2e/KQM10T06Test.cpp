@@ -119,10 +119,22 @@ protected:
         return {};
     }
 
+    // Runs the module on the data file written: one certificate printed, in `documento`, and
+    // the one symbol read from its page at a scanner's 300 dpi.
+    void imprimirYLeer(fs::path& documento, std::vector<e2e::SimboloImpreso>& simbolos) {
+        EXPECT_EQ(ejecutar({parametros()}), 0);
+        EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
+        const auto documentos = pdfs();
+        ASSERT_EQ(documentos.size(), 1u);
+        documento = documentos[0];
+        simbolos = e2e::simbolosImpresos(documento, 1, 300, dir / "pagina");
+        ASSERT_EQ(simbolos.size(), 1u);
+    }
+
     // The payload of the symbols of a certificate with every box filled (control record in front)
     // cut by the barcode layout, each field compared with the data file's record or box it comes
-    // from; `carga`
-    // receives the payload read in code page 850, without its control record and line end.
+    // from; `carga` receives the payload read in code page 850, without its control record and
+    // line end.
     void cargaSegunDatos(const std::string& conRC, const fs::path& documento, std::string& carga) {
         ASSERT_GT(conRC.size(), 100u);
         EXPECT_EQ(std::stoul(conRC.substr(11, 9)), conRC.size() - 100) << "the control record's size";
@@ -328,21 +340,17 @@ e2e::Certificado10T certificadoLleno() {
 TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
     carpeta("lleno");
     escribir(datos->registros(certificadoLleno()));
-    EXPECT_EQ(ejecutar({parametros()}), 0);
-    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
-    const auto documentos = pdfs();
-    ASSERT_EQ(documentos.size(), 1u);
-
-    // Read from the page at a scanner's 300 dpi: one symbol, inside the form's barcode box.
-    const auto simbolos = e2e::simbolosImpresos(documentos[0], 1, 300, dir / "pagina");
-    ASSERT_EQ(simbolos.size(), 1u);
+    fs::path documento;
+    std::vector<e2e::SimboloImpreso> simbolos;
+    ASSERT_NO_FATAL_FAILURE(imprimirYLeer(documento, simbolos));
+    // The one symbol lies inside the form's barcode box.
     const Caja caja = cajaDelFondo(56);
     EXPECT_GT(simbolos[0].izquierda, caja.x);
     EXPECT_GT(simbolos[0].arriba, caja.y);
     EXPECT_LT(simbolos[0].derecha, caja.x + caja.ancho);
     EXPECT_LT(simbolos[0].abajo, caja.y + caja.alto);
     std::string carga;
-    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documentos[0], carga);
+    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documento, carga);
 }
 
 // Letters beyond ASCII travel in the barcode as a reader of its code page reads them.
@@ -354,14 +362,11 @@ TEST_F(KQM10T06, TheBarcodeCarriesTheLettersOfTheRecordsAsTheyStand) {
     c.localidad = "IRUÑA";
     c.textos[47] = "NUÑEZ PEÑA BEGOÑA";
     escribir(datos->registros(c));
-    EXPECT_EQ(ejecutar({parametros()}), 0);
-    EXPECT_EQ(codigos(), (std::vector<std::string>{"098 MEN"}));
-    const auto documentos = pdfs();
-    ASSERT_EQ(documentos.size(), 1u);
-    const auto simbolos = e2e::simbolosImpresos(documentos[0], 1, 300, dir / "pagina");
-    ASSERT_EQ(simbolos.size(), 1u);
+    fs::path documento;
+    std::vector<e2e::SimboloImpreso> simbolos;
+    ASSERT_NO_FATAL_FAILURE(imprimirYLeer(documento, simbolos));
     std::string carga;
-    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documentos[0], carga);
+    cargaSegunDatos(e2e::cargaSimbolos(simbolos), documento, carga);
     for (const char* texto : {"IBAÑEZ MUÑOZ IÑIGO", "CONSTRUCCIONES ORDUÑA SA", "IRUÑA", "NUÑEZ PEÑA BEGOÑA"})
         EXPECT_NE(carga.find(texto), std::string::npos) << texto;
     EXPECT_EQ(contenido(qvd("QVDPDF.TXT")), vb::encodeOrRaise(carga, vb::CodePage::Oem850) + "\r\n");

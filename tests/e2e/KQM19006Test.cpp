@@ -60,6 +60,16 @@ struct Catalogo190 {
     }
 };
 
+// `cuantos` declarants of 19 recipients each, their NIFs numbered from `primero`.
+std::vector<e2e::Declarante190> declarantesGrandes(long cuantos, long primero) {
+    std::vector<e2e::Declarante190> declarantes(cuantos);
+    for (long i = 0; i < cuantos; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(primero + i);
+        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
+    }
+    return declarantes;
+}
+
 class KQM19006 : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -563,11 +573,7 @@ TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
 TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
     carpeta("volumenes");
     // 300 declarations of 19 recipients: 6001 records of 250 characters, beyond one volume.
-    std::vector<e2e::Declarante190> declarantes(300);
-    for (long i = 0; i < 300; ++i) {
-        declarantes[i].nif = e2e::nifSociedad(1000 + i);
-        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
-    }
+    const std::vector<e2e::Declarante190> declarantes = declarantesGrandes(300, 1000);
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
     // The interested party's copy alone: one document.
@@ -605,11 +611,7 @@ TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheir
         setenv("TMPDIR", tmp.c_str(), 1);
     };
     preparar("grande");
-    std::vector<e2e::Declarante190> declarantes(60);
-    for (long i = 0; i < 60; ++i) {
-        declarantes[i].nif = e2e::nifSociedad(4000 + i);
-        declarantes[i].perceptores.assign(19, e2e::Perceptor190{});
-    }
+    const std::vector<e2e::Declarante190> declarantes = declarantesGrandes(60, 4000);
     const e2e::Presentador190 p;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
     const std::string grande = parametros();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 
 namespace shell_test {
@@ -33,6 +34,14 @@ std::string CarpetaPrograma::leerIni(const std::string& seccion, const std::stri
 
 void CarpetaPrograma::escribirIni(const std::string& seccion, const std::string& clave, const std::string& valor) const {
     ini::writeString(ini(), seccion, clave, valor);
+}
+
+void guardarDeclaranteConPerceptor(db::Database& datos) {
+    datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADOR'), "
+                  "('A48000001', 'TALLERES SA'), ('22222222J', 'TRABAJADOR')");
+    datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
+    datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A48000001', 2006)");
+    datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) VALUES (1, 'A48000001', '22222222J', 'A')");
 }
 
 }  // namespace shell_test

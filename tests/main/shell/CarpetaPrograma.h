@@ -5,6 +5,10 @@
 
 #include "support/TempDir.h"
 
+namespace db {
+class Database;
+}
+
 namespace shell_test {
 
 class CarpetaPrograma {
@@ -25,5 +29,8 @@ private:
     std::string windirAnterior_;
     bool habiaWindir_ = false;
 };
+
+// The presenter, one declarant (A48000001) and one recipient of it, stored as the screens store them.
+void guardarDeclaranteConPerceptor(db::Database& datos);
 
 }  // namespace shell_test

@@ -33,7 +33,6 @@
 #include "filing/manager/clsGesPresentacion.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
-#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Process.h"
 #include "platform/qtui/FormControls.h"
@@ -176,13 +175,7 @@ public:
             programa_ = std::make_unique<ProgramaPrincipal>(carpeta->carpeta());
             programa_->booMostrarEscudo = false;
             EXPECT_TRUE(programa_->Main());
-            db::Database& datos = *programa_->goBDEscritura->Dtb();
-            datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADOR'), "
-                          "('A48000001', 'TALLERES SA'), ('22222222J', 'TRABAJADOR')");
-            datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
-            datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A48000001', 2006)");
-            datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) "
-                          "VALUES (1, 'A48000001', '22222222J', 'A')");
+            shell_test::guardarDeclaranteConPerceptor(*programa_->goBDEscritura->Dtb());
             // Yes of the online-service offer opens nothing for real.
             os::setOpener("true");
         }

@@ -35,7 +35,6 @@
 #include "documents/screens/F_PERSONAS.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
-#include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/QtDialogs.h"
 #include "screens/runtime/ctlTextBox.h"
@@ -122,13 +121,7 @@ public:
         fs::copy(fs::path(TELVO_DATA_DIR) / "_RU", fs::path(carpeta.carpeta()) / "_RU", fs::copy_options::recursive);
         programa.booMostrarEscudo = false;
         EXPECT_TRUE(programa.Main());
-        db::Database& datos = *programa.goBDEscritura->Dtb();
-        datos.execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADOR'), "
-                      "('A48000001', 'TALLERES SA'), ('22222222J', 'TRABAJADOR')");
-        datos.execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')");
-        datos.execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A48000001', 2006)");
-        datos.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER) "
-                      "VALUES (1, 'A48000001', '22222222J', 'A')");
+        shell_test::guardarDeclaranteConPerceptor(*programa.goBDEscritura->Dtb());
     }
     ~GestorVentanas() override {
         QGuiApplication::setQuitOnLastWindowClosed(true);
