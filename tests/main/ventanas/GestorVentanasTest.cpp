@@ -301,7 +301,9 @@ TEST_F(GestorVentanas, EachWindowOpensWhereItBelongs) {
         recorrer(idioma, [&] { principal().Ejecutar("MnuVisor"); },
                  {{"F_PANTALLA_VISOR", Sitio::Pantalla, "",
                    [](QWidget& visor) {
-                       auto guionizados = ui::installDialogs(std::make_shared<qtui::QtDialogs>());
+                       auto reales = std::make_shared<qtui::QtDialogs>();
+                       reales->setLanguage(ui::dialogs().language());  // the program's, as the menu set it
+                       auto guionizados = ui::installDialogs(reales);
                        pulsar(visor, "cmd", 0);
                        ui::installDialogs(guionizados);
                        pulsar(visor, "cmd", 3);
