@@ -87,7 +87,7 @@ std::string strNombreFicheroTemporal(std::string_view prefijo) {
 
 std::string strDirectorioTemporal() {
     try {
-        return os::userTempFolder().string() + "/";
+        return os::temporaryFilesFolder().string() + "/";
     } catch (...) {
         mostrarFallo(TituloModulo + "strDirectorioWindows");
     }

@@ -33,10 +33,6 @@ std::string openerProgram() {
 // A target that begins with "-" would be read as an option of the opener.
 std::string openerArgument(const std::string& target) { return target.front() == '-' ? "./" + target : target; }
 
-}  // namespace
-
-namespace {
-
 // Starts the program with its standard error on `standardError` when that is a descriptor.
 int spawn(const std::string& program, const std::vector<std::string>& arguments, int standardError) {
     if (program.empty()) vb::raise(vb::err::FileNotFound);

@@ -1,6 +1,7 @@
 #include "platform/os/TempFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -17,6 +18,12 @@ namespace os {
 
 namespace {
 
+// The folder of the RunFolder that lives, if one does.
+std::filesystem::path& runFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 // A name part that cannot leave the folder.
 std::string safeNamePart(std::string_view text) {
     std::string part(text);
@@ -27,9 +34,11 @@ std::string safeNamePart(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path temporaryFilesFolder() { return runFolder().empty() ? userTempFolder() : runFolder(); }
+
 std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view extension,
                                        const std::filesystem::path& folder) {
-    const std::filesystem::path where = folder.empty() ? userTempFolder() : folder;
+    const std::filesystem::path where = folder.empty() ? temporaryFilesFolder() : folder;
     const std::string suffix = safeNamePart(extension);
     std::string pattern = (where / (safeNamePart(prefix) + "XXXXXX" + suffix)).string();
     // mkstemps creates the file with mode 0600.
@@ -44,8 +53,8 @@ namespace {
 constexpr std::string_view RunMark = ".run";
 constexpr std::size_t RunIdLength = 6;  // what mkstemps puts in place of XXXXXX
 
-// Removes every file of the folder whose name begins with `start`, and the files written
-// aside to replace them (".<name>.<number>.tmp").
+// Removes every file and folder of the folder whose name begins with `start`, and the files
+// written aside to replace them (".<name>.<number>.tmp").
 void removeStartingWith(const std::filesystem::path& folder, const std::string& start) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -53,13 +62,13 @@ void removeStartingWith(const std::filesystem::path& folder, const std::string& 
         const std::string name = it->path().filename().string();
         if (name.rfind(start, 0) == 0 || name.rfind("." + start, 0) == 0) files.push_back(it->path());
     }
-    for (const auto& file : files) std::filesystem::remove(file, error);
+    for (const auto& file : files) std::filesystem::remove_all(file, error);  // links, not what they name
 }
 
 }  // namespace
 
 TempRun::TempRun(std::string_view prefix) {
-    const std::filesystem::path folder = userTempFolder();
+    const std::filesystem::path folder = temporaryFilesFolder();
     const std::string base = safeNamePart(prefix);
     // Runs whose mark is free ended without removing their files.
     std::vector<std::filesystem::path> marks;
@@ -100,8 +109,21 @@ std::filesystem::path TempRun::create(std::string_view extension) {
     return file;
 }
 
+std::filesystem::path TempRun::createFolder(std::string_view extension) {
+    const std::filesystem::path folder =
+        mark_.parent_path() / (prefix_ + std::to_string(++next_) + safeNamePart(extension));
+    if (::mkdir(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
+    return folder;
+}
+
+RunFolder::RunFolder(std::string_view prefix) : run_(prefix), folder_(run_.createFolder()), previous_(runFolder()) {
+    runFolder() = folder_;
+}
+
+RunFolder::~RunFolder() { runFolder() = previous_; }  // the run then removes the folder
+
 std::filesystem::path createUniqueFolder(std::string_view prefix) {
-    std::string pattern = (userTempFolder() / (safeNamePart(prefix) + "XXXXXX")).string();
+    std::string pattern = (temporaryFilesFolder() / (safeNamePart(prefix) + "XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) raiseSystemError(errno, true);  // mode 0700
     return pattern;
 }

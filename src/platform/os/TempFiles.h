@@ -8,17 +8,21 @@
 
 namespace os {
 
+// Where this process makes its temporary files: the folder of the RunFolder that lives, else
+// the user's temporary folder.
+std::filesystem::path temporaryFilesFolder();
+
 // Creates an empty file with a new unique name "<prefix>XXXXXX<extension>" in `folder`
-// (the user's temporary folder when empty), mode 0600; returns its path.
+// (the temporary files' folder when empty), mode 0600; returns its path.
 std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view extension = ".tmp",
                                        const std::filesystem::path& folder = {});
-// A fresh private folder inside the user's temporary folder.
+// A fresh private folder inside the temporary files' folder.
 std::filesystem::path createUniqueFolder(std::string_view prefix);
 
-// The temporary files of one run of a job, "<prefix><run>-<n><extension>" in the user's
-// temporary folder, owner-only. The run is marked by "<prefix><run>.run", held while the
-// object lives; at its start it removes the files of the runs of this prefix whose mark no
-// one holds any more (killed), and at its end its own.
+// The temporary files of one run of a job, "<prefix><run>-<n><extension>" in the temporary
+// files' folder, owner-only. The run is marked by "<prefix><run>.run", held while the object
+// lives; at its start it removes the files and folders of the runs of this prefix whose mark
+// no one holds any more (killed), and at its end its own.
 class TempRun {
 public:
     explicit TempRun(std::string_view prefix);
@@ -28,12 +32,32 @@ public:
 
     // A new empty file of this run.
     std::filesystem::path create(std::string_view extension = ".tmp");
+    // A new empty folder of this run, mode 0700.
+    std::filesystem::path createFolder(std::string_view extension = ".d");
 
 private:
     std::string prefix_;  // "<prefix><run>-"
     std::filesystem::path mark_;
     HeldFile held_;
     long next_ = 0;
+};
+
+// A folder of one run of a program, made by a TempRun of `prefix`: while the object lives every
+// temporary file of the process is made there (temporaryFilesFolder), and the folder goes at
+// its end; what a killed run left goes with the next run of the same prefix.
+class RunFolder {
+public:
+    explicit RunFolder(std::string_view prefix);
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder_; }
+
+private:
+    TempRun run_;
+    std::filesystem::path folder_;
+    std::filesystem::path previous_;
 };
 
 }  // namespace os

@@ -3,17 +3,15 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "common/UTL_FIC.h"
-#include "outside/wrappers/UtilidadesEnvoltorio.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/BatchDialogs.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "printmodule/m10t/clsMain.h"
-#include "printmodule/support/CarpetaTemporalEjecucion.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "validation/fields/FuncionesBasicas.h"
 
@@ -37,12 +35,11 @@ int Iniciar(const std::string& p_strLineaComandos) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM10T06");
         return 2;
     }
-    // The run's temporary files in a folder of its own, where a killed run's are found by the
-    // next; the diagnostic copies and the barcode wrapper's diagnostics outlive it.
-    std::optional<mi::CarpetaTemporalEjecucion> temporales;
+    // The run's temporary files in a folder of its own, which the next run removes when this
+    // one is killed.
+    std::optional<os::RunFolder> temporales;
     try {
-        temporales.emplace("KQM10T06", std::vector<std::filesystem::path>{clsMain::strCarpetaCopias(),
-                                                                      wrappers::strCarpetaDiagnostico()});
+        temporales.emplace("KQM10T06-");
     } catch (...) {
         // Without it the run makes its temporary files in the user's temporary folder.
     }

@@ -13,6 +13,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -47,7 +48,7 @@ void Parar(long p_lngMilliseconds) {
 
 std::string strGetTempPath() {
     try {
-        std::string path = os::userTempFolder().string();
+        std::string path = os::temporaryFilesFolder().string();
         if (path.empty() || path.back() != '/') path += '/';
         return path;
     } catch (...) {

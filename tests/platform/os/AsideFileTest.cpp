@@ -121,4 +121,35 @@ TEST(TempRun, ARunRemovesItsFilesAndTheNextRunWhatAKilledOneLeft) {
     EXPECT_EQ(ours().size(), 2u);
 }
 
+// Every temporary file of a run with a folder of its own lands in that folder, which goes at the
+// run's end; a killed run's folder goes with the next run.
+TEST(RunFolder, HoldsTheRunsTemporaryFilesAndGoesWithItsRun) {
+    const fs::path temp = os::userTempFolder();
+    const auto ours = [&] {
+        std::set<std::string> names;
+        for (const auto& name : namesIn(temp))
+            if (name.rfind("PRUEBACARPETA", 0) == 0) names.insert(name);
+        return names;
+    };
+    ASSERT_TRUE(ours().empty());
+    killedWhile([] {
+        new os::RunFolder("PRUEBACARPETA");
+        std::ofstream(os::createUniqueFile("QVD", ".TMP")) << "left by a killed run";
+        fs::create_directory(os::createUniqueFolder("P") / "anidada");
+    });
+    EXPECT_EQ(ours().size(), 2u) << "the killed run's mark and its folder";
+    {
+        const os::RunFolder run("PRUEBACARPETA");
+        EXPECT_EQ(ours().size(), 2u) << "the killed run's went; this run's mark and folder";
+        EXPECT_EQ(modeOf(run.path()), 0700u);
+        EXPECT_EQ(os::temporaryFilesFolder(), run.path());
+        EXPECT_EQ(os::createUniqueFile("QVD", ".TMP").parent_path(), run.path());
+        EXPECT_EQ(os::createUniqueFolder("P").parent_path(), run.path());
+        os::TempRun inner("PRUEBARUN");
+        EXPECT_EQ(inner.create().parent_path(), run.path());
+    }
+    EXPECT_EQ(os::temporaryFilesFolder(), temp);
+    EXPECT_TRUE(ours().empty());
+}
+
 }  // namespace
