@@ -244,6 +244,14 @@ std::set<std::string> clsImportador::LlevadasPerceptor(const MAC& p_MAC, const D
 void clsImportador::ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
                                      const std::set<std::string>& p_Llevadas, ValoresObjeto& p_Instancia) {
     ServiciosModelo& m = s.Modelo;
+    ListaNombres propiedades;
+    std::vector<std::string> conservadas;
+    m.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+    for (const std::string& propiedad : propiedades)
+        if (!p_Llevadas.count(propiedad) &&
+            !m.GestorConexSQL.strNombreCampoBas(p_strConexion, p_strObjeto, propiedad).empty())
+            conservadas.push_back(propiedad);
+    if (conservadas.empty()) return;  // the record gives every column: nothing to read
     DatosObjetos guardada;
     guardada.add(p_Instancia, p_strObjeto);
     // Without a row a new one is inserted, with what the record gives.
@@ -251,12 +259,8 @@ void clsImportador::ConservarPersona(const std::string& p_strConexion, const std
                                                m.BDEscritura))
         return;
     const ValoresObjeto& fila = guardada.item(p_strObjeto);
-    ListaNombres propiedades;
-    m.GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-    for (const std::string& propiedad : propiedades)
-        if (!p_Llevadas.count(propiedad) &&
-            !m.GestorConexSQL.strNombreCampoBas(p_strConexion, p_strObjeto, propiedad).empty())
-            modelo::Asignar(m, p_strObjeto, propiedad, fila.item(propiedad), p_Instancia);
+    for (const std::string& propiedad : conservadas)
+        modelo::Asignar(m, p_strObjeto, propiedad, fila.item(propiedad), p_Instancia);
 }
 
 // ---- checking

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/catalogs/clsListaErrores.h"
 #include "data/db/RegistrosConsulta.h"
