@@ -1,5 +1,7 @@
 #include "main/filing/clsImportador.h"
 
+#include <vector>
+
 #include "common/UTL_COL.h"
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"

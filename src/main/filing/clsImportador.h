@@ -7,7 +7,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "data/catalogs/clsListaErrores.h"
 #include "data/db/RegistrosConsulta.h"
