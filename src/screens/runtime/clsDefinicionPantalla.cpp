@@ -1,27 +1,11 @@
 #include "screens/runtime/clsDefinicionPantalla.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
-#include "platform/qtui/TwipsGeometry.h"
+#include "platform/qtui/Placement.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Variant.h"
 #include "screens/runtime/B_Controles.h"
-
-namespace {
-
-void centrar(QWidget& form) {
-    const QScreen* pantalla = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    if (!pantalla) return;
-    const QRect area = pantalla->geometry();
-    const qtui::TwipsRect lugar = qtui::geometryTwips(form);
-    const int ancho = qtui::pixelsToTwips(area.width()), alto = qtui::pixelsToTwips(area.height());
-    qtui::placeTwips(form, qtui::pixelsToTwips(area.left()) + (ancho - lugar.width) / 2,
-                     qtui::pixelsToTwips(area.top()) + (alto - lugar.height) / 2, lugar.width, lugar.height);
-}
-
-}  // namespace
 
 bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const std::string& p_strIdioma,
                                                    bool p_booCentrar) const {
@@ -29,7 +13,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget* p_Form, const std::s
     ui::StepRunner pasos("Inicializar Pantalla");
     if (p_booCentrar)
         pasos.step([&] {
-            if (p_Form) centrar(*p_Form);
+            if (p_Form) qtui::centrarEnPantalla(*p_Form);
         });
     const long filas = Controles.count();
     for (long i = 1; i <= filas; ++i) {
