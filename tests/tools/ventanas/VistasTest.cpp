@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -137,8 +138,14 @@ TEST_P(Vistas, TheBackupChoosersOpenAtTheProposedFolder) {
     const auto alaVista = [&](QDialog& ventana) {
         QTreeView& arbol = de<QTreeView>(ventana, "Carpeta");
         auto* modelo = qobject_cast<QFileSystemModel*>(arbol.model());
-        // The folders load in the background: give them the time a user's eye takes.
-        for (int esperado = 0; esperado < 1500; esperado += 50) testing_support::processEvents(50);
+        // The folders load in the background, and the view scrolls once they have: wait for
+        // both, as long as a loaded machine may take.
+        (void)QTest::qWaitFor(
+            [&] {
+                return fs::path(modelo->filePath(arbol.currentIndex()).toStdString()) == propuesta &&
+                       arbol.viewport()->rect().contains(arbol.visualRect(arbol.currentIndex()));
+            },
+            15000);
         EXPECT_EQ(fs::path(modelo->filePath(arbol.currentIndex()).toStdString()), propuesta);
         EXPECT_TRUE(arbol.viewport()->rect().contains(arbol.visualRect(arbol.currentIndex())))
             << "the proposed folder is in sight";
