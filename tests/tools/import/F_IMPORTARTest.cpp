@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-
+#include <QTest>
+#include <QTreeWidget>
 
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
@@ -19,6 +20,7 @@
 #include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
 
@@ -185,6 +187,54 @@ TEST_F(Asistente, ReleasingTheWindowShowsItsProgressWindowWhileTheAnalysisIsLetG
     }
     qApp->removeEventFilter(&mirador);
     EXPECT_EQ(mirador.vistas, (std::vector<std::pair<std::string, bool>>{{msg("M_DESCARGA"), false}}));
+}
+
+TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMessagesWithoutABoxFirst) {
+    testing_support::qtApplication();
+    const std::pair<const char*, const char*> idiomas[] = {{"C", "Lista de errores"}, {"E", "Akatsen zerrenda"}};
+    for (const auto& [idioma, caption] : idiomas) {
+        testing_support::TempDir dir;
+        testing_support::ScopedScriptedDialogs cuadros;  // fails on any box it was not told of
+        clsVorEduortacion gestor;
+        gestor.strIdioma = idioma;
+        preparar(gestor, dir.path().string());
+        auto app = std::make_shared<ImportadorPrueba>();
+        // As the host's callback does: a group for the erroneous recipient, with its lines.
+        app->alValidar = [&gestor](DatosImportacion& d, const std::string& objeto) {
+            const std::string nif = ImportadorPrueba::nif(d, objeto);
+            if (objeto != "PERCEPTOR" || nif.find('E') == std::string::npos) return;
+            gestor.objArbolErrores.AgregarGrupo("Perceptor " + nif, "K_" + nif, "", true, "ERROR");
+            gestor.objArbolErrores.booAgregarError("K_" + nif, "El NIF del perceptor no es válido", "NIF_PER", nif);
+        };
+        gestor.objAppImportacion = app;
+        escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "3333333E3", "ERRONEO")});
+
+        F_IMPORTAR ventana(gestor);
+        ventana.show();
+        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+        de<QPushButton>(ventana, "cmd", 1).click();
+        ASSERT_EQ(ventana.paso(), 1) << idioma;
+        auto& errores = de<QPushButton>(ventana, "cmd", 4);
+        ASSERT_TRUE(errores.isVisible() && errores.isEnabled()) << idioma;
+
+        std::string titulo;
+        std::vector<std::string> lineas;
+        auto arbol = testing_support::NextModalWindow::act([&](QWidget& w) {
+            titulo = w.windowTitle().toStdString();
+            auto* tvw = w.findChild<QTreeWidget*>("tvwErrores");
+            for (QTreeWidgetItemIterator i(tvw); *i; ++i) lineas.push_back((*i)->text(0).toStdString());
+            testing_support::saveScreenshot(w, std::string(TELVO_BUILD_SHOTS) + "/F_ARBOL_ERRORES_importacion_" + idioma +
+                                                   ".png");
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        errores.click();
+        EXPECT_TRUE(arbol.done()) << idioma;
+        EXPECT_EQ(titulo, caption);
+        EXPECT_EQ(lineas, (std::vector<std::string>{"Perceptor 3333333E3",
+                                                    "NIF_PER: El NIF del perceptor no es válido '3333333E3'"}));
+        cuadros->expectMessage(gestor.objGestorMensajes.strMensaje("M_CONFIRMAR"), ui::Answer::Yes);
+        ventana.close();
+    }
 }
 
 }  // namespace
