@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -191,8 +192,17 @@ TEST_F(Asistente, ReleasingTheWindowShowsItsProgressWindowWhileTheAnalysisIsLetG
 
 TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMessagesWithoutABoxFirst) {
     testing_support::qtApplication();
-    const std::pair<const char*, const char*> idiomas[] = {{"C", "Lista de errores"}, {"E", "Akatsen zerrenda"}};
-    for (const auto& [idioma, caption] : idiomas) {
+    struct Idioma {
+        const char *idioma, *caption, *error;
+    };
+    const Idioma idiomas[] = {
+        {"C", "Lista de errores",
+         "El perceptor debe ser persona física, comunidad de bienes, asociación, comunidad de propietarios o entidad no "
+         "residente."},
+        {"E", "Akatsen zerrenda",
+         "Hartzaileak pertsona fisikoa, ondasun-erkidegoa, elkartea, jabe-erkidegoa edo egoiliarra ez den entitatea izan "
+         "behar du."}};
+    for (const auto& [idioma, caption, error] : idiomas) {
         testing_support::TempDir dir;
         testing_support::ScopedScriptedDialogs cuadros;  // fails on any box it was not told of
         clsVorEduortacion gestor;
@@ -200,11 +210,11 @@ TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMess
         preparar(gestor, dir.path().string());
         auto app = std::make_shared<ImportadorPrueba>();
         // As the host's callback does: a group for the erroneous recipient, with its lines.
-        app->alValidar = [&gestor](DatosImportacion& d, const std::string& objeto) {
+        app->alValidar = [&gestor, error](DatosImportacion& d, const std::string& objeto) {
             const std::string nif = ImportadorPrueba::nif(d, objeto);
             if (objeto != "PERCEPTOR" || nif.find('E') == std::string::npos) return;
             gestor.objArbolErrores.AgregarGrupo("Perceptor " + nif, "K_" + nif, "", true, "ERROR");
-            gestor.objArbolErrores.booAgregarError("K_" + nif, "El NIF del perceptor no es válido", "NIF_PER", nif);
+            gestor.objArbolErrores.booAgregarError("K_" + nif, error, "NIF_PER", nif);
         };
         gestor.objAppImportacion = app;
         escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "3333333E3", "ERRONEO")});
@@ -223,15 +233,16 @@ TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMess
             titulo = w.windowTitle().toStdString();
             auto* tvw = w.findChild<QTreeWidget*>("tvwErrores");
             for (QTreeWidgetItemIterator i(tvw); *i; ++i) lineas.push_back((*i)->text(0).toStdString());
-            testing_support::saveScreenshot(w, std::string(TELVO_BUILD_SHOTS) + "/F_ARBOL_ERRORES_importacion_" + idioma +
-                                                   ".png");
+            const std::string foto = std::string(TELVO_BUILD_SHOTS) + "/F_ARBOL_ERRORES_importacion_" + idioma;
+            testing_support::saveScreenshot(w, foto + ".png");
+            tvw->horizontalScrollBar()->setValue(tvw->horizontalScrollBar()->maximum());
+            testing_support::saveScreenshot(w, foto + "_fin.png");
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         errores.click();
         EXPECT_TRUE(arbol.done()) << idioma;
         EXPECT_EQ(titulo, caption);
-        EXPECT_EQ(lineas, (std::vector<std::string>{"Perceptor 3333333E3",
-                                                    "NIF_PER: El NIF del perceptor no es válido '3333333E3'"}));
+        EXPECT_EQ(lineas, (std::vector<std::string>{"Perceptor 3333333E3", "NIF_PER: " + std::string(error) + " '3333333E3'"}));
         cuadros->expectMessage(gestor.objGestorMensajes.strMensaje("M_CONFIRMAR"), ui::Answer::Yes);
         ventana.close();
     }
