@@ -217,7 +217,8 @@ TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMess
             gestor.objArbolErrores.booAgregarError("K_" + nif, error, "NIF_PER", nif);
         };
         gestor.objAppImportacion = app;
-        escribir(dir.file("datos.txt"), {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "3333333E3", "ERRONEO")});
+        escribir(dir.file("datos.txt"),
+                 {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "3333333E3", "ERRONEO")});
 
         F_IMPORTAR ventana(gestor);
         ventana.show();
@@ -242,7 +243,8 @@ TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMess
         errores.click();
         EXPECT_TRUE(arbol.done()) << idioma;
         EXPECT_EQ(titulo, caption);
-        EXPECT_EQ(lineas, (std::vector<std::string>{"Perceptor 3333333E3", "NIF_PER: " + std::string(error) + " '3333333E3'"}));
+        EXPECT_EQ(lineas,
+                  (std::vector<std::string>{"Perceptor 3333333E3", "NIF_PER: " + std::string(error) + " '3333333E3'"}));
         cuadros->expectMessage(gestor.objGestorMensajes.strMensaje("M_CONFIRMAR"), ui::Answer::Yes);
         ventana.close();
     }
