@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -87,6 +89,15 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent)
     qtui::setControlName(*tvw_, "tvwErrores");
     tvw_->setHeaderHidden(true);
     tvw_->setColumnCount(1);
+    // A line wider than the view is read by scrolling sideways, never cut short: the column
+    // is as wide as its widest shown line, every shown line measured (the caps
+    // on groups and lines keep that to some 1500).
+    tvw_->setTextElideMode(Qt::ElideNone);
+    tvw_->header()->setStretchLastSection(false);
+    tvw_->header()->setResizeContentsPrecision(-1);
+    const auto ajustarColumna = [this] { tvw_->resizeColumnToContents(0); };
+    QObject::connect(tvw_, &QTreeView::expanded, this, ajustarColumna);
+    QObject::connect(tvw_, &QTreeView::collapsed, this, ajustarColumna);
     qtui::placeTwips(*tvw_, 150, 240, 8205, 5235);
     cboImpresoras_ = new QComboBox(fra_);
     qtui::setControlName(*cboImpresoras_, "cboImpresoras");
@@ -144,6 +155,9 @@ void F_ARBOL_ERRORES::cargar() {
     });
     nodos_.clear();
     tvw_->clear();
+    // Fitting the column as each group opens would cost a pass over the tree per group: it is
+    // fitted once, when the tree is full.
+    QSignalBlocker sinAjustes(tvw_);
     long numero = 0;
     std::unordered_map<std::string, QTreeWidgetItem*> nodosGrupo;  // by folded group key
     if (colErrores) {
@@ -189,6 +203,8 @@ void F_ARBOL_ERRORES::cargar() {
             }
         }
     }
+    sinAjustes.unblock();
+    tvw_->resizeColumnToContents(0);
     avance.Descargar(true);
     tamañoDiseño_ = size();
     geometriaGuardada_ = true;

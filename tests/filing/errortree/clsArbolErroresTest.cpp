@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "MensajesPrueba.h"
 #include "filing/errortree/F_ARBOL_ERRORES.h"
+#include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
@@ -135,6 +138,89 @@ TEST_F(ArbolErrores, TheWindowShowsGroupsLinesAndPictures) {
     EXPECT_EQ(titulo, "T:M_LISTA_ERRORES");
     EXPECT_EQ(salir, "T:M_SALIR");
     EXPECT_EQ(arbol.colErrores.count(), 3);  // the window changes nothing
+}
+
+std::string lineaLarga() {
+    std::string larga = "Falta el importe";
+    while (larga.size() < 400) larga += " y la retención de la percepción dineraria del ejercicio";
+    return larga;
+}
+
+// What the user sees of one line after opening a collapsed group from the keyboard and going
+// to the line: all of it laid out, its start in view, and its end once scrolled to the right.
+struct Lectura {
+    bool abierta = false, desplazable = false, cabe = false, alcanzable = false;
+};
+
+Lectura leer(QTreeWidget& tvw, QTreeWidgetItem& grupoCerrado, QTreeWidgetItem& linea) {
+    Lectura lectura;
+    tvw.setFocus();
+    tvw.setCurrentItem(&grupoCerrado);
+    QTest::keyClick(&tvw, Qt::Key_Right);
+    lectura.abierta = grupoCerrado.isExpanded();
+    tvw.setCurrentItem(&linea);
+    tvw.scrollToItem(&linea);
+    QScrollBar* barra = tvw.horizontalScrollBar();
+    barra->setValue(barra->minimum());
+    QCoreApplication::processEvents();
+    const int necesario = tvw.iconSize().width() + tvw.fontMetrics().horizontalAdvance(linea.text(0));
+    lectura.desplazable = barra->maximum() > 0;
+    lectura.cabe = tvw.visualItemRect(&linea).width() >= necesario;
+    const bool inicio = tvw.visualItemRect(&linea).left() >= 0;
+    barra->setValue(barra->maximum());
+    QCoreApplication::processEvents();
+    lectura.alcanzable = inicio && tvw.visualItemRect(&linea).right() < tvw.viewport()->width();
+    return lectura;
+}
+
+void esperarLegible(const Lectura& l) {
+    EXPECT_TRUE(l.abierta);
+    EXPECT_TRUE(l.desplazable);
+    EXPECT_TRUE(l.cabe);
+    EXPECT_TRUE(l.alcanzable);
+}
+
+TEST_F(ArbolErrores, EveryLineCanBeReadInFullByScrollingTheFixedWindow) {
+    testing_support::qtApplication();
+    clsGesMSG mensajes = mensajesPrueba();
+    arbol.AgregarGrupo("Declarante 11111111H", "K_1", "", true, "GRUPO");
+    arbol.AgregarGrupo("Perceptor 22222222J", "K_2", "K_1", false, "ERROR");  // collapsed
+    arbol.booAgregarError("K_1", "Corta", "", "");
+    arbol.booAgregarError("K_2", lineaLarga(), "IMP_PERC_INT", "0");
+    Lectura lectura;
+    QSize tamaño;
+    qtui::TwipsRect vista;
+    auto ventana = NextModalWindow::act([&](QWidget& w) {
+        QTreeWidget* tvw = static_cast<F_ARBOL_ERRORES&>(w).arbol();
+        QTreeWidgetItem* grupo = tvw->topLevelItem(0)->child(1);
+        lectura = leer(*tvw, *grupo, *grupo->child(0));
+        tamaño = w.size();
+        vista = qtui::geometryTwips(*tvw);
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    arbol.MostrarVentana(mensajes, false);
+    esperarLegible(lectura);
+    EXPECT_EQ(tamaño, QSize(qtui::twipsToPixels(8640), qtui::twipsToPixels(6585)));
+    EXPECT_EQ(std::pair(vista.width, vista.height), std::pair(8205, 5235));
+}
+
+TEST_F(ArbolErrores, TheWidestLineCountsFarDownAFullTree) {
+    testing_support::qtApplication();
+    clsGesMSG mensajes = mensajesPrueba();
+    // A thousand open groups; the widest line is the last row, out of sight of the first ones.
+    arbol.AgregarGrupo("Declarante 1", "K_1", "", false, "GRUPO");
+    arbol.booAgregarError("K_1", "Corta", "", "");
+    for (int i = 2; i <= 1000; ++i)
+        arbol.AgregarGrupo("Declarante " + std::to_string(i), "K_" + std::to_string(i), "", true, "GRUPO");
+    arbol.booAgregarError("K_1000", lineaLarga(), "IMP_PERC_INT", "0");
+    Lectura lectura;
+    auto ventana = NextModalWindow::act([&](QWidget& w) {
+        QTreeWidget* tvw = static_cast<F_ARBOL_ERRORES&>(w).arbol();
+        lectura = leer(*tvw, *tvw->topLevelItem(0), *tvw->topLevelItem(999)->child(0));
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    arbol.MostrarVentana(mensajes, false);
+    esperarLegible(lectura);
 }
 
 TEST_F(ArbolErrores, TheWindowShowsAtMostAThousandGroups) {

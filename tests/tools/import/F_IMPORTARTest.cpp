@@ -10,8 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
-
+#include <QTest>
+#include <QTreeWidget>
 
 #include "ImportacionPrueba.h"
 #include "platform/ini/IniFile.h"
@@ -19,6 +21,7 @@
 #include "platform/qtui/TwipsGeometry.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
 
@@ -185,6 +188,66 @@ TEST_F(Asistente, ReleasingTheWindowShowsItsProgressWindowWhileTheAnalysisIsLetG
     }
     qApp->removeEventFilter(&mirador);
     EXPECT_EQ(mirador.vistas, (std::vector<std::pair<std::string, bool>>{{msg("M_DESCARGA"), false}}));
+}
+
+TEST(AsistenteErrores, TheErrorListButtonShowsTheTreeCaptionedFromTheWizardsMessagesWithoutABoxFirst) {
+    testing_support::qtApplication();
+    struct Idioma {
+        const char *idioma, *caption, *error;
+    };
+    const Idioma idiomas[] = {
+        {"C", "Lista de errores",
+         "El perceptor debe ser persona física, comunidad de bienes, asociación, comunidad de propietarios o entidad no "
+         "residente."},
+        {"E", "Akatsen zerrenda",
+         "Hartzaileak pertsona fisikoa, ondasun-erkidegoa, elkartea, jabe-erkidegoa edo egoiliarra ez den entitatea izan "
+         "behar du."}};
+    for (const auto& [idioma, caption, error] : idiomas) {
+        testing_support::TempDir dir;
+        testing_support::ScopedScriptedDialogs cuadros;  // fails on any box it was not told of
+        clsVorEduortacion gestor;
+        gestor.strIdioma = idioma;
+        preparar(gestor, dir.path().string());
+        auto app = std::make_shared<ImportadorPrueba>();
+        // As the host's callback does: a group for the erroneous recipient, with its lines.
+        app->alValidar = [&gestor, error](DatosImportacion& d, const std::string& objeto) {
+            const std::string nif = ImportadorPrueba::nif(d, objeto);
+            if (objeto != "PERCEPTOR" || nif.find('E') == std::string::npos) return;
+            gestor.objArbolErrores.AgregarGrupo("Perceptor " + nif, "K_" + nif, "", true, "ERROR");
+            gestor.objArbolErrores.booAgregarError("K_" + nif, error, "NIF_PER", nif);
+        };
+        gestor.objAppImportacion = app;
+        escribir(dir.file("datos.txt"),
+                 {registro1("A00000001", "PRIMERO SA"), registro2("A00000001", "3333333E3", "ERRONEO")});
+
+        F_IMPORTAR ventana(gestor);
+        ventana.show();
+        de<QLineEdit>(ventana, "txt", 0).setText(QString::fromStdString(dir.file("datos.txt")));
+        de<QPushButton>(ventana, "cmd", 1).click();
+        ASSERT_EQ(ventana.paso(), 1) << idioma;
+        auto& errores = de<QPushButton>(ventana, "cmd", 4);
+        ASSERT_TRUE(errores.isVisible() && errores.isEnabled()) << idioma;
+
+        std::string titulo;
+        std::vector<std::string> lineas;
+        auto arbol = testing_support::NextModalWindow::act([&](QWidget& w) {
+            titulo = w.windowTitle().toStdString();
+            auto* tvw = w.findChild<QTreeWidget*>("tvwErrores");
+            for (QTreeWidgetItemIterator i(tvw); *i; ++i) lineas.push_back((*i)->text(0).toStdString());
+            const std::string foto = std::string(TELVO_BUILD_SHOTS) + "/F_ARBOL_ERRORES_importacion_" + idioma;
+            testing_support::saveScreenshot(w, foto + ".png");
+            tvw->horizontalScrollBar()->setValue(tvw->horizontalScrollBar()->maximum());
+            testing_support::saveScreenshot(w, foto + "_fin.png");
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        errores.click();
+        EXPECT_TRUE(arbol.done()) << idioma;
+        EXPECT_EQ(titulo, caption);
+        EXPECT_EQ(lineas,
+                  (std::vector<std::string>{"Perceptor 3333333E3", "NIF_PER: " + std::string(error) + " '3333333E3'"}));
+        cuadros->expectMessage(gestor.objGestorMensajes.strMensaje("M_CONFIRMAR"), ui::Answer::Yes);
+        ventana.close();
+    }
 }
 
 }  // namespace
