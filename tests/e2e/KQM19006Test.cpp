@@ -654,6 +654,37 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
         << salidaError;
 }
 
+TEST_F(KQM19006, AFileThatFillsExactlyOneVolumeMakesOneDisketteAndOneLabel) {
+    carpeta("un_volumen");
+    // The presenter's record and 11 declarations of 508 recipients: 5,600 records of 250
+    // characters, 1,411,200 bytes with their line ends; the first volume closes on the last line.
+    std::vector<e2e::Declarante190> declarantes(11);
+    for (long i = 0; i < 11; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(5000 + i);
+        declarantes[i].perceptores = e2e::perceptoresVariados(508, static_cast<unsigned>(i + 1));
+    }
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string ini = parametros();
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "COPIASINTERESADO", "0");
+    EXPECT_EQ(ejecutar(ini), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    const fs::path volumen = dir / "disco" / "RT2006.001";
+    ASSERT_TRUE(fs::exists(volumen));
+    EXPECT_EQ(fs::file_size(volumen), 1411200u);
+    EXPECT_EQ(lineas(volumen).size(), 5600u);
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006.002"));
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
+    // The presenter's page, each declaration's page (too large for a barcode sheet), one label
+    // that reads disk 1 of 1.
+    const fs::path administracion = copiaImpresa(dir / "impresos", p.nif, true);
+    ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 13);
+    std::map<int, std::set<std::string>> enPagina;
+    for (const auto& w : testing_support::pdfWords(administracion.string())) enPagina[w.page].insert(w.text);
+    EXPECT_TRUE(enPagina[13].count("1/1")) << ::testing::PrintToString(enPagina[13]);
+    EXPECT_FALSE(enPagina[13].count("1/2"));
+}
+
 TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheirs) {
     carpeta("temporales");
     const fs::path base = dir;
