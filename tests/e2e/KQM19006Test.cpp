@@ -601,10 +601,10 @@ TEST_F(KQM19006, EveryPostalCodeOfTheInternetFileHasItsFiveDigits) {
     std::vector<std::string> ri, rp;
     const std::regex deRI("<CP>([^<]*)</CP>"), deRP("<CMP ID='CP'[^>]*?(?:/>|>([^<]*)</CMP>)");
     for (std::size_t desde = texto.find("<DECLAR "); desde != std::string::npos; desde = texto.find("<DECLAR ", desde + 1)) {
-        const std::string entrada = texto.substr(desde, texto.find("</DECLAR>", desde) - desde);
+        const std::string declar = texto.substr(desde, texto.find("</DECLAR>", desde) - desde);
         std::smatch m;
-        ri.push_back(std::regex_search(entrada, m, deRI) ? m[1].str() : "(none)");
-        rp.push_back(std::regex_search(entrada, m, deRP) ? m[1].str() : "(none)");
+        ri.push_back(std::regex_search(declar, m, deRI) ? m[1].str() : "(none)");
+        rp.push_back(std::regex_search(declar, m, deRP) ? m[1].str() : "(none)");
     }
     EXPECT_EQ(impresos, esperados) << "the printed forms";
     EXPECT_EQ(ri, esperados);
