@@ -94,16 +94,16 @@ std::string Datos190::registro(const std::string& tipo, const Campos& campos) co
 }
 
 std::string Datos190::registroPresentador0(const Presentador190& p, long declarantes, long perceptores) const {
-    return registro("0", {{1, "0"}, {2, "190"}, {3, p.nif}, {4, "2006"}, {5, p.nombre}, {6, "D"}, {7, "944000000"},
+    return registro("0", con({{1, "0"}, {2, "190"}, {3, p.nif}, {4, "2006"}, {5, p.nombre}, {6, "D"}, {7, "944000000"},
                           {8, "ANA GARCIA"}, {9, std::to_string(declarantes)}, {10, std::to_string(perceptores)},
-                          {11, "48"}, {12, "48001"}});
+                          {11, "48"}, {12, "48001"}}, p.otros0));
 }
 
 std::string Datos190::registroPresentador6(const Presentador190& p) const {
-    return registro("6", {{601, "6"}, {602, "190"}, {603, p.nif}, {604, "2006"}, {605, p.referencia}, {607, "CL"},
+    return registro("6", con({{601, "6"}, {602, "190"}, {603, p.nif}, {604, "2006"}, {605, p.referencia}, {607, "CL"},
                           {608, "MAYOR"}, {609, "1"}, {614, "BILBAO"}, {615, "20"}, {616, "VIZCAYA"}, {617, "48"},
                           {618, "48001"}, {619, "944000000"}, {620, "BILBAO"}, {621, "05"}, {622, "ENERO"},
-                          {623, "2007"}, {624, "C"}});
+                          {623, "2007"}, {624, "C"}}, p.otros6));
 }
 
 namespace {

@@ -36,6 +36,7 @@ struct Presentador190 {
     std::string nif = "B95000527";
     std::string nombre = "ASESORES REUNIDOS SL";
     std::string referencia = "PRE0000000001";
+    Campos otros0, otros6;  // further fields of its two records, by counter
 };
 
 // A valid NIF of a public limited company: "A", seven digits of n and the control digit.

@@ -553,6 +553,64 @@ TEST_F(KQM19006, CollectiveInternetRoadWritesTheZippedFile) {
     EXPECT_EQ(codigos(), (std::vector<std::string>{"094", "1000", "103"}));
 }
 
+TEST_F(KQM19006, EveryPostalCodeOfTheInternetFileHasItsFiveDigits) {
+    carpeta("internet_cp");
+    // Declarants of provinces 01 and 20 and a presenter of 01: codes that begin with a zero.
+    e2e::Declarante190 alava, gipuzkoa;
+    alava.otros8 = {{814, "VITORIA-GASTEIZ"}, {815, "005"}, {816, "ALAVA"}, {817, "01"}, {818, "01005"}};
+    gipuzkoa.nif = "A48000004";
+    gipuzkoa.nombre = "TALLERES DEL SUR SA";
+    gipuzkoa.referencia = "REF0000000002";
+    gipuzkoa.otros8 = {{814, "DONOSTIA"}, {815, "069"}, {816, "GIPUZKOA"}, {817, "20"}, {818, "20069"}};
+    e2e::Presentador190 p;
+    p.otros0 = {{11, "01"}, {12, "01005"}};
+    p.otros6 = {{614, "VITORIA-GASTEIZ"}, {615, "005"}, {616, "ALAVA"}, {617, "01"}, {618, "01005"}};
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({alava, gipuzkoa}, &p));
+    const std::string internet = (dir / "DECLARACION.190").string();
+    EXPECT_EQ(ejecutar(parametros(internet)), 0);
+    ASSERT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    const std::string texto = vb::decode(miembroUnico(internet), vb::CodePage::Windows1252);
+    ASSERT_FALSE(texto.empty());
+
+    // Where the printed form of each entry (page 19021, one REG of IMPRESOS per entry) puts the
+    // postal code.
+    std::string posicion;
+    {
+        auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
+        auto campo = UTL_BAS::colConsultaDAO(
+            *base,
+            "SELECT C.PX, C.PY FROM MI_DEFIMP_CAMPOS C INNER JOIN MI_OBJETOS O ON O.CONTADOR = C.CONTADORPARTIDA "
+            "WHERE C.ID_PAGINA = '19021' AND O.OBJETO = 'INTERNET' AND O.CAMPO = 'XML_CP'",
+            0);
+        ASSERT_EQ(campo->count(), 1);
+        posicion = "PX='" + campo->item(1).item("PX") + "' PY='" + campo->item(1).item("PY") + "'";
+    }
+    std::vector<std::string> impresos;
+    const std::size_t inicioImpresos = texto.find("<IMPRESOS>");
+    ASSERT_NE(inicioImpresos, std::string::npos);
+    const std::regex valorImpreso("CAM: " + posicion + " VALOR='([^']*)'");
+    for (std::size_t desde = texto.find("<REG ", inicioImpresos); desde != std::string::npos;
+         desde = texto.find("<REG ", desde + 1)) {
+        const std::string reg = texto.substr(desde, texto.find("</REG>", desde) - desde);
+        std::smatch m;
+        impresos.push_back(std::regex_search(reg, m, valorImpreso) ? m[1].str() : "(none)");
+    }
+
+    // Each entry's codes: the plain one of its RI section and the attribute one of its RP section.
+    const std::vector<std::string> esperados = {"01005", "01005", "20069"};  // presenter, then each declaration
+    std::vector<std::string> ri, rp;
+    const std::regex deRI("<CP>([^<]*)</CP>"), deRP("<CMP ID='CP'[^>]*?(?:/>|>([^<]*)</CMP>)");
+    for (std::size_t desde = texto.find("<DECLAR "); desde != std::string::npos; desde = texto.find("<DECLAR ", desde + 1)) {
+        const std::string declar = texto.substr(desde, texto.find("</DECLAR>", desde) - desde);
+        std::smatch m;
+        ri.push_back(std::regex_search(declar, m, deRI) ? m[1].str() : "(none)");
+        rp.push_back(std::regex_search(declar, m, deRP) ? m[1].str() : "(none)");
+    }
+    EXPECT_EQ(impresos, esperados) << "the printed forms";
+    EXPECT_EQ(ri, esperados);
+    EXPECT_EQ(rp, esperados);
+}
+
 TEST_F(KQM19006, InternetFileOfTooManyEntriesIsRefused) {
     carpeta("internet_limite");
     // 101 declarations and the presenter's entry: one entry beyond the limit.
@@ -594,6 +652,37 @@ TEST_F(KQM19006, SeveralDiskettesWhenTheFileIsLarge) {
                                (dir / "disco" / "RT2006.002").string() + " [Aceptar]"),
               std::string::npos)
         << salidaError;
+}
+
+TEST_F(KQM19006, AFileThatFillsExactlyOneVolumeMakesOneDisketteAndOneLabel) {
+    carpeta("un_volumen");
+    // The presenter's record and 11 declarations of 508 recipients: 5,600 records of 250
+    // characters, 1,411,200 bytes with their line ends; the first volume closes on the last line.
+    std::vector<e2e::Declarante190> declarantes(11);
+    for (long i = 0; i < 11; ++i) {
+        declarantes[i].nif = e2e::nifSociedad(5000 + i);
+        declarantes[i].perceptores = e2e::perceptoresVariados(508, static_cast<unsigned>(i + 1));
+    }
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero(declarantes, &p));
+    const std::string ini = parametros();
+    UTL_FINI::GuardarValorINI(ini, "Parametros", "COPIASINTERESADO", "0");
+    EXPECT_EQ(ejecutar(ini), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+    const fs::path volumen = dir / "disco" / "RT2006.001";
+    ASSERT_TRUE(fs::exists(volumen));
+    EXPECT_EQ(fs::file_size(volumen), 1411200u);
+    EXPECT_EQ(lineas(volumen).size(), 5600u);
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006.002"));
+    EXPECT_FALSE(fs::exists(dir / "disco" / "RT2006"));
+    // The presenter's page, each declaration's page (too large for a barcode sheet), one label
+    // that reads disk 1 of 1.
+    const fs::path administracion = copiaImpresa(dir / "impresos", p.nif, true);
+    ASSERT_EQ(testing_support::pdfPageCount(administracion.string()), 13);
+    std::map<int, std::set<std::string>> enPagina;
+    for (const auto& w : testing_support::pdfWords(administracion.string())) enPagina[w.page].insert(w.text);
+    EXPECT_TRUE(enPagina[13].count("1/1")) << ::testing::PrintToString(enPagina[13]);
+    EXPECT_FALSE(enPagina[13].count("1/2"));
 }
 
 TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheirs) {

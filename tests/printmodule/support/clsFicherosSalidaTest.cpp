@@ -10,6 +10,7 @@
 #include "platform/os/Paths.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorProgreso.h"
+#include "printmodule/support/frmProgreso.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
@@ -109,15 +110,16 @@ TEST_F(Disquete, VolumesAreSplitAtTheCharacterBoundary) {
         std::int16_t discos;
         std::vector<std::string> nombres;
         std::vector<long> lineasPorFichero;
+        const char* proceso;  // the progress window's upper line at the end
     } casos[] = {
-        {5599, 250, -1, 1, {"RT2006.001"}, {5599}},  // 1,405,598 bytes: numbered by size, one volume
-        {5000, 250, -1, 1, {"RT2006"}, {5000}},
-        {5600, 248, -1, 1, {"RT2006"}, {5600}},  // exactly 1,400,000 bytes: one file without a number
-        {5600, 250, -1, 1, {"RT2006.001"}, {5600}},  // ends at the boundary: no empty second volume
-        {6000, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 400}},
-        {11200, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 5600}},
-        {5601, 250, 10, 2, {"RT2006.001", "RT2006.002"}, {5600, 1}},  // a short last volume is kept
-        {1, 1400000, -1, 1, {"RT2006.001"}, {1}},
+        {5599, 250, -1, 1, {"RT2006.001"}, {5599}, "1/1"},  // 1,405,598 bytes: numbered by size, one volume
+        {5000, 250, -1, 1, {"RT2006"}, {5000}, "1/1"},
+        {5600, 248, -1, 1, {"RT2006"}, {5600}, "1/1"},  // exactly 1,400,000 bytes: one file without a number
+        {5600, 250, -1, 1, {"RT2006.001"}, {5600}, "1/1"},  // ends at the boundary: no empty second volume
+        {6000, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 400}, "2/2"},
+        {11200, 250, -1, 2, {"RT2006.001", "RT2006.002"}, {5600, 5600}, "2/2"},
+        {5601, 250, 10, 2, {"RT2006.001", "RT2006.002"}, {5600, 1}, "2/2"},  // a short last volume is kept
+        {1, 1400000, -1, 1, {"RT2006.001"}, {1}, "1/1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.lineas) + " lines");
@@ -135,6 +137,9 @@ TEST_F(Disquete, VolumesAreSplitAtTheCharacterBoundary) {
         for (std::size_t i = 0; i < c.nombres.size(); ++i) EXPECT_EQ(lineasDe(c.nombres[i]), c.lineasPorFichero[i]);
         EXPECT_FALSE(fs::exists(ficheros.strFicheroDisco));
         EXPECT_EQ(progreso.curProgreso(), vb::Currency::fromInteger(100));
+        // The progress names the volumes written: the last one, and how many there are.
+        EXPECT_EQ(progreso.Ventana().lblProceso->text().toStdString(), std::string("Generando disquete ") + c.proceso);
+        EXPECT_EQ(progreso.Ventana().lblProcesoGeneral->text().toStdString(), rutas.back());
     }
 }
 
@@ -201,6 +206,20 @@ TEST_F(Disquete, ADriveThatFailsOffersRetry) {
 }
 
 TEST_F(Disquete, TheDriveIsChosenInTheDialog) {
+    // A file that ends exactly at the volume boundary makes one disk.
+    disco(5600);
+    {
+        auto next = NextModalWindow::act([&](QWidget& w) {
+            EXPECT_EQ(w.findChild<QLabel*>("lblTotalDiscos")->text(), "1.44 MB Diskette 1/1");
+            w.findChild<QPushButton*>("cmdAceptar")->click();
+        });
+        std::int16_t discos = 0;
+        EXPECT_TRUE(ficheros.booMostrar(discos, ""));
+        EXPECT_EQ(discos, 1);
+    }
+    EXPECT_EQ(escritos(), (std::vector<std::string>{"RT2006.001"}));
+    fs::remove(dir.path() / "c" / "RT2006.001");
+
     disco(6000);
     {
         auto next = NextModalWindow::act([&](QWidget& w) {
