@@ -297,6 +297,20 @@ Caja cajaDelFondo(long contador, const std::string& fondo = "1001C.SVG") {
     return {atributo("data-x"), atributo("data-y"), atributo("data-w"), atributo("data-h")};
 }
 
+// The printed value of a box of page 1: the words of its value line (below its caption) that
+// begin inside it, joined by blanks; each must also end inside it.
+std::string valorEnCaja(const std::vector<testing_support::PdfWord>& palabras, const Caja& caja) {
+    std::string valor;
+    for (const auto& w : palabras) {
+        const double x = w.xMin * 20, arriba = w.yMin * 20, abajo = w.yMax * 20;
+        if (w.page != 1 || arriba < caja.y + 150 || abajo > caja.y + caja.alto || x < caja.x || x >= caja.x + caja.ancho)
+            continue;
+        EXPECT_LE(w.xMax * 20, caja.x + caja.ancho) << w.text << " leaves its box";
+        valor += (valor.empty() ? "" : " ") + w.text;
+    }
+    return valor;
+}
+
 // A certificate as full as the form allows: every amount box at a large value within the rules,
 // both arrears years, the representative, and every text at its full length.
 e2e::Certificado10T certificadoLleno() {
@@ -330,6 +344,7 @@ e2e::Certificado10T certificadoLleno() {
         c.importes[b + 1] = grande(c.importes[b]);
     }
     for (int b : {25, 26, 27, 34, 35}) c.importes[b] = grande(techo);
+    c.importes[25] = techo;
     for (int b : {36, 38, 40, 42, 44}) {  // amounts and their withholdings
         c.importes[b] = grande(techo);
         c.importes[b + 1] = grande(c.importes[b]);
@@ -351,6 +366,21 @@ TEST_F(KQM10T06, TheFullestCertificateIsPrintedAndItsBarcodeCarriesItsRecords) {
     EXPECT_LT(simbolos[0].abajo, caja.y + caja.alto);
     std::string carga;
     cargaSegunDatos(e2e::cargaSimbolos(simbolos), documento, carga);
+
+    // Every amount whole in its box, the largest one included, and the representative's title
+    // beside the representative's name.
+    const e2e::Certificado10T c = certificadoLleno();
+    const auto palabras = testing_support::pdfWords(documento.string());
+    for (const auto& [casilla, centimos] : c.importes) {
+        SCOPED_TRACE("box " + std::to_string(casilla));
+        const std::string impreso = valorEnCaja(palabras, cajaDelFondo(100 + casilla));
+        ASSERT_FALSE(impreso.empty());
+        EXPECT_EQ(e2e::centimosImpresos(impreso), centimos) << impreso;
+    }
+    EXPECT_EQ(valorEnCaja(palabras, cajaDelFondo(125)), "99.999.999.999,99");
+    EXPECT_EQ(valorEnCaja(palabras, cajaDelFondo(16)), c.textos.at(47));
+    EXPECT_EQ(valorEnCaja(palabras, cajaDelFondo(17)), c.textos.at(48));
+    EXPECT_NE(testing_support::pdfText(documento.string()).find(c.textos.at(48)), std::string::npos);
 }
 
 // Letters beyond ASCII travel in the barcode as a reader of its code page reads them.
@@ -372,29 +402,31 @@ TEST_F(KQM10T06, TheBarcodeCarriesTheLettersOfTheRecordsAsTheyStand) {
     EXPECT_EQ(contenido(qvd("QVDPDF.TXT")), vb::encodeOrRaise(carga, vb::CodePage::Oem850) + "\r\n");
 }
 
-// The place and date of signature on the printed certificate, for the longest place the data
-// file holds and the longest dates, in both languages: every word inside the form's box, the
-// date whole after as many whole words of the place as the box leaves, and a short place whole.
-TEST_F(KQM10T06, ThePlaceAndDateOfSignatureStayInsideTheirBoxWithTheDateWhole) {
+// The place and date of signature on the printed certificate, for places of the data file's
+// full 30 characters and the longest months, in both languages: the whole line, every word
+// inside the form's box and left of the box beside it.
+TEST_F(KQM10T06, ThePlaceAndDateOfSignatureArePrintedWholeInsideTheirBox) {
     struct Firma {
         const char* idioma;
         const char* localidad;
         const char* dia;
         const char* mes;
-        std::vector<std::string> antes;  // the line's first word
-        std::vector<std::string> fecha;  // the date's words, the place's last one with its comma excepted
+        const char* linea;  // its words joined by one blank
     };
-    const std::string larga = "SAN MILLAN DE LA COGOLLA ALAVA";
-    ASSERT_EQ(larga.size(), 30u) << "the place field of the data file";
     const Firma casos[] = {
-        {"C", larga.c_str(), "30", "SEPTIEMBRE", {"En"}, {"a", "30", "de", "SEPTIEMBRE", "de", "2006"}},
-        {"E", larga.c_str(), "30", "URTARRILA", {"Non"}, {"n,", "2006.eko", "URTARRILA", "aren", "30(e)(a)n"}},
-        {"C", "BILBAO", "31", "DICIEMBRE", {"En"}, {"a", "31", "de", "DICIEMBRE", "de", "2006"}},
-        {"E", "BILBAO", "31", "ABENDUA", {"Non"}, {"n,", "2006.eko", "ABENDUA", "aren", "31(e)(a)n"}},
+        {"C", "SANTA MARIA DE LA PEÑA DE ALAV", "30", "SEPTIEMBRE",
+         "En SANTA MARIA DE LA PEÑA DE ALAV, a 30 de SEPTIEMBRE de 2006"},
+        {"E", "ARRASATE-MONDRAGON GIPUZKOA EU", "30", "SEPTIEMBRE",
+         "Non ARRASATE-MONDRAGON GIPUZKOA EU n, 2006.eko SEPTIEMBRE aren 30(e)(a)n"},
+        {"E", "SANTA MARIA DE LA PEÑA DE ALAV", "28", "URTARRILA",
+         "Non SANTA MARIA DE LA PEÑA DE ALAV n, 2006.eko URTARRILA aren 28(e)(a)n"},
+        {"C", "BILBAO", "31", "DICIEMBRE", "En BILBAO, a 31 de DICIEMBRE de 2006"},
+        {"E", "BILBAO", "31", "ABENDUA", "Non BILBAO n, 2006.eko ABENDUA aren 31(e)(a)n"},
     };
     int n = 0;
     for (const Firma& f : casos) {
         SCOPED_TRACE(std::string(f.idioma) + " " + f.localidad + " " + f.mes);
+        ASSERT_LE(vb::Len(f.localidad), 30) << "the place field of the data file";
         carpeta("firma_" + std::to_string(++n));
         e2e::Certificado10T c;
         c.idioma = f.idioma;
@@ -407,35 +439,19 @@ TEST_F(KQM10T06, ThePlaceAndDateOfSignatureStayInsideTheirBoxWithTheDateWhole) {
         const auto documentos = pdfs();
         ASSERT_EQ(documentos.size(), 1u);
 
-        // The words on the box's line, left of its right-hand neighbour, in points.
+        // The words on the box's line, in points; none reaches the box beside it.
         const Caja caja = cajaDelFondo(29, std::string("1001") + f.idioma + ".SVG");
         const Caja vecina = cajaDelFondo(30, std::string("1001") + f.idioma + ".SVG");
-        std::vector<testing_support::PdfWord> linea;
-        for (const auto& w : testing_support::pdfWords(documentos[0].string()))
-            if (w.page == 1 && w.yMin * 20 >= caja.y && w.yMax * 20 <= caja.y + caja.alto && w.xMin * 20 < vecina.x)
-                linea.push_back(w);
-        ASSERT_GT(linea.size(), f.fecha.size() + 1);
-        for (const auto& w : linea) {
+        std::string linea;
+        for (const auto& w : testing_support::pdfWords(documentos[0].string())) {
+            if (w.page != 1 || w.yMin * 20 < caja.y || w.yMax * 20 > caja.y + caja.alto || w.xMin * 20 >= vecina.x)
+                continue;
             EXPECT_GE(w.xMin * 20, caja.x) << w.text;
             EXPECT_LE(w.xMax * 20, caja.x + caja.ancho) << w.text << " leaves the box";
+            EXPECT_LT(w.xMax * 20, vecina.x) << w.text;
+            if (w.yMin * 20 >= caja.y + 150) linea += (linea.empty() ? "" : " ") + w.text;  // below the caption
         }
-        EXPECT_EQ(linea.front().text, f.antes.front());
-        const std::vector<std::string> cola = [&] {
-            std::vector<std::string> t;
-            for (auto w = linea.end() - static_cast<long>(f.fecha.size()); w != linea.end(); ++w) t.push_back(w->text);
-            return t;
-        }();
-        EXPECT_EQ(cola, f.fecha) << "the date whole";
-        // The place between them: its beginning, or all of it when it fits.
-        std::string lugar;
-        for (auto w = linea.begin() + 1; w != linea.end() - static_cast<long>(f.fecha.size()); ++w)
-            lugar += (lugar.empty() ? "" : " ") + w->text;
-        if (!lugar.empty() && lugar.back() == ',') lugar.pop_back();
-        EXPECT_FALSE(lugar.empty());
-        const std::string entero = f.localidad;
-        EXPECT_EQ(entero.substr(0, lugar.size()), lugar) << "the beginning of the place";
-        EXPECT_TRUE(lugar.size() == entero.size() || entero[lugar.size()] == ' ') << "its whole words: " << lugar;
-        if (entero == "BILBAO") EXPECT_EQ(lugar, "BILBAO");
+        EXPECT_EQ(linea, f.linea);
     }
 }
 

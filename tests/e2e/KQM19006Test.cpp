@@ -44,6 +44,7 @@ const std::map<long, long> SignoDe = {{114, 113}, {212, 211}, {215, 214}};
 struct Catalogo190 {
     std::map<long, long> contadorDeCasilla;          // box -> counter of the amount's property
     std::map<long, std::pair<long, long>> impresos;  // counter -> (x, y) on page 19001, twips
+    std::map<long, std::pair<long, long>> presentador;  // the same on the presenter's page 19011
 
     Catalogo190() {
         auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
@@ -51,11 +52,13 @@ struct Catalogo190 {
         for (long i = 1; i <= casillas->count(); ++i)
             contadorDeCasilla[std::stol(casillas->item(i).item("PARTIDA"))] =
                 std::stol(casillas->item(i).item("CONTADOR"));
-        auto campos = UTL_BAS::colConsultaDAO(
-            *base, "SELECT CONTADORPARTIDA, PX, PY FROM MI_DEFIMP_CAMPOS WHERE ID_PAGINA = '19001'", 0);
-        for (long i = 1; i <= campos->count(); ++i) {
-            const auto& f = campos->item(i);
-            impresos[std::stol(f.item("CONTADORPARTIDA"))] = {std::stol(f.item("PX")), std::stol(f.item("PY"))};
+        for (auto [pagina, campos] : {std::pair{"19001", &impresos}, std::pair{"19011", &presentador}}) {
+            auto filas = UTL_BAS::colConsultaDAO(
+                *base, std::string("SELECT CONTADORPARTIDA, PX, PY FROM MI_DEFIMP_CAMPOS WHERE ID_PAGINA = '") + pagina + "'", 0);
+            for (long i = 1; i <= filas->count(); ++i) {
+                const auto& f = filas->item(i);
+                (*campos)[std::stol(f.item("CONTADORPARTIDA"))] = {std::stol(f.item("PX")), std::stol(f.item("PY"))};
+            }
         }
     }
 };
@@ -159,12 +162,14 @@ protected:
         return e2e::cargaSimbolos(e2e::simbolosImpresos(pdf, pagina, 300, dir / "paginas"));
     }
 
-    // The printed text of a field of page 19001: the words of its line from its left edge up to
-    // the next field's.
-    static std::string impreso(const std::vector<testing_support::PdfWord>& palabras, int pagina, long contador) {
-        const auto [x, y] = catalogo->impresos.at(contador);
+    // The printed text of a field of page 19001 (or of the page whose fields are `campos`): the
+    // words of its line from its left edge up to the next field's.
+    static std::string impreso(const std::vector<testing_support::PdfWord>& palabras, int pagina, long contador,
+                               const std::map<long, std::pair<long, long>>* campos = nullptr) {
+        if (!campos) campos = &catalogo->impresos;
+        const auto [x, y] = campos->at(contador);
         long hasta = 12000;
-        for (const auto& [otro, posicion] : catalogo->impresos)
+        for (const auto& [otro, posicion] : *campos)
             if (posicion.second == y && posicion.first > x) hasta = std::min(hasta, posicion.first);
         std::string texto;
         for (const auto& w : palabras)
@@ -357,6 +362,56 @@ TEST_F(KQM19006, CollectiveDisketteRoadPrintsFormsBarcodesAndLabels) {
         EXPECT_EQ(fs::status(qvdpdf).permissions() & fs::perms::group_all, fs::perms::none);
     }
     EXPECT_EQ(copias, 1);
+}
+
+// The widest amounts the records carry, positive and negative, printed whole on the
+// declarations' pages and on the presenter's: A declares the largest payment and withholding
+// and months at both ends, B the most negative payments, C a negative total of 15 characters.
+TEST_F(KQM19006, TheLargestAndMostNegativeAmountsArePrintedWhole) {
+    carpeta("extremos");
+    const std::int64_t techo = 9999999999999, mes = 99999999999;
+    e2e::Declarante190 a, b, c;
+    a.perceptores = {{"87654321X", "PEREZ MARTIN LUIS", "A", 0, techo, techo - 1, {}}};
+    const std::map<int, std::int64_t> meses = {{820, -12345678901}, {821, mes}, {822, -mes}};
+    std::int64_t suma = 0;
+    for (int contador = 820; contador <= 831; ++contador) {
+        const std::int64_t importe = meses.count(contador) ? meses.at(contador) : 0;
+        a.otros8[contador] = std::to_string(importe);
+        suma += importe;
+    }
+    a.otros8[832] = std::to_string(suma);
+    b.nif = "A48000004";
+    b.referencia = "REF0000000002";
+    b.perceptores = {{"44556677L", "URIARTE GOIKOETXEA JON", "A", 0, techo, 0, {{211, "N"}, {218, "2005"}}}};
+    c.nif = e2e::nifSociedad(1234567);
+    c.referencia = "REF0000000003";
+    c.perceptores = {{"12345678Z", "GARCIA LOPEZ ANA", "A", 0, 12345678901, 0, {{211, "N"}, {218, "2005"}}}};
+    const e2e::Presentador190 p;
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({a, b, c}, &p));
+    EXPECT_EQ(ejecutar(parametros()), 0);
+    EXPECT_EQ(codigos().back(), "102") << ::testing::PrintToString(codigos());
+
+    // The recipient's copy: the presenter's page, then one page for each declaration.
+    const auto palabras = testing_support::pdfWords(copiaImpresa(dir / "impresos", p.nif, false).string());
+    struct Importe {
+        int pagina;
+        long contador;
+        std::int64_t centimos;
+    };
+    std::vector<Importe> esperados = {{2, 114, techo}, {2, 115, techo - 1}, {2, 832, suma}, {3, 114, -techo},
+                                      {4, 114, -12345678901}};
+    for (const auto& [contador, importe] : meses) esperados.push_back({2, contador, importe});
+    for (const auto& e : esperados) {
+        SCOPED_TRACE("page " + std::to_string(e.pagina) + " counter " + std::to_string(e.contador));
+        EXPECT_EQ(e2e::centimosImpresos(impreso(palabras, e.pagina, e.contador)), e.centimos);
+    }
+    EXPECT_EQ(impreso(palabras, 2, 114), "99.999.999.999,99");
+    EXPECT_EQ(impreso(palabras, 3, 114), "-99.999.999.999,99");
+    EXPECT_EQ(impreso(palabras, 2, 820), "-123.456.789,01");
+    EXPECT_EQ(impreso(palabras, 2, 822), "-999.999.999,99");
+    // The presenter's totals of the three declarations.
+    EXPECT_EQ(impreso(palabras, 1, 963, &catalogo->presentador), "-123.456.789,01");
+    EXPECT_EQ(impreso(palabras, 1, 964, &catalogo->presentador), "99.999.999.999,98");
 }
 
 TEST_F(KQM19006, ADeclarationTooLargeForItsBarcodeSheetIsPrintedWithoutIt) {

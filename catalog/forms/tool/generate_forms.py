@@ -26,6 +26,9 @@ RIGHT = PAGE_W - 700
 
 DOCUMENT = "190"
 
+# Room for the widest amount the modules accept with its sign: -99.999.999.999,99.
+AMOUNT_CHARS = 18
+
 
 class Box:
     def __init__(self, contador, cas, eus, x, y, chars, align="I", numero="", tipo="T", w=None, h=BOX_H,
@@ -198,19 +201,19 @@ p19001.section(6540, 4360, "Resumen de los datos incluidos en la declaración",
 y = row_y(6540, 0)
 p19001.box(112, "Número total de perceptores", "Hartzaileen guztizko kopurua", LEFT + 120, y, 9, align="D",
            numero="")
-p19001.box(114, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 3240, y, 18,
+p19001.box(114, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 3240, y, AMOUNT_CHARS,
            align="D", numero="01")
 p19001.box(115, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-           LEFT + 6440, y, 18, align="D", numero="02")
+           LEFT + 6440, y, AMOUNT_CHARS, align="D", numero="02")
 months = [("Enero", "Urtarrila"), ("Febrero", "Otsaila"), ("Marzo", "Martxoa"), ("Abril", "Apirila"),
           ("Mayo", "Maiatza"), ("Junio", "Ekaina"), ("Julio", "Uztaila"), ("Agosto", "Abuztua"),
           ("Septiembre", "Iraila"), ("Octubre", "Urria"), ("Noviembre", "Azaroa"), ("Diciembre", "Abendua")]
 for i, (cas, eus) in enumerate(months):
     col, fila = divmod(i, 6)
-    p19001.box(820 + i, cas, eus, LEFT + 120 + col * 5300, row_y(6540, 1 + fila), 14, align="D",
+    p19001.box(820 + i, cas, eus, LEFT + 120 + col * 5300, row_y(6540, 1 + fila), AMOUNT_CHARS, align="D",
                numero=f"{3 + i:02d}")
 p19001.box(832, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-           LEFT + 5420, row_y(6540, 7) - 40, 14, align="D", numero="15")
+           LEFT + 5420, row_y(6540, 7) - 40, AMOUNT_CHARS, align="D", numero="15")
 signature_block(p19001, 11020, 950, 951)
 p19001.barcode = (LEFT, 12480, RIGHT - LEFT, 2900)
 
@@ -274,10 +277,10 @@ def presenter_page(codigo, orden, internet):
         page.box(10, "Número de perceptores", "Hartzaile kopurua", LEFT + 2040, y, 9, align="D")
         page.box(605, "Referencia del presentador", "Aurkezlearen erreferentzia", LEFT + 3960, y, 13)
         y = row_y(5120, 1)
-        page.box(963, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 120, y, 18,
+        page.box(963, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 120, y, AMOUNT_CHARS,
                  align="D", numero="01")
         page.box(964, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-                 LEFT + 3240, y, 18, align="D", numero="02")
+                 LEFT + 3240, y, AMOUNT_CHARS, align="D", numero="02")
         page.box(952, "Colectiva por un presentador", "Aurkezle baten bidezko taldekoa", LEFT + 6360, y, 1,
                  w=3000, vital="N")
         signature_block(page, 6560, 950, 951)

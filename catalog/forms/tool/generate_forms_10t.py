@@ -3,19 +3,24 @@
 generate_forms.py: its boxes, the SVG backgrounds in both languages (catalog/forms/1001C.SVG and
 1001E.SVG) and the print definition rows of document "10T" in catalog/TELKAR06/.
     python3 catalog/forms/tool/generate_forms_10t.py
-Counters are those of the module's objects (MI_OBJETOS of TELKAR06): the persons 11-16, the
+Counters are those of the module's objects (MI_OBJETOS of TELKAR06): the persons 11-17, the
 certificate 21-30, box n of the form 100 + n, the barcode image 56.
 """
 import os
 
 import generate_forms as g
-from generate_forms import LEFT, Page, row_y
+from generate_forms import AMOUNT_CHARS, LEFT, Page, row_y
 
 DOCUMENT = "10T"
 
 
+# The signature line at its longest: the Basque wording around a 30-character place and a
+# 10-character month, "Non " + place + " n, " + year + ".eko  " + month + " aren  " + day + "(e)(a)n".
+SIGNATURE_CHARS = 74
+
+
 def amount(page, casilla, cas, eus, x, y):
-    page.box(100 + casilla, cas, eus, x, y, 15, align="D", numero=f"{casilla:02d}")
+    page.box(100 + casilla, cas, eus, x, y, AMOUNT_CHARS, align="D", numero=f"{casilla:02d}")
 
 
 p1001 = Page("1001", 1, "1", "Certificado de retenciones", "Atxikipenen ziurtagiria",
@@ -35,6 +40,7 @@ p1001.box(14, "Apellidos y nombre o razón social", "Abizenak eta izena edo sozi
 y = row_y(2640, 1)
 p1001.box(15, "NIF del representante", "Ordezkariaren IFZ", LEFT + 120, y, 9)
 p1001.box(16, "Apellidos y nombre del representante", "Ordezkariaren abizenak eta izena", LEFT + 1600, y, 40)
+p1001.box(17, "Cargo del representante", "Ordezkariaren kargua", LEFT + 5720, y, 40)
 
 COLS4 = [LEFT + 120, LEFT + 2700, LEFT + 5280, LEFT + 7860]
 COLS3 = [LEFT + 120, LEFT + 3500, LEFT + 6880]
@@ -80,9 +86,9 @@ for i, (b, cas, eus) in enumerate(pares):
 
 p1001.section(12840, 3500, "Fecha y firma", "Data eta sinadura")
 y = row_y(12840, 0)
-p1001.box(29, "Lugar y fecha", "Tokia eta data", LEFT + 120, y, 55)
-p1001.box(30, "Versión del programa", "Programaren bertsioa", LEFT + 5700, y, 20)
-p1001.notes.append((LEFT + 8000, y + 300, "Firma:", "Sinadura:"))
+p1001.box(29, "Lugar y fecha", "Tokia eta data", LEFT + 120, y, SIGNATURE_CHARS)
+p1001.box(30, "Versión del programa", "Programaren bertsioa", LEFT + 7500, y, 20)
+p1001.notes.append((LEFT + 9700, y + 300, "Firma:", "Sinadura:"))
 # The barcode image is about 9,850 by 2,300 twips.
 p1001.box(56, "Código de barras", "Barra-kodea", LEFT + 120, row_y(12840, 1), 0, tipo="B", w=10266, h=2600,
           vital="N")
