@@ -1,11 +1,11 @@
 #include "platform/print/Printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -134,7 +134,8 @@ bool Printer::placePdf() {
         const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
         for (int copy = 1;; ++copy) {
             const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
-            if (std::filesystem::exists(path)) continue;
+            std::error_code error;
+            if (std::filesystem::exists(path, error)) continue;
             if (pdfAside_->placeAsNewTarget(path)) {
                 outputFile_ = path.string();
                 return true;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -14,18 +15,27 @@
 #include "platform/os/Paths.h"
 #include "support/AtOnce.h"
 #include "support/FileChecks.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::namesIn;
 
-std::set<std::string> namesStartingWith(const std::string& start) {
-    std::set<std::string> names;
-    for (const auto& name : namesIn(os::userTempFolder()))
-        if (name.rfind(start, 0) == 0) names.insert(name);
-    return names;
-}
+// The runs' temporary folder, one of the test's own.
+class RunsAtOnce : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("TMPDIR")) saved = before;
+        setenv("TMPDIR", temp.path().c_str(), 1);
+    }
+    void TearDown() override { saved.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", saved.c_str(), 1); }
+
+    static std::set<std::string> leftInFolder() { return namesIn(os::userTempFolder()); }
+
+    testing_support::TempDir temp;
+    std::string saved;
+};
 
 // The run that has made its mark and not yet taken it when another run's start finds the mark.
 struct StartingRun {
@@ -41,32 +51,28 @@ struct StartingRun {
     }
 };
 
-TEST(TempRun, AMarkThatARunHasMadeButNotYetTakenIsHeldByTheCleanerUntilItsFilesAreGone) {
-    ASSERT_TRUE(namesStartingWith("PRUEBAVENTANA").empty());
+TEST_F(RunsAtOnce, AMarkThatARunHasMadeButNotYetTakenIsHeldByTheCleanerUntilItsFilesAreGone) {
     StartingRun::cleanings = 0;
     StartingRun::mark = os::createUniqueFile("PRUEBAVENTANA", ".run");
     const std::string run = StartingRun::mark.stem().string();
     StartingRun::folder = StartingRun::mark.parent_path() / (run + "-1.d");
     os::TempRun::whileCleaning = StartingRun::takeMarkAndMakeFolder;
-    std::set<std::string> cleanerRun;
     {
         const os::TempRun cleaner("PRUEBAVENTANA");
         os::TempRun::whileCleaning = nullptr;
         EXPECT_EQ(StartingRun::cleanings, 1);
-        // The starting run could not take its mark: it makes another, and nothing of it went.
+        // The starting run could not take its mark (it makes another), so nothing of it went.
         EXPECT_FALSE(StartingRun::held.held());
         EXPECT_TRUE(!StartingRun::held.held() || fs::exists(StartingRun::folder)) << "a live run's folder went";
-        cleanerRun = namesStartingWith("PRUEBAVENTANA");
-        EXPECT_EQ(cleanerRun.count(run + ".run"), 0u) << "the ended run's mark went";
+        EXPECT_FALSE(fs::exists(StartingRun::mark)) << "the cleaner removes the mark it took";
     }
     StartingRun::held.release();
-    EXPECT_TRUE(namesStartingWith("PRUEBAVENTANA").empty());
+    EXPECT_TRUE(leftInFolder().empty());
 }
 
 // Many runs started at once, each starting again and again, each checking that what it made is
 // still there before it ends. The cleaner's window is widened: it waits in it.
-TEST(TempRun, RunsStartedAtOnceNeverLoseTheirFiles) {
-    ASSERT_TRUE(namesStartingWith("PRUEBAMUCHAS").empty());
+TEST_F(RunsAtOnce, RunsStartedAtOnceNeverLoseTheirFiles) {
     const auto results = testing_support::atOnce(8, [](int) {
         os::TempRun::whileCleaning = [](const fs::path&) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
         int lost = 0;
@@ -80,7 +86,7 @@ TEST(TempRun, RunsStartedAtOnceNeverLoseTheirFiles) {
         return std::to_string(lost);
     });
     EXPECT_EQ(results, std::vector<std::string>(8, "0")) << "files lost by each run";
-    EXPECT_TRUE(namesStartingWith("PRUEBAMUCHAS").empty());
+    EXPECT_TRUE(leftInFolder().empty());
 }
 
 }  // namespace
