@@ -134,8 +134,6 @@ bool Printer::placePdf() {
         const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
         for (int copy = 1;; ++copy) {
             const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
-            std::error_code error;
-            if (std::filesystem::exists(path, error)) continue;
             if (pdfAside_->placeAsNewTarget(path)) {
                 outputFile_ = path.string();
                 return true;
