@@ -134,18 +134,38 @@ void AsideFile::replaceTarget(bool durable) {
     if (durable) syncFolder(folderOf(target_));
 }
 
-bool AsideFile::placeAsNewTarget() {
-    if (::fsync(fd_) != 0) raiseSystemError(errno);
-    bool placed = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0;
-    if (!placed && errno != EEXIST) {
-        // A file system without that kind of rename (a network one): a second name, which is
-        // refused just as surely when the target exists.
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseSystemError(errno);
-        placed = ::link(path_.c_str(), target_.c_str()) == 0;
-        if (!placed && errno != EEXIST) raiseSystemError(errno);
-        if (placed) ::unlink(path_.c_str());
+namespace {
+
+// Gives the file `from` the name `to` while nothing has that name; false when something has.
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    // A file system without that kind of rename (a network one): a second name, which is
+    // refused just as surely when the target exists.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseSystemError(errno);
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
     }
-    if (!placed) return false;
+    if (errno == EEXIST) return false;
+    // Nor second names (some shared folders): a rename after a fresh look. A file made between
+    // the look and the rename is replaced; on such a file system nothing closes that window.
+    if (errno != EPERM && errno != EOPNOTSUPP) raiseSystemError(errno);
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) return false;
+    if (errno != ENOENT) raiseSystemError(errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) raiseSystemError(errno);
+    return true;
+}
+
+}  // namespace
+
+bool AsideFile::placeAsNewTarget() { return placeAsNewTarget(target_); }
+
+bool AsideFile::placeAsNewTarget(const fs::path& target) {
+    if (::fsync(fd_) != 0) raiseSystemError(errno);
+    if (!renameWithoutReplacing(path_, target)) return false;
+    target_ = target;
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;

@@ -30,8 +30,12 @@ public:
     // an existing file makes the file system send the new one to the disk at once.
     void replaceTarget(bool durable = true);
     // Puts the file, forced to the disk, in the target's place only while there is no target:
-    // false, and the target left as it is, when one has appeared meanwhile.
+    // false, and the target left as it is, when one has appeared meanwhile. On a file system
+    // with neither a rename that never replaces nor second names, the target is looked for just
+    // before a plain rename, and one made in between is replaced.
     bool placeAsNewTarget();
+    // The same under another name in the target's folder, which becomes the target once placed.
+    bool placeAsNewTarget(const std::filesystem::path& target);
 
 private:
     std::filesystem::path target_;

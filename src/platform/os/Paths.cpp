@@ -87,22 +87,6 @@ fs::path programFolder() {
     return executable.parent_path();
 }
 
-fs::path windowsFolder() {
-    fs::path folder;
-    if (const char* windir = std::getenv("TELVO_WINDIR"); windir && *windir) {
-        folder = windir;
-    } else if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
-        folder = fs::path(config) / "telvo" / "windows";
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        folder = fs::path(home) / ".config" / "telvo" / "windows";
-    } else {
-        folder = fs::temp_directory_path() / ("telvo-windows-" + std::to_string(::getuid()));
-    }
-    std::error_code ignored;  // a folder that cannot be made fails at the first file opened in it
-    fs::create_directories(folder, ignored);
-    return folder;
-}
-
 namespace {
 
 // Makes `folder` owner-only, or takes it when it stands already and is ours; false when the
@@ -117,37 +101,52 @@ bool ownFolder(const fs::path& folder) {
     return true;
 }
 
-// A private folder "<name>.XXXXXX" beside the taken one: the first of ours there, so that every
-// program and run of the user shares it, or a new one.
-fs::path ownFolderBeside(const fs::path& base, const std::string& name) {
-    const std::string start = name + ".";
-    std::vector<fs::path> candidates;
-    std::error_code error;
-    for (fs::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (entry.size() == start.size() + 6 && entry.rfind(start, 0) == 0) candidates.push_back(it->path());
-    }
-    std::sort(candidates.begin(), candidates.end());
-    for (const fs::path& candidate : candidates) {
+// How many fallback names are tried: another account would have to have made them all.
+constexpr int FallbackNames = 1000;
+
+fs::path fallbackName(const fs::path& base, const std::string& name, int number) {
+    return base / (name + "." + std::to_string(number));
+}
+
+// The user's folder `name` in the temporary folder, owner-only. Where another account has made
+// that name, the first of "<name>.1", "<name>.2"... that is ours instead, made where needed.
+// Every program walks the same names and mkdir lets one of those started together make a name,
+// so they all meet in one folder; and a fallback of ours that stands stays the folder after the
+// other account's is gone, so later runs still find what killed runs left there.
+fs::path ownTemporaryFolder(const std::string& name) {
+    const fs::path base = fs::temp_directory_path();
+    int free = 1;  // the first fallback name that nobody has made
+    for (; free <= FallbackNames; ++free) {
         struct stat info {};
-        if (::lstat(candidate.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-            ((info.st_mode & 077) == 0 || ::chmod(candidate.c_str(), 0700) == 0))
-            return candidate;
+        const fs::path fallback = fallbackName(base, name, free);
+        if (::lstat(fallback.c_str(), &info) != 0) break;
+        if (ownFolder(fallback)) return fallback;
     }
-    std::string pattern = (base / (start + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) raiseSystemError(errno, true);  // mode 0700
-    return pattern;
+    if (ownFolder(base / name)) return base / name;
+    for (; free <= FallbackNames; ++free)
+        if (ownFolder(fallbackName(base, name, free))) return fallbackName(base, name, free);
+    vb::raise(vb::err::PathFileAccess);
 }
 
 }  // namespace
 
-fs::path userTempFolder() {
-    const fs::path base = fs::temp_directory_path();
-    const std::string name = "telvo-" + std::to_string(::getuid());
-    if (ownFolder(base / name)) return base / name;
-    // Another account made the folder of our name: it must not keep us from working.
-    return ownFolderBeside(base, name);
+fs::path windowsFolder() {
+    fs::path folder;
+    if (const char* windir = std::getenv("TELVO_WINDIR"); windir && *windir) {
+        folder = windir;
+    } else if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+        folder = fs::path(config) / "telvo" / "windows";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        folder = fs::path(home) / ".config" / "telvo" / "windows";
+    } else {
+        return ownTemporaryFolder("telvo-windows-" + std::to_string(::getuid()));
+    }
+    std::error_code ignored;  // a folder that cannot be made fails at the first file opened in it
+    fs::create_directories(folder, ignored);
+    return folder;
 }
+
+fs::path userTempFolder() { return ownTemporaryFolder("telvo-" + std::to_string(::getuid())); }
 
 bool matchesPattern(std::string_view fileName, std::string_view pattern) {
     const std::u32string name = upper32(fileName);

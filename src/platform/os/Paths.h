@@ -17,10 +17,14 @@ std::string joinPath(std::string_view folder, std::string_view name);
 std::string nativePath(std::string_view path);
 
 fs::path programFolder();  // folder of the running executable
-fs::path windowsFolder();  // $TELVO_WINDIR, else <config dir>/telvo/windows; created on demand
-// The per-user temporary folder <temp>/telvo-<uid> (mode 0700), created on demand; where another
-// account holds that name, a private folder of the user's own beside it. Raises vb::Error
-// (61 no room for it...).
+// $TELVO_WINDIR, else <config dir>/telvo/windows, created on demand; without a home, a private
+// folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own.
+fs::path windowsFolder();
+// The per-user temporary folder <temp>/telvo-<uid> (mode 0700), created on demand. Where another
+// account holds that name, the first of <temp>/telvo-<uid>.1, .2... that is the user's own; one
+// of those that stands is the folder even once the other account's is gone, so every program
+// of the user works in one folder at a time. Raises vb::Error (61 no room for it, 75 every name
+// taken...).
 fs::path userTempFolder();
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").

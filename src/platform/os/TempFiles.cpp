@@ -80,10 +80,14 @@ TempRun::TempRun(std::string_view prefix) {
             marks.push_back(it->path());
     }
     for (const auto& mark : marks) {
+        // Held while the run's files go: a run that has made its mark and not yet taken it
+        // then fails to take it and makes another, instead of making files that would go too.
+        HeldFile ended;
+        if (ended.tryHoldOwnerOnly(mark) != HeldFile::Outcome::Held) continue;
+        if (whileCleaning) whileCleaning(mark);
         const std::string run = mark.filename().string().substr(0, base.size() + RunIdLength);
-        if (isHeld(mark)) continue;
         removeStartingWith(folder, run + "-");
-        removeIfNotHeld(mark);
+        std::filesystem::remove(mark, error);
     }
     for (int attempt = 0; !held_.held(); ++attempt) {
         if (attempt == 10) vb::raise(vb::err::PathFileAccess);

@@ -22,7 +22,7 @@ std::filesystem::path createUniqueFolder(std::string_view prefix);
 // The temporary files of one run of a job, "<prefix><run>-<n><extension>" in the temporary
 // files' folder, owner-only. The run is marked by "<prefix><run>.run", held while the object
 // lives; at its start it removes the files and folders of the runs of this prefix whose mark
-// no one holds any more (killed), and at its end its own.
+// it can take (killed runs), holding each mark until they are gone, and at its end its own.
 class TempRun {
 public:
     explicit TempRun(std::string_view prefix);
@@ -34,6 +34,9 @@ public:
     std::filesystem::path create(std::string_view extension = ".tmp");
     // A new empty folder of this run, mode 0700.
     std::filesystem::path createFolder(std::string_view extension = ".d");
+
+    // For tests: called with the mark of an ended run once it is taken, before its files go.
+    static inline void (*whileCleaning)(const std::filesystem::path& mark) = nullptr;
 
 private:
     std::string prefix_;  // "<prefix><run>-"

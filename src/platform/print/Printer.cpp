@@ -1,15 +1,16 @@
 #include "platform/print/Printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdlib>
 
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/Error.h"
@@ -39,6 +40,11 @@ std::string safeFileName(const std::string& name) {
     return result.empty() ? "Documento" : result;
 }
 
+// A PDF file that the printer names: "<stem>.pdf", then "<stem> (2).pdf"...
+std::filesystem::path numberedPdfPath(const std::filesystem::path& folder, const std::string& stem, int copy) {
+    return folder / (copy == 1 ? stem + ".pdf" : stem + " (" + std::to_string(copy) + ").pdf");
+}
+
 [[noreturn]] void printerFailed(const std::string& what) { vb::raise(PrinterError, "Error de impresora: " + what); }
 
 }  // namespace
@@ -47,7 +53,7 @@ Printer::Printer() : deviceName_(defaultPrinterName()) {}
 
 Printer::~Printer() {
     if (!painter_) return;
-    if (painter_->end() && pdfOutput_) pdfOutput_->commit();
+    if (painter_->end() && pdfAside_) placePdf();
 }
 
 std::vector<std::string> Printer::installedPrinters() {
@@ -101,28 +107,63 @@ double Printer::pageHeight() const {
     return layout.paintRect(QPageLayout::Point).height() * 20;
 }
 
+// The file of the document that begins: the caller's, else the first name of its stem that no
+// file has yet.
 std::string Printer::nextPdfPath() const {
     if (!pdfFile_.empty()) return pdfFile_;
     const std::filesystem::path folder = outputFolder();
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::string stem = safeFileName(documentName_);
-    std::filesystem::path path = folder / (stem + ".pdf");
-    for (int copy = 2; std::filesystem::exists(path); ++copy)
-        path = folder / (stem + " (" + std::to_string(copy) + ").pdf");
+    std::filesystem::path path = numberedPdfPath(folder, pdfStem_, 1);
+    for (int copy = 2; std::filesystem::exists(path); ++copy) path = numberedPdfPath(folder, pdfStem_, copy);
     return path.string();
 }
 
-void Printer::beginDocument() {
-    if (deviceName_ == PdfPrinterName) {
-        namedByPrinter_ = pdfFile_.empty();
-        outputFile_ = nextPdfPath();
-        pdfOutput_ = std::make_unique<QSaveFile>(QString::fromStdString(outputFile_));
-        if (!pdfOutput_->open(QIODevice::WriteOnly)) {
-            pdfOutput_.reset();
-            outputFile_.clear();
-            printerFailed(deviceName_);
+// Puts the ended document's file in its place: over the caller's file; under a name of the
+// printer's only while no file has it, so that runs printing into one folder at once each keep
+// their documents: the next free name where another has just taken this one.
+bool Printer::placePdf() {
+    try {
+        if (!pdfOutput_->flush()) return false;
+        pdfOutput_->close();
+        if (pdfOutput_->error() != QFileDevice::NoError) return false;
+        if (pdfStem_.empty()) {
+            pdfAside_->replaceTarget();
+            return true;
         }
+        const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
+        for (int copy = 1;; ++copy) {
+            const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
+            if (pdfAside_->placeAsNewTarget(path)) {
+                outputFile_ = path.string();
+                return true;
+            }
+        }
+    } catch (const vb::Error&) {
+        return false;
+    }
+}
+
+void Printer::beginDocument() {
+    // A document that cannot begin leaves nothing behind.
+    const auto failed = [this]() {
+        device_.reset();
+        pdfOutput_.reset();
+        pdfAside_.reset();
+        pdfStem_.clear();
+        outputFile_.clear();
+        printerFailed(deviceName_);
+    };
+    if (deviceName_ == PdfPrinterName) {
+        pdfStem_ = pdfFile_.empty() ? safeFileName(documentName_) : std::string();
+        outputFile_ = nextPdfPath();
+        try {
+            pdfAside_ = std::make_unique<os::AsideFile>(outputFile_);
+        } catch (const vb::Error&) {
+            failed();
+        }
+        pdfOutput_ = std::make_unique<QFile>();
+        if (!pdfOutput_->open(pdfAside_->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) failed();
         auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
         writer->setResolution(static_cast<int>(TwipsPerInch));
         writer->setPageLayout(pageLayout());
@@ -140,12 +181,7 @@ void Printer::beginDocument() {
         device_ = std::move(device);
     }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(device_.get())) {
-        device_.reset();
-        pdfOutput_.reset();
-        outputFile_.clear();
-        printerFailed(deviceName_);
-    }
+    if (!painter->begin(device_.get())) failed();
     painter_ = std::move(painter);
     pdfFile_.clear();  // used; a file set from now on is the next document's
     page_ = 1;
@@ -192,8 +228,8 @@ void Printer::endDoc() {
         }
     }
     bool ended = painter_->end();
-    if (ended && pdfOutput_) ended = pdfOutput_->commit();
-    const bool tell = ended && pdfOutput_ && namedByPrinter_;
+    if (ended && pdfAside_) ended = placePdf();
+    const bool tell = ended && pdfAside_ && !pdfStem_.empty();
     resetDocument();
     if (!ended) {
         outputFile_.clear();
@@ -244,7 +280,7 @@ void Printer::killDoc() {
     }
     if (auto* device = dynamic_cast<QPrinter*>(device_.get())) device->abort();
     painter_->end();
-    resetDocument();  // an uncommitted PDF file is discarded
+    resetDocument();  // a PDF file not yet placed is discarded
     outputFile_.clear();
 }
 
@@ -259,10 +295,11 @@ void Printer::forgetUnstartedDocument() {
 void Printer::resetDocument() {
     documentName_.clear();
     fromPaperCorner_ = false;
-    namedByPrinter_ = false;
+    pdfStem_.clear();
     painter_.reset();
     device_.reset();
     pdfOutput_.reset();
+    pdfAside_.reset();
     page_ = 0;
     pendingPages_ = 0;
     setCurrentX(0);

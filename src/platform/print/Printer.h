@@ -13,9 +13,13 @@
 
 #include "platform/print/PageCanvas.h"
 
+class QFile;
 class QPagedPaintDevice;
 class QPainter;
-class QSaveFile;
+
+namespace os {
+class AsideFile;
+}
 
 namespace print {
 
@@ -42,15 +46,17 @@ public:
     // from the next document.
     bool selectPrinter(const std::string& name);
 
-    // PDF target: the file of the next document (forgotten when that document is ended or
-    // abandoned before anything was drawn). Without one, documents go to a new file named
-    // after the document in the output folder.
+    // PDF target: the file of the next document, replaced when it stands (forgotten when that
+    // document is ended or abandoned before anything was drawn). Without one, documents go to
+    // a new file named after the document in the output folder, "<name>.pdf" or, where a file
+    // has that name when the document ends, the first free "<name> (<n>).pdf".
     void setPdfFile(const std::string& path) { pdfFile_ = path; }
     // Folder of PDF documents without a file of their own: $TELVO_PRINT_DIR, else the
     // user's documents folder (under tests, a folder in the user's temporary folder).
     std::filesystem::path outputFolder() const;
     void setOutputFolder(const std::filesystem::path& folder) { outputFolder_ = folder; }
-    // The PDF file of the current or last document; empty for a printer.
+    // The PDF file of the current or last document (of the current one, the name it is meant to
+    // have); empty for a printer.
     const std::string& outputFile() const { return outputFile_; }
 
     // The name the job is queued under, the PDF title and the PDF file's name. It is the
@@ -105,6 +111,7 @@ private:
     void resetDocument();
     void forgetUnstartedDocument();
     std::string nextPdfPath() const;
+    bool placePdf();
     QPageLayout pageLayout() const;
     struct WrittenFiles {
         std::string heading;
@@ -118,7 +125,7 @@ private:
     std::string outputFile_;
     std::string documentName_;
     bool fromPaperCorner_ = false;
-    bool namedByPrinter_ = false;  // the open document's PDF file was named by the printer
+    std::string pdfStem_;  // the name of the open document's PDF file without its number, when the printer names it
     std::string language_ = "C";
     int noticeGroups_ = 0;
     std::vector<std::string> gatheredFiles_;
@@ -127,8 +134,9 @@ private:
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;
     int pendingPages_ = 0;
-    // PDF target: the document is written aside and replaces the file only once ended.
-    std::unique_ptr<QSaveFile> pdfOutput_;
+    // PDF target: the document is written aside and takes its file's name only once ended.
+    std::unique_ptr<os::AsideFile> pdfAside_;
+    std::unique_ptr<QFile> pdfOutput_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -9,10 +9,15 @@
 #include <cstdlib>
 #include <functional>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
+#include "support/AtOnce.h"
+#include "support/ChildProcess.h"
 #include "support/ErrorOf.h"
 #include "support/FileChecks.h"
 #include "support/TempDir.h"
@@ -193,32 +198,55 @@ TEST(Paths, TemporaryFilesAreUniqueAndPrivate) {
     fs::remove(folder);
 }
 
-TEST(Paths, ATemporaryFolderThatAnotherAccountMadeGivesWayToAPrivateOneOfOurOwn) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
-    constexpr uid_t Otra = 65534;
-    TempDir temp;
-    struct Tmpdir {
-        std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        explicit Tmpdir(const fs::path& p) { setenv("TMPDIR", p.c_str(), 1); }
-        ~Tmpdir() { before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1); }
-    } tmpdir(temp.path());
-    const std::string ours = "telvo-" + std::to_string(::getuid());
-    // Our name, and one like the private folders, both made by the other account (open to all).
-    const fs::path taken = temp.path() / ours, lookalike = temp.path() / (ours + ".AAAAAA");
-    for (const fs::path& folder : {taken, lookalike}) {
-        fs::create_directory(folder);
-        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-        ASSERT_EQ(::chown(folder.c_str(), Otra, Otra), 0);
+// Names in a temporary folder of the test's own that another account made, open to all; and the
+// environment that decides the user's folders, set for the test and put back after it.
+class OtherAccount : public ::testing::Test {
+protected:
+    static constexpr uid_t Other = 65534;
+
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
+        set("TMPDIR", temp.path().c_str());
     }
+    void TearDown() override {
+        for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+    void set(const std::string& name, const char* value) {
+        if (!saved.count(name)) {
+            const char* before = std::getenv(name.c_str());
+            saved[name] = before ? std::optional<std::string>(before) : std::nullopt;
+        }
+        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+
+    fs::path takenByOther(const std::string& name) {
+        const fs::path folder = temp.path() / name;
+        fs::create_directory(folder);
+        EXPECT_EQ(::chmod(folder.c_str(), 0777), 0);
+        EXPECT_EQ(::chown(folder.c_str(), Other, Other), 0);
+        return folder;
+    }
+
+    static void expectOurPrivateFolder(const fs::path& folder) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(folder.c_str(), &info), 0) << folder;
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, ::getuid());
+        EXPECT_EQ(modeOf(folder), 0700u);
+    }
+
+    TempDir temp;
+    const std::string ours = "telvo-" + std::to_string(::getuid());
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST_F(OtherAccount, ATemporaryFolderThatAnotherAccountMadeGivesWayToAPrivateOneOfOurOwn) {
+    // Our name, and the first of the fallback names, both made by the other account.
+    const fs::path taken = takenByOther(ours), lookalike = takenByOther(ours + ".1");
     const fs::path own = os::userTempFolder();
-    EXPECT_EQ(own.parent_path(), temp.path());
-    EXPECT_NE(own, taken);
-    EXPECT_NE(own, lookalike);
-    struct stat info {};
-    ASSERT_EQ(::lstat(own.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_uid, ::getuid());
-    EXPECT_EQ(modeOf(own), 0700u);
+    EXPECT_EQ(own, temp.path() / (ours + ".2"));
+    expectOurPrivateFolder(own);
     // One folder for every user of it, in this program and the next.
     EXPECT_EQ(os::userTempFolder(), own);
     const pid_t next = ::fork();
@@ -234,6 +262,43 @@ TEST(Paths, ATemporaryFolderThatAnotherAccountMadeGivesWayToAPrivateOneOfOurOwn)
     }
     EXPECT_TRUE(fs::is_empty(taken));
     EXPECT_TRUE(fs::is_empty(lookalike));
+}
+
+TEST_F(OtherAccount, ProgramsStartedAtOnceShareOneFallbackFolder) {
+    takenByOther(ours);
+    const auto folders = testing_support::atOnce(8, [](int) { return os::userTempFolder().string(); });
+    ASSERT_EQ(folders.size(), 8u);
+    EXPECT_EQ(std::set<std::string>(folders.begin(), folders.end()), std::set<std::string>{temp.file(ours + ".1")});
+    EXPECT_EQ(testing_support::namesIn(temp.path()), (std::set<std::string>{ours, ours + ".1"}));
+}
+
+TEST_F(OtherAccount, TheFallbackStaysTheFolderOnceTheOtherAccountsIsGoneSoWhatKilledRunsLeftThereGoes) {
+    const fs::path taken = takenByOther(ours);
+    const fs::path own = os::userTempFolder();
+    testing_support::killedWhile([] { std::ofstream((new os::TempRun("PRUEBA"))->create(".MDB")) << "left"; });
+    const std::set<std::string> left = testing_support::namesIn(own);
+    ASSERT_EQ(left.size(), 2u) << "the killed run's mark and file";
+    fs::remove(taken);
+    EXPECT_EQ(os::userTempFolder(), own);
+    {
+        os::TempRun next("PRUEBA");
+        for (const auto& name : left) EXPECT_FALSE(fs::exists(own / name)) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(own));
+    EXPECT_FALSE(fs::exists(taken));
+}
+
+TEST_F(OtherAccount, AWindowsFolderInTheTemporaryFolderIsOurOwnToo) {
+    for (const char* name : {"TELVO_WINDIR", "XDG_CONFIG_HOME", "HOME"}) set(name, nullptr);
+    const std::string windows = "telvo-windows-" + std::to_string(::getuid());
+    EXPECT_EQ(os::windowsFolder(), temp.path() / windows);
+    expectOurPrivateFolder(temp.path() / windows);
+    fs::remove(temp.path() / windows);
+    const fs::path taken = takenByOther(windows);
+    std::ofstream(taken / "QVD.INI") << "[Planted]";
+    const fs::path own = os::windowsFolder();
+    EXPECT_EQ(own, temp.path() / (windows + ".1"));
+    expectOurPrivateFolder(own);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "support/FileChecks.h"
 #include "support/PdfInspection.h"
 #include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
@@ -154,6 +156,32 @@ TEST_F(PrinterTest, ADocumentReplacesItsFileOnlyOnceEnded) {
     printer->endDoc();
     EXPECT_EQ(printer->outputFile(), dir.file("next.pdf"));
     EXPECT_EQ(pdfWord(dir.file("next.pdf"), "next").page, 1);
+}
+
+// Two runs printing documents of one title into one folder at once (one account's documents
+// folder): each keeps its document under a name of its own and tells that name; one abandoned
+// leaves nothing.
+TEST_F(PrinterTest, DocumentsOfOneTitleEndedAtOnceInOneFolderEachKeepTheirOwnFile) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    print::Printer first, second, abandoned;
+    for (print::Printer* printer : {&first, &second, &abandoned}) {
+        printer->setOutputFolder(dir.path());
+        printer->setDocumentName("Modelo 190 B12345678");
+    }
+    first.printLine("primero");
+    second.printLine("segundo");
+    abandoned.printLine("abandonado");
+    dialogs->expectMessage("'" + dir.file("Modelo 190 B12345678.pdf") + "'");
+    first.endDoc();
+    dialogs->expectMessage("'" + dir.file("Modelo 190 B12345678 (2).pdf") + "'");
+    second.endDoc();
+    abandoned.killDoc();
+    EXPECT_EQ(first.outputFile(), dir.file("Modelo 190 B12345678.pdf"));
+    EXPECT_EQ(second.outputFile(), dir.file("Modelo 190 B12345678 (2).pdf"));
+    EXPECT_EQ(pdfWord(first.outputFile(), "primero").page, 1);
+    EXPECT_EQ(pdfWord(second.outputFile(), "segundo").page, 1);
+    EXPECT_EQ(testing_support::namesIn(dir.path()),
+              (std::set<std::string>{"Modelo 190 B12345678.pdf", "Modelo 190 B12345678 (2).pdf"}));
 }
 
 TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
