@@ -97,9 +97,9 @@ std::string comoCuenta(uid_t cuenta, const std::function<std::string()>& trabajo
 
 pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const std::vector<std::string>& entorno,
                        const std::string& error) {
-    std::vector<std::string> env;
+    // The variables given come first, so that they are the ones read.
+    std::vector<std::string> env = entorno;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.insert(env.end(), entorno.begin(), entorno.end());
     std::vector<char*> argumentos, variables;
     for (const auto& a : argv) argumentos.push_back(const_cast<char*>(a.c_str()));
     argumentos.push_back(nullptr);
