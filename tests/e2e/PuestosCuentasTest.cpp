@@ -273,6 +273,60 @@ TEST(PuestosCuentas, ALockLeftByTheOtherAccountsKilledRunBlocksNothing) {
     EXPECT_EQ(copiasEn(archivo), 2u);
 }
 
+// Message `numero` of group PAN in the language, from the program's catalogue.
+std::string mensaje(int numero, const std::string& idioma) {
+    auto catalogo = db::Database::open((instalables() / "DIVIVE06.MDB").string(), db::OpenMode::ReadOnly);
+    auto fila = catalogo->openRecordset(std::string("SELECT ") + (idioma == "E" ? "TXT_EUS" : "TXT_CAS") +
+                                        " FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = " + std::to_string(numero));
+    return fila->eof() ? "<no message " + std::to_string(numero) + ">" : fila->field(0).text();
+}
+
+const std::string Cierre =
+    "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
+
+TEST(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTheCause) {
+    struct Caso {
+        const char* nombre;
+        int mensaje;
+        std::function<fs::path(const Oficina&)> preparar;  // the folder named
+    };
+    const Caso casos[] = {
+        {"a users folder the other account made for itself", 130,
+         [](const Oficina& o) {
+             const fs::path usuarios = o.trabajo / "_Usuarios";
+             fs::create_directory(usuarios);
+             ::chown(usuarios.c_str(), CuentaA, testing_support::GrupoPuestos);
+             ::chmod(usuarios.c_str(), 0755);
+             return usuarios;
+         }},
+        {"a work folder the group may only read", 131,
+         [](const Oficina& o) {
+             const fs::path usuarios = o.trabajo / "_Usuarios";
+             fs::create_directory(usuarios);
+             ::chown(usuarios.c_str(), CuentaA, testing_support::GrupoPuestos);
+             ::chmod(usuarios.c_str(), 02770);
+             ::chmod(o.trabajo.c_str(), 02750);
+             return o.trabajo;
+         }},
+    };
+    for (const auto& caso : casos) {
+        for (const std::string idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(caso.nombre) + ", language " + idioma);
+            Oficina o(CuentaA);
+            const fs::path carpeta = caso.preparar(o);
+            o.b.anotar("Opciones", "Idioma", idioma);
+            Ejecucion programa(o.b, "TELVO_2006");
+            EXPECT_EQ(programa.fin(), 1);
+            const std::string dichos = programa.dicho();
+            EXPECT_NE(dichos.find("Narvesko Foru Aldundia: " + mensaje(caso.mensaje, idioma) + "\r\n" +
+                                  carpeta.string() + "\r\nPermiso denegado [Aceptar]"),
+                      std::string::npos)
+                << dichos;
+            EXPECT_NE(dichos.find(Cierre), std::string::npos) << dichos;
+        }
+    }
+}
+
 TEST(PuestosCuentas, APrivateFolderKeepsItsModes) {
     testing_support::TempDir dir;
     ::chmod(dir.path().c_str(), 0711);
