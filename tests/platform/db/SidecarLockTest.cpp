@@ -52,7 +52,7 @@ TEST(SidecarLock, ALockFileIsMadeForTheGroupOfASharedFolder) {
 
 // A lock file left by the other account (a killed run, or one made before the folder was
 // shared) is only readable here: it is locked through a read-only descriptor, and a holder's
-// lock is still seen.
+// lock is still seen; a folder where no lock file can be made still fails.
 TEST(SidecarLock, ALockFileThisAccountMayNotWriteStillLocks) {
     CarpetaCompartida c;
     const int fd = ::open(c.cerrojo.c_str(), O_RDWR | O_CREAT, 0644);
@@ -73,10 +73,9 @@ TEST(SidecarLock, ALockFileThisAccountMayNotWriteStillLocks) {
     EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Exclusive), "in use");
     ::close(dejado);
     ::close(fd);
-}
 
-TEST(SidecarLock, AFolderWhereNoLockFileCanBeMadeRaisesPermission) {
-    CarpetaCompartida c;
+    // Where no lock file can be made at all, that is still told.
+    fs::remove(c.cerrojo);
     ASSERT_EQ(::chmod(c.carpeta.c_str(), 02750), 0);
     EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Shared), "error " + std::to_string(vb::err::PermissionDenied));
 }
