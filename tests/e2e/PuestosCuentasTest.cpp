@@ -31,6 +31,14 @@ namespace fs = std::filesystem;
 using testing_support::CuentaA;
 using testing_support::CuentaB;
 
+// Only the administrator can run programs as other accounts.
+class PuestosCuentas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    }
+};
+
 bool esperar(const std::function<bool()>& condicion) {
     for (int i = 0; i < 600; ++i) {
         if (condicion()) return true;
@@ -194,7 +202,7 @@ struct Oficina {
     return ::testing::AssertionSuccess();
 }
 
-TEST(PuestosCuentas, EachAccountStartsWhileTheOtherRunsAfterItsRunEndedAndAfterItWasKilled) {
+TEST_F(PuestosCuentas, EachAccountStartsWhileTheOtherRunsAfterItsRunEndedAndAfterItWasKilled) {
     for (const auto [primera, segunda] : {std::pair{CuentaA, CuentaB}, std::pair{CuentaB, CuentaA}}) {
         SCOPED_TRACE("first account " + std::to_string(primera));
         Oficina o(primera);
@@ -236,7 +244,7 @@ std::size_t copiasEn(const fs::path& archivo) {
     return n;
 }
 
-TEST(PuestosCuentas, CopiesOfBothAccountsStartedAtOnceAreBothKeptOrTheOneNotKeptIsTold) {
+TEST_F(PuestosCuentas, CopiesOfBothAccountsStartedAtOnceAreBothKeptOrTheOneNotKeptIsTold) {
     Oficina o(CuentaA);
     const fs::path archivo = o.trabajo / "TELVO_2006.VRX";
     o.a.copiarEn(o.trabajo);
@@ -256,7 +264,7 @@ TEST(PuestosCuentas, CopiesOfBothAccountsStartedAtOnceAreBothKeptOrTheOneNotKept
     }
 }
 
-TEST(PuestosCuentas, ALockLeftByTheOtherAccountsKilledRunBlocksNothing) {
+TEST_F(PuestosCuentas, ALockLeftByTheOtherAccountsKilledRunBlocksNothing) {
     Oficina o(CuentaA);
     const fs::path archivo = o.trabajo / "TELVO_2006.VRX";
     // The other account's copy was killed while it held the archive.
@@ -284,7 +292,7 @@ std::string mensaje(int numero, const std::string& idioma) {
 const std::string Cierre =
     "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
 
-TEST(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTheCause) {
+TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTheCause) {
     struct Caso {
         const char* nombre;
         int mensaje;
@@ -327,7 +335,7 @@ TEST(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTheC
     }
 }
 
-TEST(PuestosCuentas, APrivateFolderKeepsItsModes) {
+TEST_F(PuestosCuentas, APrivateFolderKeepsItsModes) {
     testing_support::TempDir dir;
     ::chmod(dir.path().c_str(), 0711);
     const fs::path carpeta = dir.path() / "local";

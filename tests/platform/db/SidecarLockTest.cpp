@@ -31,6 +31,14 @@ std::string intento(uid_t cuenta, const fs::path& base, SidecarLock::Kind kind) 
     });
 }
 
+// Only the administrator can switch to the accounts.
+class SidecarLockAccounts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    }
+};
+
 struct CarpetaCompartida {
     CarpetaCompartida() { testing_support::compartirEntreCuentas(carpeta); }
     testing_support::TempDir dir;
@@ -39,7 +47,7 @@ struct CarpetaCompartida {
     fs::path cerrojo = SidecarLock::lockPathFor(base.string());
 };
 
-TEST(SidecarLock, ALockFileIsMadeForTheGroupOfASharedFolder) {
+TEST_F(SidecarLockAccounts, ALockFileIsMadeForTheGroupOfASharedFolder) {
     CarpetaCompartida c;
     EXPECT_EQ(comoCuenta(CuentaA,
                          [&] {
@@ -53,7 +61,7 @@ TEST(SidecarLock, ALockFileIsMadeForTheGroupOfASharedFolder) {
 // A lock file left by the other account (a killed run, or one made before the folder was
 // shared) is only readable here: it is locked through a read-only descriptor, and a holder's
 // lock is still seen; a folder where no lock file can be made still fails.
-TEST(SidecarLock, ALockFileThisAccountMayNotWriteStillLocks) {
+TEST_F(SidecarLockAccounts, ALockFileThisAccountMayNotWriteStillLocks) {
     CarpetaCompartida c;
     const int fd = ::open(c.cerrojo.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0);

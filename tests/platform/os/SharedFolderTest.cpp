@@ -39,12 +39,20 @@ const Carpeta Carpetas[] = {
     {"world-writable without a common group", 0777, testing_support::GrupoPuestos, 0644, 0755},
 };
 
+// Only the administrator can give folders to other groups and switch to the accounts.
+class SharedFolderAccounts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    }
+};
+
 struct Umask022 {
     mode_t before = ::umask(022);
     ~Umask022() { ::umask(before); }
 };
 
-TEST(SharedFolder, WhatIsMadeInAGroupSharedFolderIsTheGroupsWhateverTheUmask) {
+TEST_F(SharedFolderAccounts, WhatIsMadeInAGroupSharedFolderIsTheGroupsWhateverTheUmask) {
     Umask022 umask;
     for (const auto& c : Carpetas) {
         SCOPED_TRACE(c.caso);
@@ -90,7 +98,7 @@ TEST(SharedFolder, AFolderThatCannotBeMadeTellsWhy) {
 
 // A marker another account made, before its folder was shared, is the other account's alone to
 // write; this account still holds it once it is free, and sees it held while the other runs.
-TEST(HeldFile, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadOnly) {
+TEST_F(SharedFolderAccounts, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadOnly) {
     testing_support::TempDir dir;
     const fs::path usuarios = dir.path() / "_Usuarios";
     testing_support::compartirEntreCuentas(usuarios);
@@ -121,7 +129,7 @@ TEST(HeldFile, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadOnly) {
     }
 }
 
-TEST(HeldFile, AFolderWhereNoMarkerCanBeMadeIsToldWithItsCause) {
+TEST_F(SharedFolderAccounts, AFolderWhereNoMarkerCanBeMadeIsToldWithItsCause) {
     testing_support::TempDir dir;
     const fs::path usuarios = dir.path() / "_Usuarios";
     testing_support::compartirEntreCuentas(usuarios);
