@@ -70,7 +70,7 @@ HeldFile::Outcome HeldFile::tryHold(const std::filesystem::path& path) {
     for (;;) {
         int fd = openForLock(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (fd >= 0) {
-            shareWithFolderGroup(fd, path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+            shareWithFolderGroup(fd, path.parent_path());
         } else if (errno == EEXIST) {
             fd = openForLock(path, O_RDWR | O_NOFOLLOW);
             if (fd < 0 && errno == EACCES) fd = openForLock(path, O_RDONLY | O_NOFOLLOW);
