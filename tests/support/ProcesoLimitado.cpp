@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <csignal>
+
+extern char** environ;
 
 namespace testing_support {
 
@@ -67,6 +71,49 @@ std::string sinEscrituraEn(const std::filesystem::path& carpeta, const std::func
     ::chmod(carpeta.c_str(), antes.st_mode & 07777);
     ::chmod(carpeta.parent_path().c_str(), padre.st_mode & 07777);
     return texto;
+}
+
+void compartirEntreCuentas(const std::filesystem::path& carpeta) {
+    std::filesystem::create_directories(carpeta);
+    ::chown(carpeta.c_str(), 0, GrupoPuestos);
+    ::chmod(carpeta.c_str(), 02770);
+    const auto temporal = std::filesystem::temp_directory_path();
+    for (auto arriba = carpeta.parent_path(); arriba.string().size() > temporal.string().size();
+         arriba = arriba.parent_path()) {
+        struct stat modo {};
+        if (::stat(arriba.c_str(), &modo) == 0) ::chmod(arriba.c_str(), (modo.st_mode & 07777) | 0711);
+    }
+}
+
+void hacerseCuenta(uid_t cuenta) {
+    const gid_t grupos[] = {GrupoPuestos};
+    if (::setgroups(1, grupos) != 0 || ::setgid(GrupoPuestos) != 0 || ::setuid(cuenta) != 0) ::_exit(1);
+    ::umask(022);
+}
+
+std::string comoCuenta(uid_t cuenta, const std::function<std::string()>& trabajo) {
+    return enHijo([cuenta] { hacerseCuenta(cuenta); }, trabajo);
+}
+
+pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const std::vector<std::string>& entorno,
+                       const std::string& error) {
+    // The variables given come first, so that they are the ones read.
+    std::vector<std::string> env = entorno;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> argumentos, variables;
+    for (const auto& a : argv) argumentos.push_back(const_cast<char*>(a.c_str()));
+    argumentos.push_back(nullptr);
+    for (const auto& v : env) variables.push_back(const_cast<char*>(v.c_str()));
+    variables.push_back(nullptr);
+    const pid_t hijo = ::fork();
+    if (hijo != 0) return hijo;
+    const int salida = ::open(error.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (salida >= 0) ::dup2(salida, 2);
+    const int nada = ::open("/dev/null", O_RDONLY);
+    if (nada >= 0) ::dup2(nada, 0);
+    hacerseCuenta(cuenta);
+    ::execve(argumentos[0], argumentos.data(), variables.data());
+    ::_exit(127);
 }
 
 }  // namespace testing_support

@@ -2,9 +2,12 @@
 // Runs a piece of a test in a child process that meets a full disk or a folder it may not
 // write, as a user meets them, and gives back the text that the piece returns (or "" when
 // the child did not end normally).
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -13,5 +16,22 @@ std::string conDiscoLleno(const std::function<std::string()>& trabajo);
 // `carpeta` can be read but not written: made read-only for the run, and a child of the
 // administrator runs as an ordinary user, whom permissions bind.
 std::string sinEscrituraEn(const std::filesystem::path& carpeta, const std::function<std::string()>& trabajo);
+
+// Two accounts of the workstations of one office, unused on this machine, and their common
+// group, through which they share a work folder.
+inline constexpr uid_t CuentaA = 47101, CuentaB = 47102;
+inline constexpr gid_t GrupoPuestos = 47100;
+// Makes `carpeta` (and the folders above it up to the temporary folder searchable) a folder
+// the two accounts share: of their group, group-writable, with the setgid bit (2770).
+void compartirEntreCuentas(const std::filesystem::path& carpeta);
+// In a child: becomes `cuenta`, whose only group is the common one, with the usual umask 022;
+// the child ends with status 1 when it cannot.
+void hacerseCuenta(uid_t cuenta);
+// Runs the piece as `cuenta` in a child and gives back its text ("" when it did not end
+// normally).
+std::string comoCuenta(uid_t cuenta, const std::function<std::string()>& trabajo);
+// Starts `argv` as `cuenta`, its standard error to `error`; its pid, -1 when it cannot fork.
+pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const std::vector<std::string>& entorno,
+                       const std::string& error);
 
 }  // namespace testing_support

@@ -80,8 +80,9 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const std::string& p_strCarpeta)
                 primerPuesto_ = false;
                 continue;
             }
-            // A new file of the shared folder: 0666 less the umask, so the other accounts of the
-            // group can work on it too. Another workstation may place its own meanwhile; it stays.
+            // A new file of the shared folder, open to its group whatever the umask, so the other
+            // accounts of the group can work on it too. Another workstation may place its own
+            // meanwhile; it stays.
             try {
                 os::AsideFile copia(os::nativePath(destino));
                 copia.append(os::nativePath(origen));

@@ -1,14 +1,20 @@
 #include "main/shell/clsGestorRed.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
+#include "data/catalogs/clsGestorMensajes.h"
+#include "main/model/TELVO_MAIN.h"
 #include "platform/db/Database.h"
+#include "platform/db/SidecarLock.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SharedFolder.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
@@ -37,7 +43,7 @@ void ejecutarSinFallo(db::Database* base, const std::string& sql, const std::vec
 
 }  // namespace
 
-clsGestorRed::clsGestorRed(const std::string& p_strCarpetaPrograma) {
+clsGestorRed::clsGestorRed(const std::string& p_strCarpetaPrograma) : carpetaPrograma_(p_strCarpetaPrograma) {
     carpetaUsuarios_ = UTL_FIC::strComponerRuta(p_strCarpetaPrograma, "_Usuarios");
     try {
         for (const auto& fichero : os::listFiles(p_strCarpetaPrograma, "*.INI")) {
@@ -67,7 +73,13 @@ bool clsGestorRed::booActivo() const { return !habilitado_ || marcador_ != nullp
 bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
     p_strCarpetaUsuarios = vb::Trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) carpetaUsuarios_ = p_strCarpetaUsuarios;
-    UTL_FIC::CrearCarpeta(carpetaUsuarios_);
+    if (!UTL_FIC::booExisteCarpeta(carpetaUsuarios_) && !os::makeFolder(os::nativePath(carpetaUsuarios_))) {
+        const int error = errno;
+        if (habilitado_ && error != EEXIST) {
+            AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(os::errorNumberOf(error, true)));
+            return false;
+        }
+    }
     if (!booRegistrar()) return false;
     return booActivo();
 }
@@ -83,13 +95,17 @@ bool clsGestorRed::booRegistrar() {
         if (!UTL_FIC::booExisteCarpeta(carpetaUsuarios_)) return false;
         for (int numero = 1; numero <= MaximoPuestos; ++numero) {
             const std::string nombre = nombreMarcador(numero);
-            try {
-                marcador_ = std::make_unique<os::HeldFile>(UTL_FIC::strComponerRuta(carpetaUsuarios_, nombre));
-            } catch (const vb::Error&) {
-                continue;  // held by a running workstation
+            auto marcador = std::make_unique<os::HeldFile>();
+            switch (marcador->tryHold(os::nativePath(UTL_FIC::strComponerRuta(carpetaUsuarios_, nombre)))) {
+            case os::HeldFile::Outcome::Held:
+                marcador_ = std::move(marcador);
+                usuario_ = nombre;
+                return true;
+            case os::HeldFile::Outcome::HeldByAnother: continue;  // a running workstation's
+            case os::HeldFile::Outcome::CannotOpen:
+                AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(os::errorNumberOf(marcador->openError())));
+                return false;
             }
-            usuario_ = nombre;
-            return true;
         }
         return false;
     });
@@ -120,12 +136,30 @@ bool clsGestorRed::booConectar(bool p_booExclusivo) {
             base_ = db::Database::open(strBD_RED, p_booExclusivo ? db::OpenMode::Exclusive : db::OpenMode::Shared);
         } catch (const vb::Error&) {
             base_.reset();
+            AvisarSiNoHayBloqueo();
             return false;
         }
         BorrarBloqueosUsuario(p_booExclusivo ? std::string() : usuario_);
         RetomarBloqueosPropios();
         return true;
     });
+}
+
+void clsGestorRed::AvisarSiNoHayBloqueo() {
+    db::SidecarLock cerrojo;
+    try {
+        cerrojo.acquire(os::nativePath(strBD_RED), db::SidecarLock::Kind::Shared);
+    } catch (const vb::Error& e) {
+        AvisarCarpeta(131, UTL_FIC::strExtraerRuta(strBD_RED, true), e.description());
+    }
+}
+
+void clsGestorRed::AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa) {
+    clsGestorMensajes mensajes;  // the catalogue of messages is not loaded yet
+    mensajes.booInicializar(UTL_FIC::strComponerRuta(carpetaPrograma_, "DIVIVE06.MDB"), "CON", "CON");
+    ui::msgBox(TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", p_intMensaje, ui::dialogs().language()) + "\r\n" +
+                   p_strCarpeta + "\r\n" + p_strCausa,
+               ui::style::Exclamation, Administracion);
 }
 
 void clsGestorRed::RetomarBloqueosPropios() {

@@ -50,8 +50,13 @@ private:
     void Desconectar();
     void RetomarBloqueosPropios();
     void LiberarPuesto();
+    // When no lock file can be made beside the network database, tells the folder and why.
+    void AvisarSiNoHayBloqueo();
+    // Message `p_intMensaje` of group PAN, then the folder and the cause.
+    void AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa);
 
     bool habilitado_ = true;
+    std::string carpetaPrograma_;
     std::string ficheroConfiguracion_;
     std::string carpetaUsuarios_;
     std::string usuario_;

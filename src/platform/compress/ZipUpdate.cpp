@@ -18,8 +18,9 @@ namespace {
 std::string reason(zip_t* zip) { return zip_strerror(zip); }
 
 // The archive file as libzip reads and writes it: read where it stands, written through an
-// AsideFile, so the new archive has the old one's mode (or the umask's) and what a killed
-// run leaves beside it is known by its name and removed by the next update.
+// AsideFile, so the new archive has the old one's mode (or the umask's), with the group rights
+// of a folder shared through its group, and what a killed run leaves beside it is known by its
+// name and removed by the next update.
 class ArchiveFile {
 public:
     explicit ArchiveFile(std::string path) : path_(std::move(path)) { zip_error_init(&error_); }

@@ -2,7 +2,8 @@
 // A zip archive changed member by member: a member added is compressed from its file, the
 // others keep their compressed bytes as they are. Nothing is written before commit(), which
 // writes the archive aside and renames it over the old one, so a failure leaves it whole; the
-// new archive keeps the old one's permissions.
+// new archive keeps the old one's permissions, open to the group of a folder that accounts
+// share through it (os::AsideFile).
 #include <stdexcept>
 #include <string>
 #include <vector>

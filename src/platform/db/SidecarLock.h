@@ -1,7 +1,9 @@
 #pragma once
 // The lock file beside a database that makes shared and exclusive opens exclude each other
 // across processes: shared connections hold a shared flock on it, an exclusive connection an
-// exclusive one. The file is removed by the last holder.
+// exclusive one. The file is removed by the last holder. In a folder that accounts share through
+// its group, the file is the group's to open (SharedFolder), and one that another account made
+// and this one may not write is held through a read-only descriptor.
 #include <string>
 
 namespace db {

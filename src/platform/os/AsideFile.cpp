@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os/HeldFile.h"
+#include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -88,6 +89,7 @@ AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
             ::unlink(path_.c_str());
             raiseSystemError(chmodError);
         }
+        if (!ownerOnly) shareWithFolderGroup(fd, folder);
         fd_ = fd;
     }
     if (fd_ < 0) vb::raise(vb::err::PathFileAccess);

@@ -9,7 +9,8 @@ namespace os {
 class AsideFile {
 public:
     // Creates ".<target's name>.<number>.tmp" beside `target`, with the target's permissions
-    // (0666 less the umask when there is no target yet; 0600 with ownerOnly), and holds it, as
+    // (0666 less the umask when there is no target yet) and the group rights of a shared
+    // folder (SharedFolder), or 0600 with ownerOnly, and holds it, as
     // HeldFile holds a file, until it has taken the target's place or is removed. Raises
     // vb::Error (76 missing folder, 70 permission...).
     explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false);

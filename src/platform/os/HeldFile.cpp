@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
+#include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -15,9 +17,7 @@ namespace os {
 
 namespace {
 
-// The descriptor is never inherited: a started program must not keep the lock alive. A new
-// file is 0666 less the umask, so that the other accounts sharing its folder can take it over
-// once its holder has gone.
+// The descriptor is never inherited: a started program must not keep the lock alive.
 int openForLock(const std::filesystem::path& path, int flags, mode_t mode = 0666) {
     return ::open(path.c_str(), flags | O_CLOEXEC, mode);
 }
@@ -39,18 +39,11 @@ bool namesLockedFile(int fd, const std::filesystem::path& path) {
 
 }  // namespace
 
-HeldFile::HeldFile(const std::filesystem::path& path) : path_(path) {
-    for (;;) {
-        fd_ = openForLock(path, O_RDWR | O_CREAT);
-        if (fd_ < 0) raiseSystemError(errno);
-        if (lockNow(fd_, LOCK_EX) != 0) {
-            const int lockError = errno;
-            ::close(fd_);
-            fd_ = -1;
-            raiseSystemError(lockError);  // EWOULDBLOCK: 70
-        }
-        if (namesLockedFile(fd_, path)) return;
-        ::close(fd_);  // removed under us: hold the file that stands there now
+HeldFile::HeldFile(const std::filesystem::path& path) {
+    switch (tryHold(path)) {
+    case Outcome::Held: return;
+    case Outcome::HeldByAnother: vb::raise(vb::err::PermissionDenied);
+    case Outcome::CannotOpen: raiseSystemError(openError_);
     }
 }
 
@@ -63,27 +56,59 @@ HeldFile::Outcome HeldFile::tryHoldOwnerOnly(const std::filesystem::path& path) 
             std::error_code ec;
             // Something stands at the name that is not ours to open: the name is taken.
             const bool taken = openError == EACCES || openError == EPERM || openError == ELOOP;
+            openError_ = openError;
             return taken && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found
                        ? Outcome::HeldByAnother
                        : Outcome::CannotOpen;
         }
-        if (lockNow(fd, LOCK_EX) != 0) {
-            const bool busy = errno == EWOULDBLOCK;
-            ::close(fd);
-            return busy ? Outcome::HeldByAnother : Outcome::CannotOpen;
+        if (const auto outcome = lockOpened(fd, path, true)) return *outcome;
+    }
+}
+
+HeldFile::Outcome HeldFile::tryHold(const std::filesystem::path& path) {
+    release();
+    for (;;) {
+        int fd = openForLock(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (fd >= 0) {
+            shareWithFolderGroup(fd, path.parent_path());
+        } else if (errno == EEXIST) {
+            fd = openForLock(path, O_RDWR | O_NOFOLLOW);
+            if (fd < 0 && errno == EACCES) fd = openForLock(path, O_RDONLY | O_NOFOLLOW);
+            if (fd < 0) {
+                if (errno == ENOENT) continue;  // removed meanwhile: make it anew
+                // Someone else's file we may not open, or a link: the name is taken.
+                if (errno == EACCES || errno == EPERM || errno == ELOOP) return Outcome::HeldByAnother;
+            }
         }
-        if (!namesLockedFile(fd, path)) {
-            ::close(fd);  // removed under us: try the file that stands there now
-            continue;
-        }
-        if (::ftruncate(fd, 0) != 0) {
-            ::close(fd);
+        if (fd < 0) {
+            openError_ = errno;
             return Outcome::CannotOpen;
         }
-        fd_ = fd;
-        path_ = path;
-        return Outcome::Held;
+        if (const auto outcome = lockOpened(fd, path, false)) return *outcome;
     }
+}
+
+// The lock on a file just opened; nothing when the name no longer stands for it (a remover
+// unlinked it between the open and the lock) and the file that stands there now is to be tried.
+std::optional<HeldFile::Outcome> HeldFile::lockOpened(int fd, const std::filesystem::path& path, bool empty) {
+    if (lockNow(fd, LOCK_EX) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        openError_ = lockError;
+        return lockError == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::CannotOpen;
+    }
+    if (!namesLockedFile(fd, path)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (empty && ::ftruncate(fd, 0) != 0) {
+        openError_ = errno;
+        ::close(fd);
+        return Outcome::CannotOpen;
+    }
+    fd_ = fd;
+    path_ = path;
+    return Outcome::Held;
 }
 
 HeldFile::~HeldFile() { release(); }

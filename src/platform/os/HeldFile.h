@@ -3,6 +3,7 @@
 // names): the owner keeps an exclusive lock on it; "is the owner still running" is "can the
 // lock be taken".
 #include <filesystem>
+#include <optional>
 
 namespace os {
 
@@ -16,8 +17,8 @@ public:
     };
 
     HeldFile() = default;  // holds nothing until tryHold
-    // Creates the file if needed and takes the lock; raises vb::Error 70 when another
-    // process holds it.
+    // Holds the file as tryHold does; raises vb::Error 70 when another process holds it, and
+    // the error of the failure when it cannot be opened.
     explicit HeldFile(const std::filesystem::path& path);
     ~HeldFile();
     HeldFile(const HeldFile&) = delete;
@@ -27,14 +28,26 @@ public:
     // waiting, in one step; a link at the path is never followed. A file that could be held
     // is emptied. Whatever this object held before is released first.
     Outcome tryHoldOwnerOnly(const std::filesystem::path& path);
+    // Holds a file that the accounts sharing its folder take over from one another once its
+    // holder has gone (workstation markers): created 0666 less the umask with the folder's
+    // group rights (SharedFolder), or opened, read-only where it may not be written (a lock
+    // needs no write access), and locked without waiting, in one step; a link at the path is
+    // never followed, and the file is not emptied. Whatever this object held before is
+    // released first.
+    Outcome tryHold(const std::filesystem::path& path);
+    // The errno of the last hold that came to CannotOpen.
+    int openError() const { return openError_; }
 
     bool held() const { return fd_ >= 0; }
     const std::filesystem::path& path() const { return path_; }
     void release();
 
 private:
+    std::optional<Outcome> lockOpened(int fd, const std::filesystem::path& path, bool empty);
+
     std::filesystem::path path_;
     int fd_ = -1;
+    int openError_ = 0;
 };
 
 // Whether some process holds the file (its lock cannot be taken now). A file that exists

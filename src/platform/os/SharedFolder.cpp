@@ -1,0 +1,43 @@
+#include "platform/os/SharedFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace os {
+
+namespace {
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+void shareWithFolderGroup(int fd, const std::filesystem::path& folder) {
+    const int saved = errno;
+    struct stat in {}, made {};
+    const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
+    if (::stat(place.c_str(), &in) == 0 && ::fstat(fd, &made) == 0 && S_ISDIR(in.st_mode) &&
+        (in.st_mode & S_IWGRP) && !(in.st_mode & S_ISVTX) && made.st_gid == in.st_gid) {
+        const mode_t rights = S_ISDIR(made.st_mode) ? S_IRGRP | S_IWGRP | S_IXGRP | S_ISGID : S_IRGRP | S_IWGRP;
+        const mode_t mode = made.st_mode & 07777;
+        if ((mode & rights) != rights) (void)::fchmod(fd, mode | rights);
+    }
+    errno = saved;
+}
+
+bool makeFolder(const std::filesystem::path& path) {
+    if (::mkdir(path.c_str(), 0777) != 0) return false;
+    // Opened as the folder it is, never through a link put in its place meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        shareWithFolderGroup(fd, folderOf(path));
+        ::close(fd);
+    }
+    return true;
+}
+
+}  // namespace os

@@ -1,0 +1,18 @@
+#pragma once
+// What the program makes in a folder that several accounts share through its group (the folder
+// group-writable and not sticky, and what is made there of the folder's group, as the folder's
+// setgid bit has it) is open to that group whatever the umask: read and write, and for a folder
+// also search and the setgid bit, so that what is made in it belongs to the group too. Anywhere
+// else nothing changes.
+#include <filesystem>
+
+namespace os {
+
+// Gives `fd`, just made in `folder`, the folder's group rights. Best effort: a file system that
+// keeps modes of its own keeps them; errno is left as it was.
+void shareWithFolderGroup(int fd, const std::filesystem::path& folder);
+// Makes the folder (one level) and shares it likewise; false, with errno set, when it could not
+// be made (EEXIST when something stands at the name).
+bool makeFolder(const std::filesystem::path& path);
+
+}  // namespace os

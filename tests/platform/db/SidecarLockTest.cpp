@@ -1,0 +1,91 @@
+#include "platform/db/SidecarLock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/vb/Error.h"
+#include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using db::SidecarLock;
+using testing_support::comoCuenta;
+using testing_support::CuentaA;
+using testing_support::CuentaB;
+
+// What an account's attempt to lock the database came to: "held", "in use" or the error.
+std::string intento(uid_t cuenta, const fs::path& base, SidecarLock::Kind kind) {
+    return comoCuenta(cuenta, [&] {
+        SidecarLock lock;
+        try {
+            return std::string(lock.acquire(base.string(), kind) ? "held" : "in use");
+        } catch (const vb::Error& e) {
+            return "error " + std::to_string(e.number());
+        }
+    });
+}
+
+// Only the administrator can switch to the accounts.
+class SidecarLockAccounts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    }
+};
+
+struct CarpetaCompartida {
+    CarpetaCompartida() { testing_support::compartirEntreCuentas(carpeta); }
+    testing_support::TempDir dir;
+    fs::path carpeta = dir.path() / "trabajo";
+    fs::path base = carpeta / "TELVO_2006.VRX";
+    fs::path cerrojo = SidecarLock::lockPathFor(base.string());
+};
+
+TEST_F(SidecarLockAccounts, ALockFileIsMadeForTheGroupOfASharedFolder) {
+    CarpetaCompartida c;
+    EXPECT_EQ(comoCuenta(CuentaA,
+                         [&] {
+                             SidecarLock lock;
+                             if (!lock.acquire(c.base.string(), SidecarLock::Kind::Shared)) return std::string("in use");
+                             return std::to_string(testing_support::modeOf(c.cerrojo));
+                         }),
+              std::to_string(0664));
+}
+
+// A lock file left by the other account (a killed run, or one made before the folder was
+// shared) is only readable here: it is locked through a read-only descriptor, and a holder's
+// lock is still seen; a folder where no lock file can be made still fails.
+TEST_F(SidecarLockAccounts, ALockFileThisAccountMayNotWriteStillLocks) {
+    CarpetaCompartida c;
+    const int fd = ::open(c.cerrojo.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchown(fd, CuentaA, testing_support::GrupoPuestos), 0);
+    ASSERT_EQ(::fchmod(fd, 0644), 0);
+    EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Exclusive), "held");
+    EXPECT_FALSE(fs::exists(c.cerrojo));  // the last holder removed it
+
+    const int dejado = ::open(c.cerrojo.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(dejado, 0);
+    ASSERT_EQ(::fchown(dejado, CuentaA, testing_support::GrupoPuestos), 0);
+    ASSERT_EQ(::fchmod(dejado, 0644), 0);
+    ASSERT_EQ(::flock(dejado, LOCK_EX), 0);  // the other account's run holds it
+    EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Shared), "in use");
+    ::flock(dejado, LOCK_SH);
+    EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Shared), "held");
+    EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Exclusive), "in use");
+    ::close(dejado);
+    ::close(fd);
+
+    // Where no lock file can be made at all, that is still told.
+    fs::remove(c.cerrojo);
+    ASSERT_EQ(::chmod(c.carpeta.c_str(), 02750), 0);
+    EXPECT_EQ(intento(CuentaB, c.base, SidecarLock::Kind::Shared), "error " + std::to_string(vb::err::PermissionDenied));
+}
+
+}  // namespace
