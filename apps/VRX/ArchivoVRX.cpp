@@ -34,7 +34,7 @@ std::string sello() {
 struct NoHecha {
     int estado;
     std::string motivo;
-    std::string diagnostico;
+    std::string diagnostico = {};
 };
 
 std::string carpetaDe(const std::string& fichero) { return fs::path(fichero).parent_path().string(); }

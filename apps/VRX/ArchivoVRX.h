@@ -14,7 +14,7 @@ inline constexpr std::chrono::seconds EsperaMaxima{5};
 struct Resultado {
     int estado;
     std::string motivo;
-    std::string diagnostico;
+    std::string diagnostico = {};
 };
 
 // Takes a consistent copy of `database` (while others may write to it), checks it, adds it to

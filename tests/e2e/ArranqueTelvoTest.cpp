@@ -157,7 +157,9 @@ TEST_P(ArranqueTelvoEnIdioma, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEa
             EXPECT_TRUE(esperar([&] { return !programa.sigue(); }));
             const std::string texto = dicho(error);
             EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
-            EXPECT_EQ(texto.find(": ", texto.find(Cierre)), std::string::npos) << "no box after the closing one: " << texto;
+            // A box ends with its buttons: " [Aceptar]".
+            const auto botones = texto.find(" [", texto.find(Cierre));
+            EXPECT_EQ(texto.find(" [", botones + 1), std::string::npos) << "no box after the closing one: " << texto;
         }
         const std::string texto = dicho(error);
         // VRX's first line only: its second is the engine's own report.
