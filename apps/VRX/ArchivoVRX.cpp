@@ -30,10 +30,11 @@ std::string sello() {
     return texto;
 }
 
-// A run that ends without its copy in the archive.
+// A run that ends without its copy in the archive; the diagnosis is the engine's own report.
 struct NoHecha {
     int estado;
     std::string motivo;
+    std::string diagnostico = {};
 };
 
 std::string carpetaDe(const std::string& fichero) { return fs::path(fichero).parent_path().string(); }
@@ -48,34 +49,36 @@ NoHecha fallo(long numero, const std::string& carpeta, const std::string& que, c
     return {vrx::Fallida, "no se puede " + que + ": " + detalle};
 }
 
-NoHecha dañada(const std::string& database, const std::string& problema) {
-    return {vrx::BaseDañada,
-            "la base de datos " + database + " no ha pasado su comprobación (" + problema + "); no se ha archivado"};
-}
-
 NoHecha enUso(const std::string& fichero) {
     return {vrx::EnUso, fichero + " sigue en uso en otro puesto tras " + std::to_string(EsperaMaxima.count()) +
                             " segundos; la copia queda para el próximo inicio"};
 }
 
+// What a failure of the database layer on e.file() while doing `que` means for the run.
+NoHecha noHecha(const db::FileError& e, const std::string& database, const std::string& que) {
+    NoHecha r;
+    switch (e.problem()) {
+    case db::FileProblem::Damaged:
+        r = {vrx::BaseDañada, "la base de datos " + database + " no ha pasado su comprobación; no se ha archivado"};
+        break;
+    case db::FileProblem::Busy: r = enUso("la base de datos " + e.file()); break;
+    case db::FileProblem::DiskFull: r = fallo(vb::err::DiskFull, carpetaDe(e.file()), que, e.description()); break;
+    case db::FileProblem::InputOutput: r = fallo(vb::err::DeviceIO, carpetaDe(e.file()), que, e.description()); break;
+    case db::FileProblem::Other: r = {vrx::Fallida, "no se puede " + que + ": " + e.description()}; break;
+    }
+    r.diagnostico = e.detail();
+    return r;
+}
+
 // The copy of the database in a file of the run, checked.
 void copiar(const std::string& database, const std::string& instantanea) {
-    const std::string copiarla = "copiar la base de datos " + database;
     try {
         db::copyDatabase(database, instantanea, EsperaMaxima);
     } catch (const db::FileError& e) {
-        const std::string carpeta = carpetaDe(instantanea);
-        switch (e.problem()) {
-        case db::FileProblem::Damaged: throw dañada(database, e.description());
-        case db::FileProblem::Busy: throw enUso("la base de datos " + database);
-        case db::FileProblem::DiskFull: throw fallo(vb::err::DiskFull, carpeta, copiarla, e.description());
-        case db::FileProblem::InputOutput: throw fallo(vb::err::DeviceIO, carpeta, copiarla, e.description());
-        case db::FileProblem::Other: break;
-        }
-        throw NoHecha{vrx::Fallida, "no se puede " + copiarla + ": " + e.description()};
+        throw noHecha(e, database, "copiar la base de datos " + database);
     }
-    const std::string problema = db::checkDatabase(instantanea, true);
-    if (!problema.empty()) throw dañada(database, problema);
+    if (const auto problema = db::checkDatabase(instantanea, true))
+        throw noHecha(*problema, database, "comprobar la copia de la base de datos " + database);
 }
 
 // The archive for this run alone, waited for while another run has it.
@@ -182,7 +185,7 @@ Resultado agregarCopia(const std::string& archive, const std::string& database, 
     try {
         return agregar(archive, database, keep);
     } catch (const NoHecha& e) {
-        return {e.estado, e.motivo};
+        return {e.estado, e.motivo, e.diagnostico};
     } catch (const std::exception& e) {
         return {vrx::Fallida, e.what()};
     }

@@ -9,10 +9,12 @@ inline constexpr int CopiasGuardadas = 5;
 // The longest wait for a database or an archive that another workstation holds.
 inline constexpr std::chrono::seconds EsperaMaxima{5};
 
-// What came of a run: its exit status (main/shell/EstadoVRX.h) and, for any but vrx::Hecha, why.
+// What came of a run: its exit status (main/shell/EstadoVRX.h) and, for any but vrx::Hecha, why,
+// in the program's words; the diagnosis is the engine's own report, when it gave one.
 struct Resultado {
     int estado;
     std::string motivo;
+    std::string diagnostico = {};
 };
 
 // Takes a consistent copy of `database` (while others may write to it), checks it, adds it to

@@ -1,7 +1,8 @@
 // Archives a compressed copy of the user database at every start of the main program. Its
 // only argument is the program INI, which names the archive ([VRX] ArchivoVRX) and the
 // database ([VRX_AGREGAR] Archivo). The exit status says what came of it (main/shell/EstadoVRX.h);
-// anything but a copy in the archive has its reason on standard error, in one line.
+// anything but a copy in the archive has its reason on standard error, in one line, and the
+// engine's own report, when it gave one, on a second line for a diagnosis.
 #include <algorithm>
 #include <exception>
 #include <iostream>
@@ -28,9 +29,11 @@ int main(int argc, char** argv) {
         }
         Resultado resultado = agregarCopia(archivo, base);
         if (resultado.estado == vrx::Hecha) return vrx::Hecha;
-        // One line, though the engine's report may take several.
-        std::replace(resultado.motivo.begin(), resultado.motivo.end(), '\n', ' ');
+        // One line each, though the engine's report may take several.
+        for (std::string* linea : {&resultado.motivo, &resultado.diagnostico})
+            std::replace(linea->begin(), linea->end(), '\n', ' ');
         std::cerr << "VRX: " << resultado.motivo << "\n";
+        if (!resultado.diagnostico.empty()) std::cerr << "VRX: " << resultado.diagnostico << "\n";
         return resultado.estado;
     } catch (const std::exception& e) {
         std::cerr << "VRX: " << e.what() << "\n";

@@ -142,7 +142,7 @@ TEST_F(Listas, MessagesTheMainProgramAsksForOutsideItsScreensExist) {
         {"LIS", {1, 2, 3}},
         {"IMPORTAR", {1, 2, 3, 4, 6, 8, 10, 11}},
         {"PAN", {9, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 37, 39, 40, 47, 54, 65, 66, 68, 69, 120, 121, 122, 123, 124,
-                 125, 126}},
+                 125, 126, 127, 128}},
     };
     std::set<std::pair<std::string, long>> presentes;
     for (auto f : filas(*catalogo, "SELECT OBJETO, CODIGO FROM MENSAJES"))

@@ -80,19 +80,18 @@ TEST(ArranqueTelvo, TwoProgramsOnOneFolderRunAsTwoWorkstations) {
     EXPECT_TRUE(segundo.sigue());
 }
 
-// Message `numero` of group PAN in Castilian, from the program's catalogue.
-std::string mensaje(const CarpetaDelPrograma& c, int numero) {
+// Message `numero` of group PAN in the language, from the program's catalogue.
+std::string mensaje(const CarpetaDelPrograma& c, int numero, const std::string& idioma = "C") {
     auto catalogo = db::Database::open(c.dir.file("DIVIVE06.MDB"), db::OpenMode::ReadOnly);
-    auto fila = catalogo->openRecordset("SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = " +
-                                        std::to_string(numero));
+    auto fila = catalogo->openRecordset(std::string("SELECT ") + (idioma == "E" ? "TXT_EUS" : "TXT_CAS") +
+                                        " FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = " + std::to_string(numero));
     return fila->eof() ? "<no message " + std::to_string(numero) + ">" : fila->field(0).text();
 }
 
-// What VRX writes to its standard error on the program's INI, without the end of its line.
+// The reason VRX writes first to its standard error on the program's INI, without the end of its line.
 std::string lineaDeVrx(const CarpetaDelPrograma& c) {
-    std::string linea = e2e::ejecutar(c.dir.file("VRX"), {c.ini()}).error;
-    while (!linea.empty() && linea.back() == '\n') linea.pop_back();
-    return linea;
+    const std::string error = e2e::ejecutar(c.dir.file("VRX"), {c.ini()}).error;
+    return error.substr(0, error.find('\n'));
 }
 
 // What the program has written to the file so far.
@@ -122,7 +121,10 @@ TEST(ArranqueTelvo, AFailingArchiveCopyIsToldAndTheStartGoesOnToTheMainWindow) {
     EXPECT_EQ(texto.find(Cierre), std::string::npos) << texto;
 }
 
-TEST(ArranqueTelvo, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopies) {
+class ArranqueTelvoEnIdioma : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ArranqueTelvoEnIdioma, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopies) {
+    const std::string idioma = GetParam();
     // Whether the start reaches the main window (from which a backup is restored): a database
     // that cannot be opened ends it.
     const std::map<std::string, bool> abre{
@@ -130,6 +132,7 @@ TEST(ArranqueTelvo, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopie
     for (const auto& daño : testing_support::databaseDamages()) {
         SCOPED_TRACE(daño.name);
         CarpetaDelPrograma c;
+        ini::writeString(c.ini(), "Opciones", "Idioma", idioma);
         const std::string datos = c.dir.file("RERARI06.MDB"), archivo = c.dir.file("TELVO_2006.VRX");
         ini::writeString(c.ini(), "VRX", "ArchivoVRX", archivo);
         ini::writeString(c.ini(), "VRX_AGREGAR", "Archivo", datos);
@@ -137,8 +140,14 @@ TEST(ArranqueTelvo, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopie
         daño.apply(datos);
         const std::string error = c.dir.file("error.txt");
         ProgramaEnMarcha programa(c, error);
-        const std::string aviso = "Narvesko Foru Aldundia: " + mensaje(c, 121) + "\r\n" + datos + "\r\n" +
-                                  mensaje(c, 126) + "\r\n" + archivo + "\r\n";
+        const auto m = [&](int numero) { return mensaje(c, numero, idioma); };
+        // Restoring from the menu only where the main window comes; otherwise the copy is put back by hand.
+        const std::string aviso =
+            "Narvesko Foru Aldundia: " +
+            (abre.at(daño.name)
+                 ? m(121) + "\r\n" + datos + "\r\n" + m(126) + "\r\n" + archivo
+                 : m(127) + "\r\n" + datos + "\r\n" + m(126) + "\r\n" + archivo + "\r\n" + m(128)) +
+            "\r\n";
         EXPECT_TRUE(esperar([&] { return dicho(error).find(aviso + "VRX: ") != std::string::npos; })) << dicho(error);
         if (abre.at(daño.name)) {
             EXPECT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
@@ -146,12 +155,21 @@ TEST(ArranqueTelvo, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEarlierCopie
             EXPECT_TRUE(programa.sigue());
         } else {
             EXPECT_TRUE(esperar([&] { return !programa.sigue(); }));
-            EXPECT_NE(dicho(error).find(Cierre), std::string::npos) << dicho(error);
+            const std::string texto = dicho(error);
+            EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
+            // A box ends with its buttons: " [Aceptar]".
+            const auto botones = texto.find(" [", texto.find(Cierre));
+            EXPECT_EQ(texto.find(" [", botones + 1), std::string::npos) << "no box after the closing one: " << texto;
         }
-        EXPECT_NE(dicho(error).find(aviso + lineaDeVrx(c) + " [Aceptar]"), std::string::npos)
-            << dicho(error);
+        const std::string texto = dicho(error);
+        // VRX's first line only: its second is the engine's own report.
+        EXPECT_NE(texto.find(aviso + lineaDeVrx(c) + " [Aceptar]"), std::string::npos) << texto;
+        for (const char* ingles : {"database", "malformed", "disk I/O", "unable to open", "not an error"})
+            EXPECT_EQ(texto.find(ingles), std::string::npos) << ingles << " in " << texto;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CastellanoYEuskera, ArranqueTelvoEnIdioma, ::testing::Values("C", "E"));
 
 TEST(ArranqueTelvo, ADatabaseAnotherWorkstationKeepsLockedIsToldAndTheStartGoesOn) {
     CarpetaDelPrograma c;

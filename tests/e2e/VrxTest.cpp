@@ -221,7 +221,7 @@ TEST(Vrx, CopiesTakenWhileAnotherWorkstationWritesAreWholeDatabases) {
     ASSERT_EQ(copias.size(), 5u);
     long antes = -1;
     for (const auto& copia : copias) {
-        EXPECT_EQ(db::checkDatabase(copia), "") << copia;
+        EXPECT_FALSE(db::checkDatabase(copia)) << copia;
         auto b = db::Database::open(copia, db::OpenMode::ReadOnly);
         const long personas = b->openRecordset("SELECT COUNT(*) FROM PERSONAS")->field(0).value().toLong();
         EXPECT_EQ(personas % Lote, 0) << "whole transactions only: " << personas;
@@ -302,6 +302,38 @@ TEST(Vrx, ADatabaseThatAnotherWorkstationKeepsLockedIsLeftForTheNextStartAfterAS
     EXPECT_GE(duracion, std::chrono::seconds(4)) << "it waited for the writer first";
     EXPECT_LT(duracion, std::chrono::seconds(15)) << "well before the writer's 40 seconds are over";
     EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
+}
+
+TEST(Vrx, ADiskThatFailsAReadIsToldWithTheFolderOfTheFileThatCouldNotBeRead) {
+    testing_support::TempDir temporal;
+    Tmpdir tmpdir(temporal.path());
+    Instalacion i;
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const std::string archivado = os::readFile(i.archivo());
+    const fs::path suya = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    struct Caso {
+        const char* nombre;
+        std::string ilegible;  // where every read fails
+        std::string motivo;
+    } casos[] = {
+        {"the database while it is copied", i.dir.file("RERARI06.MDB"),
+         "en la carpeta " + i.dir.path().string() + " al copiar la base de datos " + i.dir.file("RERARI06.MDB")},
+        {"the copy while it is checked", suya.string() + "/",
+         "en la carpeta " + suya.string() + " al comprobar la copia de la base de datos " + i.dir.file("RERARI06.MDB")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const auto salida = e2e::ejecutar(
+            Vrx, {i.ini()}, {std::string("LD_PRELOAD=") + TELVO_LECTURAS_FALLIDAS, "TELVO_FALLAR_LECTURAS=" + caso.ilegible});
+        EXPECT_EQ(salida.codigo, vrx::ErrorDisco) << salida.error;
+        // The reason in the program's words, then the engine's own on a line of its own.
+        const std::string primera = salida.error.substr(0, salida.error.find('\n') + 1);
+        EXPECT_EQ(primera, "VRX: error de lectura o escritura del disco " + caso.motivo + " (Error de disco o de red.)\n")
+            << salida.error;
+        EXPECT_EQ(salida.error.substr(primera.size()).rfind("VRX: ", 0), 0u) << salida.error;
+        EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
+        EXPECT_TRUE(nombresEn(suya).empty());
+    }
 }
 
 // No file that the programs started while it lives can grow past `bytes`, as on a full disk.

@@ -1,6 +1,6 @@
 #pragma once
 // What VRX tells the main program by its exit status; anything but Hecha has its reason on
-// standard error, in one line.
+// standard error, in one line, and may have the engine's own report on a second one.
 
 namespace vrx {
 

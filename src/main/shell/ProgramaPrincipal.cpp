@@ -15,6 +15,7 @@
 #include "main/shell/Mdi.h"
 #include "main/shell/clsInstalacion.h"
 #include "main/shell/clsObtenerBdAnterior.h"
+#include "platform/db/Database.h"
 #include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -44,6 +45,16 @@ constexpr ListaDelPrograma Listas[] = {
     {"SUBCLAVE_I", "LISTA_SUBCLAVE_I", false},
     {"SUBCLAVE_L", "LISTA_SUBCLAVE_L", false},
 };
+
+// Whether the database opens at all (a damaged one may still), without changing it.
+bool booSeAbre(const std::string& p_strBD) {
+    try {
+        db::Database::open(p_strBD, db::OpenMode::ReadOnly);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -252,13 +263,21 @@ bool ProgramaPrincipal::BooVRX(const std::string& p_strIdioma) {
         std::string texto;
         switch (estado) {
         case vrx::ArchivoApartado: texto = mensaje(120) + "\r\n" + archivo; break;
-        case vrx::BaseDañada: texto = mensaje(121) + "\r\n" + datos + "\r\n" + mensaje(126) + "\r\n" + archivo; break;
+        case vrx::BaseDañada:
+            // Restoring a backup from the menu needs the main window, which only a database that opens reaches.
+            if (booSeAbre(datos))
+                texto = mensaje(121) + "\r\n" + datos + "\r\n" + mensaje(126) + "\r\n" + archivo;
+            else
+                texto = mensaje(127) + "\r\n" + datos + "\r\n" + mensaje(126) + "\r\n" + archivo + "\r\n" + mensaje(128);
+            break;
         case vrx::EnUso: texto = mensaje(123); break;
         case vrx::DiscoLleno: texto = mensaje(124); break;
         case vrx::ErrorDisco: texto = mensaje(125); break;
         default: texto = mensaje(122); break;
         }
-        while (!error.empty() && (error.back() == '\n' || error.back() == '\r')) error.pop_back();
+        // Its first line is the reason in the program's words; a second one is the engine's, for a diagnosis.
+        error = error.substr(0, error.find('\n'));
+        if (!error.empty() && error.back() == '\r') error.pop_back();
         if (!error.empty()) texto += "\r\n" + error;
         ui::msgBox(texto, ui::style::Information, Administracion);
         return true;

@@ -35,27 +35,47 @@ FileProblem problemOf(int resultCode, int systemError) {
     }
 }
 
-[[noreturn]] void raiseFileError(FileProblem problem, long number, std::string_view name = {}) {
-    throw FileError(problem, DbError(number, jetErrorText(number, name)));
+[[noreturn]] void raiseFileError(FileProblem problem, long number, const std::string& file, std::string detail = {}) {
+    throw FileError(problem, DbError(number, jetErrorText(number, file)), file, std::move(detail));
 }
 
-// The connection's failure as the engine's error, of the kind `problem`.
-[[noreturn]] void raiseFileError(FileProblem problem, sqlite3* connection, int resultCode) {
-    try {
-        raiseFromSqlite(connection, resultCode);
-    } catch (const DbError& e) {
-        throw FileError(problem, e);
+// The failure `resultCode` on `file`, as the engine's error of its kind; the engine's own words
+// (the connection's, when it holds that failure) are its detail.
+FileError failureOf(sqlite3* connection, int resultCode, const std::string& file, int systemError) {
+    if (connection && sqlite3_errcode(connection) == SQLITE_OK) connection = nullptr;
+    const std::string detail = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode);
+    const FileProblem problem = problemOf(resultCode, systemError);
+    long number = 0;
+    switch (problem) {
+    case FileProblem::Damaged:
+        number = (resultCode & 0xff) == SQLITE_NOTADB ? jet::UnrecognizedFormat : jet::Corrupt;
+        break;
+    case FileProblem::Busy: number = jet::Locked; break;
+    case FileProblem::DiskFull: number = jet::DiskFull; break;
+    case FileProblem::InputOutput: number = jet::DiskIO; break;
+    case FileProblem::Other:
+        try {
+            raiseFromSqlite(connection, resultCode);
+        } catch (const DbError& e) {
+            return FileError(problem, e, file, detail);
+        }
     }
+    return FileError(problem, DbError(number, jetErrorText(number, file)), file, detail);
+}
+
+// A failed open of `path` (the engine reads the file's header as it opens it).
+FileError openFailure(sqlite3* handle, int resultCode, const std::string& path) {
+    FileError error = failureOf(handle, resultCode, path, handle ? sqlite3_system_errno(handle) : 0);
+    if (error.problem() != FileProblem::Other) return error;
+    return FileError(FileProblem::Other, DbError(jet::CannotOpen, jetErrorText(jet::CannotOpen, path)), path,
+                     error.detail());
 }
 
 Connection openFile(const std::string& path, int flags) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection connection(handle);
-    if (rc != SQLITE_OK) {
-        const bool noRoom = handle && os::errorNumberOf(sqlite3_system_errno(handle)) == vb::err::DiskFull;
-        raiseFileError(noRoom ? FileProblem::DiskFull : FileProblem::Other, jet::CannotOpen, path);
-    }
+    if (rc != SQLITE_OK) throw openFailure(handle, rc, path);
     sqlite3_extended_result_codes(handle, 1);
     return connection;
 }
@@ -84,10 +104,8 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     // A working copy: nothing of it is worth a journal or a wait for the disk.
     sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
-    if (!backup) {
-        const int rc = sqlite3_errcode(target.get());
-        raiseFileError(problemOf(rc, sqlite3_system_errno(target.get())), target.get(), rc);
-    }
+    if (!backup)
+        throw failureOf(target.get(), sqlite3_extended_errcode(target.get()), to, sqlite3_system_errno(target.get()));
     // All pages in one step, so under one read lock: one state of the database, never pages of two.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     int rc;
@@ -98,40 +116,40 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     sqlite3_backup_finish(backup);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) raiseFileError(FileProblem::Busy, jet::Locked, from);
     if (rc != SQLITE_DONE) {
-        // The source's failure (not a database, unreadable) says more than the target's.
-        sqlite3* failed = sqlite3_errcode(source.get()) != SQLITE_OK ? source.get() : target.get();
-        int systemError = sqlite3_system_errno(target.get());
-        if (systemError == 0) systemError = sqlite3_system_errno(source.get());
-        const FileProblem problem = problemOf(rc, systemError);
-        if ((rc & 0xff) == SQLITE_NOTADB) raiseFileError(problem, jet::UnrecognizedFormat, from);
-        raiseFileError(problem, failed, rc);
+        // A page the source could not give (unreadable, not a database) is the source's failure,
+        // though the engine tells it on the target's connection.
+        const bool sourceFailed = sqlite3_errcode(source.get()) != SQLITE_OK || rc == SQLITE_IOERR_READ ||
+                                  rc == SQLITE_IOERR_SHORT_READ || (rc & 0xff) == SQLITE_CORRUPT ||
+                                  (rc & 0xff) == SQLITE_NOTADB;
+        sqlite3* failed = sourceFailed && sqlite3_errcode(source.get()) != SQLITE_OK ? source.get() : target.get();
+        throw failureOf(failed, rc, sourceFailed ? from : to, sqlite3_system_errno(failed));
     }
 }
 
-std::string checkDatabase(const std::string& path, bool quick) {
+std::optional<FileError> checkDatabase(const std::string& path, bool quick) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return jetErrorText(jet::FileNotFound, path);
+    if (!std::filesystem::is_regular_file(path, ec))
+        return FileError(FileProblem::Other, DbError(jet::FileNotFound, jetErrorText(jet::FileNotFound, path)), path);
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string problem = handle ? sqlite3_errmsg(handle) : "cannot open";
-        sqlite3_close_v2(handle);
-        return problem;
-    }
+    const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     const Connection connection(handle);
+    if (opened != SQLITE_OK) return openFailure(handle, opened, path);
+    sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 5000);
     // The layer's collation orders the indexes of text columns: checked against another, they would look damaged.
     registerSqlFunctions(handle);
     sqlite3_stmt* statement = nullptr;
     const char* sql = quick ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)";
     int rc = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
-    std::string problem;
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    std::optional<FileError> problem;
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        problem = text ? text : "";
-        if (problem == "ok") problem.clear();
+        const std::string row = text ? text : "";
+        if (row != "ok")
+            problem.emplace(FileProblem::Damaged, DbError(jet::Corrupt, jetErrorText(jet::Corrupt, path)), path, row);
     } else {
-        problem = sqlite3_errmsg(handle);
+        problem = failureOf(handle, sqlite3_extended_errcode(handle), path, sqlite3_system_errno(handle));
     }
     sqlite3_finalize(statement);
     return problem;

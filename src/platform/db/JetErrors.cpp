@@ -52,6 +52,19 @@ std::string childTableOf(sqlite3* connection, const std::string& table) {
     return {};
 }
 
+// The file of the connection's database, when it has no other attached that could be the one meant.
+std::string databaseFileOf(sqlite3* connection) {
+    if (!connection) return {};
+    std::string file;
+    for (int k = 0; const char* schema = sqlite3_db_name(connection, k); ++k) {
+        const char* name = sqlite3_db_filename(connection, schema);
+        if (!name || !*name) continue;
+        if (!file.empty()) return {};
+        file = name;
+    }
+    return file;
+}
+
 std::string unqualified(const std::string& name) {
     std::string out = name;
     const auto dot = out.rfind("].");
@@ -75,6 +88,11 @@ std::string jetErrorText(long number, std::string_view name) {
                "duplicadas e inténtelo de nuevo.";
     case jet::FileNotFound: return quoted("No se encuentra el archivo '...'.", name);
     case jet::DiskFull: return vb::runtimeErrorText(vb::err::DiskFull);
+    case jet::DiskIO: return "Error de disco o de red.";
+    case jet::Corrupt:
+        return quoted("No se puede abrir la base de datos '...'. Puede que no sea una base de datos que reconozca "
+                      "la aplicación o que el archivo esté dañado.",
+                      name);
     case jet::ReadOnly: return "No se puede actualizar. Base de datos u objeto de sólo lectura.";
     case jet::NoTransaction: return "Ha intentado confirmar o deshacer una transacción sin haber iniciado ninguna.";
     case jet::FileInUse: return quoted("No se puede usar '...'; el archivo ya está en uso.", name);
@@ -146,10 +164,11 @@ void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget&
         // A write that the file system refused for want of room (a quota, a size limit).
         if (connection && os::errorNumberOf(sqlite3_system_errno(connection), false) == vb::err::DiskFull)
             raiseJet(jet::DiskFull);
-        break;
+        raiseJet(jet::DiskIO);
     case SQLITE_AUTH: raiseJet(jet::ReadOnly);
-    case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat);
-    case SQLITE_CANTOPEN: raiseJet(jet::CannotOpen);
+    case SQLITE_CORRUPT: raiseJet(jet::Corrupt, databaseFileOf(connection));
+    case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat, databaseFileOf(connection));
+    case SQLITE_CANTOPEN: raiseJet(jet::CannotOpen, databaseFileOf(connection));
     case SQLITE_CONSTRAINT: raiseJet(jet::ValidationRule);
     case SQLITE_ERROR:
         if (message.rfind("no such table: ", 0) == 0) raiseJet(jet::UnknownObject, lastNamePart(message, "table: "));

@@ -135,7 +135,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
         lock_.release();
-        raiseJet(jet::CannotOpen, path);
+        raiseJet((rc & 0xff) == SQLITE_IOERR ? jet::DiskIO : jet::CannotOpen, path);
     }
     connection_ = std::make_shared<Connection>();
     connection_->handle = handle;
@@ -148,7 +148,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
         control("SELECT count(*) FROM sqlite_schema");
     } catch (const DbError& e) {
         close();
-        if (e.number() == jet::UnrecognizedFormat) raiseJet(jet::UnrecognizedFormat, path);
+        // Named as the caller named it.
+        if (e.number() == jet::UnrecognizedFormat || e.number() == jet::Corrupt) raiseJet(e.number(), path);
         throw;
     }
     if (readOnly()) sqlite3_set_authorizer(handle, readOnlyAuthorizer, nullptr);

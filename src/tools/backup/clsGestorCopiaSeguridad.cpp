@@ -169,9 +169,10 @@ bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, cons
 }
 
 bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& base) {
-    const std::string problema = db::checkDatabase(os::nativePath(base));
-    if (problema.empty()) return true;
-    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" + problema,
+    const auto problema = db::checkDatabase(os::nativePath(base));
+    if (!problema) return true;
+    const std::string motivo = problema->detail().empty() ? problema->description() : problema->detail();
+    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" + motivo,
           "QVD");
     return false;
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "DbFixture.h"
+#include "platform/db/JetErrors.h"
 #include "support/DamagedDatabase.h"
 #include "support/DamagedFile.h"
 #include "support/ProcesoLimitado.h"
@@ -61,7 +62,7 @@ TEST_F(DatabaseFile, CopiesTakenWhileAnotherProcessWritesAreEachOneWholeState) {
     for (int k = 0; k < 8; ++k) {
         const std::string copy = path("COPIA" + std::to_string(k) + ".MDB");
         db::copyDatabase(path(), copy);
-        EXPECT_EQ(db::checkDatabase(copy), "") << k;
+        EXPECT_FALSE(db::checkDatabase(copy)) << k;
         const std::string s = state(copy);
         EXPECT_EQ(s.substr(0, s.find('/')), s.substr(s.find('/') + 1)) << k;
         usleep(30000);
@@ -71,7 +72,7 @@ TEST_F(DatabaseFile, CopiesTakenWhileAnotherProcessWritesAreEachOneWholeState) {
     // Copied into a file that was there: overwritten whole.
     std::ofstream(path("VIEJA.MDB")) << "no es una base de datos";
     db::copyDatabase(path(), path("VIEJA.MDB"));
-    EXPECT_EQ(db::checkDatabase(path("VIEJA.MDB")), "");
+    EXPECT_FALSE(db::checkDatabase(path("VIEJA.MDB")));
 }
 
 TEST_F(DatabaseFile, AWritersLockDelaysTheCopyAndOnlyAWaitTooLongFailsIt) {
@@ -99,29 +100,62 @@ TEST_F(DatabaseFile, AWritersLockDelaysTheCopyAndOnlyAWaitTooLongFailsIt) {
     EXPECT_EQ(dbtest::errorOf([&] { db::copyDatabase(path("TEXTO.MDB"), path("X.MDB")); }), db::jet::UnrecognizedFormat);
 }
 
-TEST_F(DatabaseFile, TheCheckFindsOneChangedBitABrokenPageAndAFileThatIsNoDatabase) {
+// What the check of the file found: "sound", or the kind, the engine's number and its detail.
+std::string checked(const std::string& file, bool quick = false) {
+    const auto problem = db::checkDatabase(file, quick);
+    if (!problem) return "sound";
+    const char* kind = problem->problem() == db::FileProblem::Damaged ? "damaged"
+                       : problem->problem() == db::FileProblem::Other ? "other"
+                                                                      : "?";
+    return std::string(kind) + " " + std::to_string(problem->number()) + ": " + problem->detail();
+}
+
+TEST_F(DatabaseFile, TheCheckTellsDamageApartFromAMissingFileAndNamesTheFileInTheEnginesText) {
     makeLedger();
     {
         auto base = db::Database::open(path(), db::OpenMode::Shared);
         addPersons(*base, 0, 2000);
     }
     // Accented names sort by the program's collation: checked by another, they would look out of order.
-    EXPECT_EQ(db::checkDatabase(path()), "");
-    EXPECT_EQ(db::checkDatabase(path(), true), "");
+    EXPECT_EQ(checked(path()), "sound");
+    EXPECT_EQ(checked(path(), true), "sound");
 
     fs::copy_file(path(), path("BIT.MDB"));
     // The NIF of one row of the table, not of its index: the index no longer finds the row.
     testing_support::flipBit(path("BIT.MDB"), "10000004ZÁLVAREZ", 8);
-    EXPECT_NE(db::checkDatabase(path("BIT.MDB")).find("missing from index"), std::string::npos)
-        << db::checkDatabase(path("BIT.MDB"));
-
     fs::copy_file(path(), path("PAGINA.MDB"));
     testing_support::breakLastPage(path("PAGINA.MDB"));
-    EXPECT_NE(db::checkDatabase(path("PAGINA.MDB"), true), "");
-
     std::ofstream(path("TEXTO.MDB")) << std::string(8192, 'x');
-    EXPECT_EQ(db::checkDatabase(path("TEXTO.MDB"), true), "file is not a database");
-    EXPECT_NE(db::checkDatabase(path("NO.MDB")), "");
+    fs::create_directory(path("CARPETA.MDB"));
+    struct Case {
+        std::string file;
+        std::string found;  // the start of what the check finds
+    } cases[] = {
+        {"BIT.MDB", "damaged 3049: row "},
+        {"PAGINA.MDB", "damaged 3049: "},
+        {"TEXTO.MDB", "damaged 3343: file is not a database"},
+        {"NO.MDB", "other 3024: "},
+        {"CARPETA.MDB", "other 3024: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // Only the whole check compares the indexes with their tables.
+        const bool quick = c.file != "BIT.MDB";
+        const std::string found = checked(path(c.file), quick);
+        EXPECT_EQ(found.substr(0, c.found.size()), c.found) << found;
+        // The description is the engine's Castilian text about the file, the engine's own words apart.
+        const auto problem = db::checkDatabase(path(c.file), quick);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->description(), db::jetErrorText(problem->number(), path(c.file)));
+        EXPECT_NE(problem->description().find("'" + path(c.file) + "'"), std::string::npos) << problem->description();
+        EXPECT_EQ(problem->file(), path(c.file));
+    }
+    for (const auto& damage : testing_support::databaseDamages()) {
+        SCOPED_TRACE(damage.name);
+        fs::copy_file(path(), path("DAÑADA.MDB"), fs::copy_options::overwrite_existing);
+        damage.apply(path("DAÑADA.MDB"));
+        EXPECT_EQ(checked(path("DAÑADA.MDB"), true).rfind("damaged ", 0), 0u) << checked(path("DAÑADA.MDB"), true);
+    }
 }
 
 // What kind of failure stopped a copy, from the problem itself.
@@ -152,7 +186,7 @@ TEST_F(DatabaseFile, ACopyThatFailsTellsWhetherTheDatabaseIsDamagedBusyOrTheDisk
         damage.apply(path("DAÑADA.MDB"));
         // Damage that the copy itself does not meet is found by the check of the copy.
         std::string found = problemOfCopy(path("DAÑADA.MDB"), path("COPIA.MDB"));
-        if (found == "copied" && !db::checkDatabase(path("COPIA.MDB"), true).empty()) found = "damaged by its check";
+        if (found == "copied" && db::checkDatabase(path("COPIA.MDB"), true)) found = "damaged by its check";
         EXPECT_TRUE(found == "damaged" || found == "damaged by its check") << damage.name << ": " << found;
     }
     EXPECT_EQ(problemOfCopy(path("NO.MDB"), path("COPIA.MDB")), "other");

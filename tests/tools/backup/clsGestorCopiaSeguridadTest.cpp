@@ -382,7 +382,7 @@ TEST_F(Copia, ADatabaseWithOneChangedBitIsRefusedBeforeItsReportAndTheCurrentOne
     fs::copy_file(trabajo / "RERARI06.MDB", dir.path() / "DAÑADA.MDB");
     // One bit of the person's NIF in the table, not in its index.
     testing_support::flipBit(dir.path() / "DAÑADA.MDB", "11111111HAÑO", 8);
-    ASSERT_NE(db::checkDatabase((dir.path() / "DAÑADA.MDB").string()), "");
+    ASSERT_TRUE(db::checkDatabase((dir.path() / "DAÑADA.MDB").string()));
     escribir(dir.path() / "dañada.QVD", archivoDe(dir.path() / "DAÑADA.MDB"));
     poner(trabajo / "RERARI06.MDB", "DESPUES");
     const std::string antes = leer(trabajo / "RERARI06.MDB");
