@@ -28,10 +28,10 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD);
 
-// That read for a one-table connection keyed by texts, telling no row from a failure. The row is
-// copied only when it can be as it is stored: a number column holding no number, or a value the
-// instances refuse, is a failed read, since the row would be written back otherwise. Failures
-// are shown titled "Recuperar datos conexion".
+// That read for a one-table connection keyed by texts, telling no row from a failure, which is
+// shown as that read shows its failures. The row is copied only as it is stored: a number column
+// holding no number, or a value the instances refuse, is a failed read, since a store of the
+// instances would write another value back.
 enum class FilaLeida { Copiada, Ninguna, Fallida };
 FilaLeida LeerFilaConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
                            clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
