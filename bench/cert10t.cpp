@@ -3,7 +3,6 @@
 // year, dependent amounts, data-file records), against reading those recipient rows once.
 // Certificates/s is reported; RatioToRead times both in one iteration.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "common/UTL_BAS.h"
 #include "main/cert10t/ClsM10T.h"
 #include "platform/db/Database.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +24,6 @@ constexpr const char* Declarante = "A13585625";
 class Mundo {
 public:
     explicit Mundo(long recipients) {
-        char pattern[] = "/tmp/bench_cert10tXXXXXX";
-        carpeta = mkdtemp(pattern);
         fs::copy_file(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", carpeta + "/RERARI06.MDB");
         catalogo.booConectar(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB", false, true);
         catalogo10T.booConectar(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB", false, true);
@@ -49,10 +47,7 @@ public:
         objetos.AsignarValor("OTROS", "MODELO", std::string("10T"), otros);
         objetos.AsignarValor("OTROS", "IDIOMA", std::string("C"), otros);
     }
-    ~Mundo() {
-        datos.CerrarBD();
-        fs::remove_all(carpeta);
-    }
+    ~Mundo() { datos.CerrarBD(); }
 
     // One recipient in three has a second row of an earlier year with social-security
     // expenses, so it has two certificates.
@@ -110,7 +105,8 @@ public:
         return filas.count();
     }
 
-    std::string carpeta;
+    testing_support::TempDir temporal;
+    std::string carpeta = temporal.path().string();
     std::vector<std::string> nifs;
     clsInterfazAlmacDAO36 catalogo, catalogo10T, datos;
     clsgestorObjetos objetos;

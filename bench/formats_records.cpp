@@ -15,6 +15,7 @@
 #include "formats/TextoRegistro.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "platform/db/Database.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -69,10 +70,9 @@ struct Banco {
     }
 
     Banco() {
-        auto carpeta = std::filesystem::temp_directory_path() / ("telvo-bench-formats-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(carpeta);
         {
-            auto base = db::Database::create((carpeta / "catalogo.db").string());
+            const testing_support::TempDir carpeta;
+            auto base = db::Database::create(carpeta.file("catalogo.db"));
             base->execute("CREATE TABLE MI_FORMATO_ENTRADA (TIPO_REG TEXT, ORDEN INTEGER, CONTADOR TEXT, NOMBRE TEXT, "
                           "TIPO_DATO TEXT, LONGITUD TEXT, VAL_DEF TEXT, DEFINE_REG TEXT, DESCRIPCION TEXT, "
                           "OBLIGATORIO TEXT, OBJETO TEXT, PROPIEDAD TEXT, TIPO_VISOR TEXT)");
@@ -93,7 +93,6 @@ struct Banco {
             }
             if (!motor.booFormatos_Cargar(*base, "MI_FORMATO_ENTRADA")) std::abort();
         }
-        std::filesystem::remove_all(carpeta);
 
         for (int i = 0; i < kDistintos; ++i) {
             formats::Valores mac;

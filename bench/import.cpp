@@ -3,7 +3,6 @@
 // prepared statement in one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/ui/BatchDialogs.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
+#include "support/TempDir.h"
 #include "tools/import/ProcesoImportacion.h"
 
 namespace {
@@ -32,8 +32,6 @@ struct Fila {
 class Fichero {
 public:
     Fichero() {
-        char pattern[] = "/tmp/bench_importXXXXXX";
-        folder_ = mkdtemp(pattern);
         formats::clsProcesadorFicheros motor;
         auto base = db::Database::open(Catalogo, db::OpenMode::ReadOnly);
         motor.booFormatos_Cargar(*base, "MI_FORMATO_ENTRADA");
@@ -58,7 +56,6 @@ public:
             }
         }
     }
-    ~Fichero() { std::filesystem::remove_all(folder_); }
     std::string path() const { return folder_ + "/DATOS.TXT"; }
     std::string base(const std::string& nombre) const {
         const std::string ruta = folder_ + "/" + nombre;
@@ -70,7 +67,8 @@ public:
     std::vector<Fila> filas;
 
 private:
-    std::string folder_;
+    testing_support::TempDir dir_;
+    std::string folder_ = dir_.path().string();
 };
 
 const Fichero& fichero() {

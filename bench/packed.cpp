@@ -17,6 +17,7 @@
 #include "platform/os/Paths.h"
 #include "print/packed/clsB64.h"
 #include "print/packed/clsParserXML.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -42,21 +43,12 @@ public:
         clsB64 coder;
         coder.booCodificarFichero(claro_, codificado_, true);
     }
-    ~Ficheros() {
-        std::error_code e;
-        fs::remove_all(carpeta_, e);
-    }
     std::string ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
 
-    const fs::path carpeta_ = crearCarpeta();
+    const testing_support::TempDir dir_;
+    const fs::path carpeta_ = dir_.path();
     const std::string xrp_ = ruta("campos.xrp"), xrpLargo_ = ruta("largo.xrp"), claro_ = ruta("claro.bin"),
                       codificado_ = ruta("codificado.b64");
-
-private:
-    static fs::path crearCarpeta() {
-        char patron[] = "/tmp/bench_packedXXXXXX";
-        return mkdtemp(patron);
-    }
 };
 
 Ficheros& ficheros() {

@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/vb/Strings.h"
 #include "print/engine/ClsProcesadorImpresion.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ std::vector<Caja> cajas() {
 }
 
 struct Entorno {
-    fs::path carpeta;
+    testing_support::TempDir dir;
+    fs::path carpeta = dir.path();
     std::unique_ptr<db::Database> base;
 
     Entorno() {
-        carpeta = fs::temp_directory_path() / ("bench_print_" + std::to_string(::getpid()));
         fs::create_directories(carpeta / "_WMF");
         std::ofstream svg(carpeta / "_WMF" / "DEC.SVG");
         svg << "<svg xmlns='http://www.w3.org/2000/svg' width='210mm' height='297mm' viewBox='0 0 11906 16838'>";
@@ -75,11 +76,6 @@ struct Entorno {
             base->execute("INSERT INTO MI_DEFIMP_CAMPOS VALUES ('D','DEC'," + std::to_string(780 + c * 3500) +
                           ",7180," + std::to_string(100 + c) + ",30,'T','D','S','N','','L','','DETALLE')");
         base->execute("INSERT INTO MI_DEFIMP_LISTAS VALUES ('D','DEC','L',0,8,420,'F','',0,0,0,0,0,'SIMPLE','')");
-    }
-    ~Entorno() {
-        base.reset();
-        std::error_code ignorado;
-        fs::remove_all(carpeta, ignorado);
     }
 };
 

@@ -35,12 +35,14 @@ QApplication& application() {
     return *app;
 }
 
-// A copy of the user database template with one declarant of Filas recipients.
+// A copy of the user database template with one declarant of Filas recipients, beside a copy of
+// the catalogue.
 class Datos {
 public:
     Datos() {
         path_ = folder_ + "/RERARI06.MDB";
-        std::filesystem::copy_file(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", path_);
+        std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "RERARI06.MDB", path_);
+        std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "DIVIVE06.MDB", catalogo());
         auto db = db::Database::open(path_, db::OpenMode::Exclusive);
         const std::string n = std::to_string(Filas);
         db->execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + Nif + "', 'DECLARANTE SA')");
@@ -56,6 +58,7 @@ public:
     }
     const std::string& path() const { return path_; }
     const std::string& folder() const { return folder_; }
+    std::string catalogo() const { return folder_ + "/DIVIVE06.MDB"; }
 
 private:
     testing_support::TempDir dir_;
@@ -72,7 +75,7 @@ const Datos& datos() {
 struct Motor {
     Motor() {
         application();
-        const std::string catalogo = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+        const std::string catalogo = datos().catalogo();
         mensajes.booInicializar(catalogo, "CLS", "");
         qtui::setControlName(form, "F_CONSULTA_PER");
         for (int i = 0; i < 25; ++i) qtui::setControlName(*new ctlTextBox(&form), "Txt", i);

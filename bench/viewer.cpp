@@ -5,7 +5,6 @@
 // checks of its format, as the viewer must. x_floor is the best tree load over the best
 // floor pass.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -21,6 +20,7 @@
 #include "outside/wrappers/ClavesComponentes.h"
 #include "outside/wrappers/clsCompresorZip.h"
 #include "platform/os/Paths.h"
+#include "support/TempDir.h"
 #include "tools/viewer/F_PANTALLA_VISOR.h"
 #include "tools/viewer/clsVisor.h"
 
@@ -42,7 +42,8 @@ QApplication& aplicacion() {
 }
 
 struct Banco {
-    fs::path carpeta;
+    testing_support::TempDir dir;
+    fs::path carpeta = dir.path();
     clsVisor visor;
     std::string disquete, internet;
 
@@ -55,8 +56,6 @@ struct Banco {
 
     Banco() {
         aplicacion();
-        carpeta = fs::temp_directory_path() / ("telvo-bench-viewer-" + std::to_string(::getpid()));
-        fs::create_directories(carpeta);
         setenv("TELVO_WINDIR", (carpeta / "windows").c_str(), 1);
         visor.strFicheroConfiguracion = (carpeta / "Visor.ini").string();
         visor.strBDL = (fs::path(TELVO_DATA_DIR) / "DIVIVE06.MDB").string();
@@ -95,7 +94,6 @@ struct Banco {
         if (!zip.booComprimir(internet)) std::abort();
         fs::remove(xmlRuta);
     }
-    ~Banco() { fs::remove_all(carpeta); }
 
     // The floor: each line read (the internet file unzipped first, its records taken from
     // their SUBREG lines) and identified by the engine with the checks of its format.

@@ -243,7 +243,7 @@ std::set<std::string> clsImportador::LlevadasPerceptor(const MAC& p_MAC, const D
     return llevadas;
 }
 
-void clsImportador::ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
+bool clsImportador::ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
                                      const std::set<std::string>& p_Llevadas, ValoresObjeto& p_Instancia) {
     ServiciosModelo& m = s.Modelo;
     ListaNombres propiedades;
@@ -253,16 +253,18 @@ void clsImportador::ConservarPersona(const std::string& p_strConexion, const std
         if (!p_Llevadas.count(propiedad) &&
             !m.GestorConexSQL.strNombreCampoBas(p_strConexion, p_strObjeto, propiedad).empty())
             conservadas.push_back(propiedad);
-    if (conservadas.empty()) return;  // the record gives every column: nothing to read
+    if (conservadas.empty()) return true;  // the record gives every column: nothing to read
     DatosObjetos guardada;
     guardada.add(p_Instancia, p_strObjeto);
-    // Without a row a new one is inserted, with what the record gives.
-    if (!TELVO_MAIN::booRecuperarDatosConexion(p_strConexion, guardada, m.GestorConexSQL, m.GestorObjetos,
-                                               m.BDEscritura))
-        return;
+    switch (TELVO_MAIN::LeerFilaConexion(p_strConexion, guardada, m.GestorConexSQL, m.GestorObjetos, m.BDEscritura)) {
+        case TELVO_MAIN::FilaLeida::Ninguna: return true;  // a new row takes what the record gives
+        case TELVO_MAIN::FilaLeida::Fallida: return false;
+        case TELVO_MAIN::FilaLeida::Copiada: break;
+    }
     const ValoresObjeto& fila = guardada.item(p_strObjeto);
     for (const std::string& propiedad : conservadas)
         modelo::Asignar(m, p_strObjeto, propiedad, fila.item(propiedad), p_Instancia);
+    return true;
 }
 
 // ---- checking
@@ -458,8 +460,11 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
                 paso([&] { p_colErrores.add(strMensaje("CLS", 1) + " (" + nif + ")"); });
             } else {
                 paso([&] {
-                    ConservarPersona(clsRetenedor::ConexionPersona, "RETENEDOR",
-                                     LlevadasRetenedor(*p_Datos.item(p_strObjeto)), objetos.item("RETENEDOR"));
+                    if (!ConservarPersona(clsRetenedor::ConexionPersona, "RETENEDOR",
+                                          LlevadasRetenedor(*p_Datos.item(p_strObjeto)), objetos.item("RETENEDOR"))) {
+                        paso.ok = false;
+                        return;
+                    }
                     DatosObjetos datos;
                     datos.add(objetos.item("RETENEDOR"), "RETENEDOR");
                     guardado = clsRetenedor(m).booMEM_BAS(datos, true, strIdioma, importacion);
@@ -503,9 +508,12 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
         AjustarPerceptor("PERCEPTOR", objetos.item("PERCEPTOR"));
         paso([&] { booObjetosRetenedor(*p_Datos.item("RETENEDOR"), declarante); });
         paso([&] {
-            ConservarPersona(clsPerceptor::ConexionPersona, "PERCEPTOR",
-                             LlevadasPerceptor(*p_Datos.item(p_strObjeto), objetos, representante),
-                             objetos.item("PERCEPTOR"));
+            if (!ConservarPersona(clsPerceptor::ConexionPersona, "PERCEPTOR",
+                                  LlevadasPerceptor(*p_Datos.item(p_strObjeto), objetos, representante),
+                                  objetos.item("PERCEPTOR"))) {
+                paso.ok = false;
+                return;
+            }
             DatosObjetos datos;
             datos.add(objetos.item("PERCEPTOR"), "PERCEPTOR");
             datos.add(declarante.item("RETENEDOR"), "RETENEDOR");

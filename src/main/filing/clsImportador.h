@@ -69,8 +69,9 @@ private:
     std::set<std::string> LlevadasPerceptor(const MAC& p_MAC, const DatosObjetos& p_Objetos, bool p_booRepresentante);
     // When the instance's NIF has a person row already (another role's), the properties of the
     // person connection that the record does not carry take the row's values, so that the
-    // store writes them back unchanged.
-    void ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
+    // store writes them back unchanged. False when that row is there but could not be read (the
+    // read shows why): the record must not be stored over it.
+    bool ConservarPersona(const std::string& p_strConexion, const std::string& p_strObjeto,
                           const std::set<std::string>& p_Llevadas, ValoresObjeto& p_Instancia);
     bool TestErrorSS(const std::string& p_strObjeto, const ValoresObjeto& p_Objeto);
     bool AjustarPerceptor(const std::string& p_strObjeto, ValoresObjeto& p_Objeto);

@@ -132,6 +132,7 @@ SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQ
     for (const clsConexionCampo& campo : tabla.Campos()) {
         if (!columnas.empty()) columnas += ", ";
         columnas += campo.strNombreSQL();
+        select.Campos.push_back(&campo);
         if (!campo.booClave()) continue;
         if (!condiciones.empty()) condiciones += " AND ";
         condiciones += campo.strNombreSQL() + "=[" + strParametroClave(select.Claves.size()) + "]";
@@ -161,6 +162,28 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
         if (filas.empty()) return false;
         p_GestorConexSQL.booBAS_MEM(p_strConexion, filas.item(1), p_Datos, p_GestorObjetos);
         return true;
+    });
+}
+
+FilaLeida LeerFilaConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
+                           clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                           clsInterfazAlmacDAO36& p_BD) {
+    return ui::trapped<FilaLeida>("Recuperar datos conexion", FilaLeida::Fallida, [&] {
+        const SelectPorClaves select = SelectConexionPorClaves(p_GestorConexSQL, p_strConexion);
+        std::vector<db::Parameter> valores;
+        if (select.strSQL.empty() || !booValoresClaveTexto(select, p_Datos, p_GestorObjetos, valores))
+            vb::raise(vb::err::InvalidCall);
+        FilaConsulta fila;
+        bool hayFila = false;
+        if (!booPrimeraFila(p_BD, select.strSQL, valores, fila, hayFila)) return FilaLeida::Fallida;
+        if (!hayFila) return FilaLeida::Ninguna;
+        for (std::size_t i = 0; i < select.Campos.size(); ++i) {
+            const std::string& texto = fila.item(static_cast<long>(i + 1));
+            if (select.Campos[i]->strTipo() == "NUM" && !texto.empty() && !vb::IsNumeric(texto))
+                vb::raise(vb::err::TypeMismatch);
+        }
+        return p_GestorConexSQL.booBAS_MEM(p_strConexion, fila, p_Datos, p_GestorObjetos) ? FilaLeida::Copiada
+                                                                                           : FilaLeida::Fallida;
     });
 }
 

@@ -28,11 +28,21 @@ bool booRecuperarDatosConexion(const std::string& p_strConexion, DatosObjetos& p
                                clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
                                clsInterfazAlmacDAO36& p_BD);
 
+// That read for a one-table connection keyed by texts, telling no row from a failure, which is
+// shown as that read shows its failures. The row is copied only as it is stored: a number column
+// holding no number, or a value the instances refuse, is a failed read, since a store of the
+// instances would write another value back.
+enum class FilaLeida { Copiada, Ninguna, Fallida };
+FilaLeida LeerFilaConexion(const std::string& p_strConexion, DatosObjetos& p_Datos,
+                           clsGestorConexSQL& p_GestorConexSQL, const clsgestorObjetos& p_GestorObjetos,
+                           clsInterfazAlmacDAO36& p_BD);
+
 // The SELECT of a one-table connection with its key fields as the parameters named by
 // strParametroClave, in the order of the keys; no text for a connection that is missing, has
 // several tables or has no key.
 struct SelectPorClaves {
     std::string strSQL;
+    std::vector<const clsConexionCampo*> Campos;  // its columns, in order
     std::vector<const clsConexionCampo*> Claves;
 };
 SelectPorClaves SelectConexionPorClaves(const clsGestorConexSQL& p_GestorConexSQL, const std::string& p_strConexion);

@@ -1,9 +1,11 @@
 // The import callback (checking and storing an official file's records) and the monthly
 // totals from the form-110 help program's database.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "common/UTL_FINI.h"
 #include "filing/errortree/clsArbolErrores.h"
@@ -12,6 +14,7 @@
 #include "main/filing/clsImportador.h"
 #include "main/model/clsDeclaracion.h"
 #include "main/model/clsPresentador.h"
+#include "platform/db/SqliteDatabase.h"
 #include "platform/vb/Strings.h"
 #include "tools/import/ProcesoImportacion.h"
 #include "tools/import/clsVorEduortacion.h"
@@ -273,7 +276,9 @@ protected:
         ASSERT_EQ(proceso.lngRechazados(), 0) << filing_test::leer(proceso.strFicheroLog());
         proceso.RealizarImportacion(false, avance);
         ASSERT_TRUE(proceso.booImportacionGuardada());
+        noImportados = proceso.lngNoImportados();
     }
+    long noImportados = 0;
     // The person row of the NIF, column by column.
     std::map<std::string, std::string> persona(const std::string& nif) {
         std::map<std::string, std::string> fila;
@@ -352,6 +357,72 @@ TEST_F(ImportacionFichero, ARecipientKeepsWhatItsRecordDoesNotCarryInTheSharedPe
 
     EXPECT_EQ(w.e.filas("PERCEPTOR"), 2);
     for (const Caso& c : casos) EXPECT_EQ(persona(c.nif), esperadas[c.nif]) << c.nif;
+}
+
+// While it lives, the engine refuses every statement that reads the column: a read of the row
+// fails while the row is there, and a store that only writes it still works.
+class ColumnaIlegible {
+public:
+    ColumnaIlegible(db::Database& base, std::string columna)
+        : base_(dynamic_cast<db::SqliteDatabase&>(base).handle()), columna_(std::move(columna)) {
+        sqlite3_set_authorizer(base_, &autorizar, this);
+    }
+    ~ColumnaIlegible() { sqlite3_set_authorizer(base_, nullptr, nullptr); }
+
+private:
+    static int autorizar(void* yo, int accion, const char*, const char* columna, const char*, const char*) {
+        const bool leida = accion == SQLITE_READ && columna != nullptr &&
+                           vb::EqualText(columna, static_cast<ColumnaIlegible*>(yo)->columna_);
+        return leida ? SQLITE_DENY : SQLITE_OK;
+    }
+    sqlite3* base_;
+    std::string columna_;
+};
+
+// A record whose person row is there but cannot be read as it is stored (a number column that
+// holds no number, or a read the engine refuses) is not stored, and the row stays as it was; the
+// read says why.
+TEST_F(ImportacionFichero, ARecordWhosePersonRowCannotBeReadIsNotStoredOverIt) {
+    w.declarante("A13585625", "INDUSTRIAS DEL NORTE SA", {});
+    w.declarante("54362315K", "GARCIA PEREZ LUIS", {});
+    w.base().execute("UPDATE PERSONAS SET VIA = 'MOYUA', NUMERO = 'S/N' WHERE NIF = 'B64717838'");
+    struct Caso {
+        const char* nif;
+        std::vector<std::string> lineas;
+        const char* columnaIlegible;  // none: the stored row as it is
+        const char* mensaje;
+        const char* titulo;
+    };
+    const std::vector<Caso> casos = {
+        // A new declarant, the presenter's company, whose street number is a text.
+        {"B64717838", {declarante("B64717838", "ASESORIA FISCAL NUEVA SL")}, nullptr, "No coinciden los tipos",
+         "Recuperar datos conexion"},
+        // A represented recipient of a declarant that is there already.
+        {"54362315K",
+         {declarante("A13585625", "INDUSTRIAS DEL NORTE SA"),
+          registro("2", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", "A13585625"}, {"NIF_PER", "54362315K"},
+                         {"NOMBRE", "GARCIA ETXEBARRIA ANE"}, {"PROVINCIA_COD", "01"}, {"CLAVE_PER", "A"},
+                         {"IMP_PERC_INT", "123456"}, {"MARCA_REP", "S"}})},
+         "PRO_COD", "", "booRecuperarDatos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nif);
+        const std::map<std::string, std::string> antes = persona(c.nif);
+        ASSERT_FALSE(antes.at("VIA").empty());
+        const long retenedores = w.e.filas("RETENEDOR");
+        dialogos->expectMessage(c.mensaje).titled(c.titulo);
+        {
+            std::optional<ColumnaIlegible> ilegible;
+            if (c.columnaIlegible) ilegible.emplace(w.base(), c.columnaIlegible);
+            importar(c.lineas);
+        }
+        EXPECT_EQ(noImportados, 1);
+        EXPECT_EQ(persona(c.nif), antes);
+        EXPECT_EQ(w.e.filas("RETENEDOR"), retenedores);
+        EXPECT_EQ(w.e.filas("PERCEPTOR"), 0);
+        EXPECT_EQ(w.e.consulta("SELECT COUNT(*) FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = " + db::quoteText(c.nif)),
+                  "0");
+    }
 }
 
 }  // namespace
