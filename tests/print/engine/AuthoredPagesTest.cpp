@@ -4,12 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QXmlStreamReader>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
 #include "common/UTL_BAS.h"
@@ -21,6 +18,7 @@
 #include "platform/print/Printer.h"
 #include "support/PdfInspection.h"
 #include "support/ScopedScriptedDialogs.h"
+#include "support/qt/CajasFondo.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
@@ -29,28 +27,6 @@ namespace fs = std::filesystem;
 
 const std::string Datos = TELVO_DATA_DIR;
 const fs::path Formularios = fs::path(TELVO_SOURCE_DIR) / "catalog" / "forms";
-
-struct Caja {
-    long x, y, w, h;
-};
-
-// The boxes of a background by the counter of their value.
-std::map<long, Caja> cajas(const fs::path& svg) {
-    std::ifstream entrada(svg);
-    std::stringstream texto;
-    texto << entrada.rdbuf();
-    QXmlStreamReader xml(QString::fromStdString(texto.str()));
-    std::map<long, Caja> resultado;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute("data-contador")) {
-            const auto a = xml.attributes();
-            resultado[a.value("data-contador").toLong()] = {a.value("data-x").toLong(), a.value("data-y").toLong(),
-                                                           a.value("data-w").toLong(), a.value("data-h").toLong()};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << svg;
-    return resultado;
-}
 
 FilasConsulta filas(db::Database& base, const std::string& sql) {
     auto resultado = UTL_BAS::colConsultaDAO(base, sql, 0);
@@ -77,14 +53,8 @@ TEST_F(AuthoredPagesTest, EveryFieldSitsInsideItsBoxInBothLanguages) {
             const fs::path svg = Formularios / pagina[columna];
             ASSERT_TRUE(fs::exists(svg)) << svg;
             EXPECT_TRUE(fs::exists(fs::path(Datos) / "MODIMP" / "_WMF" / pagina[columna])) << pagina[columna];
-            const auto porContador = cajas(svg);
-            for (auto a = porContador.begin(); a != porContador.end(); ++a)
-                for (auto b = std::next(a); b != porContador.end(); ++b) {
-                    const Caja& p = a->second;
-                    const Caja& q = b->second;
-                    const bool separadas = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
-                    EXPECT_TRUE(separadas) << svg << ": boxes " << a->first << " and " << b->first << " overlap";
-                }
+            const auto porContador = testing_support::cajasDeFondo(svg);
+            testing_support::esperarCajasSeparadas(porContador, svg.string());
             const auto campos = filas(*base_, "SELECT * FROM MI_DEFIMP_CAMPOS WHERE ID_PAGINA = '" +
                                                   pagina["ID_PAGINA"] + "'");
             EXPECT_EQ(campos.count(), static_cast<long>(porContador.size())) << svg;
@@ -92,17 +62,7 @@ TEST_F(AuthoredPagesTest, EveryFieldSitsInsideItsBoxInBothLanguages) {
                 const long contador = std::stol(campo["CONTADORPARTIDA"]);
                 const auto caja = porContador.find(contador);
                 ASSERT_NE(caja, porContador.end()) << svg << " counter " << contador;
-                const Caja& c = caja->second;
-                const long px = std::stol(campo["PX"]), py = std::stol(campo["PY"]), num = std::stol(campo["NUM"]);
-                EXPECT_GE(px, c.x) << svg << " " << contador;
-                EXPECT_LE(px + num * 96, c.x + c.w) << svg << " " << contador;
-                if (campo["TIPO"] == "B") {
-                    EXPECT_LT(py, c.y + c.h) << svg << " " << contador;
-                } else {
-                    // The text line of the value font spans from 10 above y to 171 below it.
-                    EXPECT_GE(py - 10, c.y + 100) << svg << " " << contador;  // under the caption
-                    EXPECT_LE(py + 171, c.y + c.h) << svg << " " << contador;
-                }
+                testing_support::esperarCampoEnSuCaja(campo, caja->second, svg.string() + " " + std::to_string(contador));
             }
         }
     }

@@ -3,40 +3,16 @@
 // has a field on the page as long as its property.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QXmlStreamReader>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "common/UTL_BAS.h"
 #include "platform/db/Database.h"
+#include "support/qt/CajasFondo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Caja {
-    long x, y, w, h;
-};
-
-std::map<long, Caja> cajas(const fs::path& svg) {
-    std::ifstream entrada(svg);
-    std::stringstream texto;
-    texto << entrada.rdbuf();
-    QXmlStreamReader xml(QString::fromStdString(texto.str()));
-    std::map<long, Caja> resultado;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute("data-contador")) {
-            const auto a = xml.attributes();
-            resultado[a.value("data-contador").toLong()] = {a.value("data-x").toLong(), a.value("data-y").toLong(),
-                                                           a.value("data-w").toLong(), a.value("data-h").toLong()};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << svg;
-    return resultado;
-}
 
 class PaginaCertificado : public ::testing::Test {
 protected:
@@ -72,30 +48,13 @@ TEST_F(PaginaCertificado, EveryBoxOfTheBarcodeAndTheSignatureLineHaveTheirRoomOn
 
     for (const char* fondo : {"1001C.SVG", "1001E.SVG"}) {
         SCOPED_TRACE(fondo);
-        const auto porContador = cajas(fs::path(TELVO_DATA_DIR) / "M10T" / "_WMF" / fondo);
-        for (auto a = porContador.begin(); a != porContador.end(); ++a)
-            for (auto b = std::next(a); b != porContador.end(); ++b) {
-                const Caja& p = a->second;
-                const Caja& q = b->second;
-                EXPECT_TRUE(p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y)
-                    << "boxes " << a->first << " and " << b->first << " overlap";
-            }
+        const auto porContador = testing_support::cajasDeFondo(fs::path(TELVO_DATA_DIR) / "M10T" / "_WMF" / fondo);
+        testing_support::esperarCajasSeparadas(porContador, fondo);
         EXPECT_EQ(campos.size(), porContador.size());
         for (const auto& [contador, campo] : campos) {
-            SCOPED_TRACE(contador);
             const auto caja = porContador.find(contador);
-            ASSERT_NE(caja, porContador.end());
-            const Caja& c = caja->second;
-            const long px = std::stol(campo["PX"]), py = std::stol(campo["PY"]), num = std::stol(campo["NUM"]);
-            // Values print 96 twips a character; a text line spans from 10 above y to 171 below.
-            EXPECT_GE(px, c.x);
-            EXPECT_LE(px + num * 96, c.x + c.w);
-            if (campo["TIPO"] == "B") {
-                EXPECT_LT(py, c.y + c.h);
-            } else {
-                EXPECT_GE(py - 10, c.y + 100);  // under the caption
-                EXPECT_LE(py + 171, c.y + c.h);
-            }
+            ASSERT_NE(caja, porContador.end()) << contador;
+            testing_support::esperarCampoEnSuCaja(campo, caja->second, std::to_string(contador));
         }
     }
 }
