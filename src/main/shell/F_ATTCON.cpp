@@ -50,6 +50,7 @@ F_ATTCON::F_ATTCON(const clsDefinicionPantalla& p_Definicion, QWidget* parent)
     : QDialog(parent), definicion_(p_Definicion) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* rejilla = new QGridLayout(this);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     int fila = 0;
     auto* intro = etiqueta({"Lbl", 0, "INFORMACION"});
     intro->setAlignment(Qt::AlignCenter);
