@@ -46,6 +46,13 @@ public:
             if (auto* dialogo = qobject_cast<QDialog*>(objeto); dialogo && dialogo->isWindow())
                 quitarPorDefectoDeQt(*dialogo, nullptr);
             break;
+        case QEvent::WindowActivate:
+        case QEvent::FocusIn:
+            // Also on the screen: a button that does not answer Enter does not look as if it did.
+            if (auto* control = qobject_cast<QWidget*>(objeto))
+                if (auto* dialogo = qobject_cast<QDialog*>(control->window()))
+                    quitarPorDefectoDeQt(*dialogo, evento->type() == QEvent::FocusIn ? control : dialogo->focusWidget());
+            break;
         case QEvent::KeyPress: {
             const int tecla = static_cast<QKeyEvent*>(evento)->key();
             if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) break;
