@@ -90,15 +90,12 @@ void fitOnScreen(QMessageBox& box, const QRect& area) {
     if (textHeight + below <= room.height() && label->sizeHint().width() + besides <= room.width()) return;
 
     auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("desplazamiento"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     delete grid->replaceWidget(label, scroll);
     scroll->setWidget(label);
     const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent);
-    scroll->setFixedSize(std::min(textWidth + bar, room.width() - besides),
-                         std::min(textHeight, room.height() - below - bar));
+    scroll->setFixedSize(std::min(textWidth + bar, room.width() - besides), std::min(textHeight + bar, room.height() - below));
 }
 
 // The answer that closing the box gives: Cancel where there is one, OK on a lone OK;
