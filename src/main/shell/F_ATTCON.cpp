@@ -50,7 +50,6 @@ F_ATTCON::F_ATTCON(const clsDefinicionPantalla& p_Definicion, QWidget* parent)
     : QDialog(parent), definicion_(p_Definicion) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* rejilla = new QGridLayout(this);
-    rejilla->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     int fila = 0;
     auto* intro = etiqueta({"Lbl", 0, "INFORMACION"});
     intro->setAlignment(Qt::AlignCenter);
@@ -102,6 +101,7 @@ void F_ATTCON::Cargar() {
             if (QWidget* w = qtui::findControl(*this, nombre, indice)) w->hide();
         // Sized to its texts, then centred on the screen.
         adjustSize();
+        setFixedSize(size());  // a fixed border: no resizing, no maximise
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
             move(pantalla->geometry().center() - rect().center());
         return true;

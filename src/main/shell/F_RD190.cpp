@@ -76,7 +76,6 @@ F_RD190::F_RD190(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* capa = new QVBoxLayout(this);
-    capa->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     cabecera_ = new QLabel("Modelo 190 - Ejercicio 2006");
     qtui::setControlName(*cabecera_, "LblDat", 0);
     cabecera_->setStyleSheet("background:#00005a; color:white; font-size:14pt; font-weight:bold; padding:10px;");
@@ -153,6 +152,7 @@ void F_RD190::showEvent(QShowEvent* evento) {
         ui::trapped<bool>("Form Load", false, [&] {
             return Definicion ? Definicion->booInicializarPantalla(this, strIdioma, false) : true;
         });
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
     }
     QDialog::showEvent(evento);
 }

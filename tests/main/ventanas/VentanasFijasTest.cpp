@@ -15,6 +15,9 @@
 #include <string>
 
 #include "PantallaX.h"
+#include "main/shell/F_BUSCAR_BD.h"
+#include "main/shell/F_CONVER.h"
+#include "main/shell/F_RD190.h"
 #include "main/shell/F_RED.h"
 #include "main/shell/F_RUTA_BD.h"
 #include "main/shell/F_SELECDIRECT.h"
@@ -64,11 +67,16 @@ protected:
     const fs::path fotos = fs::path(TELVO_DATA_DIR).parent_path() / "e2e" / "fijas";
 };
 
-TEST_F(VentanasFijas, TheFirstRunWindowsOfferNoMaximiseAndNoResize) {
+// The first-run windows, and the main program's other windows that open before or outside the
+// main window's menu walk.
+TEST_F(VentanasFijas, TheShellsWindowsOfferNoMaximiseAndNoResize) {
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> ventanas[] = {
         {"F_RED", [] { return std::make_unique<F_RED>(); }},
         {"F_RUTA_BD", [] { return std::make_unique<F_RUTA_BD>(); }},
         {"F_SELECDIRECT", [] { return std::make_unique<F_SELECDIRECT>(); }},
+        {"F_RD190", [] { return std::make_unique<F_RD190>(); }},
+        {"F_BUSCAR_BD", [] { return std::make_unique<F_BUSCAR_BD>(); }},
+        {"F_CONVER", [] { return std::make_unique<F_CONVER>(); }},
     };
     for (const auto& [nombre, crear] : ventanas) {
         SCOPED_TRACE(nombre);
