@@ -109,6 +109,7 @@ void F_IMPRESORA::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     }
     QDialog::showEvent(event);

@@ -54,6 +54,7 @@ void F_ALEG_DOCU::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         qtui::centrarSobrePropietario(*this);
     }
     QDialog::showEvent(event);

@@ -63,6 +63,7 @@ void F_CABECERA::showEvent(QShowEvent* event) {
         for (QWidget* t : qtui::controlArray(*this, "txt")) t->installEventFilter(this);
         new TeclaEnterComoTab(*this);
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);

@@ -77,6 +77,7 @@ void F_CARTA::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);

@@ -64,6 +64,7 @@ void F_LISTA::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         // Once its final width is known: the list of replies is wider.
         qtui::centrarEnPantalla(*this);
     }

@@ -111,6 +111,7 @@ void F_PERSONAS::showEvent(QShowEvent* event) {
     if (!cargado_) {
         cargado_ = true;
         Form_Load();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         qtui::centrarSobrePropietario(*this);
     }
     QDialog::showEvent(event);

@@ -66,6 +66,7 @@ void F_SOL_SUSPENSION::showEvent(QShowEvent* event) {
         DatosObjetos datos;
         pasos.step([&] { carta_->booBAS_MEM(datos); });
         pasos.step([&] { MEM_PAN(datos); });
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
         qtui::centrarEnPantalla(*this);
     }
     QDialog::showEvent(event);

@@ -101,6 +101,7 @@ void F_ATTCON::Cargar() {
             if (QWidget* w = qtui::findControl(*this, nombre, indice)) w->hide();
         // Sized to its texts, then centred on the screen.
         adjustSize();
+        setFixedSize(size());  // a fixed border: no resizing, no maximise
         if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
             move(pantalla->geometry().center() - rect().center());
         return true;

@@ -36,6 +36,7 @@ std::vector<ui::FileFilter> filtros(const std::string& texto) {
 F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* capa = new QVBoxLayout(this);
+    capa->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     auto* marco = new QGroupBox;
     qtui::setControlName(*marco, "Fra", 0);
     auto* dentro = new QVBoxLayout(marco);

@@ -14,6 +14,7 @@ F_CONVER::F_CONVER(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Importando declaraciones ...");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     auto* capa = new QVBoxLayout(this);
+    capa->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     auto* panel = new QFrame;
     qtui::setControlName(*panel, "SSPanel1");
     panel->setFrameShape(QFrame::Panel);

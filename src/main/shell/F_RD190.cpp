@@ -152,6 +152,7 @@ void F_RD190::showEvent(QShowEvent* evento) {
         ui::trapped<bool>("Form Load", false, [&] {
             return Definicion ? Definicion->booInicializarPantalla(this, strIdioma, false) : true;
         });
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
     }
     QDialog::showEvent(evento);
 }

@@ -20,6 +20,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Instalación en Red");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* capa = new QVBoxLayout(this);
+    capa->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing, no maximise
     auto* cabecera = new QLabel("Instalación en Red");
     cabecera->setStyleSheet("background:#00005a; color:white; font-weight:bold; padding:8px;");
     capa->addWidget(cabecera);

@@ -1,6 +1,7 @@
 #include "platform/qtui/FormControls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 
+#include "platform/qtui/BotonPorDefecto.h"
 #include "platform/vb/Strings.h"
 
 namespace qtui {
@@ -94,5 +96,9 @@ QWidget* findControlByTag(const QWidget& form, std::string_view wanted) {
 }
 
 bool isMdiChild(const QWidget& form) { return qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr; }
+
+// Registered in this file, which every program and test with a form links, so that each of them
+// has the dialogs' rule for Enter.
+Q_COREAPP_STARTUP_FUNCTION(instalarBotonPorDefecto)
 
 }  // namespace qtui

@@ -68,7 +68,9 @@ class Colocacion : public QObject {
 public:
     Colocacion(QWidget& ventana, std::function<void(QWidget&)> colocar)
         : QObject(&ventana), ventana_(ventana), colocar_(std::move(colocar)) {
-        for (QObject* hijo : ventana.children())
+        // A copy: each deletion takes the object out of the window's own list of children.
+        const QObjectList hijos = ventana.children();
+        for (QObject* hijo : hijos)
             if (auto* anterior = dynamic_cast<Colocacion*>(hijo); anterior && anterior != this) delete anterior;
         ventana.installEventFilter(this);
         Colocar();

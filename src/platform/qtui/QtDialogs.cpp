@@ -1,12 +1,20 @@
 #include "platform/qtui/QtDialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/print/Printer.h"
 #include "platform/qtui/Placement.h"
@@ -50,6 +58,44 @@ QMessageBox::Icon qtIcon(ui::Icon icon) {
     case ui::Icon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The available area of the screen the box opens on.
+QRect availableArea(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A text too long for the screen goes into a scroll area, so that the box with its frame and its
+// buttons stays inside the screen's available area. Qt sizes the box to its contents as it shows;
+// the scroll area's fixed size is what it then finds.
+void fitOnScreen(QMessageBox& box, const QRect& area) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!label || !grid || !buttons || !area.isValid()) return;
+    const QStyle* style = box.style();
+    // Room for the window manager's frame: a title bar and a border all round.
+    const int border = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    const QSize room = area.size() - QSize(2 * border, 2 * style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QMargins margins = grid->contentsMargins();
+    const int iconWidth = box.icon() == QMessageBox::NoIcon ? 0 : box.iconPixmap().width() + grid->horizontalSpacing();
+    const int besides = margins.left() + margins.right() + iconWidth;
+    const int below = margins.top() + margins.bottom() + buttons->sizeHint().height() + 2 * grid->verticalSpacing();
+    // Qt keeps a box no wider than about 500 pixels before it wraps its text.
+    const int textWidth = std::min({room.width() - besides, 500, label->sizeHint().width()});
+    label->setWordWrap(true);
+    const int textHeight = label->heightForWidth(textWidth);
+    if (textHeight + below <= room.height() && label->sizeHint().width() + besides <= room.width()) return;
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    delete grid->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scroll->setFixedSize(std::min(textWidth + bar, room.width() - besides), std::min(textHeight + bar, room.height() - below));
 }
 
 // The answer that closing the box gives: Cancel where there is one, OK on a lone OK;
@@ -143,6 +189,7 @@ ui::Answer QtDialogs::message(const ui::MessageBoxRequest& request) {
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (escape && answer == *escape) box.setEscapeButton(button);
     }
+    fitOnScreen(box, availableArea(box.parentWidget()));
     box.exec();
     if (QAbstractButton* clicked = box.clickedButton()) return static_cast<ui::Answer>(clicked->property("answer").toInt());
     return escape.value_or(defaultAnswer);

@@ -67,6 +67,7 @@ void F_LISTA::showEvent(QShowEvent* event) {
     if (!cargada_) {
         cargada_ = true;
         Cargar();
+        setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
     }
     QDialog::showEvent(event);
 }

@@ -56,6 +56,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     qtui::setControlName(*this, "F_INFORME_CS");
     qtui::placeTwips(*this, 0, 0, 7365, 6135);
+    setFixedSize(size());  // a fixed border: no resizing, no maximise
     Lbl_[0] = control<QLabel>(this, "Lbl", 0, 210, 225, 2250, 210);
     LblDato_[0] = control<QLabel>(this, "LblDato", 0, 2520, 225, 4650, 210);
     Lbl_[1] = control<QLabel>(this, "Lbl", 1, 195, 525, 2250, 210);

@@ -1,8 +1,9 @@
 // The main program's windows on an X server with a window manager, opened from the main
 // window's menu as a user opens them: a window the main window waits for stays above it when
 // the user clicks the main window, and every window opens where it belongs, measured on the X
-// server against its own reference: the screen's work area or its owner's frame. Each window
-// is kept as a picture of the screen in build/e2e/ventanas/.
+// server against its own reference: the screen's work area or its owner's frame, and none of
+// them can be resized or maximised. Each window is kept as a picture of the screen in
+// build/e2e/ventanas/.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -210,6 +211,14 @@ public:
             if (lejos > 3 && enSitio.elapsed() < 2000) return false;
             EXPECT_LE(lejos, 3) << paso.ventana.toStdString() << " (" << idioma << ") opens at " << texto(marco)
                                 << ", centred on " << texto(sobre) << " in " << texto(area);
+            // Each of the program's own windows has a fixed border: the user can neither resize
+            // nor maximise it. Qt's file dialog may be resized.
+            if (paso.ventana != "QFileDialog") {
+                const std::string acciones = x.acciones(static_cast<VentanaX>(w->winId()));
+                EXPECT_EQ(acciones.find("MAXIMIZE"), std::string::npos) << paso.ventana.toStdString() << ": " << acciones;
+                EXPECT_EQ(acciones.find("_NET_WM_ACTION_RESIZE"), std::string::npos)
+                    << paso.ventana.toStdString() << ": " << acciones;
+            }
             // The picture once what the move uncovered has been drawn again.
             x.esperarAlGestor();
             QCoreApplication::processEvents();

@@ -77,6 +77,18 @@ QRect PantallaX::marco(VentanaX ventana) {
                  g->height + superior + inferior);
 }
 
+std::string PantallaX::acciones(VentanaX ventana) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::fromStdString(hex(ventana)), "_NET_WM_ALLOWED_ACTIONS"});
+    if (!xprop.waitForFinished(5000) || xprop.exitCode() != 0) {
+        ADD_FAILURE() << "xprop";
+        return {};
+    }
+    const QString salida = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype igual = salida.indexOf(u'=');
+    return igual < 0 ? std::string() : salida.mid(igual + 1).trimmed().toStdString();
+}
+
 QRect PantallaX::areaDeTrabajo() {
     const std::vector<std::uint32_t> area = cardinales(raiz_, "_NET_WORKAREA");
     if (area.size() < 4) return {};

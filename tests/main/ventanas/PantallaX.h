@@ -32,6 +32,9 @@ public:
     QRect marco(VentanaX ventana);
     // The work area of the screen, the part no panel takes.
     QRect areaDeTrabajo();
+    // What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS, as xprop
+    // reads it): "_NET_WM_ACTION_MOVE, _NET_WM_ACTION_MAXIMIZE_HORZ, ...".
+    std::string acciones(VentanaX ventana);
     // Returns once the window manager has handled everything that reached it before the call.
     void esperarAlGestor();
 

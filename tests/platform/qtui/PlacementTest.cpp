@@ -40,6 +40,23 @@ TEST_F(PlacementTest, AWindowIsCentredOnItsOwnerAndKeptOnTheScreen) {
     EXPECT_EQ(ventana.frameGeometry().left(), area.left());
 }
 
+// Each placement takes over from the one before, as a window that opens again is placed again;
+// the address sanitizer watches the earlier ones go.
+TEST_F(PlacementTest, AWindowPlacedAgainAndAgainEndsCentred) {
+    QDialog propietario;
+    propietario.setGeometry(100, 80, 400, 300);
+    QDialog ventana;
+    new QObject(&ventana);  // children of the window besides its placement
+    ventana.resize(200, 100);
+    qtui::centrarEnPantalla(ventana);
+    new QObject(&ventana);
+    qtui::centrarSobre(ventana, propietario);
+    qtui::centrarSobre(ventana, propietario);
+    ventana.move(0, 0);
+    ventana.show();  // placed once more as it shows, by the last placement alone
+    EXPECT_LE((ventana.frameGeometry().center() - propietario.frameGeometry().center()).manhattanLength(), 2);
+}
+
 TEST_F(PlacementTest, TheEmblemFillsItsCentreAndLeavesTheCornersClear) {
     const QImage imagen = qtui::escudo(QSize(60, 90)).toImage();
     ASSERT_EQ(imagen.size(), QSize(60, 90));

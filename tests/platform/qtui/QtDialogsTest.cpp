@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +153,43 @@ TEST_F(QtDialogsTest, CarriageReturnsBreakTheLinesOfAPrompt) {
         ui::msgBox(prompt, ui::style::OKOnly, "");
         ASSERT_TRUE(next.done());
         EXPECT_EQ(next.seen().text, shown);
+    }
+}
+
+// A box never reaches past the screen's available area: a text that would make it taller or
+// wider scrolls inside it, whole, and its button stays on the screen. A short text is left as it is.
+TEST_F(QtDialogsTest, ABoxFitsOnTheScreenAndALongTextScrollsInsideIt) {
+    std::string sesentaFicheros = "Se han generado los siguientes ficheros:";
+    for (int i = 1; i <= 60; ++i)
+        sesentaFicheros += "\r\n/home/asesoria/TELVO_2006/PDF/10T_2006_B4800000" + std::to_string(i) + ".pdf";
+    const std::string lineaLarga = "No se ha podido crear la carpeta /" + std::string(300, 'C') + "/DATOS";
+    struct Case {
+        std::string prompt;
+        bool scrolls;
+    } cases[] = {{"Proceso terminado.", false}, {sesentaFicheros, true}, {lineaLarga, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt.substr(0, 40));
+        QRect area, box, button;
+        QString text;
+        bool scrolls = false;
+        const auto next = NextModalWindow::act([&](QWidget& window) {
+            area = window.screen()->availableGeometry();
+            box = window.frameGeometry();
+            auto* ok = window.findChild<QPushButton*>();
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            text = static_cast<QMessageBox&>(window).text();
+            scrolls = window.findChild<QScrollArea*>() != nullptr;
+            ok->click();
+        });
+        EXPECT_EQ(ui::msgBox(c.prompt, ui::style::Information, "10T"), ui::Answer::OK);
+        ASSERT_TRUE(next.done());
+        EXPECT_TRUE(area.contains(box)) << box.width() << "x" << box.height() << " in " << area.width() << "x"
+                                        << area.height();
+        EXPECT_TRUE(area.contains(button));
+        EXPECT_EQ(scrolls, c.scrolls);
+        QString whole = QString::fromStdString(c.prompt);
+        whole.replace("\r\n", "\n");
+        EXPECT_EQ(text, whole);
     }
 }
 
