@@ -59,20 +59,12 @@ private:
     int pid_ = -1;
 };
 
-bool esperar(const std::function<bool()>& condicion) {
-    for (int i = 0; i < 300; ++i) {
-        if (condicion()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 TEST(ArranqueTelvo, TwoProgramsOnOneFolderRunAsTwoWorkstations) {
     CarpetaDelPrograma c;
     ProgramaEnMarcha primero(c);
-    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
     ProgramaEnMarcha segundo(c);
-    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0002.TXT")); }));
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0002.TXT")); }));
     EXPECT_TRUE(fs::is_regular_file(c.dir.file("TELVO_2006.VRX")));
     // Both reach their main window and stay there.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -108,7 +100,7 @@ TEST(ArranqueTelvo, AFailingArchiveCopyIsToldAndTheStartGoesOnToTheMainWindow) {
     fs::create_directory(c.dir.file("TELVO_2006.VRX"));  // the archive cannot be written
     const std::string error = c.dir.file("error.txt");
     ProgramaEnMarcha programa(c, error);
-    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(programa.sigue()) << dicho(error);
     const std::string linea = lineaDeVrx(c);
@@ -148,13 +140,13 @@ TEST_P(ArranqueTelvoEnIdioma, ADamagedDatabaseIsToldWithTheArchiveThatHoldsTheEa
                  ? m(121) + "\r\n" + datos + "\r\n" + m(126) + "\r\n" + archivo
                  : m(127) + "\r\n" + datos + "\r\n" + m(126) + "\r\n" + archivo + "\r\n" + m(128)) +
             "\r\n";
-        EXPECT_TRUE(esperar([&] { return dicho(error).find(aviso + "VRX: ") != std::string::npos; })) << dicho(error);
+        EXPECT_TRUE(e2e::esperarHasta([&] { return dicho(error).find(aviso + "VRX: ") != std::string::npos; })) << dicho(error);
         if (abre.at(daño.name)) {
-            EXPECT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+            EXPECT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             EXPECT_TRUE(programa.sigue());
         } else {
-            EXPECT_TRUE(esperar([&] { return !programa.sigue(); }));
+            EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); }));
             const std::string texto = dicho(error);
             EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
             // A box ends with its buttons: " [Aceptar]".
@@ -179,9 +171,9 @@ TEST(ArranqueTelvo, ADatabaseAnotherWorkstationKeepsLockedIsToldAndTheStartGoesO
     ProgramaEnMarcha programa(c, error);
     const std::string aviso = "Narvesko Foru Aldundia: " + mensaje(c, 123) + "\r\nVRX: la base de datos " +
                               c.dir.file("RERARI06.MDB");
-    ASSERT_TRUE(esperar([&] { return dicho(error).find(aviso) != std::string::npos; })) << dicho(error);
+    ASSERT_TRUE(e2e::esperarHasta([&] { return dicho(error).find(aviso) != std::string::npos; })) << dicho(error);
     escritor.soltar();  // the other workstation ends its commit
-    ASSERT_TRUE(esperar([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(programa.sigue());
     EXPECT_EQ(dicho(error).find(Cierre), std::string::npos) << dicho(error);

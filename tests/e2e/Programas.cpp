@@ -138,6 +138,14 @@ bool aparece(const fs::path& tmp, const std::string& nombre) {
     return false;
 }
 
+bool esperarHasta(const std::function<bool()>& condicion) {
+    for (int i = 0; i < 600; ++i) {
+        if (condicion()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
+
 void copiarPrograma(const std::string& carpeta) {
     for (const char* f : {"TELVO_2006", "VRX", "DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB"})
         fs::copy_file(fs::path(TELVO_DATA_DIR) / f, fs::path(carpeta) / f);

@@ -2,6 +2,7 @@
 // Running the built programs as processes.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ private:
 std::set<std::filesystem::path> temporales(const std::filesystem::path& tmp);
 // Waits until a file of that name is among them; false after a minute.
 bool aparece(const std::filesystem::path& tmp, const std::string& nombre);
+
+// Polls the condition until it holds; false after 15 seconds.
+bool esperarHasta(const std::function<bool()>& condicion);
 
 // A program folder laid out as bin/ with the main program, VRX and the databases.
 void copiarPrograma(const std::string& carpeta);

@@ -39,14 +39,6 @@ protected:
     }
 };
 
-bool esperar(const std::function<bool()>& condicion) {
-    for (int i = 0; i < 600; ++i) {
-        if (condicion()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-}
-
 std::string dicho(const fs::path& fichero) {
     std::ifstream f(fichero, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
@@ -194,7 +186,7 @@ struct Oficina {
             if (e.tieneAbierto(o.trabajo / "_Usuarios" / ("Usuario_000" + std::to_string(n) + ".TXT"))) return true;
         return false;
     };
-    if (!esperar([&] { return !e.sigue() || (puesto() && e.tieneAbierto(o.trabajo / "RERARI06.MDB")); }) ||
+    if (!e2e::esperarHasta([&] { return !e.sigue() || (puesto() && e.tieneAbierto(o.trabajo / "RERARI06.MDB")); }) ||
         !e.sigue())
         return ::testing::AssertionFailure() << "the start did not reach the main window:\n" << e.dicho();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -346,7 +338,7 @@ TEST_F(PuestosCuentas, APrivateFolderKeepsItsModes) {
     }
     ASSERT_EQ(modoDe(carpeta), 0755u);
     Ejecucion programa(local, "TELVO_2006");
-    ASSERT_TRUE(esperar([&] { return programa.tieneAbierto(carpeta / "RERARI06.MDB") || !programa.sigue(); }));
+    ASSERT_TRUE(e2e::esperarHasta([&] { return programa.tieneAbierto(carpeta / "RERARI06.MDB") || !programa.sigue(); }));
     ASSERT_TRUE(programa.sigue()) << programa.dicho();
     EXPECT_EQ(modoDe(carpeta / "_Usuarios"), 0755u);
     EXPECT_EQ(modoDe(carpeta / "_Usuarios" / "Usuario_0001.TXT"), 0644u);

@@ -207,11 +207,7 @@ F_PERCEPTOR_LISTA* entrarDeclarante(Mdi& p_Ventana, const DeclaranteTecleado& p_
 }
 
 bool esperarA(const std::function<bool()>& p_Condicion, int p_intMilisegundos) {
-    for (int t = 0; t < p_intMilisegundos; t += 20) {
-        if (p_Condicion()) return true;
-        testing_support::processEvents(20);
-    }
-    return p_Condicion();
+    return testing_support::processEventsUntil(p_Condicion, p_intMilisegundos) || p_Condicion();
 }
 
 }  // namespace e2e

@@ -133,33 +133,22 @@ public:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by tests/support/xvfb-openbox-run";
         ASSERT_TRUE(x.hayGestor()) << "no window manager on the X server";
-        ASSERT_TRUE(esperar([&] { return enPantalla(x, "Mdi") != nullptr; })) << "the main window never showed";
+        ASSERT_TRUE(testing_support::processEventsUntil([&] { return enPantalla(x, "Mdi") != nullptr; })) << "the main window never showed";
     }
 
     Mdi& principal() { return *programa.ventana(); }
-
-    // Polls `hecho` while the program's events run, for at most `ms`.
-    static bool esperar(const std::function<bool()>& hecho, int ms = 5000) {
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!hecho()) {
-            if (reloj.elapsed() > ms) return false;
-            testing_support::processEvents(10);
-        }
-        return true;
-    }
 
     // The main window off the screen's centre, not maximised, and active, as a user leaves it.
     void apartarPrincipal() {
         const auto marco = [&] { return x.marco(static_cast<VentanaX>(principal().winId())); };
         // Asked again while a maximisation still on its way to the window manager comes back.
-        EXPECT_TRUE(esperar([&] {
+        EXPECT_TRUE(testing_support::processEventsUntil([&] {
             if (principal().isMaximized()) principal().showNormal();
             return !principal().isMaximized() && marco() != x.areaDeTrabajo();
         }));
         principal().setGeometry(60, 80, 900, 640);
         principal().activateWindow();
-        EXPECT_TRUE(esperar([&] {
+        EXPECT_TRUE(testing_support::processEventsUntil([&] {
             return principal().isActiveWindow() && marco().width() < 1000 && marco().left() < 100;
         })) << "the main window stays at " << texto(marco());
     }
@@ -272,7 +261,7 @@ TEST_F(GestorVentanas, AWindowTheMainWindowWaitsForStaysAboveItWhenTheUserClicks
             // three times in a row, each read once the manager has handled what came before.
             std::vector<VentanaX> antes;
             int iguales = 0;
-            esperar([&] {
+            testing_support::processEventsUntil([&] {
                 x.esperarAlGestor();
                 pila = x.pila();
                 iguales = pila == antes ? iguales + 1 : 0;
@@ -333,7 +322,7 @@ TEST_F(GestorVentanas, EachWindowOpensWhereItBelongs) {
                        auto* lista = static_cast<QListView*>(qtui::findControl(elegir, "Archivo", -1));
                        auto* modelo = static_cast<QFileSystemModel*>(lista->model());
                        QModelIndex copia;
-                       esperar([&] {
+                       testing_support::processEventsUntil([&] {
                            copia = modelo->index(modelo->rootPath() + "/Copia Seguridad 190 2006.QVD");
                            return copia.isValid() && !lista->visualRect(copia).isEmpty();
                        });

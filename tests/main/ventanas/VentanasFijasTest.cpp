@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -30,16 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ventanas_test;
 
-bool esperar(const std::function<bool()>& hecho, int ms = 5000) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho()) {
-        if (reloj.elapsed() > ms) return false;
-        testing_support::processEvents(10);
-    }
-    return true;
-}
-
 class VentanasFijas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +40,7 @@ protected:
 
     // Waits until the window manager has framed the window and has handled it.
     void enPantalla(QWidget& ventana) {
-        ASSERT_TRUE(esperar([&] { return x.enmarcada(static_cast<VentanaX>(ventana.winId())); }))
+        ASSERT_TRUE(testing_support::processEventsUntil([&] { return x.enmarcada(static_cast<VentanaX>(ventana.winId())); }))
             << ventana.objectName().toStdString() << " was never framed";
         x.esperarAlGestor();
         QCoreApplication::processEvents();

@@ -26,4 +26,14 @@ void processEvents(int milliseconds) {
     } while (timer.elapsed() < milliseconds);
 }
 
+bool processEventsUntil(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        processEvents(10);
+    }
+    return true;
+}
+
 }  // namespace testing_support
