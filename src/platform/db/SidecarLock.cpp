@@ -33,20 +33,6 @@ bool lockSoon(int fd, int operation) {
     return false;
 }
 
-// The lock file, made with the group rights of a shared folder; one that another account made
-// and this one may not write is opened read-only, as a lock needs no write access.
-int openLockFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        os::shareWithFolderGroup(fd, std::filesystem::path(path).parent_path());
-        return fd;
-    }
-    if (errno != EEXIST) return -1;
-    const int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (opened >= 0 || errno != EACCES) return opened;
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-}
-
 // Whether `fd` is still the file at `path` (the last holder of another process may have
 // removed it between our open and our lock).
 bool stillLinked(int fd, const std::string& path) {
@@ -61,11 +47,8 @@ bool SidecarLock::acquire(const std::string& databasePath, Kind kind) {
     release();
     const std::string path = lockPathFor(databasePath);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = openLockFile(path);
-        if (fd < 0) {
-            if (errno == ENOENT) continue;  // removed meanwhile: make it anew
-            os::raiseSystemError(errno);
-        }
+        const int fd = os::openLockFile(path);
+        if (fd < 0) os::raiseSystemError(errno);
         if (!lockSoon(fd, kind == Kind::Exclusive ? LOCK_EX : LOCK_SH)) {
             ::close(fd);
             return false;

@@ -51,16 +51,7 @@ HeldFile::Outcome HeldFile::tryHoldOwnerOnly(const std::filesystem::path& path) 
     release();
     for (;;) {
         const int fd = openForLock(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            const int openError = errno;
-            std::error_code ec;
-            // Something stands at the name that is not ours to open: the name is taken.
-            const bool taken = openError == EACCES || openError == EPERM || openError == ELOOP;
-            openError_ = openError;
-            return taken && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found
-                       ? Outcome::HeldByAnother
-                       : Outcome::CannotOpen;
-        }
+        if (fd < 0) return openFailed(path);
         if (const auto outcome = lockOpened(fd, path, true)) return *outcome;
     }
 }
@@ -68,24 +59,21 @@ HeldFile::Outcome HeldFile::tryHoldOwnerOnly(const std::filesystem::path& path) 
 HeldFile::Outcome HeldFile::tryHold(const std::filesystem::path& path) {
     release();
     for (;;) {
-        int fd = openForLock(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
-        if (fd >= 0) {
-            shareWithFolderGroup(fd, path.parent_path());
-        } else if (errno == EEXIST) {
-            fd = openForLock(path, O_RDWR | O_NOFOLLOW);
-            if (fd < 0 && errno == EACCES) fd = openForLock(path, O_RDONLY | O_NOFOLLOW);
-            if (fd < 0) {
-                if (errno == ENOENT) continue;  // removed meanwhile: make it anew
-                // Someone else's file we may not open, or a link: the name is taken.
-                if (errno == EACCES || errno == EPERM || errno == ELOOP) return Outcome::HeldByAnother;
-            }
-        }
-        if (fd < 0) {
-            openError_ = errno;
-            return Outcome::CannotOpen;
-        }
+        const int fd = openLockFile(path);
+        if (fd < 0) return openFailed(path);
         if (const auto outcome = lockOpened(fd, path, false)) return *outcome;
     }
+}
+
+// An open of `path` that failed with errno: something standing at the name that is not ours to
+// open (another account's file, a link) means the name is taken.
+HeldFile::Outcome HeldFile::openFailed(const std::filesystem::path& path) {
+    openError_ = errno;
+    const bool taken = openError_ == EACCES || openError_ == EPERM || openError_ == ELOOP;
+    std::error_code ec;
+    return taken && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found
+               ? Outcome::HeldByAnother
+               : Outcome::CannotOpen;
 }
 
 // The lock on a file just opened; nothing when the name no longer stands for it (a remover

@@ -43,6 +43,7 @@ public:
     void release();
 
 private:
+    Outcome openFailed(const std::filesystem::path& path);
     std::optional<Outcome> lockOpened(int fd, const std::filesystem::path& path, bool empty);
 
     std::filesystem::path path_;

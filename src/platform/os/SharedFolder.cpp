@@ -40,4 +40,21 @@ bool makeFolder(const std::filesystem::path& path) {
     return true;
 }
 
+int openLockFile(const std::filesystem::path& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (made >= 0) {
+            shareWithFolderGroup(made, folderOf(path));
+            return made;
+        }
+        if (errno != EEXIST) return -1;
+        int opened = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (opened < 0 && errno == EACCES) opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (opened >= 0 || errno != ENOENT) return opened;
+        // Removed by its last holder between the two opens: made anew.
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 }  // namespace os

@@ -14,5 +14,11 @@ void shareWithFolderGroup(int fd, const std::filesystem::path& folder);
 // Makes the folder (one level) and shares it likewise; false, with errno set, when it could not
 // be made (EEXIST when something stands at the name).
 bool makeFolder(const std::filesystem::path& path);
+// Opens the lock file at `path` for a lock that the accounts sharing its folder take over from
+// one another: made 0666 less the umask with the folder's group rights where it is new, opened
+// where it stands, read-only where this account may not write it (a lock needs no write
+// access); never through a link, never inherited. -1 with errno set when it cannot be opened
+// (ENOENT: no such folder).
+int openLockFile(const std::filesystem::path& path);
 
 }  // namespace os
