@@ -84,7 +84,6 @@ TempRun::TempRun(std::string_view prefix) {
         // then fails to take it and makes another, instead of making files that would go too.
         HeldFile ended;
         if (ended.tryHoldOwnerOnly(mark) != HeldFile::Outcome::Held) continue;
-        if (whileCleaning) whileCleaning(mark);
         const std::string run = mark.filename().string().substr(0, base.size() + RunIdLength);
         removeStartingWith(folder, run + "-");
         std::filesystem::remove(mark, error);

@@ -35,9 +35,6 @@ public:
     // A new empty folder of this run, mode 0700.
     std::filesystem::path createFolder(std::string_view extension = ".d");
 
-    // For tests: called with the mark of an ended run once it is taken, before its files go.
-    static inline void (*whileCleaning)(const std::filesystem::path& mark) = nullptr;
-
 private:
     std::string prefix_;  // "<prefix><run>-"
     std::filesystem::path mark_;
