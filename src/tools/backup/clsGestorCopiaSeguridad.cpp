@@ -171,8 +171,8 @@ bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, cons
 bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& base) {
     const auto problema = db::checkDatabase(os::nativePath(base));
     if (!problema) return true;
-    const std::string motivo = problema->detail().empty() ? problema->description() : problema->detail();
-    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" + motivo,
+    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" +
+              problema->description(),
           "QVD");
     return false;
 }

@@ -386,7 +386,7 @@ TEST_F(Copia, ADatabaseWithOneChangedBitIsRefusedBeforeItsReportAndTheCurrentOne
     escribir(dir.path() / "dañada.QVD", archivoDe(dir.path() / "DAÑADA.MDB"));
     poner(trabajo / "RERARI06.MDB", "DESPUES");
     const std::string antes = leer(trabajo / "RERARI06.MDB");
-    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nNo se puede abrir la base de datos").titled("QVD");
     bool cancelado = true;
     EXPECT_FALSE(restaurar((dir.path() / "dañada.QVD").string(), cancelado));
     EXPECT_FALSE(cancelado) << "a damaged backup is a failed restore, not a cancelled one";
@@ -394,7 +394,7 @@ TEST_F(Copia, ADatabaseWithOneChangedBitIsRefusedBeforeItsReportAndTheCurrentOne
     EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
     EXPECT_FALSE(fs::exists(trabajo / "_bak"));
     // Through the version transfer as well; the sound backup still restores.
-    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nNo se puede abrir la base de datos").titled("QVD");
     EXPECT_FALSE(restaurar((dir.path() / "dañada.QVD").string(), cancelado, true));
     EXPECT_EQ(leer(trabajo / "RERARI06.MDB"), antes);
     EXPECT_TRUE(restaurar(sana, cancelado));
@@ -406,7 +406,7 @@ TEST_F(Copia, TheBackupOfADamagedDatabaseFailsItsOwnCheck) {
     poner(trabajo / "RERARI06.MDB", "AÑO ÁLVAREZ");
     testing_support::flipBit(trabajo / "RERARI06.MDB", "11111111HAÑO", 8);
     ventanas->guardar = (dir.path() / "copia.QVD").string();
-    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nrow").titled("QVD");
+    cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nNo se puede abrir la base de datos").titled("QVD");
     std::string fichero;
     bool cancelado = true;
     EXPECT_FALSE(gestor()->booSalvar(fichero, cancelado));
