@@ -89,3 +89,18 @@ TEST_F(SidecarLockAccounts, ALockFileThisAccountMayNotWriteStillLocks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SidecarLock, ADatabaseInAFolderThatIsNotThereIsAnErrorNotALockInUse) {
+    testing_support::TempDir dir;
+    SidecarLock lock;
+    try {
+        lock.acquire((dir.path() / "falta" / "RERARI06.MDB").string(), SidecarLock::Kind::Shared);
+        FAIL() << "a lock was reported where no lock file can be made";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 53);  // the lock file cannot be found or made
+    }
+}
+
+}  // namespace
