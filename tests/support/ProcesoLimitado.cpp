@@ -85,18 +85,32 @@ void compartirEntreCuentas(const std::filesystem::path& carpeta) {
     }
 }
 
-void hacerseCuenta(uid_t cuenta) {
-    const gid_t grupos[] = {GrupoPuestos};
-    if (::setgroups(1, grupos) != 0 || ::setgid(GrupoPuestos) != 0 || ::setuid(cuenta) != 0) ::_exit(1);
-    ::umask(022);
+Cuenta cuentaDeLaOficina(uid_t cuenta) { return {cuenta, {GrupoPuestos}, 022}; }
+
+void hacerseCuenta(const Cuenta& cuenta) {
+    if (cuenta.grupos.empty() || ::setgroups(cuenta.grupos.size(), cuenta.grupos.data()) != 0 ||
+        ::setgid(cuenta.grupos.front()) != 0 || ::setuid(cuenta.uid) != 0)
+        ::_exit(1);
+    ::umask(cuenta.umask);
+}
+
+void hacerseCuenta(uid_t cuenta) { hacerseCuenta(cuentaDeLaOficina(cuenta)); }
+
+std::string comoCuenta(const Cuenta& cuenta, const std::function<std::string()>& trabajo) {
+    return enHijo([&cuenta] { hacerseCuenta(cuenta); }, trabajo);
 }
 
 std::string comoCuenta(uid_t cuenta, const std::function<std::string()>& trabajo) {
-    return enHijo([cuenta] { hacerseCuenta(cuenta); }, trabajo);
+    return comoCuenta(cuentaDeLaOficina(cuenta), trabajo);
 }
 
 pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const std::vector<std::string>& entorno,
                        const std::string& error) {
+    return lanzarComoCuenta(cuentaDeLaOficina(cuenta), argv, entorno, error);
+}
+
+pid_t lanzarComoCuenta(const Cuenta& cuenta, const std::vector<std::string>& argv,
+                       const std::vector<std::string>& entorno, const std::string& error) {
     // The variables given come first, so that they are the ones read.
     std::vector<std::string> env = entorno;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);

@@ -21,17 +21,35 @@ std::string sinEscrituraEn(const std::filesystem::path& carpeta, const std::func
 // group, through which they share a work folder.
 inline constexpr uid_t CuentaA = 47101, CuentaB = 47102;
 inline constexpr gid_t GrupoPuestos = 47100;
+// A third account of that group, which plants names, links and FIFOs in the shared folders.
+inline constexpr uid_t CuentaIntrusa = 47103;
+// Another user of the machine, outside the office, with a group of its own.
+inline constexpr uid_t CuentaAjena = 47104;
+inline constexpr gid_t GrupoAjeno = 47105;
+
+// What a child becomes: the account, its groups (the first is its effective group) and umask.
+struct Cuenta {
+    uid_t uid;
+    std::vector<gid_t> grupos;
+    mode_t umask = 022;
+};
+// One of the office's accounts as hacerseCuenta(uid_t) makes it.
+Cuenta cuentaDeLaOficina(uid_t cuenta);
 // Makes `carpeta` (and the folders above it up to the temporary folder searchable) a folder
 // the two accounts share: of their group, group-writable, with the setgid bit (2770).
 void compartirEntreCuentas(const std::filesystem::path& carpeta);
 // In a child: becomes `cuenta`, whose only group is the common one, with the usual umask 022;
 // the child ends with status 1 when it cannot.
 void hacerseCuenta(uid_t cuenta);
+void hacerseCuenta(const Cuenta& cuenta);
 // Runs the piece as `cuenta` in a child and gives back its text ("" when it did not end
 // normally).
 std::string comoCuenta(uid_t cuenta, const std::function<std::string()>& trabajo);
+std::string comoCuenta(const Cuenta& cuenta, const std::function<std::string()>& trabajo);
 // Starts `argv` as `cuenta`, its standard error to `error`; its pid, -1 when it cannot fork.
 pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const std::vector<std::string>& entorno,
                        const std::string& error);
+pid_t lanzarComoCuenta(const Cuenta& cuenta, const std::vector<std::string>& argv,
+                       const std::vector<std::string>& entorno, const std::string& error);
 
 }  // namespace testing_support

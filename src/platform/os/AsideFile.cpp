@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os/HeldFile.h"
+#include "platform/os/Paths.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -29,15 +30,6 @@ constexpr std::string_view Companions[] = {"-journal", ".lck"};
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 std::string asidePrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
-
-// ".<name>.<digits>.tmp", the name an AsideFile of `prefix`'s target takes.
-bool isAsideName(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() + AsideSuffix.size() || name.substr(0, prefix.size()) != prefix ||
-        name.substr(name.size() - AsideSuffix.size()) != AsideSuffix)
-        return false;
-    const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - AsideSuffix.size());
-    return number.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 bool sameFile(int fd, const fs::path& path) {
     struct stat open {}, named {};
@@ -176,25 +168,55 @@ bool AsideFile::placeAsNewTarget(const fs::path& target) {
     return true;
 }
 
-void removeLeftAsideFiles(const fs::path& target) {
-    const std::string prefix = asidePrefix(target);
+namespace {
+
+// The target's name of an aside file ".<name>.<digits>.tmp"; empty when it is not one.
+std::string asideTargetName(std::string_view name) {
+    if (name.size() <= 1 + AsideSuffix.size() || name.front() != '.' ||
+        name.substr(name.size() - AsideSuffix.size()) != AsideSuffix)
+        return {};
+    const std::string_view inner = name.substr(1, name.size() - 1 - AsideSuffix.size());
+    const std::size_t dot = inner.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == inner.size() ||
+        inner.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    return std::string(inner.substr(0, dot));
+}
+
+// Removes the aside files in `folder` whose target's name `isOurs` accepts, and what the
+// database engine keeps beside them, unless their writer still holds them.
+template <class IsOurs>
+void removeLeftAsides(const fs::path& folder, IsOurs&& isOurs) {
     std::vector<fs::path> asides;
     std::vector<std::pair<fs::path, fs::path>> companions;  // the file and the aside file it is beside
     std::error_code error;
-    for (fs::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (isAsideName(name, prefix)) asides.push_back(it->path());
+        if (const std::string target = asideTargetName(name); !target.empty() && isOurs(target))
+            asides.push_back(it->path());
         for (std::string_view companion : Companions) {
             if (name.size() <= companion.size() || name.compare(name.size() - companion.size(), std::string::npos, companion) != 0)
                 continue;
             const std::string aside = name.substr(0, name.size() - companion.size());
-            if (isAsideName(aside, prefix)) companions.emplace_back(it->path(), it->path().parent_path() / aside);
+            if (const std::string target = asideTargetName(aside); !target.empty() && isOurs(target))
+                companions.emplace_back(it->path(), it->path().parent_path() / aside);
         }
     }
     // Collected first: a folder read while its entries go may skip some.
     for (const fs::path& aside : asides) removeIfNotHeld(aside);
     for (const auto& [companion, aside] : companions)
         if (!isHeld(aside)) removeIfNotHeld(companion);
+}
+
+}  // namespace
+
+void removeLeftAsideFiles(const fs::path& target) {
+    const std::string name = target.filename().string();
+    removeLeftAsides(folderOf(target), [&](const std::string& targetName) { return targetName == name; });
+}
+
+void removeLeftAsideFilesIn(const fs::path& folder, std::string_view targetPattern) {
+    removeLeftAsides(folder, [&](const std::string& targetName) { return matchesPattern(targetName, targetPattern); });
 }
 
 }  // namespace os

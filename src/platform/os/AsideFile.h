@@ -49,5 +49,9 @@ private:
 // machine stopped), with the journal and lock files the database engine keeps beside a file;
 // a file its writer still holds stays, and so do the files beside it.
 void removeLeftAsideFiles(const std::filesystem::path& target);
+// The same for every target in `folder` whose name matches `targetPattern` (matchesPattern:
+// "*.pdf", "RERARI06*.BAK"), so a run that writes there clears what killed runs of its kind
+// left, whatever document they were writing.
+void removeLeftAsideFilesIn(const std::filesystem::path& folder, std::string_view targetPattern);
 
 }  // namespace os

@@ -107,8 +107,27 @@ void HeldFile::release() {
     fd_ = -1;
 }
 
+namespace {
+
+// A file left by another run, opened to be checked: only a plain file, never through a link,
+// and never waiting (a FIFO put at the name would block the open). -1 with errno set, ENOENT
+// when there is nothing at the name, EINVAL when what stands there is not a plain file.
+int openLeftFile(const std::filesystem::path& path) {
+    const int fd = openForLock(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 bool isHeld(const std::filesystem::path& path) {
-    const int fd = openForLock(path, O_RDONLY);
+    const int fd = openLeftFile(path);
     if (fd < 0) return errno != ENOENT;  // absent: nobody holds it; unreadable: cannot tell it is free
     // A shared lock conflicts only with an owner's exclusive one, so two checkers never
     // see each other as owners.
@@ -118,7 +137,7 @@ bool isHeld(const std::filesystem::path& path) {
 }
 
 bool removeIfNotHeld(const std::filesystem::path& path) {
-    const int fd = openForLock(path, O_RDONLY);
+    const int fd = openLeftFile(path);
     if (fd < 0) return errno == ENOENT;  // already gone
     bool removed = false;
     if (lockNow(fd, LOCK_EX) == 0) {

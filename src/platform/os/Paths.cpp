@@ -87,6 +87,12 @@ fs::path programFolder() {
     return executable.parent_path();
 }
 
+fs::path systemTemporaryFolder() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return "/tmp";
+}
+
 namespace {
 
 // Makes `folder` owner-only, or takes it when it stands already and is ours; false when the

@@ -17,6 +17,9 @@ std::string joinPath(std::string_view folder, std::string_view name);
 std::string nativePath(std::string_view path);
 
 fs::path programFolder();  // folder of the running executable
+// The system's temporary folder as the environment names it ($TMPDIR, $TMP, $TEMP, $TEMPDIR,
+// else /tmp), whether or not it stands, so that a message can name it.
+fs::path systemTemporaryFolder();
 // $TELVO_WINDIR, else <config dir>/telvo/windows, created on demand; without a home, a private
 // folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own.
 fs::path windowsFolder();

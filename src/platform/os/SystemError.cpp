@@ -26,4 +26,9 @@ long errorNumberOf(int errnoValue, bool pathIsFolder) {
 
 void raiseSystemError(int errnoValue, bool pathIsFolder) { vb::raise(errorNumberOf(errnoValue, pathIsFolder)); }
 
+void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder) {
+    const long number = errorNumberOf(errnoValue, pathIsFolder);
+    vb::raise(number, vb::runtimeErrorText(number) + ": " + where.string());
+}
+
 }  // namespace os

@@ -1,5 +1,6 @@
 #pragma once
 // The runtime's file error for a failed system call.
+#include <filesystem>
 
 namespace os {
 
@@ -8,5 +9,7 @@ namespace os {
 long errorNumberOf(int errnoValue, bool pathIsFolder = false);
 // Raises vb::Error with that number and the runtime's text.
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
+// The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
+[[noreturn]] void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);
 
 }  // namespace os
