@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -95,7 +96,15 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent)
     tvw_->setTextElideMode(Qt::ElideNone);
     tvw_->header()->setStretchLastSection(false);
     tvw_->header()->setResizeContentsPrecision(-1);
-    const auto ajustarColumna = [this] { tvw_->resizeColumnToContents(0); };
+    // One refit after a whole burst of openings ("*" opens every group below, one by one).
+    const auto ajustarColumna = [this] {
+        if (ajustePendiente_) return;
+        ajustePendiente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            ajustePendiente_ = false;
+            tvw_->resizeColumnToContents(0);
+        });
+    };
     QObject::connect(tvw_, &QTreeView::expanded, this, ajustarColumna);
     QObject::connect(tvw_, &QTreeView::collapsed, this, ajustarColumna);
     qtui::placeTwips(*tvw_, 150, 240, 8205, 5235);

@@ -59,5 +59,6 @@ private:
     std::string strModelo_;
     std::vector<QTreeWidgetItem*> nodos_;  // in the order they were added
     bool geometriaGuardada_ = false;
+    bool ajustePendiente_ = false;
     QSize tamañoDiseño_;
 };

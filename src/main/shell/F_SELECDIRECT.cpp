@@ -120,7 +120,9 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent)
 }
 
 std::vector<std::string> F_SELECDIRECT::Unidades() {
-    std::vector<std::string> unidades{normal(QDir::homePath().toStdString())};
+    // The root folder first, as every folder lies below it; then the home folder.
+    std::vector<std::string> unidades{"/"};
+    if (const std::string casa = normal(QDir::homePath().toStdString()); casa != "/") unidades.push_back(casa);
     for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes()) {
         if (!volumen.isValid() || !volumen.isReady()) continue;
         const QString raiz = volumen.rootPath();
@@ -174,7 +176,6 @@ void F_SELECDIRECT::Cargar() {
         for (std::size_t i = 0; i < unidades.size(); ++i)
             if (contiene(unidades[i], carpeta) && (elegida == unidades.size() || unidades[i].size() > unidades[elegida].size()))
                 elegida = i;
-        if (elegida == unidades.size()) unidades.push_back(normal(QStorageInfo(q(carpeta)).rootPath().toStdString()));
         cambiando_ = true;
         drive_->clear();
         for (const std::string& unidad : unidades) drive_->addItem(q(unidad));

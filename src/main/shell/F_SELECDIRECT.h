@@ -1,6 +1,6 @@
 #pragma once
-// The folder chooser of the network installation: the folders of a drive (the home folder and
-// the removable media), opened by a single click, a new folder made inside the one shown, and
+// The folder chooser of the network installation: the folders of a drive (the root folder, the
+// home folder and the removable media), opened by a single click, a new folder made inside the one shown, and
 // the folder shown taken by "Seleccionar".
 #include <QDialog>
 #include <string>

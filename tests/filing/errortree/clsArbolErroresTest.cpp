@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -157,6 +158,7 @@ Lectura leer(QTreeWidget& tvw, QTreeWidgetItem& grupoCerrado, QTreeWidgetItem& l
     tvw.setFocus();
     tvw.setCurrentItem(&grupoCerrado);
     QTest::keyClick(&tvw, Qt::Key_Right);
+    QCoreApplication::processEvents();  // the column is refitted once the opening is done
     lectura.abierta = grupoCerrado.isExpanded();
     tvw.setCurrentItem(&linea);
     tvw.scrollToItem(&linea);
@@ -221,6 +223,44 @@ TEST_F(ArbolErrores, TheWidestLineCountsFarDownAFullTree) {
     });
     arbol.MostrarVentana(mensajes, false);
     esperarLegible(lectura);
+}
+
+TEST_F(ArbolErrores, TheAsteriskOpensEveryGroupWithOneRefitOfTheColumn) {
+    testing_support::qtApplication();
+    clsGesMSG mensajes = mensajesPrueba();
+    // A declarant with 999 closed recipient groups, each line longer than the one before, so
+    // that refitting after every single opening would widen the column every time.
+    arbol.lngNumeroMaximoErrores = 1000;
+    arbol.AgregarGrupo("Declarante 11111111H", "K_0", "", false, "GRUPO");
+    std::string texto = "Falta el importe";
+    for (int i = 1; i <= 999; ++i) {
+        const std::string clave = "K_" + std::to_string(i);
+        arbol.AgregarGrupo("Perceptor " + std::to_string(i), clave, "K_0", false, "ERROR");
+        texto += i % 10 == 0 ? " y la retención" : "x";
+        arbol.booAgregarError(clave, texto, "IMP_PERC_INT", "0");
+    }
+    int abiertos = 0, ajustes = 0;
+    bool cabe = false;
+    auto ventana = NextModalWindow::act([&](QWidget& w) {
+        QTreeWidget* tvw = static_cast<F_ARBOL_ERRORES&>(w).arbol();
+        QTreeWidgetItem* declarante = tvw->topLevelItem(0);
+        QObject::connect(tvw->header(), &QHeaderView::sectionResized, tvw, [&] { ++ajustes; });
+        tvw->setFocus();
+        tvw->setCurrentItem(declarante);
+        QTest::keyClick(tvw, Qt::Key_Asterisk);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < declarante->childCount(); ++i) abiertos += declarante->child(i)->isExpanded() ? 1 : 0;
+        QTreeWidgetItem* masLarga = declarante->child(998)->child(0);
+        tvw->scrollToItem(masLarga);
+        QCoreApplication::processEvents();
+        cabe = tvw->visualItemRect(masLarga).width() >=
+               tvw->iconSize().width() + tvw->fontMetrics().horizontalAdvance(masLarga->text(0));
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    arbol.MostrarVentana(mensajes, false);
+    EXPECT_EQ(abiertos, 999);
+    EXPECT_EQ(ajustes, 1);
+    EXPECT_TRUE(cabe);
 }
 
 TEST_F(ArbolErrores, TheWindowShowsAtMostAThousandGroups) {

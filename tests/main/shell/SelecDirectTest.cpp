@@ -107,7 +107,7 @@ TEST_F(SelecDirect, LeavingWithoutSeleccionarChoosesNothing) {
     }
 }
 
-TEST_F(SelecDirect, WithoutAFolderItStartsAtHomeAndItsDrivesAreHomeAndTheRemovableMedia) {
+TEST_F(SelecDirect, WithoutAFolderItStartsAtHomeAndItsDrivesAreRootHomeAndTheRemovableMedia) {
     F_SELECDIRECT d;
     d.strIdioma = "E";
     d.show();
@@ -115,15 +115,22 @@ TEST_F(SelecDirect, WithoutAFolderItStartsAtHomeAndItsDrivesAreHomeAndTheRemovab
     EXPECT_EQ(boton(d, 2)->text().toStdString(), "Sortu Karpeta");
     const std::string casa = QDir::homePath().toStdString();
     EXPECT_EQ(d.strCarpeta(), casa);
-    EXPECT_EQ(d.listaUnidades()->itemText(0).toStdString(), casa);
+    EXPECT_EQ(d.listaUnidades()->currentText().toStdString(), casa);
+    ASSERT_EQ(d.listaUnidades()->itemText(0).toStdString(), "/");
     for (const std::string& unidad : F_SELECDIRECT::Unidades()) EXPECT_TRUE(fs::is_directory(unidad)) << unidad;
+    // The root drive reaches folders outside home, such as /srv, by clicking.
+    d.listaUnidades()->setCurrentIndex(0);
+    EXPECT_EQ(d.strCarpeta(), "/");
+    EXPECT_TRUE(entradas(d).contains("srv")) << entradas(d).join(",").toStdString();
+    pulsarCarpeta(d, "srv");
+    EXPECT_EQ(d.strCarpeta(), "/srv");
     d.close();
     // Started elsewhere, choosing the home drive shows the home folder.
     F_SELECDIRECT otra;
     otra.strArchivoDefecto = datos();
     otra.show();
     ASSERT_EQ(otra.strCarpeta(), datos());
-    otra.listaUnidades()->setCurrentIndex(0);
+    otra.listaUnidades()->setCurrentIndex(1);
     EXPECT_EQ(otra.strCarpeta(), casa);
     otra.close();
 }
