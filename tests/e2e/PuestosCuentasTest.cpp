@@ -284,6 +284,16 @@ std::string mensaje(int numero, const std::string& idioma) {
 const std::string Cierre =
     "No se pudo iniciar correctamente la carga de la aplicación 'Retenciones e ingresos a cuenta-2006'.";
 
+// The users folder made by another account for itself, at each mode: it may not be written, nor
+// even searched.
+fs::path usuariosDeOtraCuenta(const Oficina& o, uid_t cuenta, gid_t grupo, mode_t modo) {
+    const fs::path usuarios = o.trabajo / "_Usuarios";
+    fs::create_directory(usuarios);
+    ::chown(usuarios.c_str(), cuenta, grupo);
+    ::chmod(usuarios.c_str(), modo);
+    return usuarios;
+}
+
 TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTheCause) {
     struct Caso {
         const char* nombre;
@@ -292,12 +302,12 @@ TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTh
     };
     const Caso casos[] = {
         {"a users folder the other account made for itself", 130,
+         [](const Oficina& o) { return usuariosDeOtraCuenta(o, CuentaA, testing_support::GrupoPuestos, 0755); }},
+        {"a users folder the other account made for itself alone", 130,
+         [](const Oficina& o) { return usuariosDeOtraCuenta(o, CuentaA, testing_support::GrupoPuestos, 0700); }},
+        {"a users folder of an account outside the office", 130,
          [](const Oficina& o) {
-             const fs::path usuarios = o.trabajo / "_Usuarios";
-             fs::create_directory(usuarios);
-             ::chown(usuarios.c_str(), CuentaA, testing_support::GrupoPuestos);
-             ::chmod(usuarios.c_str(), 0755);
-             return usuarios;
+             return usuariosDeOtraCuenta(o, testing_support::CuentaAjena, testing_support::GrupoAjeno, 0750);
          }},
         {"a work folder the group may only read", 131,
          [](const Oficina& o) {
@@ -316,6 +326,7 @@ TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTh
             const fs::path carpeta = caso.preparar(o);
             o.b.anotar("Opciones", "Idioma", idioma);
             Ejecucion programa(o.b, "TELVO_2006");
+            ASSERT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << "the start went on";
             EXPECT_EQ(programa.fin(), 1);
             const std::string dichos = programa.dicho();
             EXPECT_NE(dichos.find("Narvesko Foru Aldundia: " + mensaje(caso.mensaje, idioma) + "\r\n" +
@@ -325,6 +336,28 @@ TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTh
             EXPECT_NE(dichos.find(Cierre), std::string::npos) << dichos;
         }
     }
+}
+
+// A users folder that another account of the group replaced by a link to a folder of its own:
+// no marker is made through it, and the start names the users folder.
+TEST_F(PuestosCuentas, AUsersFolderReplacedByALinkIsNotFollowed) {
+    Oficina o(CuentaA);
+    const fs::path ajena = o.dir.path() / "ajena";
+    testing_support::compartirEntreCuentas(ajena);
+    ::chown(ajena.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
+    const fs::path usuarios = o.trabajo / "_Usuarios";
+    ASSERT_EQ(::symlink(ajena.c_str(), usuarios.c_str()), 0);
+    ::lchown(usuarios.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
+    Ejecucion programa(o.b, "TELVO_2006");
+    ASSERT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << "the start went on through the link";
+    EXPECT_EQ(programa.fin(), 1);
+    const std::string dichos = programa.dicho();
+    EXPECT_NE(dichos.find("Narvesko Foru Aldundia: " + mensaje(130, "C") + "\r\n" + usuarios.string() +
+                          "\r\nError de acceso a la ruta o al archivo [Aceptar]"),
+              std::string::npos)
+        << dichos;
+    EXPECT_TRUE(fs::is_empty(ajena));
+    EXPECT_EQ(fs::symlink_status(usuarios).type(), fs::file_type::symlink);
 }
 
 TEST_F(PuestosCuentas, APrivateFolderKeepsItsModes) {

@@ -1,7 +1,6 @@
 #include "main/shell/clsGestorRed.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -73,10 +72,12 @@ bool clsGestorRed::booActivo() const { return !habilitado_ || marcador_ != nullp
 bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
     p_strCarpetaUsuarios = vb::Trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) carpetaUsuarios_ = p_strCarpetaUsuarios;
-    if (!UTL_FIC::booExisteCarpeta(carpetaUsuarios_) && !os::makeFolder(os::nativePath(carpetaUsuarios_))) {
-        const int error = errno;
-        if (habilitado_ && error != EEXIST) {
-            AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(os::errorNumberOf(error, true)));
+    // Only a folder standing there is taken, never a link or a file put at its name.
+    try {
+        os::takeFolder(os::nativePath(carpetaUsuarios_));
+    } catch (const vb::Error& e) {
+        if (habilitado_) {
+            AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(e.number()));
             return false;
         }
     }
@@ -257,9 +258,8 @@ void clsGestorRed::Desconectar() {
 
 void clsGestorRed::LiberarPuesto() {
     if (!marcador_) return;
-    const auto ruta = marcador_->path();
+    // Removed while still held, so that no starting workstation takes the file on its way out.
+    marcador_->removeAndRelease();
     marcador_.reset();
-    std::error_code ec;
-    std::filesystem::remove(ruta, ec);
     usuario_.clear();
 }

@@ -60,8 +60,9 @@ void syncFolder(const fs::path& folder) {
 AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     const fs::path folder = folderOf(target);
+    // A plain file replaced gives its mode, exactly; a link at the name gives nothing.
     struct stat existing {};
-    const bool replaces = !ownerOnly && ::stat(target.c_str(), &existing) == 0;
+    const bool replaces = !ownerOnly && ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         path_ = folder / (asidePrefix(target) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix));
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
@@ -81,7 +82,7 @@ AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
             ::unlink(path_.c_str());
             raiseSystemError(chmodError);
         }
-        if (!ownerOnly) shareWithFolderGroup(fd, folder);
+        if (!ownerOnly && !replaces) shareWithFolderGroup(fd, folder);
         fd_ = fd;
     }
     if (fd_ < 0) vb::raise(vb::err::PathFileAccess);

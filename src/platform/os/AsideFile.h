@@ -8,11 +8,11 @@ namespace os {
 
 class AsideFile {
 public:
-    // Creates ".<target's name>.<number>.tmp" beside `target`, with the target's permissions
-    // (0666 less the umask when there is no target yet) and the group rights of a shared
-    // folder (SharedFolder), or 0600 with ownerOnly, and holds it, as
-    // HeldFile holds a file, until it has taken the target's place or is removed. Raises
-    // vb::Error (76 missing folder, 70 permission...).
+    // Creates ".<target's name>.<number>.tmp" beside `target`, with exactly the permissions of
+    // the plain file it replaces, or, where there is none (nothing, or a link, at the name),
+    // 0666 less the umask with the group rights of a shared folder (SharedFolder); 0600 with
+    // ownerOnly. It is held, as HeldFile holds a file, until it has taken the target's place or
+    // is removed. Raises vb::Error (76 missing folder, 70 permission...).
     explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false);
     // Removes the file unless it took the target's place.
     ~AsideFile();

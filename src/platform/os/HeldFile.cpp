@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
@@ -66,14 +65,15 @@ HeldFile::Outcome HeldFile::tryHold(const std::filesystem::path& path) {
 }
 
 // An open of `path` that failed with errno: something standing at the name that is not ours to
-// open (another account's file, a link) means the name is taken.
+// open (another account's file, a link) means the name is taken; a name whose state cannot be
+// looked at either (a folder that may not be searched) is the folder's failure.
 HeldFile::Outcome HeldFile::openFailed(const std::filesystem::path& path) {
     openError_ = errno;
-    const bool taken = openError_ == EACCES || openError_ == EPERM || openError_ == ELOOP;
-    std::error_code ec;
-    return taken && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found
-               ? Outcome::HeldByAnother
-               : Outcome::CannotOpen;
+    if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP) return Outcome::CannotOpen;
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) == 0) return Outcome::HeldByAnother;
+    if (errno != ENOENT) openError_ = errno;
+    return Outcome::CannotOpen;
 }
 
 // The lock on a file just opened; nothing when the name no longer stands for it (a remover
@@ -100,6 +100,12 @@ std::optional<HeldFile::Outcome> HeldFile::lockOpened(int fd, const std::filesys
 }
 
 HeldFile::~HeldFile() { release(); }
+
+void HeldFile::removeAndRelease() {
+    if (fd_ < 0) return;
+    if (namesLockedFile(fd_, path_)) ::unlink(path_.c_str());
+    release();
+}
 
 void HeldFile::release() {
     if (fd_ < 0) return;

@@ -13,7 +13,8 @@ public:
     enum class Outcome {
         Held,           // created or opened, and locked by this object
         HeldByAnother,  // locked by another holder, or someone else's file we may not open
-        CannotOpen,     // the file cannot be made there at all (missing folder, no room...)
+        CannotOpen,     // the file cannot be made or looked at there (missing folder, no room,
+                        // a folder that may not be searched...)
     };
 
     HeldFile() = default;  // holds nothing until tryHold
@@ -41,6 +42,10 @@ public:
     bool held() const { return fd_ >= 0; }
     const std::filesystem::path& path() const { return path_; }
     void release();
+    // Removes the file, while still holding it, where the name still stands for it, then
+    // releases it: a taker that opened it meanwhile finds the name gone and makes a new file,
+    // so that no two holders ever have one name.
+    void removeAndRelease();
 
 private:
     Outcome openFailed(const std::filesystem::path& path);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -17,14 +19,31 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+bool isMemberOf(gid_t group) {
+    if (::getegid() == group) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// A folder whose group shares what is made in it: a setgid folder the group may write, that is
+// neither sticky nor world-writable, of a group this process belongs to.
+bool isSharedWithOwnGroup(const struct stat& folder) {
+    const mode_t mode = folder.st_mode;
+    return S_ISDIR(mode) && (mode & S_ISGID) && (mode & S_IWGRP) && !(mode & S_ISVTX) && !(mode & S_IWOTH) &&
+           isMemberOf(folder.st_gid);
+}
+
 }  // namespace
 
 void shareWithFolderGroup(int fd, const std::filesystem::path& folder) {
     const int saved = errno;
     struct stat in {}, made {};
     const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-    if (::stat(place.c_str(), &in) == 0 && ::fstat(fd, &made) == 0 && S_ISDIR(in.st_mode) &&
-        (in.st_mode & S_IWGRP) && !(in.st_mode & S_ISVTX) && made.st_gid == in.st_gid) {
+    if (::stat(place.c_str(), &in) == 0 && ::fstat(fd, &made) == 0 && isSharedWithOwnGroup(in) &&
+        made.st_gid == in.st_gid) {
         const mode_t rights = S_ISDIR(made.st_mode) ? S_IRGRP | S_IWGRP | S_IXGRP | S_ISGID : S_IRGRP | S_IWGRP;
         const mode_t mode = made.st_mode & 07777;
         if ((mode & rights) != rights) (void)::fchmod(fd, mode | rights);
@@ -60,8 +79,10 @@ int openLockFile(const std::filesystem::path& path) {
             return made;
         }
         if (errno != EEXIST) return -1;
-        int opened = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (opened < 0 && errno == EACCES) opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never waiting on a FIFO put at the name.
+        int opened = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0 && errno == EACCES)
+            opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (opened >= 0 || errno != ENOENT) return opened;
         // Removed by its last holder between the two opens: made anew.
     }

@@ -1,9 +1,9 @@
 #pragma once
-// What the program makes in a folder that several accounts share through its group (the folder
-// group-writable and not sticky, and what is made there of the folder's group, as the folder's
-// setgid bit has it) is open to that group whatever the umask: read and write, and for a folder
-// also search and the setgid bit, so that what is made in it belongs to the group too. Anywhere
-// else nothing changes.
+// What the program makes in a folder that several accounts share through its group is open to
+// that group whatever the umask: read and write, and for a folder also search and the setgid
+// bit, so that what is made in it belongs to the group too. Such a folder has the setgid bit,
+// is group-writable, neither sticky nor world-writable, and is of a group this process belongs
+// to; what is made there carries the folder's group. Anywhere else the umask's modes stand.
 #include <filesystem>
 
 namespace os {
@@ -22,8 +22,8 @@ void takeFolder(const std::filesystem::path& path);
 // Opens the lock file at `path` for a lock that the accounts sharing its folder take over from
 // one another: made 0666 less the umask with the folder's group rights where it is new, opened
 // where it stands, read-only where this account may not write it (a lock needs no write
-// access); never through a link, never inherited. -1 with errno set when it cannot be opened
-// (ENOENT: no such folder).
+// access); never through a link, never waiting on what stands there, never inherited. -1 with
+// errno set when it cannot be opened (ENOENT: no such folder).
 int openLockFile(const std::filesystem::path& path);
 
 }  // namespace os

@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PasoFallido{"SinVRX", [](CarpetaPrograma& c) { quitar(c, "VRX"); }, "No se ha encontrado el archivo"},
         PasoFallido{"CarpetaDeUsuariosInservible",
-                    [](CarpetaPrograma& c) { std::ofstream(c.ruta("_Usuarios")) << "x"; }, ""},
+                    [](CarpetaPrograma& c) { std::ofstream(c.ruta("_Usuarios")) << "x"; },
+                    "_Usuarios\r\nError de acceso a la ruta o al archivo"},
         PasoFallido{"RedBloqueadaPorOtro",
                     [](CarpetaPrograma& c) {
                         static std::unique_ptr<db::Database> otro;

@@ -58,6 +58,33 @@ TEST_F(SidecarLockAccounts, ALockFileIsMadeForTheGroupOfASharedFolder) {
               std::to_string(0664));
 }
 
+// Where the folder is not shared with the account's group, the lock file keeps the umask's
+// modes, so a group the account is not in gets nothing.
+TEST_F(SidecarLockAccounts, ALockFileInAFolderNotSharedWithTheAccountsGroupIsTheAccountsAlone) {
+    struct Caso {
+        const char* nombre;
+        mode_t modo;
+        uid_t dueno;
+    };
+    const Caso casos[] = {{"a world-writable drop folder of another group", 02777, 0},
+                          {"the account's own setgid folder of another group", 02770, CuentaA}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaCompartida c;
+        ASSERT_EQ(::chown(c.carpeta.c_str(), caso.dueno, testing_support::GrupoPuestos), 0);
+        ASSERT_EQ(::chmod(c.carpeta.c_str(), caso.modo), 0);
+        const testing_support::Cuenta fuera{CuentaA, {testing_support::GrupoAjeno}, 077};
+        EXPECT_EQ(comoCuenta(fuera,
+                             [&] {
+                                 SidecarLock lock;
+                                 if (!lock.acquire(c.base.string(), SidecarLock::Kind::Shared))
+                                     return std::string("in use");
+                                 return std::to_string(testing_support::modeOf(c.cerrojo));
+                             }),
+                  std::to_string(0600));
+    }
+}
+
 // A lock file left by the other account (a killed run, or one made before the folder was
 // shared) is only readable here: it is locked through a read-only descriptor, and a holder's
 // lock is still seen; a folder where no lock file can be made still fails.

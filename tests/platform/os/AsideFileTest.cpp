@@ -91,6 +91,33 @@ TEST(AsideFile, WhatAKilledWriterLeftGoesButAFileStillWrittenStays) {
     EXPECT_EQ(os::readFile(target), "whole");
 }
 
+// A run that writes documents into a folder clears what killed runs of its kind left there,
+// whatever document they were writing, and nothing else: not a live writer's file, not another
+// kind's, not through a link named like one.
+TEST(AsideFile, WhatKilledRunsOfAKindLeftInAFolderGoesAndNothingElse) {
+    TempDir dir, elsewhere;
+    killedWhile([&] {
+        auto* aside = new os::AsideFile(dir.path() / "Modelo190.pdf");
+        aside->write("half");
+        std::ofstream(aside->path().string() + "-journal") << "j";
+    });
+    std::ofstream(dir.path() / ".CERTIFICADO.PDF.77.tmp") << "left by a machine that stopped";
+    os::AsideFile working(dir.path() / "Listado.pdf");
+    working.write("being written");
+    std::ofstream(dir.path() / ".RERARI06.MDB.123.tmp") << "another kind's";
+    const fs::path privado = elsewhere.path() / "privado.pdf";
+    std::ofstream(privado) << "not ours";
+    fs::create_symlink(privado, dir.path() / ".Otro.pdf.5.tmp");
+    EXPECT_EQ(namesIn(dir.path()).size(), 6u);
+
+    os::removeLeftAsideFilesIn(dir.path(), "*.pdf");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{working.path().filename().string(), ".RERARI06.MDB.123.tmp",
+                                                          ".Otro.pdf.5.tmp"}));
+    EXPECT_EQ(os::readFile(privado), "not ours");
+    working.replaceTarget();
+    EXPECT_EQ(os::readFile(dir.path() / "Listado.pdf"), "being written");
+}
+
 TEST(TempRun, ARunRemovesItsFilesAndTheNextRunWhatAKilledOneLeft) {
     const fs::path temp = os::userTempFolder();
     const auto ours = [&] {

@@ -122,6 +122,37 @@ TEST(HeldFile, AHoldIsAlwaysOfTheFileTheNameStandsFor) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// What another account may put at the name of a file left by a run: a FIFO, a link to one, a
+// link to someone's file. Each is looked at without waiting, counts as held and stays, and
+// nothing is done through a link.
+TEST(HeldFile, WhatIsNotAPlainFileAtALeftNameIsNeitherWaitedOnNorRemoved) {
+    TempDir dir;
+    const auto fifo = dir.path() / ".TELVO_2006.VRX.1.tmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const auto victim = dir.path() / "victim";
+    std::ofstream(victim) << "keep";
+    std::filesystem::create_symlink(fifo, dir.path() / ".TELVO_2006.VRX.2.tmp");
+    std::filesystem::create_symlink(victim, dir.path() / ".TELVO_2006.VRX.3.tmp");
+    for (const char* name : {".TELVO_2006.VRX.1.tmp", ".TELVO_2006.VRX.2.tmp", ".TELVO_2006.VRX.3.tmp"}) {
+        SCOPED_TRACE(name);
+        const auto left = dir.path() / name;
+        // In a child that an alarm ends should an open wait: 1 held, 2 removed.
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(5);
+            _exit((os::isHeld(left) ? 1 : 0) | (os::removeIfNotHeld(left) ? 2 : 0));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "waited on what stands at the name";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(left)));
+    }
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+}
+
 TEST(HeldFile, AMarkerInASharedFolderIsOpenToTheGroupUnderItsUmask) {
     TempDir dir;
     {
