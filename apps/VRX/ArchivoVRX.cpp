@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/SidecarLock.h"
+#include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
@@ -125,7 +126,7 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
         temporales.emplace("VRX");
         instantanea = temporales->create(".MDB").string();
     } catch (const vb::Error& e) {
-        const std::string carpeta = fs::temp_directory_path(ec).string();
+        const std::string carpeta = os::systemTemporaryFolder().string();
         throw fallo(e.number(), carpeta, "copiar la base de datos " + database,
                     "carpeta temporal " + carpeta + ": " + e.description());
     }

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/SystemError.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace os {
@@ -95,43 +96,106 @@ fs::path systemTemporaryFolder() {
 
 namespace {
 
-// Makes `folder` owner-only, or takes it when it stands already and is ours; false when the
-// name is another account's (or a link): someone else could read what we put there.
-bool ownFolder(const fs::path& folder) {
-    if (::mkdir(folder.c_str(), 0700) == 0) return true;
-    if (errno != EEXIST) raiseSystemError(errno, true);
+// The folder as the user's own: a folder, not a link, of the user, made owner-only when it is
+// not; false when it is anything else (someone else could read what we put there).
+bool takeIfOurs(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) raiseSystemError(errno, true);
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return false;
-    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
-    return true;
+    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::getuid() &&
+                      ((info.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    ::close(fd);
+    return ours;
 }
 
-// How many fallback names are tried: another account would have to have made them all.
-constexpr int FallbackNames = 1000;
+// Makes `folder` owner-only, or takes it when it stands already and is ours; false when it is
+// anything else or cannot be made.
+bool makeOurs(const fs::path& folder) { return ::mkdir(folder.c_str(), 0700) == 0 || takeIfOurs(folder); }
 
-fs::path fallbackName(const fs::path& base, const std::string& name, int number) {
+// $XDG_RUNTIME_DIR/<name> where that variable names a folder of the user's own that no other
+// account can make names in (not a link, owner-only); empty otherwise.
+fs::path runtimeFolder(const std::string& name) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || *runtime != '/') return {};
+    struct stat info {};
+    if (::lstat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 077) != 0)
+        return {};
+    return fs::path(runtime) / name;
+}
+
+// How many fixed fallback names are tried before the ones not fixed.
+constexpr int FixedFallbacks = 9;
+
+fs::path fixedFallback(const fs::path& base, const std::string& name, int number) {
     return base / (name + "." + std::to_string(number));
 }
 
-// The user's folder `name` in the temporary folder, owner-only. Where another account has made
-// that name, the first of "<name>.1", "<name>.2"... that is ours instead, made where needed.
-// Every program walks the same names and mkdir lets one of those started together make a name,
-// so they all meet in one folder; and a fallback of ours that stands stays the folder after the
-// other account's is gone, so later runs still find what killed runs left there.
-fs::path ownTemporaryFolder(const std::string& name) {
-    const fs::path base = fs::temp_directory_path();
-    int free = 1;  // the first fallback name that nobody has made
-    for (; free <= FallbackNames; ++free) {
-        struct stat info {};
-        const fs::path fallback = fallbackName(base, name, free);
-        if (::lstat(fallback.c_str(), &info) != 0) break;
-        if (ownFolder(fallback)) return fallback;
+// The oldest folder of ours among the "<name>.*" names of the temporary folder (by birth time
+// where the file system keeps one, then by name, so every program picks the same); empty when
+// there is none.
+fs::path oldestOfOurs(const fs::path& base, const std::string& name) {
+    struct Candidate {
+        std::int64_t seconds;
+        std::uint32_t nanoseconds;
+        std::string name;
+        bool operator<(const Candidate& o) const {
+            return std::tie(seconds, nanoseconds, name) < std::tie(o.seconds, o.nanoseconds, o.name);
+        }
+    };
+    std::vector<Candidate> candidates;
+    std::error_code error;
+    for (fs::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.size() <= name.size() + 1 || entry.compare(0, name.size() + 1, name + ".") != 0) continue;
+        struct statx info {};
+        if (::statx(AT_FDCWD, it->path().c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID | STATX_BTIME, &info) !=
+                0 ||
+            !S_ISDIR(info.stx_mode) || info.stx_uid != ::getuid())
+            continue;
+        const bool born = (info.stx_mask & STATX_BTIME) != 0;
+        candidates.push_back({born ? info.stx_btime.tv_sec : 0, born ? info.stx_btime.tv_nsec : 0u, entry});
     }
-    if (ownFolder(base / name)) return base / name;
-    for (; free <= FallbackNames; ++free)
-        if (ownFolder(fallbackName(base, name, free))) return fallbackName(base, name, free);
-    vb::raise(vb::err::PathFileAccess);
+    std::sort(candidates.begin(), candidates.end());
+    for (const Candidate& candidate : candidates)
+        if (takeIfOurs(base / candidate.name)) return base / candidate.name;
+    return {};
+}
+
+// The user's folder `name` in the temporary folder, owner-only. Where another account has made
+// that name, a folder of ours elsewhere, in this order: `runtimeName` in $XDG_RUNTIME_DIR when
+// that folder is the user's alone, the fixed names "<name>.1" ... "<name>.9", the oldest other
+// "<name>.*" folder of ours, and last a new one with a random name.
+//
+// Every program of the user must meet in one folder, and later runs must find what killed runs
+// left. So the folders of ours that stand are looked for first, in that order, and only then are
+// names made, in the same order: a fallback stays the folder after the other account's name is
+// gone, and mkdir lets one of the programs started together make a name that the others take.
+// (While the user's own name is ours no fallback is made, so that name is looked at first.)
+// Only the random names can part programs started together: two that both find every fixed name
+// taken make two folders, and later programs take the older. The one failure left is a
+// temporary folder that is missing or in which nothing can be made.
+fs::path ownTemporaryFolder(const std::string& name, const std::string& runtimeName) {
+    const fs::path base = systemTemporaryFolder();
+    struct stat info {};
+    if (::stat(base.c_str(), &info) != 0) raiseSystemErrorAt(errno, base, true);
+    if (!S_ISDIR(info.st_mode)) raiseSystemErrorAt(ENOTDIR, base, true);
+
+    const fs::path primary = base / name;
+    if (takeIfOurs(primary)) return primary;
+    const fs::path runtime = runtimeFolder(runtimeName);
+    if (!runtime.empty() && takeIfOurs(runtime)) return runtime;
+    for (int number = 1; number <= FixedFallbacks; ++number)
+        if (takeIfOurs(fixedFallback(base, name, number))) return fixedFallback(base, name, number);
+    if (const fs::path oldest = oldestOfOurs(base, name); !oldest.empty()) return oldest;
+
+    if (makeOurs(primary)) return primary;
+    if (!runtime.empty() && makeOurs(runtime)) return runtime;
+    for (int number = 1; number <= FixedFallbacks; ++number)
+        if (makeOurs(fixedFallback(base, name, number))) return fixedFallback(base, name, number);
+    std::string random = (base / (name + ".XXXXXX")).string();
+    if (!::mkdtemp(random.data())) raiseSystemErrorAt(errno, base, true);  // mode 0700
+    return random;
 }
 
 }  // namespace
@@ -145,14 +209,14 @@ fs::path windowsFolder() {
     } else if (const char* home = std::getenv("HOME"); home && *home) {
         folder = fs::path(home) / ".config" / "telvo" / "windows";
     } else {
-        return ownTemporaryFolder("telvo-windows-" + std::to_string(::getuid()));
+        return ownTemporaryFolder("telvo-windows-" + std::to_string(::getuid()), "telvo-windows");
     }
     std::error_code ignored;  // a folder that cannot be made fails at the first file opened in it
     fs::create_directories(folder, ignored);
     return folder;
 }
 
-fs::path userTempFolder() { return ownTemporaryFolder("telvo-" + std::to_string(::getuid())); }
+fs::path userTempFolder() { return ownTemporaryFolder("telvo-" + std::to_string(::getuid()), "telvo"); }
 
 bool matchesPattern(std::string_view fileName, std::string_view pattern) {
     const std::u32string name = upper32(fileName);

@@ -21,13 +21,16 @@ fs::path programFolder();  // folder of the running executable
 // else /tmp), whether or not it stands, so that a message can name it.
 fs::path systemTemporaryFolder();
 // $TELVO_WINDIR, else <config dir>/telvo/windows, created on demand; without a home, a private
-// folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own.
+// folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own (its fallback in
+// $XDG_RUNTIME_DIR is "telvo-windows").
 fs::path windowsFolder();
 // The per-user temporary folder <temp>/telvo-<uid> (mode 0700), created on demand. Where another
-// account holds that name, the first of <temp>/telvo-<uid>.1, .2... that is the user's own; one
-// of those that stands is the folder even once the other account's is gone, so every program
-// of the user works in one folder at a time. Raises vb::Error (61 no room for it, 75 every name
-// taken...).
+// account holds that name, a folder of the user's own instead: $XDG_RUNTIME_DIR/telvo when that
+// folder is the user's and owner-only, else the first of <temp>/telvo-<uid>.1 ... .9 that is
+// ours, else the oldest other <temp>/telvo-<uid>.* of ours, else a new one with a random name.
+// A fallback of ours that stands is the folder even once the other account's is gone, so every
+// program of the user works in one folder at a time. Raises vb::Error 76 naming the temporary
+// folder when it is missing, and the system's error naming it when nothing can be made there.
 fs::path userTempFolder();
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").

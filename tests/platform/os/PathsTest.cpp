@@ -1,11 +1,13 @@
 #include "platform/os/Paths.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
@@ -20,6 +23,7 @@
 #include "support/ChildProcess.h"
 #include "support/ErrorOf.h"
 #include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -207,6 +211,7 @@ protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
         set("TMPDIR", temp.path().c_str());
+        set("XDG_RUNTIME_DIR", nullptr);
     }
     void TearDown() override {
         for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
@@ -299,6 +304,172 @@ TEST_F(OtherAccount, AWindowsFolderInTheTemporaryFolderIsOurOwnToo) {
     const fs::path own = os::windowsFolder();
     EXPECT_EQ(own, temp.path() / (windows + ".1"));
     expectOurPrivateFolder(own);
+}
+
+// The temporary folder as an ordinary account meets it: shared by all like /tmp (sticky, open
+// to all), where another account has made names first. The checks run in children that are
+// the user; the names are planted by the other account.
+class AnotherAccountsNames : public OtherAccount {
+protected:
+    static constexpr uid_t User = testing_support::CuentaA;
+
+    void SetUp() override {
+        OtherAccount::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(::chmod(temp.path().c_str(), 01777), 0);
+        usersOwn(elsewhere);
+    }
+
+    // A folder of the other account, open to all.
+    void planted(const std::string& name) {
+        const fs::path folder = temp.path() / name;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0) << folder;
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        ASSERT_EQ(::chown(folder.c_str(), testing_support::CuentaAjena, testing_support::GrupoAjeno), 0);
+    }
+    // A link of the other account to a folder of the user's own.
+    void linkToUsers(const std::string& name) {
+        const fs::path link = temp.path() / name;
+        ASSERT_EQ(::symlink(elsewhere.c_str(), link.c_str()), 0) << link;
+        ASSERT_EQ(::lchown(link.c_str(), testing_support::CuentaAjena, testing_support::GrupoAjeno), 0);
+    }
+    // The user's name and the fixed fallback names after it (the last round walked a thousand),
+    // the other account's: folders, and here and there a link to a folder of the user's.
+    void plantAll(const std::string& name, int fallbacks = 1000) {
+        planted(name);
+        for (int number = 1; number <= fallbacks; ++number)
+            number % 7 == 3 ? linkToUsers(name + "." + std::to_string(number))
+                            : planted(name + "." + std::to_string(number));
+    }
+    void usersOwn(const fs::path& folder, mode_t mode = 0700) {
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), User, testing_support::GrupoPuestos), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+    }
+
+    // Runs `work` as the user; what it raises becomes its text.
+    static std::string asUser(const std::function<std::string()>& work) {
+        return testing_support::comoCuenta(testing_support::Cuenta{User, {testing_support::GrupoPuestos}, 077}, [&] {
+            try {
+                return work();
+            } catch (const std::exception& e) {
+                return std::string("raised: ") + e.what();
+            }
+        });
+    }
+    // The folder is one the user alone can use: a folder, not a link, of the user, owner-only.
+    static void expectUsersPrivateFolder(const fs::path& folder) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(folder.c_str(), &info), 0) << folder;
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << folder;
+        EXPECT_EQ(info.st_uid, User) << folder;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder;
+    }
+
+    const std::string users = "telvo-" + std::to_string(User);
+    const fs::path elsewhere = temp.path() / "elsewhere";
+    const fs::path runtime = temp.path() / "run";
+};
+
+TEST_F(AnotherAccountsNames, AThousandAndOneNamesTakenLeaveTheUserAFolderOfItsOwn) {
+    usersOwn(runtime);
+    for (const char* name : {"TELVO_WINDIR", "XDG_CONFIG_HOME", "HOME"}) set(name, nullptr);
+    // The temporary folder, and the settings folder of a user without a home, chosen the same way.
+    for (const bool windows : {false, true}) {
+        const std::string name = windows ? "telvo-windows-" + std::to_string(User) : users;
+        plantAll(name);
+        const auto folderOf = windows ? &os::windowsFolder : &os::userTempFolder;
+        for (const bool runtimeFolder : {false, true}) {
+            SCOPED_TRACE(name + (runtimeFolder ? " with" : " without") + " a runtime folder");
+            set("XDG_RUNTIME_DIR", runtimeFolder ? runtime.c_str() : nullptr);
+            const std::string found = asUser([&] {
+                const fs::path folder = folderOf();
+                if (!windows) {
+                    os::TempRun run("PRUEBA");
+                    if (run.create(".MDB").parent_path() != folder) return std::string("a run elsewhere");
+                }
+                return folder.string();
+            });
+            ASSERT_EQ(found.find('/'), 0u) << found;
+            expectUsersPrivateFolder(found);
+            if (runtimeFolder)
+                EXPECT_EQ(fs::path(found), runtime / (windows ? "telvo-windows" : "telvo"));
+            else
+                EXPECT_EQ(fs::path(found).parent_path(), temp.path());
+            // Later programs of the user find the same folder, and the run left nothing there.
+            EXPECT_EQ(asUser([&] { return folderOf().string(); }), found);
+            EXPECT_TRUE(fs::is_empty(found));
+            fs::remove_all(found);
+        }
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        EXPECT_TRUE(fs::is_empty(temp.path() / name));
+    }
+}
+
+TEST_F(AnotherAccountsNames, WithARuntimeFolderProgramsStartedTogetherShareIt) {
+    planted(users);
+    usersOwn(runtime);
+    set("XDG_RUNTIME_DIR", runtime.c_str());
+    const auto folders = testing_support::atOnce(8, [](int) {
+        testing_support::hacerseCuenta(testing_support::Cuenta{User, {testing_support::GrupoPuestos}, 077});
+        return os::userTempFolder().string();
+    });
+    EXPECT_EQ(std::set<std::string>(folders.begin(), folders.end()),
+              std::set<std::string>{(runtime / "telvo").string()});
+    EXPECT_EQ(testing_support::namesIn(temp.path()), (std::set<std::string>{users, "elsewhere", "run"}));
+}
+
+TEST_F(AnotherAccountsNames, ARuntimeFolderIsTakenOnlyWhereItIsTheUsersAloneAndNoLink) {
+    planted(users);
+    usersOwn(runtime);
+    usersOwn(temp.path() / "open", 0755);
+    fs::create_directory(temp.path() / "others");
+    ASSERT_EQ(::chown((temp.path() / "others").c_str(), testing_support::CuentaAjena, testing_support::GrupoAjeno), 0);
+    ASSERT_EQ(::chmod((temp.path() / "others").c_str(), 0700), 0);
+    fs::create_directory_symlink(runtime, temp.path() / "link");
+    const struct Case {
+        std::string runtime;
+        fs::path expected;
+    } cases[] = {
+        {runtime.string(), runtime / "telvo"},
+        {(temp.path() / "open").string(), temp.path() / (users + ".1")},
+        {(temp.path() / "others").string(), temp.path() / (users + ".1")},
+        {(temp.path() / "link").string(), temp.path() / (users + ".1")},
+        {"run", temp.path() / (users + ".1")},  // not a full path
+    };
+    for (const Case& c : cases) {
+        set("XDG_RUNTIME_DIR", c.runtime.c_str());
+        EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }), c.expected.string()) << c.runtime;
+        fs::remove_all(c.expected);
+    }
+    for (const char* untouched : {"open", "others"}) EXPECT_TRUE(fs::is_empty(temp.path() / untouched)) << untouched;
+}
+
+TEST_F(AnotherAccountsNames, WhereEveryFixedNameIsTakenTheOldestOtherFolderOfTheUsersIsTheFolder) {
+    plantAll(users, 9);
+    // Beside the fixed names, older to newer: a link to a folder of the user's and a folder of
+    // the other account, then two folders of the user, the older one last by name.
+    linkToUsers(users + ".000000");
+    planted(users + ".AAAAAA");
+    struct statx born {};
+    if (::statx(AT_FDCWD, temp.file(users + ".AAAAAA").c_str(), 0, STATX_BTIME, &born) != 0 ||
+        !(born.stx_mask & STATX_BTIME))
+        GTEST_SKIP() << "the file system keeps no birth times";
+    for (const char* newer : {".zzzzzz", ".aaaaaa"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        usersOwn(temp.path() / (users + newer), 0755);
+    }
+    const std::string folder = asUser([] { return os::userTempFolder().string(); });
+    EXPECT_EQ(folder, temp.file(users + ".zzzzzz"));
+    expectUsersPrivateFolder(folder);  // made owner-only
+    EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }), folder);
+}
+
+TEST_F(AnotherAccountsNames, ATemporaryFolderWhereNothingCanBeMadeIsTheFailureAndIsNamed) {
+    planted(users);
+    ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
+    EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }),
+              "raised: " + vb::runtimeErrorText(vb::err::PermissionDenied) + ": " + temp.path().string());
 }
 
 }  // namespace
