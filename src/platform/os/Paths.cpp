@@ -12,6 +12,7 @@
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 namespace os {
@@ -194,7 +195,10 @@ fs::path ownTemporaryFolder(const std::string& name, const std::string& runtimeN
     for (int number = 1; number <= FixedFallbacks; ++number)
         if (makeOurs(fixedFallback(base, name, number))) return fixedFallback(base, name, number);
     std::string random = (base / (name + ".XXXXXX")).string();
-    if (!::mkdtemp(random.data())) raiseSystemErrorAt(errno, base, true);  // mode 0700
+    if (!::mkdtemp(random.data())) {  // mode 0700
+        if (errorNumberOf(errno, true) == vb::err::DiskFull) raiseSystemErrorAt(errno, base, true);
+        vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + base.string());
+    }
     return random;
 }
 

@@ -29,8 +29,8 @@ fs::path windowsFolder();
 // folder is the user's and owner-only, else the first of <temp>/telvo-<uid>.1 ... .9 that is
 // ours, else the oldest other <temp>/telvo-<uid>.* of ours, else a new one with a random name.
 // A fallback of ours that stands is the folder even once the other account's is gone, so every
-// program of the user works in one folder at a time. Raises vb::Error 76 naming the temporary
-// folder when it is missing, and the system's error naming it when nothing can be made there.
+// program of the user works in one folder at a time. Raises vb::Error naming the temporary
+// folder: 76 when it is missing, 61 when it is full, 75 when nothing can be made there.
 fs::path userTempFolder();
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").

@@ -469,7 +469,7 @@ TEST_F(AnotherAccountsNames, ATemporaryFolderWhereNothingCanBeMadeIsTheFailureAn
     planted(users);
     ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
     EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }),
-              "raised: " + vb::runtimeErrorText(vb::err::PermissionDenied) + ": " + temp.path().string());
+              "raised: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + temp.path().string());
 }
 
 }  // namespace
