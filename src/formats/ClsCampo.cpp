@@ -646,6 +646,18 @@ std::string_view ClsCampo::vistaValor(const TextoRegistro& p_strRegistro, std::i
     return p_strRegistro.extraer(inicio, lngLongRealCampo());
 }
 
+std::string_view ClsCampo::vistaVerificada(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                           std::string& relleno) const {
+    const std::string_view bruto = vistaValor(p_strRegistro, p_lngFila);
+    if (bruto.empty()) return bruto;
+    const long largo = lngLongRealCampo();
+    const long tiene = p_strRegistro.ascii() ? static_cast<long>(bruto.size()) : vb::Len(bruto);
+    if (tiene >= largo) return bruto;
+    relleno.assign(bruto);
+    relleno.append(static_cast<std::size_t>(largo - tiene), ' ');
+    return relleno;
+}
+
 bool ClsCampo::booCoincideValorDefecto(const TextoRegistro& p_strRegistro) const {
     return booCoincideValorDefecto(vistaValor(p_strRegistro, 0), p_strRegistro.ascii());
 }
@@ -939,7 +951,8 @@ bool ClsCampo::booVerificarRegistro(const TextoRegistro& p_strRegistro, std::int
                                     clsInformeErrores* p_objInforme) const {
     try {
         bool ok = true;
-        const std::string_view bruto = vistaValor(p_strRegistro, p_lngFila);
+        std::string relleno;
+        const std::string_view bruto = vistaVerificada(p_strRegistro, p_lngFila, relleno);
         const std::int32_t inicio = lngPosicionInicial(p_lngFila);
         // The parts by characters; a record of ASCII is cut by bytes, without copies.
         const long largoPrefijo = static_cast<long>(prefijo_.size());
@@ -1029,7 +1042,8 @@ bool ClsCampo::booContenidoValido(std::string_view interior) const {
 
 bool ClsCampo::booPasaSinHallazgos(const TextoRegistro& p_strRegistro) const {
     if (booEnTabla_ || !p_strRegistro.ascii() || clase_ == Clase::Desconocida) return false;
-    const std::string_view bruto = p_strRegistro.extraer(lngInicio_, lngLongRealCampo());
+    std::string relleno;
+    const std::string_view bruto = vistaVerificada(p_strRegistro, 0, relleno);
     if (!booCumpleObligatorio(bruto)) return false;
     // partesAscii, the parts compared as they are cut.
     const std::size_t desde = std::min(bruto.size(), prefijo_.size());

@@ -231,6 +231,10 @@ private:
     bool booContenidoValido(std::string_view interior) const;
     // The text of the occurrence as strExtraerValor, as a view into the record.
     std::string_view vistaValor(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila) const;
+    // The text of the occurrence as the verification tests it: a field the record ends inside
+    // is completed with blanks to its whole length, in `relleno`; otherwise vistaValor.
+    std::string_view vistaVerificada(const TextoRegistro& p_strRegistro, std::int32_t p_lngFila,
+                                     std::string& relleno) const;
     template <class Anexar>
     std::optional<std::string> comoTexto(Anexar&& anexar) const {
         std::string texto;

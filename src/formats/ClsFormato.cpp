@@ -557,8 +557,9 @@ bool ClsFormato::booVerificarRegistro(const TextoRegistro& p_strRegistro, Valore
                 if (!t->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) ok = false;
             }
         }
-        // The total length is not compared: a short record fails the fields it does not reach, and
-        // characters beyond the last field are not looked at.
+        // The total length is not compared: a short record fails the fields it does not reach, a
+        // field it ends inside is tested completed with blanks, and characters beyond the last
+        // field are not looked at.
     } catch (...) {
         avisos::mostrarExcepcion("Verificar Registro");
         return false;

@@ -141,6 +141,45 @@ TEST_F(Verification, CorrectionPutsDefaultsAndListsFieldsWithCounters) {
     EXPECT_EQ(m_->strCorregirErroresFormato(malo, "9", ninguna), "");
 }
 
+// A field the record ends inside is tested as the whole field with blanks in its missing places:
+// a cut number fails as blanks do and is corrected to its default, a cut text passes as trailing
+// blanks do, and a field the record does not reach is tested as before.
+TEST(VerificationOfACutRecord, AFieldTheRecordEndsInsideIsTestedCompletedWithBlanks) {
+    testing_support::ScopedScriptedDialogs dialogs;
+    auto m = formats_test::motor({identificador("7", "7"),
+                                  {.tipoReg = "7", .nombre = "TEXTO", .longitud = "2"},
+                                  {.tipoReg = "7", .nombre = "IMPORTE", .tipoDato = "NUM", .longitud = "4",
+                                   .contador = "30", .descripcion = "Importe"}});
+    const std::string cortado = "Contenido Alfanumerico en un Campo numérico IMPORTE 4";
+    struct Caso {
+        std::string registro;
+        std::vector<std::string> errores;
+        std::string corregido;  // empty: nothing corrected
+    };
+    const std::vector<Caso> casos = {
+        {"7AB12", {cortado}, "7AB0000"},
+        {"7ÑB1", {cortado}, "7ÑB0000"},
+        {"7AB1234", {}, ""},
+        {"7ÑB1234", {}, ""},
+        {"7A", {}, ""},
+        {"7AB", {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.registro);
+        Valores errores;
+        std::string formato;
+        EXPECT_EQ(m->booVerificarRegistro_Extendida(c.registro, errores, formato), c.errores.empty());
+        EXPECT_EQ(formato, "7");
+        EXPECT_EQ(textos(errores), c.errores);
+        Valores modificaciones;
+        const std::string corregido = m->strCorregirErroresFormato(c.registro, "7", modificaciones);
+        EXPECT_EQ(corregido, c.corregido.empty() ? c.registro : c.corregido);
+        ASSERT_EQ(modificaciones.count(), c.corregido.empty() ? 0 : 1);
+        if (!c.corregido.empty())
+            EXPECT_EQ(textoValor(comoValores(modificaciones.item(1))->item("CAMPO_DESCRIPCION")), "Importe");
+    }
+}
+
 // The correction first checks the record without notes: that check lets through just the
 // records in which the verification with notes finds nothing.
 TEST_F(Verification, TheCheckWithoutNotesLetsThroughOnlyWhatTheVerificationFindsNothingIn) {

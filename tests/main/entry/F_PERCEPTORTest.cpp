@@ -6,6 +6,7 @@
 
 #include "EntornoPantallas.h"
 #include "main/entry/F_PERCEPTOR.h"
+#include "main/filing/ClsPresentacion.h"
 #include "main/model/clsDeclaracion.h"
 #include "main/model/clsPerceptor.h"
 #include "screens/runtime/F_LISTA.h"
@@ -43,6 +44,13 @@ protected:
         f->activateWindow();
         testing_support::processEvents(20);
         return f;
+    }
+    // Types the text key by key into txt(i) and leaves it.
+    void teclear(F_PERCEPTOR& f, int i, const std::string& texto) {
+        caja(f, i).setFocus(Qt::TabFocusReason);
+        testing_support::processEvents();
+        QTest::keyClicks(&caja(f, i), QString::fromStdString(texto));
+        salir(f, i);
     }
     void aceptar(F_PERCEPTOR& f, int boton = 0) {
         f.cmd[boton]->click();
@@ -105,6 +113,103 @@ TEST_F(PerceptorEdicion, AChangeLocksTheNifAndTheMinorBoxAndKeepsWhatTheScreenDo
     EXPECT_EQ(m.texto("PERCEPTOR", f->DatosGrabados->item("PERCEPTOR"), "SIGNO_PERC_INT"), "N");
     EXPECT_EQ(sql("SELECT IMP_PERC_INT FROM PERCEPTOR WHERE COD_PER = " + std::to_string(cod)), "500");
     EXPECT_EQ(m.filas("PERCEPTOR"), 1) << "a change updates";
+}
+
+// Negative payments as the user types them, in both languages: the amount keeps its minus and
+// the rules decide whether it may be negative (only for an earlier year of accrual); a stored
+// one reaches the filing record unsigned, its sign field "N".
+TEST_F(PerceptorEdicion, ANegativePaymentIsTypedAndTheRulesDecideWhetherItMayBe) {
+    struct Caso {
+        const char* percepcion;  // txt(8), IMP_PERC_INT
+        const char* especie;     // txt(10), VAL_PERC_ESP
+        const char* devengo;     // txt(7), EJ_DEVENGO
+        int codigo;              // the rule's error shown; 0: stored
+        int caja;                // the field of that error
+        const char* guardado;    // IMP_PERC_INT/VAL_PERC_ESP stored
+        const char* registro;    // SIGNO_PERC_INT/IMP_PERC_INT/SIGNO_PERC_ESP/VAL_PERC_ESP of record "2"
+    };
+    const Caso casos[] = {
+        {"-150,00", "", "2005", 0, 0, "-150/", "N/0000000015000/ /0000000000000"},
+        {"", "-40,50", "2005", 0, 0, "/-40,5", " /0000000000000/N/0000000004050"},
+        {"-150,00", "", "2006", 36, 8, "", ""},
+        {"-150,00", "", "", 36, 8, "", ""},
+        {"", "-40,50", "", 34, 10, "", ""},
+    };
+    ClsPresentacion presentacion(ServiciosPresentacion{*m.s, *m.catalogo.Dtb()});
+    auto campo = [&](const std::string& registro, const char* nombre) {
+        return m.registros.strFTO_ExtraerCampo(registro, nombre, "", 0, "2");
+    };
+    auto textoError = [&](int codigo, const std::string& idioma) {
+        const std::string columna = idioma == "C" ? "TXT_CAS" : "TXT_EUS";
+        return m.catalogo.Dtb()
+            ->openRecordset("SELECT " + columna + " FROM LISTA_ERRORES WHERE CODIGO = " + std::to_string(codigo))
+            ->field(0)
+            .text();
+    };
+    for (const std::string idioma : {"C", "E"})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(idioma + " " + c.percepcion + c.especie + " of " + c.devengo);
+            m.base().execute("DELETE FROM PERCEPTOR");
+            m.base().execute("DELETE FROM PERSONAS WHERE NIF = '22222222J'");
+            auto f = abrir(0, {}, idioma);
+            escribir(*f, 0, "22222222J");
+            escribir(*f, 1, "PEREZ GARCIA JUAN");
+            escribir(*f, 4, "VIZ");
+            escribir(*f, 5, "A");
+            teclear(*f, 8, c.percepcion);
+            teclear(*f, 10, c.especie);
+            teclear(*f, 7, c.devengo);
+            EXPECT_EQ(caja(*f, 8).Text(), c.percepcion) << "the minus is kept as typed";
+            EXPECT_EQ(caja(*f, 10).Text(), c.especie);
+            if (c.codigo != 0) {
+                const std::string texto = textoError(c.codigo, idioma);
+                ASSERT_FALSE(texto.empty());
+                dialogos->expectMessage(texto).titled("Narvesko Foru Aldundia");
+                aceptar(*f);
+                EXPECT_FALSE(f->booAceptar) << ultimo();
+                EXPECT_EQ(m.filas("PERCEPTOR"), 0);
+                EXPECT_EQ(QApplication::focusWidget(), &caja(*f, c.caja));
+                continue;
+            }
+            aceptar(*f);
+            ASSERT_TRUE(f->booAceptar) << ultimo();
+            EXPECT_EQ(sql("SELECT IMP_PERC_INT FROM PERCEPTOR") + "/" + sql("SELECT VAL_PERC_ESP FROM PERCEPTOR"),
+                      c.guardado);
+
+            // The recipient as the filing reads it and writes its record.
+            const std::int32_t cod = std::stoi(sql("SELECT COD_PER FROM PERCEPTOR"));
+            ValoresObjeto perceptor;
+            ASSERT_TRUE(clsPerceptor(*m.s).booBAS_MEM(perceptor, declarante, "22222222J", "0", cod));
+            presentacion.ImportesNegativas(perceptor);
+            ValoresObjeto otros;
+            ASSERT_TRUE(m.objetos.booCrearObjeto("OTROS", otros));
+            vb::Collection<std::string> registros;
+            ASSERT_TRUE(clsPerceptor(*m.s).booObtenerRegistroPerceptor(declarante, perceptor, otros, registros));
+            ASSERT_EQ(registros.count(), 1);
+            const std::string& r = registros.item(1);
+            EXPECT_EQ(campo(r, "SIGNO_PERC_INT") + "/" + campo(r, "IMP_PERC_INT") + "/" + campo(r, "SIGNO_PERC_ESP") +
+                          "/" + campo(r, "VAL_PERC_ESP"),
+                      c.registro);
+        }
+}
+
+// A recipient with negative payments of an earlier year, as the import stores one, is changed
+// and stored again.
+TEST_F(PerceptorEdicion, ARecipientWithNegativePaymentsIsChangedAndStored) {
+    const std::int32_t cod = crearPerceptor(declarante, "22222222J", "PERCEPTOR UNO PRIMERO");
+    m.base().execute("UPDATE PERCEPTOR SET IMP_PERC_INT = -1234.56, VAL_PERC_ESP = -78.9, EJ_DEVENGO = 2004");
+    m.base().execute("UPDATE PERSONAS SET PRO_DES = 'VIZCAYA', PRO_COD = '48' WHERE NIF = '22222222J'");
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto f = abrir(cod, {}, idioma);
+        EXPECT_EQ(caja(*f, 8).Text(), "-1.234,56");
+        teclear(*f, 1, idioma == "C" ? "PERCEPTOR UNO SEGUNDO" : "PERCEPTOR UNO HIRUGARREN");
+        aceptar(*f);
+        ASSERT_TRUE(f->booAceptar) << ultimo();
+        EXPECT_EQ(sql("SELECT IMP_PERC_INT & '/' & VAL_PERC_ESP & '/' & EJ_DEVENGO FROM PERCEPTOR"),
+                  "-1234.56/-78.9/2004");
+    }
+    EXPECT_EQ(sql("SELECT NOMBRE FROM PERSONAS WHERE NIF = '22222222J'"), "PERCEPTOR UNO HIRUGARREN");
 }
 
 TEST_F(PerceptorEdicion, ARepresentedRecipientShowsTheMinorBoxAndTheMinorsName) {

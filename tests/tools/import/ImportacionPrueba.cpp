@@ -63,15 +63,19 @@ std::string ImportadorPrueba::nif(DatosImportacion& d, const std::string& entida
 
 bool ImportadorPrueba::booValidar(DatosImportacion& p_Datos, const std::string& p_strObjeto, clsVorEduortacion&,
                                   std::string& p_strClave, std::string& p_strClavePadre, bool& p_booRechazar,
-                                  bool& p_booExiste, formats::Valores&) {
+                                  bool& p_booExiste, formats::Valores& p_colModificaciones) {
     if (alValidar) alValidar(p_Datos, p_strObjeto);
-    Llamada l{p_strObjeto, p_strClave, p_strClavePadre, {}, false};
+    Llamada l{p_strObjeto, p_strClave, p_strClavePadre, {}, false, {}};
     for (long i = 1; i <= p_Datos.count(); ++i) l.entidades.push_back(p_Datos.keyAt(i));
+    for (long i = 1; i <= p_colModificaciones.count(); ++i)
+        l.corregidos.push_back(
+            formats::textoValor(formats::comoValores(p_colModificaciones.item(i))->item("CAMPO_DESCRIPCION")));
     validados.push_back(l);
     const std::string propio = nif(p_Datos, p_strObjeto);
     p_booRechazar = rechazar.count(propio) > 0;
     p_booExiste = p_strObjeto == "RETENEDOR" && existen.count(propio) > 0;
-    return propio.find('E') == std::string::npos;  // an "E" in the NIF: judged erroneous
+    // An "E" in the NIF, or a correction: judged erroneous.
+    return propio.find('E') == std::string::npos && p_colModificaciones.count() == 0;
 }
 
 bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string& p_strObjeto,
@@ -80,7 +84,7 @@ bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string&
     if (alImportar) alImportar(p_Datos, p_Siguiente);
     if (vaciarSiguiente) p_Siguiente.clear();
     const std::string propio = nif(p_Datos, p_strObjeto);
-    Llamada l{p_strObjeto, propio, "", {}, p_booReemplazar};
+    Llamada l{p_strObjeto, propio, "", {}, p_booReemplazar, {}};
     for (long i = 1; i <= p_Datos.count(); ++i) l.entidades.push_back(p_Datos.keyAt(i));
     importados.push_back(l);
     p_boolSiguienteTratado = tratarSiguiente.count(propio) > 0;

@@ -11,7 +11,8 @@
 
 namespace importacion_test {
 
-// Judges as told and records what it was handed.
+// Judges as told and records what it was handed; a record with corrections is erroneous, as
+// the program's callback judges it.
 struct ImportadorPrueba : InterfazImportacion {
     std::set<std::string> rechazar;  // NIFs refused
     std::set<std::string> existen;   // declarant NIFs already stored
@@ -27,6 +28,7 @@ struct ImportadorPrueba : InterfazImportacion {
         std::string entidad, clave, clavePadre;
         std::vector<std::string> entidades;  // of the data handed over, in order
         bool reemplazar = false;
+        std::vector<std::string> corregidos;  // the fields of the corrections handed over
     };
     std::vector<Llamada> validados, importados;
     int cargas = 0, antes = 0;

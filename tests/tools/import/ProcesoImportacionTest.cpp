@@ -138,6 +138,50 @@ TEST_F(Importacion, AnEmptyFileOrACancelledAnalysisKeepWhatWasRead) {
     EXPECT_EQ(proceso.colDatosImportar().count(), 2);
 }
 
+// A record cut inside an amount is not read as the amount of the digits it holds: the amount is
+// tested as blanks would be, put to its default and named among the record's corrections, so
+// the record is not counted correct. A record that ends inside a text, or before the fields it
+// leaves blank (an editor removed its trailing blanks), imports as before.
+TEST_F(Importacion, ARecordCutInsideAnAmountIsCorrectedAndOneWithoutItsTrailingBlanksIsNot) {
+    std::string entero = registro2("A00000001", "22222222J", "CORTADO");
+    entero.replace(81, 13, "0000004567890");   // IMP_PERC_INT, 82-94
+    entero.replace(108, 13, "0000000012345");  // VAL_PERC_ESP, 109-121
+    const std::string sinBlancos = vb::RTrim(entero);
+    ASSERT_LT(sinBlancos.size(), 196u) << "the record ends in blanks";
+    struct Caso {
+        std::string linea;
+        std::vector<std::string> corregidos;
+        const char* importes;  // K_212/K_215 handed to the callback
+    };
+    const std::vector<Caso> casos = {
+        {entero.substr(0, 90), {"Percepción"}, "0000000000000/"},
+        {entero.substr(0, 117), {"Especie"}, "0000004567890/0000000000000"},
+        {sinBlancos, {}, "0000004567890/0000000012345"},
+        {entero.substr(0, 200), {}, "0000004567890/0000000012345"},
+        {entero, {}, "0000004567890/0000000012345"},
+    };
+    std::vector<std::string> lineas = {registro1("A00000001", "UNO")}, importes;
+    for (const Caso& c : casos) lineas.push_back(c.linea);
+    app->alValidar = [&](DatosImportacion& d, const std::string& entidad) {
+        if (entidad != "PERCEPTOR") return;
+        auto& v = *d["PERCEPTOR"];
+        importes.push_back(formats::textoValor(v["K_212"]) + "/" +
+                           (v.contains("K_215") ? formats::textoValor(v["K_215"]) : std::string()));
+    };
+    analizar(lineas);
+    const auto& p = proceso.contadores("PERCEPTOR");
+    EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.erroneos, p.rechazados}), (std::vector<long>{5, 3, 2, 0}));
+    EXPECT_EQ(proceso.lngTotalRechazados(), 0) << log();
+    EXPECT_TRUE(proceso.booHayErrores());
+    ASSERT_EQ(app->validados.size(), 1 + casos.size());
+    ASSERT_EQ(importes.size(), casos.size());
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(casos[i].linea.size());
+        EXPECT_EQ(app->validados[i + 1].corregidos, casos[i].corregidos);
+        EXPECT_EQ(importes[i], casos[i].importes);
+    }
+}
+
 TEST_F(Importacion, ImportHandsEveryRecordWithItsAncestorsAddsOrReplacesAndCountsFailures) {
     analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"),
               registro2("A00000001", "33333333P", "Y"), registro1("C00000003", "DOS"),
