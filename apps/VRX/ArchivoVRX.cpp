@@ -40,14 +40,18 @@ struct NoHecha {
 
 std::string carpetaDe(const std::string& fichero) { return fs::path(fichero).parent_path().string(); }
 
-// A failure (a runtime error number) on the folder `carpeta` while doing `que`.
-NoHecha fallo(long numero, const std::string& carpeta, const std::string& que, const std::string& detalle) {
+// A failure (a runtime error number) on the folder `carpeta` while doing `que`; `detalle` in
+// the program's words, `diagnostico` in a library's.
+NoHecha fallo(long numero, const std::string& carpeta, const std::string& que, const std::string& detalle,
+              const std::string& diagnostico = {}) {
     if (numero == vb::err::DiskFull)
-        return {vrx::DiscoLleno, "no queda espacio en la carpeta " + carpeta + " para " + que + " (" + detalle + ")"};
+        return {vrx::DiscoLleno, "no queda espacio en la carpeta " + carpeta + " para " + que + " (" + detalle + ")",
+                diagnostico};
     if (numero == vb::err::DeviceIO)
-        return {vrx::ErrorDisco, "error de lectura o escritura del disco en la carpeta " + carpeta + " al " + que +
-                                     " (" + detalle + ")"};
-    return {vrx::Fallida, "no se puede " + que + ": " + detalle};
+        return {vrx::ErrorDisco,
+                "error de lectura o escritura del disco en la carpeta " + carpeta + " al " + que + " (" + detalle + ")",
+                diagnostico};
+    return {vrx::Fallida, "no se puede " + que + ": " + detalle, diagnostico};
 }
 
 NoHecha enUso(const std::string& fichero) {
@@ -78,7 +82,8 @@ void copiar(const std::string& database, const std::string& instantanea) {
     } catch (const db::FileError& e) {
         throw noHecha(e, database, "copiar la base de datos " + database);
     }
-    if (const auto problema = db::checkDatabase(instantanea, true))
+    // In full: a copy whose indexes disagree with their tables must not push a sound one out.
+    if (const auto problema = db::checkDatabase(instantanea))
         throw noHecha(*problema, database, "comprobar la copia de la base de datos " + database);
 }
 
@@ -98,10 +103,8 @@ void reservar(db::SidecarLock& cerrojo, const std::string& archive) {
 std::unique_ptr<compress::ZipUpdate> abrir(const std::string& archive) {
     try {
         return std::make_unique<compress::ZipUpdate>(archive);
-    } catch (const compress::DamagedArchive&) {
-        throw;
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error("no se puede leer el archivo " + std::string(e.what()));
+    } catch (const compress::ArchiveError& e) {
+        throw fallo(e.number(), carpetaDe(archive), "leer el archivo " + archive, e.what(), e.detail());
     }
 }
 
@@ -111,7 +114,9 @@ std::string apartar(const std::string& archive) {
     std::error_code ec;
     for (int k = 2; fs::exists(aparte, ec); ++k) aparte = archive + "." + sello() + "_" + std::to_string(k);
     fs::rename(archive, aparte, ec);
-    if (ec) throw std::runtime_error("no se puede apartar el archivo dañado " + archive + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("no se puede apartar el archivo dañado " + archive + ": " +
+                                 vb::runtimeErrorText(os::errorNumberOf(ec.value())));
     return aparte;
 }
 
@@ -134,12 +139,13 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
 
     db::SidecarLock cerrojo;
     reservar(cerrojo, archive);
-    std::string apartado;
+    std::string apartado, dañado;
     std::unique_ptr<compress::ZipUpdate> zip;
     try {
         zip = abrir(archive);
     } catch (const compress::DamagedArchive& e) {
-        apartado = std::string(e.what()) + "; apartado como " + apartar(archive);
+        dañado = e.what();
+        apartado = apartar(archive);
         zip = abrir(archive);
     }
     // Only the new copy is compressed; the copies kept are carried over as they are stored.
@@ -154,8 +160,9 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
     for (int k = 2; existe(nombre); ++k) nombre = base + sello() + "_" + std::to_string(k) + extension;
     try {
         zip->add(instantanea, nombre);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error("no se puede leer la base de datos " + std::string(e.what()));
+    } catch (const compress::ArchiveError& e) {
+        throw fallo(e.number(), carpetaDe(instantanea), "leer la copia de la base de datos " + database, e.what(),
+                    e.detail());
     }
 
     std::vector<std::string> copias{nombre};
@@ -167,11 +174,12 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
     try {
         zip->commit();
     } catch (const compress::ArchiveWriteError& e) {
-        throw fallo(os::errorNumberOf(e.systemError()), carpetaDe(archive), "escribir el archivo", e.what());
+        throw fallo(e.number(), carpetaDe(archive), "escribir el archivo " + archive, e.what(), e.detail());
     }
     if (apartado.empty()) return {vrx::Hecha, {}};
     return {vrx::ArchivoApartado,
-            "el archivo " + archive + " estaba dañado (" + apartado + "); se ha empezado uno nuevo"};
+            "el archivo " + archive + " estaba dañado; apartado como " + apartado + ", se ha empezado uno nuevo",
+            dañado};
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // boxes go to standard error and take their default answer.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -47,8 +49,9 @@ struct CarpetaDelPrograma {
 // file named, or nowhere.
 class ProgramaEnMarcha {
 public:
-    explicit ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error = "/dev/null")
-        : pid_(e2e::lanzar("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", c.programa(), error}, c.entorno())) {}
+    explicit ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error = "/dev/null",
+                              const std::vector<std::string>& entorno = {})
+        : pid_(e2e::lanzar("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", c.programa(), error}, conEntorno(c, entorno))) {}
     ~ProgramaEnMarcha() {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -56,6 +59,11 @@ public:
     bool sigue() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 private:
+    static std::vector<std::string> conEntorno(const CarpetaDelPrograma& c, const std::vector<std::string>& mas) {
+        std::vector<std::string> entorno = c.entorno();
+        entorno.insert(entorno.end(), mas.begin(), mas.end());
+        return entorno;
+    }
     int pid_ = -1;
 };
 
@@ -111,6 +119,71 @@ TEST(ArranqueTelvo, AFailingArchiveCopyIsToldAndTheStartGoesOnToTheMainWindow) {
         << texto;
     EXPECT_EQ(texto.find("código"), std::string::npos) << texto;
     EXPECT_EQ(texto.find(Cierre), std::string::npos) << texto;
+}
+
+TEST(ArranqueTelvo, AFullArchiveFolderIsToldInTheProgramsWordsAndTheStartGoesOn) {
+    CarpetaDelPrograma c;
+    // The disk has no room for the new archive, which is written aside beside the old one.
+    const std::vector<std::string> lleno{std::string("LD_PRELOAD=") + TELVO_LECTURAS_FALLIDAS,
+                                         "TELVO_DISCO_LLENO=" + c.dir.file(".TELVO_2006.VRX.")};
+    const std::string error = c.dir.file("error.txt");
+    ProgramaEnMarcha programa(c, error, lleno);
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }))
+        << dicho(error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(programa.sigue()) << dicho(error);
+    const auto vrx = e2e::ejecutar(c.dir.file("VRX"), {c.ini()}, lleno);
+    const std::string linea = vrx.error.substr(0, vrx.error.find('\n'));
+    EXPECT_EQ(linea, "VRX: no queda espacio en la carpeta " + c.dir.path().string() + " para escribir el archivo " +
+                         c.dir.file("TELVO_2006.VRX") + " (Disco lleno: " + c.dir.path().string() + ")")
+        << vrx.error;
+    const std::string texto = dicho(error);
+    EXPECT_NE(texto.find("Narvesko Foru Aldundia: " + mensaje(c, 124) + "\r\n" + linea + " [Aceptar]"),
+              std::string::npos)
+        << texto;
+    for (const char* ingles : {"Write error", "No space", "device"})
+        EXPECT_EQ(texto.find(ingles), std::string::npos) << ingles << " in " << texto;
+}
+
+TEST(ArranqueTelvo, AFifoNamedLikeALeftoverOfTheArchiveBlocksNeitherTheArchiveCopyNorTheStart) {
+    CarpetaDelPrograma c;
+    // One in the work folder, and a link there to one elsewhere.
+    ASSERT_EQ(::mkfifo(c.dir.file(".TELVO_2006.VRX.101.tmp").c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(c.dir.file("tuberia").c_str(), 0666), 0);
+    fs::create_symlink(c.dir.file("tuberia"), c.dir.file(".TELVO_2006.VRX.102.tmp"));
+    ini::writeString(c.ini(), "VRX", "ArchivoVRX", c.dir.file("TELVO_2006.VRX"));
+    ini::writeString(c.ini(), "VRX_AGREGAR", "Archivo", c.dir.file("RERARI06.MDB"));
+    const int vrx = e2e::lanzar(c.dir.file("VRX"), {c.ini()});
+    int estado = -1;
+    const bool acabo = e2e::esperarHasta([&] { return ::waitpid(vrx, &estado, WNOHANG) == vrx; });
+    if (!acabo) {
+        ::kill(vrx, SIGKILL);
+        ::waitpid(vrx, nullptr, 0);
+    }
+    EXPECT_TRUE(acabo) << "VRX waits on the FIFO";
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+
+    const std::string error = c.dir.file("error.txt");
+    ProgramaEnMarcha programa(c, error);
+    // When the test ends, a run that waits to open one is let go first (a FIFO open for reading and
+    // writing both is a writer there), and none is found any more, so that the program can end.
+    struct Soltar {
+        const CarpetaDelPrograma& c;
+        ~Soltar() {
+            std::vector<int> abiertas;
+            for (const char* fifo : {".TELVO_2006.VRX.101.tmp", "tuberia"})
+                abiertas.push_back(::open(c.dir.file(fifo).c_str(), O_RDWR | O_NONBLOCK));
+            for (const char* nombre : {".TELVO_2006.VRX.101.tmp", ".TELVO_2006.VRX.102.tmp", "tuberia"})
+                ::unlink(c.dir.file(nombre).c_str());
+            for (const int fd : abiertas)
+                if (fd >= 0) ::close(fd);
+        }
+    } soltar{c};
+    ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }))
+        << dicho(error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(programa.sigue()) << dicho(error);
+    EXPECT_EQ(dicho(error).find("Narvesko Foru Aldundia: "), std::string::npos) << dicho(error);
 }
 
 class ArranqueTelvoEnIdioma : public ::testing::TestWithParam<std::string> {};

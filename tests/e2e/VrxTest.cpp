@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sqlite3.h>
 #include <zip.h>
 
 #include <chrono>
@@ -267,6 +268,29 @@ TEST(Vrx, ADamagedArchiveIsSetAsideAndANewOneHoldsTheCopy) {
     }
 }
 
+// Takes from the index of PERSONAS's key the entry of a row, as damage that only a check which
+// compares the indexes with their tables finds: the engine's writable schema hides the index
+// while the row goes in.
+void quitarEntradaDelIndice(const fs::path& base) {
+    const auto ejecutar = [&](const char* sql) {
+        sqlite3* conexion = nullptr;
+        ASSERT_EQ(sqlite3_open(base.c_str(), &conexion), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(conexion, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+        sqlite3_free(error);
+        sqlite3_close(conexion);
+    };
+    ejecutar("PRAGMA writable_schema = ON;"
+             "CREATE TABLE ESQUEMA AS SELECT * FROM sqlite_master WHERE tbl_name = 'PERSONAS';"
+             "UPDATE sqlite_master SET sql = replace(sql, 'PRIMARY KEY', '') WHERE name = 'PERSONAS';"
+             "DELETE FROM sqlite_master WHERE type = 'index' AND tbl_name = 'PERSONAS'");
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('99999999R', 'SIN ENTRADA EN EL ÍNDICE')");
+    ejecutar("PRAGMA writable_schema = ON;"
+             "DELETE FROM sqlite_master WHERE tbl_name = 'PERSONAS';"
+             "INSERT INTO sqlite_master SELECT * FROM ESQUEMA");
+    ejecutar("DROP TABLE ESQUEMA");
+}
+
 TEST(Vrx, ADamagedDatabaseIsNotArchivedAndTheOlderCopiesStay) {
     Instalacion i;
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
@@ -277,6 +301,7 @@ TEST(Vrx, ADamagedDatabaseIsNotArchivedAndTheOlderCopiesStay) {
     daños.push_back({"a broken last page", [](const fs::path& f) { testing_support::breakLastPage(f); }});
     daños.push_back(
         {"no database at all", [](const fs::path& f) { os::writeFileAtomically(f, std::string(16384, 'x')); }});
+    daños.push_back({"an index entry removed", quitarEntradaDelIndice});
     for (const auto& daño : daños) {
         SCOPED_TRACE(daño.name);
         os::writeFileAtomically(i.dir.file("RERARI06.MDB"), sana);
@@ -304,27 +329,34 @@ TEST(Vrx, ADatabaseThatAnotherWorkstationKeepsLockedIsLeftForTheNextStartAfterAS
     EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
 }
 
-TEST(Vrx, ADiskThatFailsAReadIsToldWithTheFolderOfTheFileThatCouldNotBeRead) {
+TEST(Vrx, ADiskThatFailsAReadOrAWriteIsToldWithTheFolderOfTheFileItFailed) {
     testing_support::TempDir temporal;
     Tmpdir tmpdir(temporal.path());
     Instalacion i;
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
     const std::string archivado = os::readFile(i.archivo());
     const fs::path suya = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    const std::string copiar = " al copiar la base de datos " + i.dir.file("RERARI06.MDB");
     struct Caso {
         const char* nombre;
-        std::string ilegible;  // where every read fails
+        std::vector<std::string> fallos;  // what fails, for the read-error shim
         std::string motivo;
     } casos[] = {
-        {"the database while it is copied", i.dir.file("RERARI06.MDB"),
-         "en la carpeta " + i.dir.path().string() + " al copiar la base de datos " + i.dir.file("RERARI06.MDB")},
-        {"the copy while it is checked", suya.string() + "/",
+        {"the database at its first read", {"TELVO_FALLAR_LECTURAS=" + i.dir.file("RERARI06.MDB")},
+         "en la carpeta " + i.dir.path().string() + copiar},
+        {"the database part way through the copy",
+         {"TELVO_FALLAR_LECTURAS=" + i.dir.file("RERARI06.MDB"), "TELVO_LECTURAS_BUENAS=3"},
+         "en la carpeta " + i.dir.path().string() + copiar},
+        {"the copy while it is written", {"TELVO_FALLAR_ESCRITURAS=" + suya.string() + "/"},
+         "en la carpeta " + suya.string() + copiar},
+        {"the copy while it is checked", {"TELVO_FALLAR_LECTURAS=" + suya.string() + "/"},
          "en la carpeta " + suya.string() + " al comprobar la copia de la base de datos " + i.dir.file("RERARI06.MDB")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        const auto salida = e2e::ejecutar(
-            Vrx, {i.ini()}, {std::string("LD_PRELOAD=") + TELVO_LECTURAS_FALLIDAS, "TELVO_FALLAR_LECTURAS=" + caso.ilegible});
+        std::vector<std::string> entorno = caso.fallos;
+        entorno.push_back(std::string("LD_PRELOAD=") + TELVO_LECTURAS_FALLIDAS);
+        const auto salida = e2e::ejecutar(Vrx, {i.ini()}, entorno);
         EXPECT_EQ(salida.codigo, vrx::ErrorDisco) << salida.error;
         // The reason in the program's words, then the engine's own on a line of its own.
         const std::string primera = salida.error.substr(0, salida.error.find('\n') + 1);
@@ -376,13 +408,18 @@ TEST(Vrx, AFullDiskIsToldWithTheFolderThatHasNoRoomAndTheArchiveStaysAsItWas) {
     const std::string archivado = os::readFile(i.archivo());
     const std::set<std::string> antes = nombresEn(i.dir.path());
     const fs::path suya = temporal.path() / ("telvo-" + std::to_string(::getuid()));
+    const std::string carpeta = i.dir.path().string();
     struct Caso {
         const char* nombre;
         rlim_t limite;
-        std::string carpeta;  // the folder without room
+        std::string motivo;  // in the program's words, naming the folder without room
     } casos[] = {
-        {"no room for the copy", 16 * 1024, suya.string()},
-        {"no room for the archive", 512 * 1024, i.dir.path().string()},
+        {"no room for the copy", 16 * 1024,
+         "no queda espacio en la carpeta " + suya.string() + " para copiar la base de datos " +
+             i.dir.file("RERARI06.MDB") + " (Disco lleno)"},
+        {"no room for the archive", 512 * 1024,
+         "no queda espacio en la carpeta " + carpeta + " para escribir el archivo " + i.archivo() + " (Disco lleno: " +
+             carpeta + ")"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -392,8 +429,8 @@ TEST(Vrx, AFullDiskIsToldWithTheFolderThatHasNoRoomAndTheArchiveStaysAsItWas) {
             salida = e2e::ejecutar(Vrx, {i.ini()});
         }
         EXPECT_EQ(salida.codigo, vrx::DiscoLleno) << salida.error;
-        EXPECT_NE(salida.error.find("no queda espacio en la carpeta " + caso.carpeta + " "), std::string::npos)
-            << salida.error;
+        // The library's own words only on the second line.
+        EXPECT_EQ(salida.error.substr(0, salida.error.find('\n')), "VRX: " + caso.motivo) << salida.error;
         EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
         EXPECT_EQ(nombresEn(i.dir.path()), antes);
         EXPECT_TRUE(nombresEn(suya).empty());

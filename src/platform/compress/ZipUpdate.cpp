@@ -5,17 +5,45 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
 
 namespace compress {
 
+ArchiveError::ArchiveError(long number, const std::string& where, std::string detail, int systemError)
+    : std::runtime_error(vb::runtimeErrorText(number) + ": " + where),
+      number_(number),
+      detail_(std::move(detail)),
+      systemError_(systemError) {}
+
 namespace {
 
-std::string reason(zip_t* zip) { return zip_strerror(zip); }
+int systemErrorOf(const zip_error_t* error) {
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+}
+
+// The runtime error that stands for the library's: the failed system call's, when there was one.
+long numberOf(const zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_MEMORY: return vb::err::OutOfMemory;
+    case ZIP_ER_NOENT: return vb::err::FileNotFound;
+    case ZIP_ER_EXISTS: return vb::err::FileAlreadyExists;
+    default: return os::errorNumberOf(systemErrorOf(error));
+    }
+}
+
+// The archive's last failure, about `where`.
+template <class Error = ArchiveError>
+Error failureOf(zip_t* zip, const std::string& where, const std::string& archive) {
+    const zip_error_t* error = zip_get_error(zip);
+    return Error(numberOf(error), where, archive + ": " + zip_strerror(zip), systemErrorOf(error));
+}
 
 // The archive file as libzip reads and writes it: read where it stands, written through an
 // AsideFile, so the new archive has the old one's mode (or the umask's), with the group rights
@@ -173,9 +201,10 @@ ZipUpdate::ZipUpdate(const std::string& archive) : archive_(archive) {
         if (source) zip_source_free(source);
         const std::string text = archive + ": " + zip_error_strerror(&error);
         const bool notAnArchive = damaged(zip_error_code_zip(&error));
+        const ArchiveError failure(numberOf(&error), archive, text, systemErrorOf(&error));
         zip_error_fini(&error);
         if (notAnArchive) throw DamagedArchive(text);
-        throw std::runtime_error(text);
+        throw failure;
     }
     zip_error_fini(&error);
 }
@@ -194,30 +223,28 @@ std::vector<std::string> ZipUpdate::members() const {
 
 void ZipUpdate::add(const std::string& file, const std::string& name, const std::string& password) {
     zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
-    if (!source) throw std::runtime_error(file + ": " + reason(zip_));
+    if (!source) throw failureOf(zip_, file, file);
     const zip_int64_t index = zip_file_add(zip_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        throw std::runtime_error(archive_ + ": " + reason(zip_));
+        throw failureOf(zip_, archive_, archive_);
     }
     if (zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0)
-        throw std::runtime_error(archive_ + ": " + reason(zip_));
+        throw failureOf(zip_, archive_, archive_);
     if (!password.empty() &&
         zip_file_set_encryption(zip_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.c_str()) != 0)
-        throw std::runtime_error(archive_ + ": " + reason(zip_));
+        throw failureOf(zip_, archive_, archive_);
 }
 
 void ZipUpdate::remove(const std::string& name) {
     const zip_int64_t index = zip_name_locate(zip_, name.c_str(), 0);
-    if (index < 0 || zip_delete(zip_, static_cast<zip_uint64_t>(index)) != 0)
-        throw std::runtime_error(archive_ + ": " + reason(zip_));
+    if (index < 0 || zip_delete(zip_, static_cast<zip_uint64_t>(index)) != 0) throw failureOf(zip_, archive_, archive_);
 }
 
 void ZipUpdate::commit() {
     if (zip_close(zip_) != 0) {
-        const zip_error_t* error = zip_get_error(zip_);
-        const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
-        throw ArchiveWriteError(archive_ + ": " + reason(zip_), system);
+        const std::filesystem::path folder = std::filesystem::path(archive_).parent_path();
+        throw failureOf<ArchiveWriteError>(zip_, folder.empty() ? "." : folder.string(), archive_);
     }
     zip_ = nullptr;
 }

@@ -12,27 +12,41 @@
 
 namespace compress {
 
-// The file is there and readable, but it is no zip archive or an inconsistent one.
+// A failure of the archive, told in the runtime's words with the file or folder it met
+// ("Disco lleno: /datos"); the library's own report is its detail, for a diagnosis.
+class ArchiveError : public std::runtime_error {
+public:
+    ArchiveError(long number, const std::string& where, std::string detail, int systemError = 0);
+    // The runtime error number: 61 no room, 57 the disk failed, 70 no permission...
+    long number() const noexcept { return number_; }
+    const std::string& detail() const noexcept { return detail_; }
+    // The errno of the failure, 0 when none is known.
+    int systemError() const noexcept { return systemError_; }
+
+private:
+    long number_;
+    std::string detail_;
+    int systemError_;
+};
+
+// The file is there and readable, but it is no zip archive or an inconsistent one; what() is
+// the library's report.
 class DamagedArchive : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The archive could not be written; `systemError` is the errno of the failure, 0 when none is known.
-class ArchiveWriteError : public std::runtime_error {
+// The archive could not be written; it names the archive's folder, where the new archive is written.
+class ArchiveWriteError : public ArchiveError {
 public:
-    ArchiveWriteError(const std::string& what, int systemError) : std::runtime_error(what), systemError_(systemError) {}
-    int systemError() const noexcept { return systemError_; }
-
-private:
-    int systemError_;
+    using ArchiveError::ArchiveError;
 };
 
 class ZipUpdate {
 public:
     // Opens `archive`, or starts a new one when there is no such file, after removing what
     // earlier updates killed half way left beside it. Raises DamagedArchive for a file that
-    // is no zip archive or an inconsistent one, std::runtime_error when it cannot be read.
+    // is no zip archive or an inconsistent one, ArchiveError when it cannot be read.
     explicit ZipUpdate(const std::string& archive);
     ~ZipUpdate();
     ZipUpdate(const ZipUpdate&) = delete;
@@ -41,8 +55,9 @@ public:
     // The members, in stored order, without those removed.
     std::vector<std::string> members() const;
     // Adds `file`, deflated, as member `name` (UTF-8), encrypted with AES-256 when a password
-    // is given; the file is read on commit.
+    // is given; the file is read on commit. Raises ArchiveError.
     void add(const std::string& file, const std::string& name, const std::string& password = {});
+    // Raises ArchiveError when there is no such member.
     void remove(const std::string& name);
     // Writes the changes; raises ArchiveWriteError (the archive then as it was).
     void commit();

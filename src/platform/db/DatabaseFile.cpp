@@ -39,6 +39,18 @@ FileProblem problemOf(int resultCode, int systemError) {
     throw FileError(problem, DbError(number, jetErrorText(number, file)), file, std::move(detail));
 }
 
+// Whether the extended result code tells a page that could not be read: unreadable (a disk
+// that fails a read gives EIO, which the engine tells as a damaged file system), cut short or
+// no database page. Any other failure of a copy is its writing's.
+bool failedReading(int resultCode) {
+    switch (resultCode) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+    case SQLITE_IOERR_CORRUPTFS: return true;
+    default: return (resultCode & 0xff) == SQLITE_CORRUPT || (resultCode & 0xff) == SQLITE_NOTADB;
+    }
+}
+
 // The failure `resultCode` on `file`, as the engine's error of its kind; the engine's own words
 // (the connection's, when it holds that failure) are its detail.
 FileError failureOf(sqlite3* connection, int resultCode, const std::string& file, int systemError) {
@@ -116,11 +128,9 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     sqlite3_backup_finish(backup);
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) raiseFileError(FileProblem::Busy, jet::Locked, from);
     if (rc != SQLITE_DONE) {
-        // A page the source could not give (unreadable, not a database) is the source's failure,
-        // though the engine tells it on the target's connection.
-        const bool sourceFailed = sqlite3_errcode(source.get()) != SQLITE_OK || rc == SQLITE_IOERR_READ ||
-                                  rc == SQLITE_IOERR_SHORT_READ || (rc & 0xff) == SQLITE_CORRUPT ||
-                                  (rc & 0xff) == SQLITE_NOTADB;
+        // A page the source could not give is the source's failure, though the engine tells it
+        // on the target's connection; a write or a sync that failed is the target's.
+        const bool sourceFailed = sqlite3_errcode(source.get()) != SQLITE_OK || failedReading(rc);
         sqlite3* failed = sourceFailed && sqlite3_errcode(source.get()) != SQLITE_OK ? source.get() : target.get();
         throw failureOf(failed, rc, sourceFailed ? from : to, sqlite3_system_errno(failed));
     }
