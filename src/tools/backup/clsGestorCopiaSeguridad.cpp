@@ -315,7 +315,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                                       : booReemplazarBaseDatos(restaurado, destino);
     });
     // Only the folder the restore took goes: nothing that stood at its name instead.
-    if (tomada) UTL_FIC::booEliminarCarpeta(carpeta);
+    if (tomada && ocupado(carpeta)) UTL_FIC::booEliminarCarpeta(carpeta);
     return ok;
 }
 
