@@ -1,5 +1,7 @@
 #include "common/UTL_FIC.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "common/UTL_STR.h"
 #include "platform/os/Paths.h"
@@ -335,13 +338,36 @@ void BorrarCarpeta(std::string_view ruta) {
 }
 
 void VaciarCarpeta(std::string_view carpeta) {
-    vb::Collection<std::string> ficheros;
-    if (!booObtenerListaArchivos(carpeta, "*.*", ficheros, false, 0, true)) return;
     try {
-        while (!ficheros.empty()) {
-            const std::string ruta = normalizada(strComponerRuta(carpeta, ficheros[1]));
-            ficheros.remove(1);
-            if (::unlink(ruta.c_str()) != 0) os::raiseSystemError(errno);
+        const std::string ruta = normalizada(carpeta);
+        // Opened as the folder it is: a link at its name is not followed, and each entry is
+        // removed through that folder, never through a link put in its place meanwhile.
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == ENOTDIR)
+                vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + ruta);
+            os::raiseSystemErrorAt(errno, ruta, true);
+        }
+        DIR* lectura = ::fdopendir(fd);
+        if (!lectura) {
+            const int error = errno;
+            ::close(fd);
+            os::raiseSystemErrorAt(error, ruta, true);
+        }
+        std::unique_ptr<DIR, int (*)(DIR*)> abierta(lectura, ::closedir);
+        std::vector<std::string> nombres;
+        while (const dirent* entrada = ::readdir(lectura))
+            if (entrada->d_name[0] != '.') nombres.emplace_back(entrada->d_name);  // hidden ones stay
+        std::sort(nombres.begin(), nombres.end());
+        for (const std::string& nombre : nombres) {
+            struct stat estado {};
+            if (::fstatat(fd, nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT) continue;
+                os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
+            }
+            if (!S_ISREG(estado.st_mode) && !S_ISLNK(estado.st_mode)) continue;
+            if (::unlinkat(fd, nombre.c_str(), 0) != 0 && errno != ENOENT)
+                os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
         }
     } catch (...) {
         mostrarFallo("Vaciar Carpeta");

@@ -50,7 +50,7 @@ std::string strComponerRuta(std::string_view carpeta, std::string_view nombre);
 std::string strQuitarBarrasExtremos(std::string_view texto);
 
 bool booExisteFichero(std::string_view ruta);  // path trimmed; a folder is no file
-bool booExisteCarpeta(std::string_view ruta);
+bool booExisteCarpeta(std::string_view ruta);  // a link to a folder counts
 
 // How booBorrarFichero reads its path. The library trims it and counts an empty path as done;
 // the main program's build takes the path exactly as given and fails on an empty one.
@@ -70,7 +70,9 @@ bool booCrearCarpeta(std::string_view ruta);  // one level; false when it exists
 bool booCrearRuta(std::string_view ruta);
 void CrearCarpeta(std::string_view ruta);  // one level, every failure ignored
 void BorrarCarpeta(std::string_view ruta);  // removes the folder when it is empty; silent
-// Deletes the ordinary files of the folder; stops, after its message, at one that cannot go.
+// Deletes the ordinary files of the folder (hidden ones and sub-folders stay); a link in it is
+// removed as a link, and one standing at the folder's own name is refused. Stops, after its
+// message naming the path, at one that cannot go.
 void VaciarCarpeta(std::string_view carpeta);
 // The path as the engine names it in SQL text (there is no short form here): the path when
 // it exists, the empty text otherwise.

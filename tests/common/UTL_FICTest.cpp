@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -202,6 +203,36 @@ TEST(UTL_FIC, EmptiesAFolderButKeepsItsSubFolders) {
     EXPECT_TRUE(fs::exists(dir.file("sub/c.txt")));
     BorrarCarpeta(dir.file("sub"));  // not empty: stays
     EXPECT_TRUE(booExisteCarpeta(dir.file("sub")));
+}
+
+// Guards a mend: emptying goes through no link, neither one inside the folder nor one that
+// stands at the folder's own name, and touches nothing outside the folder.
+TEST(UTL_FIC, EmptyingAFolderRemovesTheLinksInItAsLinksAndRefusesALinkInItsPlace) {
+    TempDir dir;
+    const fs::path fuera = dir.path() / "fuera";
+    fs::create_directories(fuera / "sub");
+    escribir((fuera / "ajeno.txt").string(), "ajeno");
+    escribir((fuera / "sub" / "hondo.txt").string(), "hondo");
+    const fs::path carpeta = dir.path() / "carpeta";
+    fs::create_directories(carpeta);
+    escribir((carpeta / "propio.txt").string(), "");
+    fs::create_symlink(fuera / "ajeno.txt", carpeta / "a_fichero");
+    fs::create_symlink(fuera / "sub", carpeta / "a_carpeta");
+    fs::create_symlink(dir.path() / "falta", carpeta / "roto");
+    VaciarCarpeta(carpeta.string());
+    std::set<std::string> quedan;
+    for (const auto& e : fs::directory_iterator(carpeta)) quedan.insert(e.path().filename().string());
+    EXPECT_EQ(quedan, std::set<std::string>{});
+    EXPECT_EQ(leer((fuera / "ajeno.txt").string()), "ajeno");
+    EXPECT_EQ(leer((fuera / "sub" / "hondo.txt").string()), "hondo");
+
+    const fs::path enlace = dir.path() / "enlace";
+    fs::create_symlink(fuera, enlace);
+    ScopedScriptedDialogs scoped;
+    scoped->expectMessage("Error de acceso a la ruta o al archivo: " + enlace.string()).titled("Vaciar Carpeta");
+    VaciarCarpeta(enlace.string());
+    EXPECT_EQ(leer((fuera / "ajeno.txt").string()), "ajeno");
+    EXPECT_TRUE(fs::is_symlink(enlace));
 }
 
 }  // namespace

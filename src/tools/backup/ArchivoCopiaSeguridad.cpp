@@ -79,6 +79,21 @@ void comprobarRuta(const Cabecera& cabecera, const std::string& archivo) {
                                               subruta + (subruta.empty() ? "" : "\\") + nombre + "'.");
 }
 
+// Runs a step that writes into the archive's folder; a failure names that folder.
+template <class Paso>
+void enLaCarpeta(const fs::path& archivo, Paso&& paso) {
+    try {
+        paso();
+    } catch (const vb::Error& e) {
+        std::error_code error;
+        fs::path absoluta = fs::absolute(archivo, error);
+        if (error) absoluta = archivo;
+        const std::string carpeta = absoluta.parent_path().string();
+        if (e.description().find(carpeta) != std::string::npos) throw;
+        vb::raise(e.number(), e.description() + ": " + carpeta);
+    }
+}
+
 }  // namespace
 
 std::uintmax_t tamañoOriginal(const Cabecera& cabecera) { return numero(cabecera.TAMORIG); }
@@ -130,8 +145,10 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
         std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
         bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
         os::removeLeftAsideFiles(destino);
-        aparte = std::make_unique<os::AsideFile>(destino);
-        aparte->write(bytes);
+        enLaCarpeta(destino, [&] {
+            aparte = std::make_unique<os::AsideFile>(destino);
+            aparte->write(bytes);
+        });
         return true;
     });
     ok = ok && ui::trappedBool("Concatenar Ficheros", [&] {
@@ -139,7 +156,7 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
         return true;
     });
     ok = ok && ui::trappedBool("Crear fichero", [&] {
-        aparte->replaceTarget();
+        enLaCarpeta(destino, [&] { aparte->replaceTarget(); });
         return true;
     });
     return ok;

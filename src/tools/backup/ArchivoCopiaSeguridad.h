@@ -40,7 +40,8 @@ public:
     // Appends the member file's bytes to the body file.
     bool booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro);
     // Writes the header for `clave`, then appends the body: beside the archive, renamed over it
-    // once whole, with the permissions of the archive it replaces.
+    // once whole, with the permissions of the archive it replaces. A failure to write in the
+    // archive's folder names that folder.
     bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave);
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
     // Reads and checks the header: the key (without regard to case), the member lines, their

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/db/Database.h"
@@ -248,8 +249,19 @@ void F_INFORME_CS::LLenarLista() {
                     if (campos_[i].booImporte()) mostrada[i] = strFormatoImporte(mostrada[i]);
             lista_.booAgregarFila(mostrada, false, importes);
         }
+        if (importes) AjustarImportes();
     } catch (...) {
         errorEn("LLenarLista");
+    }
+}
+
+void F_INFORME_CS::AjustarImportes() {
+    LtCS_->header()->setResizeContentsPrecision(-1);  // every row measured, not only those in view
+    const QAbstractItemView& vista = *LtCS_;
+    for (std::size_t i = 0; i < campos_.size() && static_cast<int>(i) < LtCS_->columnCount(); ++i) {
+        const int columna = static_cast<int>(i);
+        if (campos_[i].booImporte())
+            LtCS_->setColumnWidth(columna, std::max(LtCS_->columnWidth(columna), vista.sizeHintForColumn(columna)));
     }
 }
 

@@ -54,6 +54,9 @@ private:
     bool booCargarDeclaraciones(db::Database& base);
     void OcultarPresentador();
     void LLenarLista();
+    // Widens each amount column to its widest amount, whatever width the catalogue or the saved
+    // settings gave it, so no total shows cut.
+    void AjustarImportes();
     std::string consulta(const std::string& clave) const;
     void Terminar(bool aceptar);
 

@@ -1,10 +1,19 @@
 #include "tools/backup/UtilidadesFicheros.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 
@@ -16,30 +25,48 @@ namespace {
 
 constexpr std::size_t BloqueComparacion = 5000;
 
-bool eliminar(const fs::path& carpeta) {
-    std::vector<fs::path> carpetas, ficheros;
-    for (const auto& entrada : fs::directory_iterator(carpeta)) {
-        // symlink_status: a link to a folder is a link, removed without entering it.
-        if (fs::is_directory(entrada.symlink_status()))
-            carpetas.push_back(entrada.path());
-        else
-            ficheros.push_back(entrada.path());
+void avisoBorrado(const char* que, const fs::path& ruta) {
+    ui::msgBox({std::string("No se pudo borrar ") + que + " '" + ruta.string() + "'", ui::Buttons::OK, ui::Icon::Critical,
+                ui::DefaultButton::First, " "});
+}
+
+// The folder open at `fd`, read and closed as one.
+using Lectura = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// Removes what the folder open at `fd` (named `ruta` in messages) holds: its sub-folders with
+// their content first, then the rest. Everything is reached through the folder itself, so a
+// link inside is removed as a link and never followed.
+bool vaciar(int fd, const fs::path& ruta) {
+    Lectura lectura(::fdopendir(fd), ::closedir);
+    if (!lectura) {
+        const int error = errno;
+        ::close(fd);
+        os::raiseSystemErrorAt(error, ruta, true);
     }
-    for (const auto& sub : carpetas)
-        if (!eliminar(sub)) return false;
-    for (const auto& fichero : ficheros) {
-        std::error_code e;
-        if (!fs::is_symlink(fichero, e)) booQuitarAtributos(fichero.string());
-        if (!fs::remove(fichero, e) || e) {
-            ui::msgBox({"No se pudo borrar el fichero '" + fichero.string() + "'", ui::Buttons::OK, ui::Icon::Critical,
-                        ui::DefaultButton::First, " "});
+    std::vector<std::string> carpetas, ficheros;
+    while (const dirent* entrada = ::readdir(lectura.get())) {
+        const std::string nombre = entrada->d_name;
+        if (nombre == "." || nombre == "..") continue;
+        struct stat estado {};
+        const bool esCarpeta = ::fstatat(fd, nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(estado.st_mode);
+        (esCarpeta ? carpetas : ficheros).push_back(nombre);
+    }
+    for (const std::string& nombre : carpetas) {
+        const int sub = ::openat(fd, nombre.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0 || !vaciar(sub, ruta / nombre)) {
+            if (sub < 0) avisoBorrado("la carpeta", ruta / nombre);
+            return false;
+        }
+        if (::unlinkat(fd, nombre.c_str(), AT_REMOVEDIR) != 0) {
+            avisoBorrado("la carpeta", ruta / nombre);
             return false;
         }
     }
-    if (!booBorrarCarpeta(carpeta.string())) {
-        ui::msgBox({"No se pudo borrar la carpeta '" + carpeta.string() + "'", ui::Buttons::OK, ui::Icon::Critical,
-                    ui::DefaultButton::First, " "});
-        return false;
+    for (const std::string& nombre : ficheros) {
+        if (::unlinkat(fd, nombre.c_str(), 0) != 0 && errno != ENOENT) {
+            avisoBorrado("el fichero", ruta / nombre);
+            return false;
+        }
     }
     return true;
 }
@@ -50,8 +77,17 @@ bool booEliminarCarpeta(const std::string& carpeta) {
     ui::BusyPointer reloj;
     return ui::trappedBool("Eliminar Carpeta (Recursivamente)", [&] {
         const fs::path ruta(os::nativePath(carpeta));
-        if (fs::is_symlink(ruta)) vb::raise(vb::err::PathFileAccess, "'" + carpeta + "' no es una carpeta.");
-        return eliminar(ruta);
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == ENOTDIR) vb::raise(vb::err::PathFileAccess, "'" + carpeta + "' no es una carpeta.");
+            os::raiseSystemErrorAt(errno, ruta, true);
+        }
+        if (!vaciar(fd, ruta)) return false;
+        if (!booBorrarCarpeta(carpeta)) {
+            avisoBorrado("la carpeta", ruta);
+            return false;
+        }
+        return true;
     });
 }
 

@@ -6,7 +6,9 @@
 namespace UTL_FIC {
 
 // Depth first: sub-folders, then files, then the folder. A link is removed as it is and never
-// followed. A file or folder that cannot go is shown and stops the deletion.
+// followed, one standing at the folder's own name is refused, and everything inside is reached
+// through the folder opened, never through a link put in its place meanwhile. A file or folder
+// that cannot go is shown and stops the deletion.
 bool booEliminarCarpeta(const std::string& carpeta);
 // Removes the folder if it is empty; shows nothing.
 bool booBorrarCarpeta(const std::string& carpeta);

@@ -7,7 +7,9 @@
 #include "platform/db/DatabaseFile.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SharedFolder.h"
 #include "platform/ui/Trap.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "tools/backup/UtilidadesBase.h"
 #include "tools/backup/UtilidadesFicheros.h"
@@ -40,6 +42,12 @@ struct Temporal {
     std::string ruta;
     ~Temporal() { borrar(ruta); }
 };
+
+// Whether anything stands at the name, a link included (never followed).
+bool ocupado(const std::string& ruta) {
+    std::error_code e;
+    return fs::exists(fs::symlink_status(os::nativePath(ruta), e));
+}
 
 // The program's databases are the files named *.MDB.
 bool esBaseDeDatos(const std::string& nombre) { return vb::UCase(vb::Right(vb::Trim(nombre), 4)) == ".MDB"; }
@@ -121,10 +129,8 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
                 break;
             }
         }
-        if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave)) {
-            ok = false;
-            p_strFichero.clear();
-        }
+        // A failure leaves the path chosen, for the caller's message to name where it failed.
+        if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave)) ok = false;
         return ok && booComprobarCopiaSeguridad(p_strFichero);
     });
 }
@@ -209,18 +215,30 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, co
 
 bool clsGestorCopiaSeguridad::booGuardarCopiaBAK(const std::string& fichero) {
     const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_bak");
-    UTL_FIC::CrearCarpeta(carpeta);
+    if (!booTomarCarpeta(carpeta)) return false;
     const std::string nombre = archivo_.cabeceras().empty()
                                    ? UTL_FIC::strExtraerNombreSinExtension(fichero)
                                    : UTL_FIC::strExtraerNombreSinExtension(vb::Trim(archivo_.cabeceras().front().NOMBRE));
+    // What restores killed while they placed their copy left there.
+    os::removeLeftAsideFilesIn(os::nativePath(carpeta), nombre + "*.BAK");
     std::string copia;
     for (long n = 1;; ++n) {
         copia = strComponerRutaCopia(carpeta, nombre + std::to_string(n) + ".BAK");
-        if (!UTL_FIC::booExisteFichero(copia)) break;
+        if (!ocupado(copia)) break;
     }
     if (!UTL_FIC::booCopiarFichero(fichero, copia)) return false;
     strFicheroBAK = copia;
     return true;
+}
+
+bool clsGestorCopiaSeguridad::booTomarCarpeta(const std::string& carpeta) {
+    try {
+        os::takeFolder(os::nativePath(carpeta));
+        return true;
+    } catch (const vb::Error& e) {
+        aviso("No se pudo crear '" + carpeta + "'.\r\n" + vb::runtimeErrorText(e.number()));
+    }
+    return false;
 }
 
 bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino, const Cabecera& cabecera,
@@ -249,6 +267,7 @@ bool clsGestorCopiaSeguridad::booMiembrosRegistrados() const {
 
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor) {
     const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_TmpCs");
+    bool tomada = false;
     const bool ok = ui::trappedBool("Restaurar", [&] {
         p_booCancelado = false;
         EnCurso enCurso(temporales_);
@@ -256,12 +275,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         for (const Fichero& f : colFicheros)
             os::removeLeftAsideFiles(
                 os::nativePath(strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE))));
-        if (UTL_FIC::booExisteCarpeta(carpeta)) {
-            UTL_FIC::VaciarCarpeta(carpeta);
-        } else if (!UTL_FIC::booCrearRuta(carpeta)) {
-            aviso("No se pudo crear '" + carpeta + "'.");
-            return false;
-        }
+        if (!booTomarCarpeta(carpeta)) return false;
+        tomada = true;
+        UTL_FIC::VaciarCarpeta(carpeta);
         const auto elegido = ventanas_->elegirArchivoRestaurar(strIdioma, strCarpetaSeleccionArchivos);
         if (!elegido) {
             p_booCancelado = true;
@@ -298,7 +314,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         return p_booUtilizarConversor ? objConversorBD.booTranspasarDatos(restaurado, destino)
                                       : booReemplazarBaseDatos(restaurado, destino);
     });
-    if (UTL_FIC::booExisteCarpeta(carpeta)) UTL_FIC::booEliminarCarpeta(carpeta);
+    // Only the folder the restore took goes: nothing that stood at its name instead.
+    if (tomada && ocupado(carpeta)) UTL_FIC::booEliminarCarpeta(carpeta);
     return ok;
 }
 

@@ -34,6 +34,8 @@ public:
 
     // A file to back up; a restore takes back only the files registered, in their order.
     bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
+    // Asks where, writes the archive and verifies it; after a failure p_strFichero still holds
+    // the path chosen.
     bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
 
@@ -61,8 +63,13 @@ private:
     // decompression message.
     bool booBaseIntegra(const std::string& base);
     std::string strTemporal();
-    // Copies the file into "_bak" below the work folder as <first member><n>.BAK.
+    // Copies the file into "_bak" below the work folder as <first member><n>.BAK, a name where
+    // nothing stands, after clearing what killed runs left aside there.
     bool booGuardarCopiaBAK(const std::string& fichero);
+    // Makes the folder of the work folder (shared as the work folder is), or takes the folder
+    // standing there; anything else at its name (a link, a file) is refused with a message
+    // naming the path, and nothing is written there.
+    bool booTomarCarpeta(const std::string& carpeta);
     std::string texto(const std::string& castellano, const std::string& euskera) const;
 
     std::shared_ptr<VentanasCopia> ventanas_;

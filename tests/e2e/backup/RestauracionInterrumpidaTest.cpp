@@ -141,6 +141,7 @@ TEST_P(Interrumpida, KilledAnywhereLeavesTheOldOrTheNewDatabase) {
     RecordProperty("left_in_temporary_folder", static_cast<int>(nombres(temporales).size()));
     EXPECT_EQ(esperar(lanzar({RESTAURAR_COPIA, "restaurar", trabajo.string(), copia, conversor ? "1" : "0"})), 0);
     EXPECT_EQ(nombres(trabajo), (std::set<std::string>{"RERARI06.MDB", "_bak"}));
+    for (const std::string& copia : nombres(trabajo / "_bak")) EXPECT_NE(copia.front(), '.') << copia;
     EXPECT_EQ(nombres(temporales), std::set<std::string>{});
 }
 

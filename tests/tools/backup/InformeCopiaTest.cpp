@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 #include "platform/db/Database.h"
@@ -85,11 +87,14 @@ protected:
         b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('P00000009', 'PRESENTADOR SA')");
         b->execute("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', 'P00000009')");
         std::ofstream(dir.file("copia.QVD")) << "x";
-        ventana.strBDE = dir.file("copia.MDB");
-        ventana.strBDL = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
-        ventana.strConfiguracion = dir.file("TELVO_2006.INI");
-        ventana.strRutaCs = dir.file("copia.QVD");
-        ventana.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
+        preparar(ventana);
+    }
+    void preparar(copia::F_INFORME_CS& v) {
+        v.strBDE = dir.file("copia.MDB");
+        v.strBDL = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
+        v.strConfiguracion = dir.file("TELVO_2006.INI");
+        v.strRutaCs = dir.file("copia.QVD");
+        v.colConsultas = {"RESUMEN_DECLARANTES", "RESUMEN_PRESENTADOR"};
     }
     QTreeWidget& lista() { return *qobject_cast<QTreeWidget*>(qtui::findControl(ventana, "LtCS")); }
     QLabel& etiqueta(const char* nombre, int i) { return *qobject_cast<QLabel*>(qtui::findControl(ventana, nombre, i)); }
@@ -143,6 +148,42 @@ TEST_F(Informe, InBasqueAndWithoutPresenterQuery) {
     cuadros->expectMessage("Jarraitu nahi duzu?", ui::Answer::Yes);
     qobject_cast<QPushButton*>(qtui::findControl(ventana, "Cmd", 0))->click();
     EXPECT_TRUE(ventana.booAceptar);
+}
+
+// Guards a mend: a total shows whole, however wide the catalogue or the saved settings make
+// its column; a total is cut (elided) where the column is narrower than its text and the
+// style's margins on both sides.
+TEST_F(Informe, EveryTotalShowsWholeInBothLanguages) {
+    {
+        auto b = db::Database::open(dir.file("copia.MDB"), db::OpenMode::Shared);
+        for (const auto& [nif, total] : {std::pair{"D00000004", "22505185"}, std::pair{"E00000005", "-11999999999.88"}}) {
+            b->execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + nif + "', 'GRANDE SA')");
+            b->execute(std::string("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('") + nif + "', " + total + ")");
+        }
+    }
+    // The width a report of before the mend saved, as narrow as the catalogue's.
+    ini::writeString(dir.file("TELVO_2006.INI"), "LtCS - Columna5", "Ancho", "1300");
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        copia::F_INFORME_CS informe;
+        preparar(informe);
+        informe.strIdioma(idioma);
+        informe.Cargar();
+        informe.show();
+        testing_support::saveScreenshot(informe, std::string(TELVO_BUILD_SHOTS) + "/F_INFORME_CS_totales_" + idioma + ".png");
+        auto& l = *qobject_cast<QTreeWidget*>(qtui::findControl(informe, "LtCS"));
+        const int margenes = 2 * (l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1);
+        std::set<std::string> totales;
+        for (int i = 0; i < l.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem& fila = *l.topLevelItem(i);
+            totales.insert(fila.text(4).toStdString());
+            EXPECT_LE(QFontMetrics(fila.font(4)).horizontalAdvance(fila.text(4)) + margenes, l.columnWidth(4))
+                << fila.text(4).toStdString();
+        }
+        EXPECT_TRUE(totales.count("22.505.185,00"));
+        EXPECT_TRUE(totales.count("-11.999.999.999,88"));
+        informe.close();
+    }
 }
 
 // The restore shows the report under its busy pointer: while the report waits for the user the

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "VentanasPrueba.h"
 #include "outside/wrappers/clsCompresorPkware.h"
@@ -16,6 +17,8 @@
 #include "platform/os/Paths.h"
 #include "platform/db/DatabaseFile.h"
 #include "support/DamagedFile.h"
+#include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -38,6 +41,8 @@ struct TemporalPropio {
     testing_support::TempDir dir;
     std::string antes = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
     TemporalPropio() { setenv("TMPDIR", dir.path().c_str(), 1); }
+    // Other accounts may pass through it to the test's folders shared with them.
+    void abrirAOtrasCuentas() const { ::chmod(dir.path().c_str(), 0711); }
     ~TemporalPropio() { antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1); }
     std::vector<std::string> restos() const {
         std::vector<std::string> nombres;
@@ -518,6 +523,71 @@ TEST_F(Copia, InAFolderSharedByAGroupEveryFileKeepsTheModeOfTheOneItReplaces) {
         EXPECT_EQ(nombres.size(), 2u) << "RERARI06.MDB and _bak, nothing left aside";
     }
     EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// Guards a mend: another account of the group puts a link where the restore makes its
+// folders, to a folder of its choosing; the restore stops, naming the path, and deletes and
+// writes nothing through the link.
+TEST_F(Copia, ALinkPlantedWhereTheRestoreMakesAFolderStopsItAndNothingGoesThroughIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    const std::string archivo = salvar("copia.QVD");
+    poner(trabajo / "RERARI06.MDB", "DESPUES");
+    const std::string antes = leer(trabajo / "RERARI06.MDB");
+    temporal.abrirAOtrasCuentas();
+    testing_support::compartirEntreCuentas(trabajo);
+    const fs::path ajena = dir.path() / "ajena";  // a folder the link leads to
+    fs::create_directories(ajena);
+    escribir(ajena / "RERARI06.MDB", "de otro");
+    escribir(ajena / "notas.txt", "notas");
+    for (const char* carpeta : {"_TmpCs", "_bak"}) {
+        SCOPED_TRACE(carpeta);
+        const fs::path enlace = trabajo / carpeta;
+        ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                              [&] { return std::to_string(::symlink(ajena.c_str(), enlace.c_str())); }),
+                  "0");
+        cuadros->expectMessage("No se pudo crear '" + enlace.string() + "'.\r\nError de acceso a la ruta o al archivo")
+            .titled("KQ06_GESCS");
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar(archivo, cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(testing_support::namesIn(ajena), (std::set<std::string>{"RERARI06.MDB", "notas.txt"}));
+        EXPECT_TRUE(leer(ajena / "RERARI06.MDB") == "de otro");
+        EXPECT_TRUE(leer(trabajo / "RERARI06.MDB") == antes);
+        EXPECT_TRUE(fs::is_symlink(enlace));
+        fs::remove(enlace);
+    }
+}
+
+// Guards a mend: a folder where the account may not write the archive is named in the box, and
+// the path chosen stays for the caller's message, in either language.
+TEST_F(Copia, AFolderWhereTheArchiveCannotBeWrittenIsNamedInBothLanguages) {
+    const fs::path copias = dir.path() / "copias";
+    fs::create_directories(copias);
+    temporal.abrirAOtrasCuentas();
+    testing_support::TempDir comun;  // a temporary folder the other user may write
+    ::chmod(comun.path().c_str(), 01777);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const std::string visto = testing_support::sinEscrituraEn(copias, [&] {
+            setenv("TMPDIR", comun.path().c_str(), 1);
+            cuadros->expectMessage("").anyTimes();  // every box is told back below
+            ventanas->guardar = (copias / "copia.QVD").string();
+            auto g = gestor();
+            g->strIdioma = idioma;
+            std::string fichero;
+            bool cancelado = true;
+            std::string dicho = g->booSalvar(fichero, cancelado) ? "hecho" : "fallo";
+            dicho += std::string(cancelado ? " cancelado" : "") + "\n" + fichero;
+            for (const auto& caja : cuadros->messages()) dicho += "\n" + caja.title + ": " + caja.prompt;
+            return dicho;
+        });
+        EXPECT_EQ(visto, "fallo\n" + (copias / "copia.QVD").string() + "\nCrear fichero: Permiso denegado: " + copias.string());
+    }
+    EXPECT_EQ(testing_support::namesIn(copias), std::set<std::string>{});
 }
 
 }  // namespace
