@@ -1,8 +1,11 @@
 // Print modules run at the same moment by one account into one documents folder: documents of
 // one name, as two runs on the same declarations print them.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "e2e/Datos10T.h"
 #include "e2e/Datos190.h"
 #include "e2e/Programas.h"
+#include "platform/os/Paths.h"
 #include "support/AtOnce.h"
 #include "support/PdfInspection.h"
 
@@ -52,7 +56,7 @@ Ejecucion leerEjecucion(const std::string& texto) {
 class ImpresionesSimultaneas : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(TELVO_E2E_DIR) / "simultaneas";
+        dir = fs::path(TELVO_E2E_DIR) / "simultaneas" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir);
         fs::create_directories(dir / "impresos");
         fs::create_directories(dir / "tmp");
@@ -154,6 +158,56 @@ TEST_F(ImpresionesSimultaneas, RunsStartedTogetherIntoOneFolderEachKeepAndTellTh
     for (const char* nombre : {"Modelo 190 B95000527 - Ejemplar para el interesado", "Modelo 10T A13585625 12345678Z"})
         for (const std::string& copia : {std::string(nombre) + ".pdf", std::string(nombre) + " (2).pdf"})
             EXPECT_EQ(nombres.count(copia), 1u) << copia;
+}
+
+// A run killed where it places a document leaves that document whole in a hidden file aside; the
+// next run into the folder removes it, and leaves alone the one of a run that is still writing.
+TEST_F(ImpresionesSimultaneas, ARunRemovesTheDocumentsKilledRunsLeftAsideButNotALiveRunsOne) {
+    const e2e::Datos190 datos190(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB");
+    const e2e::Datos10T datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
+    const auto declaraciones = datos190.fichero({e2e::Declarante190{}}, nullptr);
+    const auto certificados = datos10T.fichero({e2e::Certificado10T{}});
+    const fs::path senal = dir / "detenida";
+    struct Caso {
+        const char* programa;
+        std::function<std::string(const std::string&)> parametros;
+    } casos[] = {{TELVO_KQM19006, [&](const std::string& run) { return parametros190(run, declaraciones); }},
+                 {TELVO_KQM10T06, [&](const std::string& run) { return parametros10T(run, certificados); }}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.programa);
+        fs::remove_all(dir / "impresos");
+        fs::create_directories(dir / "impresos");
+        // A run stopped where it places its first document; the path of that document aside.
+        const auto detener = [&](const std::string& run, int& pid) {
+            pid = e2e::lanzar(caso.programa, {caso.parametros(run)},
+                              {std::string("LD_PRELOAD=") + TELVO_COLOCACION_DETENIDA,
+                               "TELVO_DETENER_COLOCACION=" + senal.string()});
+            EXPECT_TRUE(e2e::esperarHasta([&] { return fs::exists(senal); }));
+            const fs::path aparte = os::readFile(senal);
+            EXPECT_TRUE(fs::is_regular_file(aparte)) << aparte;
+            return aparte;
+        };
+        int muerta = -1, viva = -1, estado = 0;
+        const fs::path dejado = detener("muerta", muerta);
+        ::kill(muerta, SIGKILL);
+        ::waitpid(muerta, nullptr, 0);
+        fs::remove(senal);
+        ASSERT_TRUE(fs::is_regular_file(dejado)) << "the killed run's document, left aside";
+
+        const fs::path escribiendo = detener("viva", viva);
+        const auto siguiente = e2e::ejecutar(caso.programa, {caso.parametros("siguiente")});
+        EXPECT_EQ(siguiente.codigo, 0) << siguiente.error;
+        EXPECT_FALSE(fs::exists(dejado)) << "left by the killed run";
+        EXPECT_TRUE(fs::is_regular_file(escribiendo)) << "the live run's";
+        const std::size_t documentos = impresos().size() - 1;
+
+        fs::remove(senal);
+        ASSERT_EQ(::waitpid(viva, &estado, 0), viva);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_FALSE(fs::exists(escribiendo)) << "placed";
+        for (const std::string& nombre : impresos()) EXPECT_NE(nombre.front(), '.') << nombre;
+        EXPECT_EQ(impresos().size(), 2 * documentos) << "the documents of both runs that ended";
+    }
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ void Printer::beginDocument() {
     if (deviceName_ == PdfPrinterName) {
         pdfStem_ = pdfFile_.empty() ? safeFileName(documentName_) : std::string();
         outputFile_ = nextPdfPath();
+        clearLeftDocuments();
         try {
             pdfAside_ = std::make_unique<os::AsideFile>(outputFile_);
         } catch (const vb::Error&) {
@@ -186,6 +187,12 @@ void Printer::beginDocument() {
     pdfFile_.clear();  // used; a file set from now on is the next document's
     page_ = 1;
     applyTwips();
+}
+
+void Printer::clearLeftDocuments() {
+    std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
+    if (folder.empty()) folder = ".";
+    if (clearedFolders_.insert(folder).second) os::removeLeftAsideFilesIn(folder, "*.pdf");
 }
 
 void Printer::applyTwips() {

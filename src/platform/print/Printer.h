@@ -3,11 +3,13 @@
 // to an installed printer through Qt PrintSupport or written as a PDF file. The PDF file
 // is the default and, under tests (TELVO_TEST set), the only target. The PDF target has the
 // margins of a common office printer; a PDF file that the printer named itself is told to
-// the user through the dialog service.
+// the user through the dialog service. A PDF file is written aside and placed once whole; the
+// first document of a run in a folder removes what killed runs left aside there.
 #include <QPageLayout>
 #include <QPageSize>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,7 @@ private:
     void resetDocument();
     void forgetUnstartedDocument();
     std::string nextPdfPath() const;
+    void clearLeftDocuments();
     bool placePdf();
     QPageLayout pageLayout() const;
     struct WrittenFiles {
@@ -130,6 +133,7 @@ private:
     int noticeGroups_ = 0;
     std::vector<std::string> gatheredFiles_;
     std::vector<WrittenFiles> gatheredWritten_;
+    std::set<std::filesystem::path> clearedFolders_;  // of left PDF files, once in a run
     Orientation orientation_ = Orientation::Portrait;
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
@@ -41,13 +42,17 @@ constexpr long DiscoLleno = 61, DiscoNoPreparado = 71, RutaNoEncontrada = 76;
     }
 }
 
+// Written aside in the drive's folder and renamed over the volume once whole: a link at its
+// name is replaced, never written through, and a failed or killed copy leaves the previous
+// volume as it was. What killed copies left beside it goes first.
 void copiar(const std::string& origen, const std::string& destino) {
-    std::error_code ec;
-    fs::copy_file(origen, destino, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::error_code ignorado;
-        if (fs::is_regular_file(destino, ignorado)) fs::remove(destino, ignorado);  // no half volume left
-        fallo(ec.value());
+    try {
+        os::removeLeftAsideFiles(os::nativePath(destino));
+        os::copyFileAtomically(os::nativePath(origen), os::nativePath(destino));
+    } catch (const vb::Error& e) {
+        // A drive that fails to write is not ready, as `fallo` tells it.
+        if (e.number() == vb::err::DeviceIO) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
+        throw;
     }
 }
 

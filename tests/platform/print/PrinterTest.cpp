@@ -10,6 +10,7 @@
 
 #include "support/FileChecks.h"
 #include "support/PdfInspection.h"
+#include "platform/os/AsideFile.h"
 #include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -182,6 +183,24 @@ TEST_F(PrinterTest, DocumentsOfOneTitleEndedAtOnceInOneFolderEachKeepTheirOwnFil
     EXPECT_EQ(pdfWord(second.outputFile(), "segundo").page, 1);
     EXPECT_EQ(testing_support::namesIn(dir.path()),
               (std::set<std::string>{"Modelo 190 B12345678.pdf", "Modelo 190 B12345678 (2).pdf"}));
+}
+
+// A run's first document in a folder removes the PDF documents that killed runs left aside
+// there, and nothing else: not a document another run is still writing, not another kind's.
+TEST_F(PrinterTest, TheFirstDocumentInAFolderRemovesOnlyThePdfFilesKilledRunsLeftAside) {
+    const std::filesystem::path folder = dir.path();
+    std::ofstream(folder / ".Modelo 190 B12345678.pdf.123.tmp") << "%PDF- a whole document";
+    std::ofstream(folder / ".QVD.INI.456.tmp") << "[QVD]";
+    auto writing = std::make_unique<os::AsideFile>(folder / "Listado.pdf");
+    writing->write("%PDF- still being written");
+
+    auto printer = pdfPrinter("nuevo.pdf");
+    printer->printLine("nuevo");
+    printer->endDoc();
+    EXPECT_EQ(testing_support::namesIn(folder),
+              (std::set<std::string>{"nuevo.pdf", ".QVD.INI.456.tmp", writing->path().filename().string()}));
+    writing->replaceTarget();
+    EXPECT_EQ(testing_support::namesIn(folder), (std::set<std::string>{"nuevo.pdf", "Listado.pdf", ".QVD.INI.456.tmp"}));
 }
 
 TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,8 @@
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "printmodule/support/frmProgreso.h"
+#include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
@@ -246,6 +251,92 @@ TEST_F(Disquete, TheDriveIsChosenInTheDialog) {
     EXPECT_EQ(discos, 2);
     EXPECT_TRUE(fs::exists(ficheros.strFicheroDisco));
     EXPECT_FALSE(dialogs->busy());
+}
+
+// Accounts of one office writing the diskette file into a drive folder that their group shares
+// (2770, setgid), where a third account of the group can put names of its own.
+class DisqueteCompartido : public Disquete {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+        Disquete::SetUp();
+        testing_support::compartirEntreCuentas(unidad);
+    }
+    // A folder of the account's own, which no other account can search.
+    fs::path carpetaDe(uid_t cuenta) {
+        const fs::path carpeta = dir.path() / ("cuenta-" + std::to_string(cuenta));
+        fs::create_directories(carpeta / "tmp");
+        for (const fs::path& p : {carpeta, carpeta / "tmp"}) ::chown(p.c_str(), cuenta, testing_support::GrupoPuestos);
+        ::chmod(carpeta.c_str(), 0700);
+        return carpeta;
+    }
+    // The account's diskette file of 100 lines of `largo` characters; its text.
+    std::string disquete(uid_t cuenta, long largo) {
+        ficheros.strFicheroDisco = (carpetaDe(cuenta) / "disco.tmp").string();
+        disco(100, largo);
+        ::chown(ficheros.strFicheroDisco.c_str(), cuenta, testing_support::GrupoPuestos);
+        return os::readFile(ficheros.strFicheroDisco);
+    }
+    // Writes that file to the shared drive as the account: "true" when it wrote it without a
+    // box, else the result and each box, answered Cancel.
+    std::string grabarComo(uid_t cuenta) {
+        return testing_support::comoCuenta(cuenta, [&] {
+            setenv("TMPDIR", (carpetaDe(cuenta) / "tmp").c_str(), 1);
+            ficheros.m_GestorProgreso = nullptr;
+            dialogs->expectMessage("", ui::Answer::Cancel).anyTimes();
+            std::int16_t discos = 0;
+            std::string texto = ficheros.booMostrar(discos, unidad.string()) ? "true" : "false";
+            for (const auto& caja : dialogs->messages()) texto += "\n" + caja.shownTitle + ": " + caja.prompt;
+            return texto;
+        });
+    }
+    static struct stat estado(const fs::path& ruta) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(ruta.c_str(), &st), 0) << ruta;
+        return st;
+    }
+
+    const fs::path unidad = dir.path() / "unidad";
+};
+
+TEST_F(DisqueteCompartido, ALinkAtTheVolumesNameIsReplacedAndWhatItPointsToKept) {
+    const fs::path privado = carpetaDe(testing_support::CuentaA) / "privado.txt";
+    std::ofstream(privado) << "datos de la cuenta";
+    ::chown(privado.c_str(), testing_support::CuentaA, testing_support::GrupoPuestos);
+    ::chmod(privado.c_str(), 0600);
+    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                          [&] {
+                                              return std::string(
+                                                  ::symlink(privado.c_str(), (unidad / "RT2006").c_str()) == 0 ? "puesto"
+                                                                                                               : "");
+                                          }),
+              "puesto");
+
+    const std::string presentacion = disquete(testing_support::CuentaA, 250);
+    EXPECT_EQ(grabarComo(testing_support::CuentaA), "true");
+    EXPECT_TRUE(os::readFile(privado) == "datos de la cuenta") << "written through the link";
+    EXPECT_TRUE(S_ISREG(estado(unidad / "RT2006").st_mode));
+    EXPECT_TRUE(os::readFile(unidad / "RT2006") == presentacion);
+}
+
+// Each account's run replaces the other's file, and clears what the other's killed run left.
+TEST_F(DisqueteCompartido, BothAccountsWriteTheVolumeIntoTheSharedDriveInTurn) {
+    const std::string primera = disquete(testing_support::CuentaA, 250);
+    ASSERT_EQ(grabarComo(testing_support::CuentaA), "true");
+    EXPECT_TRUE(os::readFile(unidad / "RT2006") == primera);
+    EXPECT_EQ(estado(unidad / "RT2006").st_mode & 0060, 0060u) << "open to the group";
+    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaA,
+                                          [&] {
+                                              std::ofstream(unidad / ".RT2006.123456.tmp") << primera.substr(0, 1000);
+                                              return std::string("dejado");
+                                          }),
+              "dejado");
+
+    const std::string segunda = disquete(testing_support::CuentaB, 260);
+    EXPECT_EQ(grabarComo(testing_support::CuentaB), "true");
+    EXPECT_TRUE(os::readFile(unidad / "RT2006") == segunda);
+    EXPECT_EQ(estado(unidad / "RT2006").st_uid, testing_support::CuentaB);
+    EXPECT_EQ(testing_support::namesIn(unidad), (std::set<std::string>{"RT2006"}));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// Preloaded (LD_PRELOAD) into a print module under test: while $TELVO_DETENER_COLOCACION names
+// a file, the run stops where it places its first PDF document written aside (the rename of
+// ".<name>.pdf.<n>.tmp"): it writes that aside file's path into the named file, then waits until
+// the test removes it (a minute at most) before it renames. The test kills the run there, or
+// lets it go on.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool esDocumentoAparte(std::string_view ruta) {
+    const std::string_view nombre = ruta.substr(ruta.rfind('/') + 1);
+    return nombre.starts_with('.') && nombre.ends_with(".tmp") && nombre.find(".pdf.") != std::string_view::npos;
+}
+
+template <class Funcion>
+Funcion siguiente(const char* nombre) {
+    return reinterpret_cast<Funcion>(::dlsym(RTLD_NEXT, nombre));
+}
+
+void detenerAntesDeColocar(const char* origen) {
+    static bool detenida = false;
+    const char* senal = std::getenv("TELVO_DETENER_COLOCACION");
+    if (detenida || !senal || !*senal || !origen || !esDocumentoAparte(origen)) return;
+    detenida = true;
+    // Written whole under another name first, so the test never reads it half written.
+    const std::string escribiendo = std::string(senal) + ".escribiendo";
+    const int fd = ::open(escribiendo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const bool escrito = ::write(fd, origen, std::strlen(origen)) == static_cast<ssize_t>(std::strlen(origen));
+    ::close(fd);
+    static const auto renombrar = siguiente<int (*)(const char*, const char*)>("rename");
+    if (!escrito || renombrar(escribiendo.c_str(), senal) != 0) return;
+    for (int espera = 0; espera < 6000 && ::access(senal, F_OK) == 0; ++espera) ::usleep(10000);
+}
+
+}  // namespace
+
+extern "C" {
+
+int rename(const char* origen, const char* destino) {
+    static const auto real = siguiente<int (*)(const char*, const char*)>("rename");
+    detenerAntesDeColocar(origen);
+    return real(origen, destino);
+}
+
+int renameat2(int carpetaOrigen, const char* origen, int carpetaDestino, const char* destino, unsigned int modo) {
+    static const auto real = siguiente<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    detenerAntesDeColocar(origen);
+    return real(carpetaOrigen, origen, carpetaDestino, destino, modo);
+}
+
+}  // extern "C"
