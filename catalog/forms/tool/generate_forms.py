@@ -70,6 +70,7 @@ class Page:
         self.sections = []  # (y, h, cas, eus)
         self.notes = []  # (x, y, cas, eus)
         self.barcode = None  # (x, y, w, h)
+        self.signature = None  # (x, y, w, h, cas, eus): an empty box for the handwritten signature
 
     def section(self, y, h, cas, eus):
         self.sections.append((y, h, cas, eus))
@@ -119,6 +120,10 @@ def svg(page, lengua):
         add(f'<text x="{x + w / 2:.0f}" y="{y + h - 90}" font-size="130" text-anchor="middle" fill="#555">'
             f'{"Espacio reservado para el código de barras" if lengua == "C" else "Barra-kodearentzako tartea"}'
             f'</text>')
+    if page.signature:
+        x, y, w, h, cas, eus = page.signature
+        add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="#000" stroke-width="12"/>')
+        add(f'<text x="{x + 60}" y="{y + 190}" font-size="140">{esc(cas if lengua == "C" else eus)}</text>')
     for x, y, cas, eus in page.notes:
         add(f'<text x="{x}" y="{y}" font-size="140">{esc(cas if lengua == "C" else eus)}</text>')
     for b in page.boxes:
