@@ -28,6 +28,16 @@ DOCUMENT = "190"
 
 # Room for the widest amount the modules accept with its sign: -99.999.999.999,99.
 AMOUNT_CHARS = 18
+# The declaration's totals, each as wide as the widest value of its record field with its sign:
+# the payments' 13 whole digits, -9.999.999.999.999,99, and the withholdings' 12,
+# -999.999.999.999,99.
+TOTAL_PAYMENTS_CHARS = 21
+TOTAL_WITHHELD_CHARS = 19
+# The presenter's sums over declarations, -999.999.999.999.999,99, with a place to spare.
+SUM_CHARS = 24
+# The internet sheets' total withheld, written without separators and with its currency:
+# -99999999999999999,99 EUR.
+SUM_EUR_CHARS = 25
 
 
 class Box:
@@ -60,6 +70,7 @@ class Page:
         self.sections = []  # (y, h, cas, eus)
         self.notes = []  # (x, y, cas, eus)
         self.barcode = None  # (x, y, w, h)
+        self.signature = None  # (x, y, w, h, cas, eus): an empty box for the handwritten signature
 
     def section(self, y, h, cas, eus):
         self.sections.append((y, h, cas, eus))
@@ -109,6 +120,10 @@ def svg(page, lengua):
         add(f'<text x="{x + w / 2:.0f}" y="{y + h - 90}" font-size="130" text-anchor="middle" fill="#555">'
             f'{"Espacio reservado para el código de barras" if lengua == "C" else "Barra-kodearentzako tartea"}'
             f'</text>')
+    if page.signature:
+        x, y, w, h, cas, eus = page.signature
+        add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="#000" stroke-width="12"/>')
+        add(f'<text x="{x + 60}" y="{y + 190}" font-size="140">{esc(cas if lengua == "C" else eus)}</text>')
     for x, y, cas, eus in page.notes:
         add(f'<text x="{x}" y="{y}" font-size="140">{esc(cas if lengua == "C" else eus)}</text>')
     for b in page.boxes:
@@ -201,10 +216,10 @@ p19001.section(6540, 4360, "Resumen de los datos incluidos en la declaración",
 y = row_y(6540, 0)
 p19001.box(112, "Número total de perceptores", "Hartzaileen guztizko kopurua", LEFT + 120, y, 9, align="D",
            numero="")
-p19001.box(114, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 3240, y, AMOUNT_CHARS,
-           align="D", numero="01")
+p19001.box(114, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 3240, y,
+           TOTAL_PAYMENTS_CHARS, align="D", numero="01")
 p19001.box(115, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-           LEFT + 6440, y, AMOUNT_CHARS, align="D", numero="02")
+           LEFT + 6440, y, TOTAL_WITHHELD_CHARS, align="D", numero="02")
 months = [("Enero", "Urtarrila"), ("Febrero", "Otsaila"), ("Marzo", "Martxoa"), ("Abril", "Apirila"),
           ("Mayo", "Maiatza"), ("Junio", "Ekaina"), ("Julio", "Uztaila"), ("Agosto", "Abuztua"),
           ("Septiembre", "Iraila"), ("Octubre", "Urria"), ("Noviembre", "Azaroa"), ("Diciembre", "Abendua")]
@@ -277,10 +292,10 @@ def presenter_page(codigo, orden, internet):
         page.box(10, "Número de perceptores", "Hartzaile kopurua", LEFT + 2040, y, 9, align="D")
         page.box(605, "Referencia del presentador", "Aurkezlearen erreferentzia", LEFT + 3960, y, 13)
         y = row_y(5120, 1)
-        page.box(963, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 120, y, AMOUNT_CHARS,
+        page.box(963, "Importe total de las percepciones", "Ordainsarien guztizko zenbatekoa", LEFT + 120, y, SUM_CHARS,
                  align="D", numero="01")
         page.box(964, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-                 LEFT + 3240, y, AMOUNT_CHARS, align="D", numero="02")
+                 LEFT + 3240, y, SUM_CHARS, align="D", numero="02")
         page.box(952, "Colectiva por un presentador", "Aurkezle baten bidezko taldekoa", LEFT + 6360, y, 1,
                  w=3000, vital="N")
         signature_block(page, 6560, 950, 951)
@@ -314,7 +329,7 @@ def presenter_page(codigo, orden, internet):
         page.box(1017, "Número de declaraciones", "Aitorpen kopurua", LEFT + 120, y, 9, align="D")
         page.box(1018, "Número de perceptores", "Hartzaile kopurua", LEFT + 2040, y, 9, align="D")
         page.box(1019, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-                 LEFT + 3960, y, 20, align="D", numero="02")
+                 LEFT + 3960, y, SUM_EUR_CHARS, align="D", numero="02")
         page.section(6540, 840, "Programa", "Programa")
         page.box(1025, "Versión del programa", "Programaren bertsioa", LEFT + 120, row_y(6540, 0), 20)
     return page
@@ -340,7 +355,7 @@ y = row_y(3140, 0)
 p19006.box(1017, "Número de declaraciones", "Aitorpen kopurua", LEFT + 120, y, 9, align="D")
 p19006.box(1018, "Número de perceptores", "Hartzaile kopurua", LEFT + 2040, y, 9, align="D")
 p19006.box(1019, "Total de retenciones e ingresos a cuenta", "Atxikipenen eta konturako sarreren guztizkoa",
-           LEFT + 3960, y, 20, align="D", numero="02")
+           LEFT + 3960, y, SUM_EUR_CHARS, align="D", numero="02")
 p19006.section(4100, 1820, "Fichero", "Fitxategia")
 y = row_y(4100, 0)
 p19006.box(1021, "Nombre del fichero", "Fitxategiaren izena", LEFT + 120, y, 80, w=RIGHT - LEFT - 240)

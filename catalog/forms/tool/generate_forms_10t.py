@@ -9,7 +9,7 @@ certificate 21-30, box n of the form 100 + n, the barcode image 56.
 import os
 
 import generate_forms as g
-from generate_forms import AMOUNT_CHARS, LEFT, Page, row_y
+from generate_forms import AMOUNT_CHARS, LEFT, RIGHT, Page, row_y
 
 DOCUMENT = "10T"
 
@@ -88,10 +88,11 @@ p1001.section(12840, 3500, "Fecha y firma", "Data eta sinadura")
 y = row_y(12840, 0)
 p1001.box(29, "Lugar y fecha", "Tokia eta data", LEFT + 120, y, SIGNATURE_CHARS)
 p1001.box(30, "Versión del programa", "Programaren bertsioa", LEFT + 7500, y, 20)
-p1001.notes.append((LEFT + 9700, y + 300, "Firma:", "Sinadura:"))
-# The barcode image is about 9,850 by 2,300 twips.
-p1001.box(56, "Código de barras", "Barra-kodea", LEFT + 120, row_y(12840, 1), 0, tipo="B", w=10266, h=2600,
-          vital="N")
+# The barcode box holds the widest and the tallest symbols of the certificate's barcode format,
+# 17 columns and 54 rows: about 5,210 by 2,390 twips. The signature has the rest of the row.
+y = row_y(12840, 1)
+p1001.box(56, "Código de barras", "Barra-kodea", LEFT + 120, y, 0, tipo="B", w=5400, h=2600, vital="N")
+p1001.signature = (LEFT + 5640, y, RIGHT - 120 - (LEFT + 5640), 2600, "Firma:", "Sinadura:")
 
 PAGES = [p1001]
 

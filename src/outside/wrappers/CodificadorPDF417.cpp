@@ -16,10 +16,11 @@ namespace {
 
 // Format numbers of the print modules. 58: the declaration's barcode sheet, whose eight boxes
 // each take one symbol of 58 rows of 15 columns. 24: the certificate's barcode box on page 1001,
-// which holds symbols of up to 30 columns and 54 rows at their printed size.
+// which holds symbols of up to 17 columns and 54 rows at their printed size, and leaves the rest
+// of its row to the signature; its largest symbol (918 codewords) holds about as much as any wider.
 constexpr std::array<FormatoPDF417, 2> kFormatos = {{
     {58, 58, 15, 15, false},
-    {24, 54, 15, 30, true},
+    {24, 54, 15, 17, true},
 }};
 
 constexpr int kNivelMaximo = 8;

@@ -186,8 +186,8 @@ TEST_F(PDFTest, DeclarationFormatCutsEveryPayloadIntoSymbolsOfOneSize) {
     EXPECT_FALSE(CodificadorPDF417::admite(*formato, 60)) << "no level reaches 60% of 870 codewords";
 }
 
-// Certificates: one symbol as small as holds the payload, within 15 to 30 columns and 54 rows,
-// up to the 928 codewords of the largest symbol; beyond that the payload takes two.
+// Certificates: one symbol as small as holds the payload, within 15 to 17 columns and 54 rows,
+// up to the 918 codewords of the largest symbol; beyond that the payload takes two.
 TEST_F(PDFTest, CertificateFormatTakesTheSmallestSymbolThatHoldsThePayload) {
     using wrappers::CodificadorPDF417;
     const auto formato = CodificadorPDF417::formato(24);
@@ -205,7 +205,7 @@ TEST_F(PDFTest, CertificateFormatTakesTheSmallestSymbolThatHoldsThePayload) {
         const auto [g, bloques] = codificador.dividir(bytes);
         ASSERT_EQ(bloques.size(), caso.bloques);
         EXPECT_GE(g.columnas, 15);
-        EXPECT_LE(g.columnas, 30);
+        EXPECT_LE(g.columnas, 17);
         EXPECT_LE(g.filas, 54);
         EXPECT_LE(g.filas * g.columnas, 928);
         esperarECC(g);
