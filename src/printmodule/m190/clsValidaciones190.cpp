@@ -71,7 +71,8 @@ bool unaDe(const std::string& valor, std::initializer_list<const char*> lista) {
     return false;
 }
 
-vb::Currency centimosAEuros(vb::Currency valor) { return vb::Currency::fromDouble(valor.toDouble() / 100.0); }
+// Whole cents: the division is exact, where a double loses the cents of totals past a trillion.
+vb::Currency centimosAEuros(vb::Currency valor) { return vb::Currency::fromScaled(valor.scaled() / 100); }
 
 std::string nifPerceptor(const Lector& p) {
     const std::string nif = p.str("NIF_PER_2");

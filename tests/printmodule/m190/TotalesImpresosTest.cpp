@@ -188,6 +188,17 @@ TEST_F(TotalesImpresos, DeclarationTotalsAndPresenterSumsArePrintedWholeWithThei
     EXPECT_EQ(enCaja(otras, paginaDe(otras, e2e::Presentador190{}.nif), "19011C.SVG", 963), importe(suma, true));
 }
 
+// A declaration of eleven refunds of earlier years' payments, beyond minus a trillion in all: its
+// total is read back to the cent, so it agrees with its recipients and is printed whole.
+TEST_F(TotalesImpresos, ATotalBeyondMinusATrillionAgreesWithItsRecipientsToTheCent) {
+    auto devoluciones = perceptores(11, -Techo, 0);
+    const e2e::Declarante190 d = declarante(300, devoluciones);
+    ASSERT_EQ(percepciones(d), -109999999999989);
+    dialogos->expectMessage("El fichero de presentación se ha grabado en:");
+    const auto palabras = testing_support::pdfWords(ejecutar({d, declarante(301, {e2e::Perceptor190{}})}));
+    EXPECT_EQ(enCaja(palabras, paginaDe(palabras, d.nif), "19001C.SVG", 114), "-1.099.999.999.999,89");
+}
+
 // The internet cover sheet of eleven declarations of nearly a trillion withheld each: their sum,
 // without separators and with its currency.
 TEST_F(TotalesImpresos, TheInternetCoverSheetPrintsTheWholeSumWithheld) {
