@@ -21,6 +21,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/HeldFile.h"
+#include "support/FileChecks.h"
 #include "support/ChildProcess.h"
 #include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
@@ -42,12 +43,6 @@ protected:
 std::string dicho(const fs::path& fichero) {
     std::ifstream f(fichero, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
-}
-
-mode_t modoDe(const fs::path& ruta) {
-    struct stat st {};
-    EXPECT_EQ(::stat(ruta.c_str(), &st), 0) << ruta;
-    return st.st_mode & 07777;
 }
 
 // The programs and databases as built, once per run of the tests, where every account may
@@ -221,9 +216,9 @@ TEST_F(PuestosCuentas, EachAccountStartsWhileTheOtherRunsAfterItsRunEndedAndAfte
         Ejecucion segundaTrasMatar(o.de(segunda), "TELVO_2006");
         ASSERT_TRUE(llegaALaVentana(segundaTrasMatar, o));
         // What the program made in the work folder is the group's.
-        EXPECT_EQ(modoDe(o.trabajo / "_Usuarios"), 02775u);
-        EXPECT_EQ(modoDe(o.trabajo / "TELVO_2006.VRX") & 0060, 0060u);
-        EXPECT_EQ(modoDe(o.trabajo / "RERARI06.MDB") & 0060, 0060u);
+        EXPECT_EQ(testing_support::modeOf(o.trabajo / "_Usuarios"), 02775u);
+        EXPECT_EQ(testing_support::modeOf(o.trabajo / "TELVO_2006.VRX") & 0060, 0060u);
+        EXPECT_EQ(testing_support::modeOf(o.trabajo / "RERARI06.MDB") & 0060, 0060u);
     }
 }
 
@@ -369,15 +364,15 @@ TEST_F(PuestosCuentas, APrivateFolderKeepsItsModes) {
         fs::copy_file(instalables() / f, carpeta / f);
         ::chown((carpeta / f).c_str(), CuentaA, testing_support::GrupoPuestos);
     }
-    ASSERT_EQ(modoDe(carpeta), 0755u);
+    ASSERT_EQ(testing_support::modeOf(carpeta), 0755u);
     Ejecucion programa(local, "TELVO_2006");
     ASSERT_TRUE(e2e::esperarHasta([&] { return programa.tieneAbierto(carpeta / "RERARI06.MDB") || !programa.sigue(); }));
     ASSERT_TRUE(programa.sigue()) << programa.dicho();
-    EXPECT_EQ(modoDe(carpeta / "_Usuarios"), 0755u);
-    EXPECT_EQ(modoDe(carpeta / "_Usuarios" / "Usuario_0001.TXT"), 0644u);
-    EXPECT_EQ(modoDe(carpeta / "TELVO_2006.VRX"), 0644u);
-    EXPECT_EQ(modoDe(carpeta / "TELVON06.MDB.lck"), 0644u);
-    EXPECT_EQ(modoDe(carpeta), 0755u);
+    EXPECT_EQ(testing_support::modeOf(carpeta / "_Usuarios"), 0755u);
+    EXPECT_EQ(testing_support::modeOf(carpeta / "_Usuarios" / "Usuario_0001.TXT"), 0644u);
+    EXPECT_EQ(testing_support::modeOf(carpeta / "TELVO_2006.VRX"), 0644u);
+    EXPECT_EQ(testing_support::modeOf(carpeta / "TELVON06.MDB.lck"), 0644u);
+    EXPECT_EQ(testing_support::modeOf(carpeta), 0755u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace testing_support {
 mode_t modeOf(const std::filesystem::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
+    return info.st_mode & 07777;
 }
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {

@@ -10,7 +10,8 @@
 
 namespace testing_support {
 
-// The file's permission bits; a file that cannot be looked at fails the test.
+// The file's permission bits with the setgid and sticky bits; a file that cannot be looked at
+// fails the test.
 mode_t modeOf(const std::filesystem::path& path);
 // The names of what the folder holds.
 std::set<std::string> namesIn(const std::filesystem::path& folder);

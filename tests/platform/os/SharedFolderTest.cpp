@@ -22,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The permission bits with the setgid and sticky bits.
-mode_t modeOf(const fs::path& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_mode & 07777;
-}
+using testing_support::modeOf;
 
 // Only the administrator can give folders to other groups and switch to the accounts.
 class SharedFolderAccounts : public ::testing::Test {

@@ -5,22 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <set>
 
-#include "common/UTL_FINI.h"
+#include "EjecucionEnProceso.h"
 #include "e2e/Datos190.h"
-#include "outside/wrappers/clsGestorMarImpMI.h"
-#include "platform/db/Database.h"
-#include "platform/vb/Strings.h"
-#include "printmodule/m190/clsMain.h"
-#include "printmodule/support/clsGestorProgreso.h"
 #include "support/PdfInspection.h"
-#include "support/ScopedScriptedDialogs.h"
-#include "support/TempDir.h"
 #include "support/qt/CajasFondo.h"
-#include "support/qt/QtTestApplication.h"
 
 namespace {
 
@@ -70,38 +60,14 @@ std::int64_t retenciones(const e2e::Declarante190& d) {
     return total;
 }
 
-class TotalesImpresos : public ::testing::Test {
+class TotalesImpresos : public EjecucionEnProceso {
 protected:
-    TotalesImpresos() : base(db::Database::open(catalogo, db::OpenMode::ReadOnly)) {
-        fs::create_directories(dir.path() / "disco");
-        fs::create_directories(dir.path() / "impresos");
-        setenv("TELVO_PRINT_DIR", (dir.path() / "impresos").c_str(), 1);
-    }
-
     // A run on these declarations, the recipients' copy printed; the only printed document.
     std::string ejecutar(const std::vector<e2e::Declarante190>& declarantes, const std::string& internet = "") {
         const e2e::Presentador190 presentador;
         e2e::Datos190::escribir(dir.file("QVDDAT.TXT"), e2e::Datos190(catalogo).fichero(declarantes, &presentador));
-        const std::string ini = dir.file("QVDPAR.TXT");
-        for (const auto& [clave, valor] : std::map<std::string, std::string>{
-                 {"FICHERODATOS", dir.file("QVDDAT.TXT")},
-                 {"FICHEROERRORES", dir.file("QVDERR.TXT")},
-                 {"FICHEROINTERNET", internet},
-                 {"IDIOMA", "C"},
-                 {"COPIASINTERESADO", "1"},
-                 {"COPIASADMINISTRACION", "0"},
-                 {"UNIDAD", (dir.path() / "disco").string()},
-                 {"TIPO_ORIGEN", "C"}})
-            UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
-        m190::clsMain run;
-        run.booRealizarDeclaraciones(progreso, *base, marcas, std::string(TELVO_DATA_DIR) + "/MODIMP", ini);
-        std::string ultimo, todo;
-        std::ifstream f(dir.file("QVDERR.TXT"), std::ios::binary);
-        for (std::string linea; std::getline(f, linea);) {
-            todo += linea + "\n";
-            if (vb::Trim(vb::Mid(linea, 26, 5)) != "-----") ultimo = vb::Trim(vb::Mid(linea, 21, 4));
-        }
-        EXPECT_EQ(ultimo, "102") << "the run ends well:\n" << todo;
+        const std::vector<std::string> codigos = EjecucionEnProceso::ejecutar("1", "0", {{"FICHEROINTERNET", internet}});
+        EXPECT_EQ(codigos.empty() ? std::string() : codigos.back(), "102") << "the run ends well:\n" << errores();
         std::vector<fs::path> pdfs;
         for (const auto& e : fs::directory_iterator(dir.path() / "impresos")) pdfs.push_back(e.path());
         EXPECT_EQ(pdfs.size(), 1u);
@@ -138,13 +104,6 @@ protected:
         return paginas.empty() ? 0 : *paginas.begin();
     }
 
-    const bool aplicacion = (testing_support::qtApplication(), true);  // before the progress window
-    const std::string catalogo = std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB";
-    testing_support::ScopedScriptedDialogs dialogos;
-    testing_support::TempDir dir;
-    std::unique_ptr<db::Database> base;
-    wrappers::clsGestorMarImpMI marcas;
-    mi::clsGestorProgreso progreso;
 };
 
 // A collective filing: a declaration of 9.199.999.999.999,08 in payments, one of

@@ -362,12 +362,6 @@ TEST_F(Copia, NamesAreWrittenInWindows1252OneByteACharacterAndComeBackTheSame) {
 
 namespace {
 
-mode_t modo(const fs::path& fichero) {
-    struct stat info {};
-    ::stat(fichero.c_str(), &info);
-    return info.st_mode & 0777;
-}
-
 // An archive of one member: the file compressed as the backup compresses it, with the
 // original size its line records (the file's own unless given).
 std::string archivoDe(const fs::path& fichero, const std::string& nombre = "RERARI06.MDB", long tamaño = -1,
@@ -491,11 +485,11 @@ TEST_F(Copia, InAFolderSharedByAGroupEveryFileKeepsTheModeOfTheOneItReplaces) {
     } grupo;
     ::chmod((trabajo / "RERARI06.MDB").c_str(), 0664);
     const std::string archivo = salvar("copia.QVD");
-    EXPECT_EQ(modo(archivo), 0664u) << "a new backup archive";
+    EXPECT_EQ(testing_support::modeOf(archivo), 0664u) << "a new backup archive";
     ::chmod(archivo.c_str(), 0660);
     cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::Yes);
     salvar("copia.QVD");
-    EXPECT_EQ(modo(archivo), 0660u) << "a backup archive written over another";
+    EXPECT_EQ(testing_support::modeOf(archivo), 0660u) << "a backup archive written over another";
     // A killed restore's working copy, its journal and lock, beside the database.
     for (const char* resto : {".RERARI06.MDB.123456.tmp", ".RERARI06.MDB.123456.tmp-journal", ".RERARI06.MDB.123456.tmp.lck"})
         escribir(trabajo / resto, "x");
@@ -516,8 +510,8 @@ TEST_F(Copia, InAFolderSharedByAGroupEveryFileKeepsTheModeOfTheOneItReplaces) {
         ASSERT_TRUE(g->booRestaurar(cancelado, conversor));
         EXPECT_FALSE(cancelado);
         EXPECT_EQ(nombre(trabajo / "RERARI06.MDB"), "ANTES");
-        EXPECT_EQ(modo(trabajo / "RERARI06.MDB"), 0664u) << "the restored database";
-        EXPECT_EQ(modo(g->strFicheroBAK), 0664u) << "the copy of the data it replaced";
+        EXPECT_EQ(testing_support::modeOf(trabajo / "RERARI06.MDB"), 0664u) << "the restored database";
+        EXPECT_EQ(testing_support::modeOf(g->strFicheroBAK), 0664u) << "the copy of the data it replaced";
         std::vector<std::string> nombres;
         for (const auto& e : fs::directory_iterator(trabajo)) nombres.push_back(e.path().filename().string());
         EXPECT_EQ(nombres.size(), 2u) << "RERARI06.MDB and _bak, nothing left aside";

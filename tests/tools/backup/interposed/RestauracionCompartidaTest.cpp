@@ -54,12 +54,6 @@ void poner(const fs::path& base, const std::string& nombre) {
     b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', " + db::quoteText(nombre) + ")");
 }
 
-mode_t modo(const fs::path& ruta) {
-    struct stat info {};
-    EXPECT_EQ(::stat(ruta.c_str(), &info), 0) << ruta;
-    return info.st_mode & 07777;
-}
-
 // A work folder prepared as an office shares it: of the accounts' group, 2770, with the user
 // database open to the group; a backup of that database; a temporary folder every account
 // may use.
@@ -127,10 +121,10 @@ TEST_F(RestauracionCompartida, TwoAccountsOfTheGroupRestoreOneAfterTheOther) {
     EXPECT_EQ(nombre(base), "COPIADO");
     EXPECT_EQ(namesIn(trabajo), (std::set<std::string>{"RERARI06.MDB", "_bak"}));
     EXPECT_EQ(namesIn(bak), (std::set<std::string>{"RERARI061.BAK", "RERARI062.BAK"}));
-    EXPECT_EQ(modo(bak) & 02070, 02070u) << "the group's folder";
-    EXPECT_EQ(modo(bak / "RERARI061.BAK") & 0660, 0660u);
+    EXPECT_EQ(testing_support::modeOf(bak) & 02070, 02070u) << "the group's folder";
+    EXPECT_EQ(testing_support::modeOf(bak / "RERARI061.BAK") & 0660, 0660u);
     EXPECT_EQ(nombre(bak / "RERARI062.BAK"), "DE A");
-    EXPECT_EQ(modo(base), 0660u);
+    EXPECT_EQ(testing_support::modeOf(base), 0660u);
 }
 
 // Guards a mend: a restore killed while it placed its copy in "_bak" leaves its folders to the
