@@ -39,7 +39,7 @@ private:
     QLabel& barra_;
 };
 
-TEST(Progreso, TheBarOfARunOfSeveralCertificatesNeverGoesBackAndEndsFull) {
+TEST(ProgresoTanda, TheBarOfARunOfSeveralCertificatesNeverGoesBackAndEndsFull) {
     testing_support::qtApplication();
     testing_support::ScopedScriptedDialogs dialogos;
     dialogos->expectMessage("").anyTimes();  // where the printed documents went
