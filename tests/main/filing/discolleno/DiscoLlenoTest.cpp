@@ -18,6 +18,7 @@
 
 #include "main/cert10t/ClsM10T.h"
 #include "main/filing/EntornoFiling.h"
+#include "platform/os/TempFiles.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ protected:
         fs::create_directories(tmp);
         tmpAnterior = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
         setenv("TMPDIR", tmp.c_str(), 1);
-        carpeta = (tmp / ("telvo-" + std::to_string(::getuid()))).string();
+        carpeta = os::temporaryFilesFolder().string();
     }
     ~DiscoLleno() override {
         carpetaLlena.clear();
