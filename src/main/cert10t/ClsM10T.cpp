@@ -1,7 +1,6 @@
 #include "main/cert10t/ClsM10T.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <utility>
 
@@ -18,6 +17,7 @@
 #include "main/model/clsRetenedor.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
@@ -671,26 +671,22 @@ bool ClsM10T::booGuardarRegistrosM10T(std::vector<std::string>& p_Lineas, const 
         }
         p_Lineas.clear();
         if (!lote_) {
-            std::ofstream fichero(p_strFichero, std::ios::binary | std::ios::app);
-            if (!fichero) return false;
-            fichero << bloque;
+            os::FileWriter fichero(p_strFichero);
+            fichero.append(bloque);
             fichero.close();
-            return static_cast<bool>(fichero);
+            return true;
         }
-        // A run keeps the file open, each certificate flushed as it is written.
-        std::ofstream& fichero = lote_->Fichero;
-        if (fichero.is_open() && lote_->strFichero != p_strFichero) fichero.close();
-        if (!fichero.is_open()) {
-            fichero.clear();
-            fichero.open(p_strFichero, std::ios::binary | std::ios::app);
-            if (!fichero) return false;
-            lote_->strFichero = p_strFichero;
+        // A run keeps the file open, each certificate written whole as it comes.
+        std::unique_ptr<os::FileWriter>& fichero = lote_->Fichero;
+        if (fichero && fichero->path() != p_strFichero) fichero.reset();
+        if (!fichero) fichero = std::make_unique<os::FileWriter>(p_strFichero);
+        try {
+            fichero->append(bloque);
+        } catch (...) {
+            fichero.reset();  // reopened for the next certificate
+            throw;
         }
-        fichero << bloque;
-        fichero.flush();
-        if (fichero) return true;
-        fichero.close();  // reopened for the next certificate
-        return false;
+        return true;
     });
 }
 

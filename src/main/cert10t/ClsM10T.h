@@ -5,7 +5,6 @@
 // payment rows by six payment-type aggregators, a saved certificate is kept in table M10T,
 // and a certificate for printing is appended to the form-10T data file.
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +18,7 @@
 #include "main/model/FuncionesEntidad.h"
 #include "main/model/ServiciosModelo.h"
 #include "main/model/TELVO_MAIN.h"
+#include "platform/os/TempFiles.h"
 
 class ClsM10T {
 public:
@@ -184,8 +184,7 @@ private:
         DatosObjetos Nuevas;  // fresh instances by object
         modelo::TextosFicheroRepetidos Textos;  // of the declarant and the filing values
         MAC Textos10T;  // the file texts of the certificate being written
-        std::string strFichero;  // the data file kept open
-        std::ofstream Fichero;
+        std::unique_ptr<os::FileWriter> Fichero;  // the data file kept open
     };
     std::unique_ptr<DatosLote> lote_;
 };

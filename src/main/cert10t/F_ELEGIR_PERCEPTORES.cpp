@@ -59,20 +59,23 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(ServiciosModelo& p_Servicios, const c
         Opt[i] = new QRadioButton(QString::fromUtf8(opciones[i][0]), this);
         qtui::setControlName(*Opt[i], "Opt", i);
         qtui::setTag(*Opt[i], opciones[i][1]);
-        qtui::placeTwips(*Opt[i], 120, 3810 + i * 285, 2100, 255);
+        // Each option on a row of the commands, with the room of the longer Basque captions.
+        qtui::placeTwips(*Opt[i], 120, 3885 + i * 480, 3780, 255);
         // Clicking the option already chosen reloads in the same order.
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {
             if (Opt[i]->isChecked()) CargarLista(qtui::tag(*Opt[i]));
         });
     }
     const char* comandos[3] = {"#&Aceptar", "#&Cancelar", "#&Seleccionar Todos"};
-    const int izquierdas[3] = {3960, 5160, 2280};
+    // Select all under the list it ticks; Accept and Cancel on the row below.
+    const int izquierdas[3] = {3960, 5160, 4590};
+    const int arribas[3] = {4290, 4290, 3810};
     const int anchos[3] = {1095, 1050, 1620};
     for (int i = 0; i < 3; ++i) {
         Cmd[i] = new QPushButton(QString::fromUtf8(comandos[i]), this);
         qtui::setControlName(*Cmd[i], "Cmd", i);
         Cmd[i]->setAutoDefault(false);
-        qtui::placeTwips(*Cmd[i], izquierdas[i], 3855, anchos[i], 405);
+        qtui::placeTwips(*Cmd[i], izquierdas[i], arribas[i], anchos[i], 405);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Comando(i); });
     }
 }

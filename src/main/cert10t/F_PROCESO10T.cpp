@@ -127,7 +127,7 @@ void F_PROCESO10T::Agregar10T(const std::string& p_strTexto) {
         lst10T->addItem(QString::fromStdString(linea));
         lst10T->setCurrentRow(lst10T->count() - 1);
     });
-    Intentar([] { QCoreApplication::processEvents(); });
+    Intentar([&] { Repintar(); });
 }
 
 void F_PROCESO10T::AsignarValidacion(bool p_booCorrecto) {
@@ -136,8 +136,16 @@ void F_PROCESO10T::AsignarValidacion(bool p_booCorrecto) {
         if (QListWidgetItem* ultima = lst10T->item(lst10T->count() - 1))
             ultima->setText(ultima->text() + " " + QString::fromStdString(mensaje));
     });
-    Intentar([] { QCoreApplication::processEvents(); });
+    Intentar([&] { Repintar(); });
     if (!p_booCorrecto) booMarcaError = true;
+}
+
+void F_PROCESO10T::Repintar() {
+    QCoreApplication::processEvents();
+    // One pass of the loop leaves the list's last change unpainted, and the batch may start a
+    // print module next, during which this program does not repaint.
+    if (QListWidgetItem* ultima = lst10T->item(lst10T->count() - 1); ultima && lst10T->isVisible())
+        lst10T->viewport()->repaint(lst10T->visualItemRect(ultima));
 }
 
 void F_PROCESO10T::FinValidacion() {

@@ -56,6 +56,8 @@ protected:
 private:
     void Cargar();
     void Centrar();
+    // Lets the message loop run once and shows the list as it stands.
+    void Repintar();
     static void Intentar(const std::function<void()>& paso);
 
     clsGestorMensajes& GestorMensajes;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "main/model/clsPresentador.h"
 #include "main/model/clsRetenedor.h"
 #include "platform/db/Database.h"
+#include "platform/os/SystemError.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Date.h"
@@ -86,19 +89,19 @@ private:
 class RegistrosPendientes {
 public:
     RegistrosPendientes() : fichero_(1) {}
-    bool booCreado() const { return fichero_.booCreados(); }
+    void Crear() { fichero_.Crear(); }
     const std::string& ruta() const { return fichero_[0]; }
-    // Appends the file's records to the data file and empties it.
-    bool booVolcar(const std::string& p_strDatos) {
-        {
-            std::ifstream origen(ruta(), std::ios::binary);
-            std::ofstream destino(p_strDatos, std::ios::binary | std::ios::app);
-            if (!origen || !destino) return false;
-            destino << origen.rdbuf();
-            if (!destino) return false;
-        }
-        std::ofstream vaciar(ruta(), std::ios::binary | std::ios::trunc);
-        return static_cast<bool>(vaciar);
+    // Appends the file's records to the data file and empties it; a failure raises.
+    void Volcar(const std::string& p_strDatos) {
+        std::ifstream origen(ruta(), std::ios::binary);
+        if (!origen) os::raiseSystemErrorAt(errno, ruta());
+        os::FileWriter destino(p_strDatos);
+        std::vector<char> bloque(1 << 16);
+        while (origen.read(bloque.data(), static_cast<std::streamsize>(bloque.size())) || origen.gcount() > 0)
+            destino.append({bloque.data(), static_cast<std::size_t>(origen.gcount())});
+        if (origen.bad()) os::raiseSystemErrorAt(EIO, ruta());
+        destino.close();
+        os::FileWriter(ruta()).truncate();
     }
 
 private:
@@ -163,7 +166,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
     const std::string& ficParametros = ficheros[1];
     const std::string& ficErrores = ficheros[2];
     const std::string& ficMarcas = ficheros[3];
-    run.exigir(ficheros.booCreados());
+    run.paso([&] { ficheros.Crear(); });
 
     const bool colectiva = p_Datos.size() != 1;
     std::string nifPresentacion;
@@ -328,7 +331,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
         }
 
         RegistrosPendientes pendientes;
-        run.exigir(pendientes.booCreado());
+        if (run.valido()) run.paso([&] { pendientes.Crear(); });
         for (const FilaConsulta* fila : p_Datos) {
             ValoresObjeto retenedor, declaracion;
             vb::Currency totalPagos, totalRetenciones;
@@ -368,7 +371,8 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     });
                 });
             run.paso([&] {
-                avance->Avanzar(nombre(retenedor, "NOMBRE"));
+                // A declarant the run did not load has no name yet.
+                avance->Avanzar(retenedor.contains("NOMBRE") ? nombre(retenedor, "NOMBRE") : std::string());
                 ceder();
             });
             if (run.activo())
@@ -477,7 +481,7 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
                     run.exigir(entRetenedor.booObtenerRegistros(retenedor, declaracion, otros, registros));
                     if (run.activo()) run.exigir(booGuardarRegistros(registros, ficDatos, false));
                     if (run.activo()) run.exigir(booGuardarRegistros(regPerceptores, pendientes.ruta(), false));
-                    if (run.activo()) run.exigir(pendientes.booVolcar(ficDatos));
+                    if (run.activo()) pendientes.Volcar(ficDatos);
                 });
             run.paso(siguiente);
         }
@@ -614,25 +618,22 @@ bool ClsPresentacion::booGuardarRegistros(vb::Collection<std::string>& p_colRegi
             bytes += linea;
             bytes += "\r\n";
         }
-        std::fstream fichero(p_strFichero, std::ios::binary | std::ios::in | std::ios::out);
-        if (!fichero) return false;
+        os::FileWriter fichero(p_strFichero);
         if (p_booDesdeInicio) {
             // Each new record replaces the one of the same length at the head of the file.
+            std::ifstream cabeza(p_strFichero, std::ios::binary);
             for (std::size_t longitud : longitudes) {
                 std::string anterior;
-                if (!std::getline(fichero, anterior)) return false;
+                if (!std::getline(cabeza, anterior)) return false;
                 if (!anterior.empty() && anterior.back() == '\r') anterior.pop_back();
                 if (anterior.size() != longitud)
                     vb::raise(vb::err::InvalidCall, "El registro nuevo no tiene la longitud del que sustituye.");
             }
-            fichero.clear();
-            fichero.seekp(0);
+            fichero.writeAt(0, bytes);
         } else {
-            fichero.seekp(0, std::ios::end);
+            fichero.append(bytes);
         }
-        fichero.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        fichero.flush();
-        if (!fichero) return false;
+        fichero.close();
         p_colRegistros.clear();
         return true;
     });

@@ -49,7 +49,7 @@ bool ClsPresentacion::booRealizarPresentacionM10T(const FilasRecipientes& p_Fila
     const std::string& ficDatos = ficheros[0];
     const std::string& ficParametros = ficheros[1];
     const std::string& ficErrores = ficheros[2];
-    if (!ficheros.booCreados()) fallo = true;
+    paso([&] { ficheros.Crear(); });
 
     bool cancelado = false;
     std::string prev, imp;

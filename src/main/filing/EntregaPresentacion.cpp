@@ -13,6 +13,7 @@
 #include "platform/vb/CodePage.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "validation/fields/clsFicheroTemporal.h"
@@ -21,14 +22,21 @@ namespace entrega {
 
 namespace fs = std::filesystem;
 
-FicherosEntrega::FicherosEntrega(int p_intNumero) {
+FicherosEntrega::FicherosEntrega(int p_intNumero) : rutas_(static_cast<std::size_t>(p_intNumero)) {}
+
+void FicherosEntrega::Crear() {
     fields::clsFicheroTemporal temporal;
-    creados_ = true;
-    for (int i = 0; i < p_intNumero; ++i) {
-        std::string ruta = temporal.strCrear(std::string(), std::string("QVD"), std::int16_t{0});
-        if (ruta.empty()) creados_ = false;
-        rutas_.push_back(std::move(ruta));
+    for (std::string& ruta : rutas_) {
+        ruta = temporal.strCrear(std::string(), std::string("QVD"), std::int16_t{0});
+        if (ruta.empty()) {
+            // strCrear tells no other reason: the folder is named with the access error.
+            fs::path carpeta = temporal.strPath().empty() ? os::systemTemporaryFolder()
+                                                          : fs::path(os::nativePath(temporal.strPath()));
+            if (!carpeta.has_filename()) carpeta = carpeta.parent_path();
+            vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + carpeta.string());
+        }
     }
+    creados_ = true;
 }
 
 FicherosEntrega::~FicherosEntrega() {

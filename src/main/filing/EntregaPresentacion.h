@@ -19,11 +19,15 @@ namespace entrega {
 // The destructor removes whichever of them is still there.
 class FicherosEntrega {
 public:
+    // The names are empty until Crear.
     explicit FicherosEntrega(int p_intNumero);
     ~FicherosEntrega();
     FicherosEntrega(const FicherosEntrega&) = delete;
     FicherosEntrega& operator=(const FicherosEntrega&) = delete;
 
+    // Creates the files in order. A file that cannot be made raises the runtime's error naming
+    // the folder (61 on a full disk), and the later ones stay without a name.
+    void Crear();
     bool booCreados() const { return creados_; }
     const std::string& operator[](std::size_t i) const { return rutas_.at(i); }
     // Copies each file to its name in the folder (in order), then deletes the temporary files.

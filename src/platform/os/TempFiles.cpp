@@ -131,4 +131,52 @@ std::filesystem::path createUniqueFolder(std::string_view prefix) {
     return pattern;
 }
 
+FileWriter::FileWriter(const std::filesystem::path& file) : path_(file) {
+    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) raiseFailure(errno);
+}
+
+FileWriter::~FileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void FileWriter::raiseFailure(int errnoValue) const {
+    raiseSystemErrorAt(errnoValue, path_.has_parent_path() ? path_.parent_path() : std::filesystem::path("."), true);
+}
+
+void FileWriter::append(std::string_view bytes) {
+    if (fd_ < 0) raiseFailure(EBADF);
+    if (::lseek(fd_, 0, SEEK_END) < 0) raiseFailure(errno);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) raiseFailure(written < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void FileWriter::writeAt(std::uint64_t offset, std::string_view bytes) {
+    if (fd_ < 0) raiseFailure(EBADF);
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) raiseFailure(written < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<std::uint64_t>(written);
+    }
+}
+
+void FileWriter::truncate() {
+    if (fd_ < 0) raiseFailure(EBADF);
+    if (::ftruncate(fd_, 0) != 0) raiseFailure(errno);
+}
+
+void FileWriter::close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    // Some file systems tell a full disk only when the file is closed.
+    if (::close(fd) != 0 && errno != EINTR) raiseFailure(errno);
+}
+
 }  // namespace os

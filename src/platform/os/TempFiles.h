@@ -1,5 +1,6 @@
 #pragma once
 // Temporary and unique files in the per-user temporary folder, readable by the owner only.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,34 @@ std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view
                                        const std::filesystem::path& folder = {});
 // A fresh private folder inside the temporary files' folder.
 std::filesystem::path createUniqueFolder(std::string_view prefix);
+
+// A work file written in place, such as a temporary file that a run fills. Each failure raises
+// the runtime's error followed by the file's folder ("Disco lleno: /tmp/telvo-0"); what was
+// written before it stays in the file.
+class FileWriter {
+public:
+    // Opens the file for writing, its content kept; created owner-only when absent.
+    explicit FileWriter(const std::filesystem::path& file);
+    // Closes the file; a failure to close is only reported by close().
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes the bytes after the file's end.
+    void append(std::string_view bytes);
+    // Writes the bytes over those that begin at `offset`.
+    void writeAt(std::uint64_t offset, std::string_view bytes);
+    // Empties the file.
+    void truncate();
+    void close();
+
+private:
+    [[noreturn]] void raiseFailure(int errnoValue) const;
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
 
 // The temporary files of one run of a job, "<prefix><run>-<n><extension>" in the temporary
 // files' folder, owner-only. The run is marked by "<prefix><run>.run", held while the object

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -96,6 +98,13 @@ bool clsMI10T::booProcesarDeclaracion(std::vector<std::string> p_Registros, mi::
     std::string strReferencia = p_strReferencia;
     DatosObjetos valores;
     auto cancelado = [&] { return clsGestorProgreso->booCancelado(); };
+    // The steps' percentages add up to 105, shown within the certificate's part of the bar.
+    int porcentajeHecho = 0;
+    const auto mostrarProgreso = [&] {
+        const double parte = std::min(porcentajeHecho, 100) / 100.0;
+        const double barra = 100 * (tramoProgreso.desde + (tramoProgreso.hasta - tramoProgreso.desde) * parte);
+        clsGestorProgreso->curProgreso(vb::Currency::fromInteger(static_cast<std::int64_t>(std::floor(barra))));
+    };
     auto paso = [&](const char* progreso, int porcentaje, const std::function<bool()>& cuerpo) {
         if (booError || cancelado()) return;
         if (progreso != nullptr) clsGestorProgreso->strProcesoEnCurso(strMensaje(progreso, "MEN"));
@@ -105,8 +114,10 @@ bool clsMI10T::booProcesarDeclaracion(std::vector<std::string> p_Registros, mi::
             ui::showFailure("Procesar Declaración", ui::describeCurrentException());
             booError = true;
         }
-        if (!booError && porcentaje > 0)
-            clsGestorProgreso->curProgreso(clsGestorProgreso->curProgreso() + vb::Currency::fromInteger(porcentaje));
+        if (!booError && porcentaje > 0) {
+            porcentajeHecho += porcentaje;
+            mostrarProgreso();
+        }
     };
     auto declaracion = [&] {
         auto d = std::make_unique<clsDeclaracion>();
@@ -118,7 +129,7 @@ bool clsMI10T::booProcesarDeclaracion(std::vector<std::string> p_Registros, mi::
         return d;
     };
 
-    clsGestorProgreso->curProgreso(vb::Currency());
+    mostrarProgreso();
     rendir();
     paso("115", 15, [&] { return booComprobarFormatoRegistros(p_Registros, p_colErrores, strReferencia); });
     paso(nullptr, 0, [&] {

@@ -33,6 +33,12 @@ namespace m10t {
 // and messages are read from the read-only catalogue once, not for every certificate.
 using ProcesadoresImpresion = std::map<std::string, std::unique_ptr<ClsProcesadorImpresion>>;
 
+// The part of the progress bar that one certificate fills, as fractions of the whole bar.
+struct TramoProgreso {
+    double desde = 0;
+    double hasta = 1;
+};
+
 class clsMI10T {
 public:
     clsMI10T();
@@ -55,6 +61,9 @@ public:
     ProcesadoresImpresion* colProcesadoresImpresion = nullptr;
     std::string strCarpetaModulo;  // holds _WMF, the page images
     std::string strCarpetaCopias;  // receives QVDPDF.TXT
+    // The whole bar for a run of one certificate; in a run of several, the certificate's share
+    // of the data file, so that the bar follows the run to its end.
+    TramoProgreso tramoProgreso;
 
     void intNumeroDeclaracionProceso(std::int32_t p_intNumeroDeclaracion) { intNumero = p_intNumeroDeclaracion; }
 

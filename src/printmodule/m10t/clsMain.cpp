@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -236,11 +237,20 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
                                     ? vb::CodePage::Oem850
                                     : vb::CodePage::Windows1252;
     std::ifstream fichero(os::nativePath(strFichero), std::ios::binary);
+    // Where the file's lines begin: each certificate fills the share of the progress bar that
+    // its records take of the file.
+    std::uintmax_t tamano = 0, leidos = 0, inicioCertificado = 0;
+    const auto tramo = [&](std::uintmax_t hasta) {
+        if (tamano == 0) return TramoProgreso{};
+        return TramoProgreso{static_cast<double>(std::min(inicioCertificado, tamano)) / tamano,
+                             static_cast<double>(std::min(hasta, tamano)) / tamano};
+    };
     paso([&] {
         clsGestorErrores.booActualizarColeccionErrores(
             0, "094", "MEN", mensaje("094", "MEN") + " " + fechaHora() + " " + strFichero, "----------", colErrores);
         if (!fichero) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + strFichero);
-        if (fs::file_size(os::nativePath(strFichero)) == 0) {
+        tamano = fs::file_size(os::nativePath(strFichero));
+        if (tamano == 0) {
             booVacio = true;
             booError = true;
             clsGestorErrores.booActualizarColeccionErrores(0, "179", "GRV", mensaje("179", "GRV"), "", colErrores);
@@ -248,6 +258,8 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
     });
     std::string bytes;
     while (!p_GestorProgreso.booCancelado() && !booError && std::getline(fichero, bytes)) {
+        const std::uintmax_t inicioLinea = leidos;
+        leidos += bytes.size() + 1;
         paso([&] {
             if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
             std::string linea = vb::decode(bytes, pagina);
@@ -258,8 +270,10 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
             if (vb::Trim(linea).empty()) return;
             if (clsProcesadorFicheros.strFTO_ExtraerCampo(linea, "TIPO_REG", "", 0, "") == "R01") {
                 booColectiva = !colRegistros.empty();
-                booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso, booColectiva, false);
+                booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso, booColectiva, false,
+                                     tramo(inicioLinea));
                 colRegistros.clear();
+                inicioCertificado = inicioLinea;
             }
             colRegistros.push_back(std::move(linea));
         });
@@ -271,7 +285,7 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
     });
     paso([&] {
         if (!p_GestorProgreso.booCancelado() &&
-            !booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso, booColectiva, true))
+            !booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso, booColectiva, true, tramo(tamano)))
             booError = true;
         if (booVacio) clsGestorErrores.booActualizarColeccionErrores(0, "099", "MEN", mensaje("099", "MEN"), "", colErrores);
     });
@@ -295,7 +309,8 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
 }
 
 bool clsMain::booTratarDeclaracion(std::vector<std::string>& p_Registros, mi::ListaErroresMI& p_colErrores,
-                                   mi::clsGestorProgreso& p_GestorProgreso, bool p_booColectiva, bool p_booUltimaDec) {
+                                   mi::clsGestorProgreso& p_GestorProgreso, bool p_booColectiva, bool p_booUltimaDec,
+                                   TramoProgreso p_Tramo) {
     bool ok = true;
     try {
         clsMI10T proceso;
@@ -307,6 +322,7 @@ bool clsMain::booTratarDeclaracion(std::vector<std::string>& p_Registros, mi::Li
         proceso.clsGestorMensajes = &clsGestorMensajes;
         proceso.clsGestorProgreso = &p_GestorProgreso;
         proceso.booColectiva = p_booColectiva;
+        proceso.tramoProgreso = p_Tramo;
         proceso.booQvd = booQvd;
         proceso.gdtbCatalogo = catalogo;
         proceso.colProcesadoresImpresion = &procesadoresImpresion;

@@ -43,7 +43,8 @@ private:
     bool booComprobarFicherosDatosParametros();
     bool booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso);
     bool booTratarDeclaracion(std::vector<std::string>& p_Registros, mi::ListaErroresMI& p_colErrores,
-                              mi::clsGestorProgreso& p_GestorProgreso, bool p_booColectiva, bool p_booUltimaDec);
+                              mi::clsGestorProgreso& p_GestorProgreso, bool p_booColectiva, bool p_booUltimaDec,
+                              TramoProgreso p_Tramo);
     void GrabarFalloEjecucion(const std::string& p_strCodigo, const std::string& p_strDetalle);
     void CopiaPrivada(const std::string& p_strOrigen, const std::string& p_strNombre);
 

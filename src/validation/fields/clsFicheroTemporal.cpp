@@ -3,16 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "validation/fields/FuncionesBasicas.h"
 
 namespace fields {
+
+namespace {
+
+[[noreturn]] void raiseDiskFullAt(const std::string& folder) {
+    std::filesystem::path named = os::nativePath(folder);
+    if (!named.has_filename()) named = named.parent_path();  // the trailing separator
+    os::raiseSystemErrorAt(ENOSPC, named, true);
+}
+
+}  // namespace
 
 void clsFicheroTemporal::forget() {
     strNF_Temporal_.clear();
@@ -42,6 +55,10 @@ std::string clsFicheroTemporal::strCrear(std::optional<std::string> p_strPath, s
         strNF_Temporal_ = name;
         booCreado_ = true;
         return name;
+    } catch (const vb::Error& fallo) {
+        forget();
+        if (fallo.number() == vb::err::DiskFull) raiseDiskFullAt(strPath_);
+        return {};
     } catch (...) {
         forget();
         return {};

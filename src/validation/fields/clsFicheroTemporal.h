@@ -17,7 +17,8 @@ public:
     bool booCreado() const { return booCreado_; }
     // Empties (or creates) the current file; False when there is none or it cannot be opened.
     bool booReCrear();
-    // A new current name; the previous file is left in place. Empty on failure.
+    // A new current name; the previous file is left in place. Empty on failure, but a full
+    // disk raises the runtime's error 61 naming the folder.
     std::string strCrear(std::optional<std::string> p_strPath = std::nullopt,
                          std::optional<std::string> p_strPrefijo = std::nullopt,
                          std::optional<std::int16_t> p_intIndice = std::nullopt);

@@ -2,6 +2,7 @@
 // the ticked rows come back in the order of the list, and an empty choice is refused.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,9 +12,11 @@
 
 #include "CertificadoFixture.h"
 #include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
+#include "platform/qtui/FormControls.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/TextosQueCaben.h"
 
 namespace {
 
@@ -29,8 +32,9 @@ protected:
         filas("87654321X", "1", {{"A", 0, 0, {{"IMP_PERC_INT", "1"}}}});
     }
 
-    std::unique_ptr<F_ELEGIR_PERCEPTORES> abrir(const std::string& nif = NifRet) {
+    std::unique_ptr<F_ELEGIR_PERCEPTORES> abrir(const std::string& nif = NifRet, const std::string& idioma = "C") {
         auto f = std::make_unique<F_ELEGIR_PERCEPTORES>(*e.s, pantallas);
+        f->strIdioma = idioma;
         f->strNifRetenedor = nif;
         f->strNombreRetenedor = "EMPRESA DECLARANTE SA";
         f->show();
@@ -102,6 +106,27 @@ TEST_F(ElegirPerceptores, AnEmptyChoiceIsRefusedUntilCancel) {
     EXPECT_FALSE(f->booAceptado);
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_TRUE(f->colNifsSeleccionados.empty());
+}
+
+// The captions in either language fit their controls and no two controls share room; under a
+// real X server the chooser is kept as a picture of each language.
+TEST_F(ElegirPerceptores, EveryCaptionFitsAndNoControlsOverlapInEitherLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto f = abrir(NifRet, idioma);
+        EXPECT_EQ(testing_support::textosQueNoCaben(*f).join("\n").toStdString(), "");
+        std::vector<QWidget*> controles;
+        for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) controles.push_back(c);
+        for (std::size_t i = 0; i < controles.size(); ++i)
+            for (std::size_t j = i + 1; j < controles.size(); ++j)
+                EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                    << controles[i]->objectName().toStdString() << " " << qtui::controlIndex(*controles[i]) << " and "
+                    << controles[j]->objectName().toStdString() << " " << qtui::controlIndex(*controles[j]);
+        const std::string foto = "F_ELEGIR_PERCEPTORES_" + std::string(idioma) + ".png";
+        if (QGuiApplication::platformName() == "xcb")
+            testing_support::saveScreenshot(*f, (std::filesystem::temp_directory_path() / foto).string());
+    }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // exit button after a run with a failure, and the window closed only through Cerrar.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -84,6 +86,36 @@ TEST_F(RegistroProceso, ARunWithoutFailuresIsClosedByTheBatch) {
     log->Cerrar();
     EXPECT_FALSE(log->booActivo);
     EXPECT_FALSE(log->isVisible());
+}
+
+// What the screen holds of a control: nothing else lets the window repaint before the batch
+// goes on, and a print module that it starts keeps the program from repainting until it ends.
+QImage enPantalla(QWidget& control) {
+    const QPoint origen = control.mapTo(control.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(control.window()->winId(), origen.x(), origen.y(), control.width(), control.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(RegistroProceso, EachLineIsOnTheScreenAsSoonAsItIsAddedAndWhenItIsCompleted) {
+    qtui::MdiMainWindow principal;
+    principal.resize(900, 650);
+    principal.show();
+    testing_support::processEvents(50);
+    log->strIdioma = "E";
+    log->Mostrar(&principal);
+    QListWidget& lista = *log->lst10T;
+    const auto comoEnLaLista = [&] { return enPantalla(lista) == lista.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (int i = 1; i <= 40 && !HasFailure(); ++i) {
+        log->Agregar10T("PERCEPTOR " + std::to_string(i));
+        EXPECT_TRUE(comoEnLaLista()) << "line " << i << " added";
+        log->AsignarValidacion(i != 7);
+        EXPECT_TRUE(comoEnLaLista()) << "line " << i << " completed";
+    }
+    EXPECT_EQ(lineas().back().substr(45), " ... Balidazio zuzena.");
+    EXPECT_EQ(lista.verticalScrollBar()->value(), lista.verticalScrollBar()->maximum()) << "the last line in view";
+    log->Cerrar();
 }
 
 TEST_F(RegistroProceso, LongNamesAreNeverCutAndNumbersNeverLoseDigits) {

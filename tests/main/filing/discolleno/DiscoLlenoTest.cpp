@@ -1,0 +1,187 @@
+// The form-190 filing and the form-10T run with their temporary folder on a full disk: the
+// writes of the files below it fail with ENOSPC (and, when asked, so does making a new file
+// there). Every box the run shows names the full disk and the folder; no run ends without one.
+#undef _FILE_OFFSET_BITS
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "main/cert10t/ClsM10T.h"
+#include "main/filing/EntornoFiling.h"
+#include "platform/os/TempFiles.h"
+
+namespace {
+
+// The folder whose disk is full; empty while the disk has room.
+std::string carpetaLlena;
+// Whether no new file can be made there either.
+bool sinEntradasNuevas = false;
+
+bool enCarpetaLlena(std::string_view ruta) { return !carpetaLlena.empty() && ruta.starts_with(carpetaLlena); }
+
+bool enCarpetaLlena(int fd) {
+    if (carpetaLlena.empty()) return false;
+    char enlace[40];
+    std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
+    char ruta[PATH_MAX];
+    const ssize_t largo = ::readlink(enlace, ruta, sizeof ruta);
+    return largo > 0 && enCarpetaLlena(std::string_view(ruta, static_cast<std::size_t>(largo)));
+}
+
+template <class Llamada>
+Llamada delSistema(const char* nombre) {
+    return reinterpret_cast<Llamada>(::dlsym(RTLD_NEXT, nombre));
+}
+
+ssize_t discoLleno() {
+    errno = ENOSPC;
+    return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int fd, const void* datos, size_t bytes) {
+    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t)>("write");
+    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes);
+}
+
+ssize_t writev(int fd, const struct iovec* partes, int cuantas) {
+    static const auto sistema = delSistema<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    return enCarpetaLlena(fd) ? discoLleno() : sistema(fd, partes, cuantas);
+}
+
+ssize_t pwrite(int fd, const void* datos, size_t bytes, off_t desde) {
+    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes, desde);
+}
+
+ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
+    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes, desde);
+}
+
+int mkostemps(char* plantilla, int sufijo, int opciones) {
+    static const auto sistema = delSistema<int (*)(char*, int, int)>("mkostemps");
+    if (sinEntradasNuevas && enCarpetaLlena(std::string_view(plantilla))) return static_cast<int>(discoLleno());
+    return sistema(plantilla, sufijo, opciones);
+}
+
+}  // extern "C"
+
+namespace {
+
+using namespace filing_test;
+
+class DiscoLleno : public ::testing::Test {
+protected:
+    DiscoLleno() {
+        EXPECT_TRUE(catalogo10T.booConectar((fs::path(TELVO_DATA_DIR) / "TELKAR06.MDB").string(), false, true));
+        EXPECT_TRUE(registros10T.booFormatos_Cargar(*catalogo10T.Dtb(), "MI_FORMATO_ENTRADA"));
+        w.declarante("A13585625", "INDUSTRIAS DEL NORTE SA", {{"54362315K", "GARCIA PEREZ LUIS", "1000", "150"}});
+        w.declarante("A48265169", "BEBIDAS DEL SUR SA", {{"30000032M", "ZUBIRI LASA ANE", "2000", "300"}});
+        // The same recipient's arrears of 2004: a recipient of two certificates.
+        w.base().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, PRO_COD_REP, CLAVE_PER, "
+                         "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) "
+                         "VALUES (3, 'A13585625', '54362315K', '0', '48', 'A', 2004, 300, 30, 20)");
+        const fs::path tmp = w.e.dir.path() / "tmp";
+        fs::create_directories(tmp);
+        tmpAnterior = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        setenv("TMPDIR", tmp.c_str(), 1);
+        carpeta = os::temporaryFilesFolder().string();
+    }
+    ~DiscoLleno() override {
+        carpetaLlena.clear();
+        sinEntradasNuevas = false;
+        if (tmpAnterior.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", tmpAnterior.c_str(), 1);
+    }
+
+    bool presentar190(const std::vector<std::string>& nifs) {
+        auto filas = w.filas(nifs);
+        bool refresco = false;
+        return w.presentar(filas, "P", refresco);
+    }
+    // The batch over the recipient of two certificates ("C"), or one certificate ("I").
+    bool presentar10T(const std::string& tipo, const DatosObjetos& certificado = {}) {
+        ServiciosPresentacion s = w.servicios();
+        s.Procesador10T = &registros10T;
+        ClsPresentacion presentacion(std::move(s));
+        ClsPresentacion::FilasRecipientes filas;
+        vb::Collection<std::string> fila;
+        fila.add("54362315K", "NIF_PER");
+        fila.add("0", "COD_REP");
+        fila.add("GARCIA PEREZ LUIS", "NOMBRE");
+        fila.add("A13585625", "NIF_RET");
+        if (tipo == "C") filas.add(std::move(fila));
+        bool refresco = false;
+        return presentacion.booRealizarPresentacionM10T(filas, certificado, tipo, refresco);
+    }
+    DatosObjetos certificado() {
+        ClsM10T m10t(*w.e.s, registros10T);
+        std::int32_t codPer = 0;
+        DatosObjetos datos;
+        EXPECT_TRUE(m10t.booCodPer("A13585625", "54362315K", "0", codPer));
+        EXPECT_TRUE(m10t.booCalcularDeclaraciones10T("A13585625", "54362315K", "0", codPer, 2006, datos));
+        return datos;
+    }
+
+    EntornoFiling w;
+    clsInterfazAlmacDAO36 catalogo10T;
+    formats::clsProcesadorFicheros registros10T;
+    std::string tmpAnterior, carpeta;
+};
+
+TEST_F(DiscoLleno, EveryBoxOfTheRunNamesTheFullDiskAndItsFolder) {
+    struct Caso {
+        const char* nombre;
+        bool sinEntradas;  // not even a new empty file can be made
+        const char* primerTitulo;
+        std::function<bool()> presentar;
+    };
+    const DatosObjetos unCertificado = certificado();
+    const Caso casos[] = {
+        {"190 of one declarant", false, "Guardar Registros", [&] { return presentar190({"A13585625"}); }},
+        {"190 of two declarants", false, "Guardar Registros",
+         [&] { return presentar190({"A13585625", "A48265169"}); }},
+        {"10T batch", false, "Guardar Registros M10T", [&] { return presentar10T("C"); }},
+        {"10T of one certificate", false, "Guardar Registros M10T", [&] { return presentar10T("I", unCertificado); }},
+        {"190 without room for its hand-over files", true, "Realizar Presentacion",
+         [&] { return presentar190({"A13585625"}); }},
+        {"10T without room for its hand-over files", true, "Realizar Presentacion M10T",
+         [&] { return presentar10T("C"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        testing_support::ScopedScriptedDialogs dialogos;
+        dialogos->expectMessage("Disco lleno: " + carpeta).anyTimes();
+        // Without its hand-over files a run ends before it asks for its options.
+        std::optional<testing_support::NextModalWindow> opciones;
+        if (!c.sinEntradas) opciones.emplace(EntornoFiling::opciones());
+        carpetaLlena = carpeta + "/";
+        sinEntradasNuevas = c.sinEntradas;
+        const bool ok = c.presentar();
+        carpetaLlena.clear();
+        EXPECT_FALSE(ok);
+        const auto cajas = dialogos->messages();
+        if (cajas.empty()) {
+            ADD_FAILURE() << "a run that ended without a box";
+            continue;
+        }
+        EXPECT_EQ(cajas.front().prompt, "Disco lleno: " + carpeta);
+        EXPECT_EQ(cajas.front().title, c.primerTitulo);
+    }
+}
+
+}  // namespace
