@@ -105,6 +105,20 @@ public:
         return lista;
     }
 
+    // The rows of a 10T run over one recipient of declarant A13585625: GARCIA PEREZ LUIS,
+    // 54362315K, no representative; no row at all without `conFila`.
+    static ClsPresentacion::FilasRecipientes filas10T(bool conFila = true) {
+        ClsPresentacion::FilasRecipientes filas;
+        if (!conFila) return filas;
+        vb::Collection<std::string> fila;
+        fila.add("54362315K", "NIF_PER");
+        fila.add("0", "COD_REP");
+        fila.add("GARCIA PEREZ LUIS", "NOMBRE");
+        fila.add("A13585625", "NIF_RET");
+        filas.add(std::move(fila));
+        return filas;
+    }
+
     // Accepts the options dialog with place, date and copies (printed forms).
     static testing_support::NextModalWindow opciones(const std::string& interesado = "2",
                                                      const std::string& administracion = "1") {

@@ -49,13 +49,7 @@ protected:
         s.Procesador10T = &registros10T;
         s.CrearProceso10T = [this] { return std::make_unique<LogPrueba>(log); };
         ClsPresentacion presentacion(std::move(s));
-        ClsPresentacion::FilasRecipientes filas;
-        vb::Collection<std::string> fila;
-        fila.add("54362315K", "NIF_PER");
-        fila.add("0", "COD_REP");
-        fila.add("GARCIA PEREZ LUIS", "NOMBRE");
-        fila.add("A13585625", "NIF_RET");
-        if (conFila) filas.add(std::move(fila));
+        const ClsPresentacion::FilasRecipientes filas = EntornoFiling::filas10T(conFila);
         bool refresco = true;
         const bool ok = presentacion.booRealizarPresentacionM10T(filas, certificado, tipo, refresco);
         EXPECT_FALSE(refresco);

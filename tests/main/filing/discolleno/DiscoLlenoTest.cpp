@@ -118,13 +118,7 @@ protected:
         ServiciosPresentacion s = w.servicios();
         s.Procesador10T = &registros10T;
         ClsPresentacion presentacion(std::move(s));
-        ClsPresentacion::FilasRecipientes filas;
-        vb::Collection<std::string> fila;
-        fila.add("54362315K", "NIF_PER");
-        fila.add("0", "COD_REP");
-        fila.add("GARCIA PEREZ LUIS", "NOMBRE");
-        fila.add("A13585625", "NIF_RET");
-        if (tipo == "C") filas.add(std::move(fila));
+        const ClsPresentacion::FilasRecipientes filas = EntornoFiling::filas10T(tipo == "C");
         bool refresco = false;
         return presentacion.booRealizarPresentacionM10T(filas, certificado, tipo, refresco);
     }
