@@ -38,16 +38,31 @@ bool isSharedWithOwnGroup(const struct stat& folder) {
 
 }  // namespace
 
-void shareWithFolderGroup(int fd, const std::filesystem::path& folder) {
-    const int saved = errno;
-    struct stat in {}, made {};
-    const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-    if (::stat(place.c_str(), &in) == 0 && ::fstat(fd, &made) == 0 && isSharedWithOwnGroup(in) &&
-        made.st_gid == in.st_gid) {
+namespace {
+
+void shareWithGroupOf(int fd, const struct stat& in) {
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && isSharedWithOwnGroup(in) && made.st_gid == in.st_gid) {
         const mode_t rights = S_ISDIR(made.st_mode) ? S_IRGRP | S_IWGRP | S_IXGRP | S_ISGID : S_IRGRP | S_IWGRP;
         const mode_t mode = made.st_mode & 07777;
         if ((mode & rights) != rights) (void)::fchmod(fd, mode | rights);
     }
+}
+
+}  // namespace
+
+void shareWithFolderGroup(int fd, const std::filesystem::path& folder) {
+    const int saved = errno;
+    struct stat in {};
+    const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
+    if (::stat(place.c_str(), &in) == 0) shareWithGroupOf(fd, in);
+    errno = saved;
+}
+
+void shareWithFolderGroup(int fd, int folderFd) {
+    const int saved = errno;
+    struct stat in {};
+    if (::fstat(folderFd, &in) == 0) shareWithGroupOf(fd, in);
     errno = saved;
 }
 

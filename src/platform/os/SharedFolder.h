@@ -11,6 +11,8 @@ namespace os {
 // Gives `fd`, just made in `folder`, the folder's group rights. Best effort: a file system that
 // keeps modes of its own keeps them; errno is left as it was.
 void shareWithFolderGroup(int fd, const std::filesystem::path& folder);
+// The same with the folder held open (OpenFolder::descriptor()).
+void shareWithFolderGroup(int fd, int folderFd);
 // Makes the folder (one level) and shares it likewise; false, with errno set, when it could not
 // be made (EEXIST when something stands at the name).
 bool makeFolder(const std::filesystem::path& path);

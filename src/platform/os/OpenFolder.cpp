@@ -1,0 +1,84 @@
+#include "platform/os/OpenFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/os/SharedFolder.h"
+#include "platform/os/SystemError.h"
+#include "platform/vb/Error.h"
+
+namespace os {
+
+namespace {
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void raiseNotAFolder(const std::filesystem::path& path) {
+    vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
+}
+
+}  // namespace
+
+OpenFolder::OpenFolder(const std::filesystem::path& path) : path_(path) {
+    fd_ = ::open(path.c_str(), FolderFlags);
+    if (fd_ < 0) raiseSystemErrorAt(errno, path, true);
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : path_(std::move(other.path_)), fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        path_ = std::move(other.path_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+OpenFolder OpenFolder::take(std::string_view name) const { return openInside(name, true); }
+
+OpenFolder OpenFolder::openChild(std::string_view name) const { return openInside(name, false); }
+
+OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
+    const std::string entry(name);
+    const std::filesystem::path shown = shownPathOf(name);
+    const bool made = make && ::mkdirat(fd_, entry.c_str(), 0777) == 0;
+    if (make && !made && errno != EEXIST) raiseSystemErrorAt(errno, shown, true);
+    const int fd = ::openat(fd_, entry.c_str(), FolderFlags | O_NOFOLLOW);
+    if (fd < 0) {
+        // ELOOP: a link at the name; ENOTDIR: a file or anything else.
+        if (errno == ELOOP || errno == ENOTDIR) raiseNotAFolder(shown);
+        raiseSystemErrorAt(errno, shown, true);
+    }
+    if (made) shareWithFolderGroup(fd, fd_);
+    return OpenFolder(fd, shown);
+}
+
+std::filesystem::path OpenFolder::realPath() const {
+    const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+    std::string target(4096, '\0');
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+        raiseSystemErrorAt(length < 0 ? errno : ENAMETOOLONG, path_, true);
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+std::filesystem::path OpenFolder::realPathOf(std::string_view name) const { return realPath() / std::string(name); }
+
+std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const {
+    return std::filesystem::path("/proc/self/fd/" + std::to_string(fd_)) / std::string(name);
+}
+
+}  // namespace os

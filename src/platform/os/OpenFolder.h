@@ -1,0 +1,53 @@
+#pragma once
+// A folder held open, so that what is done in it is done relative to the folder itself
+// (openat, fstatat, renameat, unlinkat) and never again by a path that another account of the
+// group could meanwhile point elsewhere by renaming the folder and putting a link in its place.
+#include <filesystem>
+#include <string_view>
+
+namespace os {
+
+class OpenFolder {
+public:
+    OpenFolder() = default;  // holds nothing
+    // Opens the folder at `path`; links in the path are followed, as the caller chose it.
+    // Raises vb::Error naming the path (76 missing, 70 permission...).
+    explicit OpenFolder(const std::filesystem::path& path);
+    ~OpenFolder();
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    // The folder `name` inside this one, taken as takeFolder takes a path: made with the
+    // folder's group rights where it is new (SharedFolder), or the real folder that stands
+    // there, and never a link or anything else put at the name. Raises vb::Error naming the
+    // path (75 when something other than a folder stands there).
+    OpenFolder take(std::string_view name) const;
+    // The folder `name` inside this one as it stands, never through a link; raises like take.
+    OpenFolder openChild(std::string_view name) const;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // The path the folder was opened by, for messages.
+    const std::filesystem::path& path() const { return path_; }
+    // Where the folder is now, as the system gives it back from the open folder: after a
+    // rename, its new place. Raises vb::Error when the system cannot say.
+    std::filesystem::path realPath() const;
+    // realPath() joined with `name`: for code that needs a path (the database engine).
+    std::filesystem::path realPathOf(std::string_view name) const;
+    // A path that reaches `name` through the open folder itself (/proc/self/fd/<n>/<name>),
+    // whatever happens meanwhile to the folder's own name; open it with O_NOFOLLOW.
+    std::filesystem::path handlePathOf(std::string_view name) const;
+    // path() joined with `name`, for messages.
+    std::filesystem::path shownPathOf(std::string_view name) const { return path_ / std::string(name); }
+
+private:
+    OpenFolder(int fd, std::filesystem::path path) : path_(std::move(path)), fd_(fd) {}
+    OpenFolder openInside(std::string_view name, bool make) const;
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+}  // namespace os
