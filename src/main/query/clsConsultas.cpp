@@ -28,6 +28,7 @@
 #include "main/query/F_ORDENAR_CONSULTA.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/OrdenTextos.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -784,7 +785,7 @@ void clsConsultas::OrdenarList(QWidget* p_Form, QTreeWidget* p_objList, std::int
         std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
             const auto& x = descendente ? b.first : a.first;
             const auto& y = descendente ? a.first : b.first;
-            return porTexto ? QString::compare(x.texto, y.texto, Qt::CaseInsensitive) < 0 : x.numero < y.numero;
+            return porTexto ? qtui::compararTextos(x.texto, y.texto) < 0 : x.numero < y.numero;
         });
         QList<QTreeWidgetItem*> ordenadas;
         for (auto& f : filas) ordenadas.append(f.second);
