@@ -531,6 +531,8 @@ void clsConsultas::ColorLista(QTreeWidget* p_objListView, std::uint32_t p_lngCol
     const QColor color(p_lngColor & 0xFF, (p_lngColor >> 8) & 0xFF, (p_lngColor >> 16) & 0xFF);
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(grupo, QPalette::Base, color);
     p_objListView->setPalette(p);
+    // The list's style sheet gave its viewport a palette of its own, which is what is drawn.
+    p_objListView->viewport()->setPalette(p);
 }
 
 void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListView) {
