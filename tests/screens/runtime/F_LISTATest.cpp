@@ -122,9 +122,9 @@ using OrdenDeNombres = PickList;
 
 TEST_F(OrdenDeNombres, OrderingByDescriptionSortsNamesAsASpanishList) {
     ListaCodigos nombres;
-    int codigo = 1;
+    int numero = 1;
     for (const char* nombre : testing_support::NombresDesordenados) {
-        const std::string c = "0" + std::to_string(codigo++);
+        const std::string c = "0" + std::to_string(numero++);
         nombres.add({c, nombre, nombre}, "K_" + c);
     }
     const auto columna = [](const FlexGrid& grid, int c) {
@@ -144,7 +144,7 @@ TEST_F(OrdenDeNombres, OrderingByDescriptionSortsNamesAsASpanishList) {
         EXPECT_EQ(columna(*lista.grdLista, 1), orden);
         lista.cmd[1]->click();
     });
-    gestor.booDesplegarListaDescripciones(nombres, "C", this->codigo, descripcion);
+    gestor.booDesplegarListaDescripciones(nombres, "C", codigo, descripcion);
     EXPECT_TRUE(ventana.done());
 }
 
