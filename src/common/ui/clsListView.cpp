@@ -10,6 +10,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/print/Printer.h"
+#include "platform/qtui/OrdenTextos.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -30,10 +31,10 @@ constexpr int RolAlineacion = Qt::UserRole + 3;
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 int comparar(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int columna) {
-    return QString::localeAwareCompare(a.text(columna).toCaseFolded(), b.text(columna).toCaseFolded());
+    return qtui::compararTextos(a.text(columna), b.text(columna));
 }
 
-// Rows order by the display text of the sort column, without regard to case.
+// Rows order by the display text of the sort column.
 class FilaLista : public QTreeWidgetItem {
 public:
     bool operator<(const QTreeWidgetItem& otra) const override {

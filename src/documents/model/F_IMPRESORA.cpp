@@ -11,6 +11,7 @@
 #include "documents/model/TeclaEnterComoTab.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/Placement.h"
 #include "platform/qtui/ScreenFont.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/DialogService.h"
@@ -50,10 +51,12 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent) : QDialog(parent) {
         parametros_.add(valor, clave);
     fra_ = control<QFrame>(this, "fra", 60, 60, 4545, 1485);
     fra_->setFrameShape(QFrame::StyledPanel);
-    lblFecha_ = control<QLabel>(fra_, "lblFecha", 300, 255, 930, 195);
-    txtFecha_ = control<QLineEdit>(fra_, "txtFecha", 270, 450, 930, 240);
-    lblLocalidad_ = control<QLabel>(fra_, "lblLocalidad", 1290, 255, 2700, 195);
-    txtLocalidad_ = control<QLineEdit>(fra_, "txtLocalidad", 1260, 450, 2745, 240);
+    // The date field has the room of a whole date in our font, which a line edit needs with its
+    // caret and the font's overhangs; the place field stands that much further right.
+    lblFecha_ = control<QLabel>(fra_, "lblFecha", 300, 255, 1140, 195);
+    txtFecha_ = control<QLineEdit>(fra_, "txtFecha", 270, 450, 1140, 240);
+    lblLocalidad_ = control<QLabel>(fra_, "lblLocalidad", 1500, 255, 2700, 195);
+    txtLocalidad_ = control<QLineEdit>(fra_, "txtLocalidad", 1470, 450, 2745, 240);
     lblInteresado_ = control<QLabel>(fra_, "lblInteresado", 915, 870, 1620, 195);
     txtInteresado_ = control<QLineEdit>(fra_, "txtInteresado", 2550, 810, 630, 240);
     lblAdministracion_ = control<QLabel>(fra_, "lblAdministracion", 915, 1140, 1620, 195);
@@ -110,7 +113,7 @@ void F_IMPRESORA::showEvent(QShowEvent* event) {
         cargado_ = true;
         Form_Load();
         setFixedSize(size());  // as loaded; a fixed border: no resizing, no maximise
-        if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+        qtui::centrarSobrePropietario(*this);
     }
     QDialog::showEvent(event);
 }

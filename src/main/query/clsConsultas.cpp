@@ -28,6 +28,7 @@
 #include "main/query/F_ORDENAR_CONSULTA.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/OrdenTextos.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -530,6 +531,8 @@ void clsConsultas::ColorLista(QTreeWidget* p_objListView, std::uint32_t p_lngCol
     const QColor color(p_lngColor & 0xFF, (p_lngColor >> 8) & 0xFF, (p_lngColor >> 16) & 0xFF);
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(grupo, QPalette::Base, color);
     p_objListView->setPalette(p);
+    // The list's style sheet gave its viewport a palette of its own, which is what is drawn.
+    p_objListView->viewport()->setPalette(p);
 }
 
 void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListView) {
@@ -784,7 +787,7 @@ void clsConsultas::OrdenarList(QWidget* p_Form, QTreeWidget* p_objList, std::int
         std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
             const auto& x = descendente ? b.first : a.first;
             const auto& y = descendente ? a.first : b.first;
-            return porTexto ? QString::compare(x.texto, y.texto, Qt::CaseInsensitive) < 0 : x.numero < y.numero;
+            return porTexto ? qtui::compararTextos(x.texto, y.texto) < 0 : x.numero < y.numero;
         });
         QList<QTreeWidgetItem*> ordenadas;
         for (auto& f : filas) ordenadas.append(f.second);

@@ -1,10 +1,10 @@
 #include "screens/runtime/FlexGrid.h"
 
-#include <QCollator>
 #include <QHeaderView>
 
 #include <algorithm>
 
+#include "platform/qtui/OrdenTextos.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
@@ -130,14 +130,12 @@ void FlexGrid::OrdenarPorColumna(int col) {
         for (int c = 0; c < columnCount(); ++c) fila.celdas.push_back(item(f, c) ? item(f, c)->text() : QString());
         filas.push_back(std::move(fila));
     }
-    QCollator orden{QLocale(QLocale::Spanish, QLocale::Spain)};
-    orden.setCaseSensitivity(Qt::CaseInsensitive);
-    auto menor = [col, &orden](const Fila& a, const Fila& b) {
+    auto menor = [col](const Fila& a, const Fila& b) {
         const std::string x = a.celdas.value(col).toStdString(), y = b.celdas.value(col).toStdString();
         const bool nx = vb::IsNumeric(x), ny = vb::IsNumeric(y);
         if (nx && ny) return vb::Variant(x).toDouble() < vb::Variant(y).toDouble();
         if (nx != ny) return nx;  // numbers before texts
-        return orden.compare(a.celdas.value(col), b.celdas.value(col)) < 0;
+        return qtui::compararTextos(a.celdas.value(col), b.celdas.value(col)) < 0;
     };
     std::stable_sort(filas.begin(), filas.end(), menor);
     for (int f = 0; f < static_cast<int>(filas.size()); ++f)

@@ -5,16 +5,20 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/ini/IniFile.h"
 #include "platform/print/Printer.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Regional.h"
+#include "support/NombresOrdenados.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
@@ -151,6 +155,32 @@ TEST_F(ListView, HeaderClicksSortAndMarkTheColumn) {
     lista.ColumnClick(1);
     EXPECT_EQ(cabecera(0), "Pos");
     EXPECT_EQ(cabecera(2), "Descripción +");
+}
+
+// Clicks on a heading sort the names as a Spanish list sorts them, whatever the process's locale
+// (CTest runs this under LANG=C and under Spanish); a row added later takes its place among them.
+using OrdenDeNombres = ListView;
+
+TEST_F(OrdenDeNombres, HeaderClicksSortNamesAsASpanishListAndReverseThem) {
+    tresColumnas();
+    const auto& nombres = testing_support::NombresDesordenados;
+    const char* despues = "nuñez perez ane";  // added once the list is sorted
+    for (const char* nombre : nombres)
+        if (std::string_view(nombre) != despues) lista.booAgregarFila(celdas({"1", "", "p", nombre}));
+    control.resize(900, 300);
+    control.show();
+    const auto descripciones = [&] {
+        std::vector<std::string> textos;
+        for (int f = 0; f < control.topLevelItemCount(); ++f) textos.push_back(celda(f, 2));
+        return textos;
+    };
+    std::vector<std::string> orden(testing_support::NombresOrdenados.begin(), testing_support::NombresOrdenados.end());
+    testing_support::clicEnCabecera(*control.header(), 2);
+    lista.booAgregarFila(celdas({"1", "", "p", despues}));
+    EXPECT_EQ(descripciones(), orden);
+    testing_support::clicEnCabecera(*control.header(), 2);
+    std::reverse(orden.begin(), orden.end());
+    EXPECT_EQ(descripciones(), orden);
 }
 
 TEST_F(ListView, KeepsWidthsAndSortStateInItsIniFile) {

@@ -5,10 +5,15 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 
 #include "data/db/clsInterfazAlmacDAO36.h"
+#include "documents/model/F_IMPRESORA.h"
+#include "documents/model/ImpresionCartas.h"
 #include "documents/model/PRINCIPAL.h"
 #include "documents/model/clsRecurso.h"
 #include "documents/model/clsRectificacion.h"
@@ -439,5 +444,90 @@ TEST_F(VentanasCartas, TabGoesThroughThePersonsRowByRowAndLeavingAPostalCodeShow
     f.close();
 }
 
-}  // namespace
+// The print options a letter window asks for open centred on it, wherever the user left it, and
+// show a whole date in either language. Under tests/support/xvfb-openbox-run the window manager
+// frames both windows, and the screen is kept as a picture in build/pictures/documents/.
+TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWholeDate) {
+    setenv("TELVO_WINDIR", carpeta.path().c_str(), 1);
+    const bool real = QGuiApplication::platformName() == "xcb";
+    const auto enmarcada = [real](const QWidget& w) {
+        return w.isVisible() && (!real || (w.windowHandle() && !w.windowHandle()->frameMargins().isNull()));
+    };
+    const auto lejos = [](const QRect& a, const QRect& b) {
+        return std::max(std::abs(a.center().x() - b.center().x()), std::abs(a.center().y() - b.center().y()));
+    };
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        clsRequerimiento carta;
+        carta.lngSecuencia = 1;
+        Persona contribuyente, representante;
+        F_REQUER ventana;
+        ventana.Inicializar(carta, contribuyente, representante, idioma, "190");
+        ventana.show();
+        ASSERT_TRUE(testing_support::processEventsUntil([&] { return enmarcada(ventana); }, 15000));
+        testing_support::processEvents(100);
+        // Left by the user near the top right, well away from the screen's centre and corner.
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint sitio(pantalla.right() - ventana.frameGeometry().width() - 120, pantalla.top() + 90);
+        ventana.move(sitio);
+        ventana.activateWindow();
+        ASSERT_TRUE(testing_support::processEventsUntil(
+            [&] { return ventana.isActiveWindow() && (ventana.frameGeometry().topLeft() - sitio).manhattanLength() <= 2; },
+            15000))
+            << ventana.frameGeometry().x() << "," << ventana.frameGeometry().y();
 
+        auto opciones = testing_support::NextModalWindow::act([&](QWidget& w) {
+            auto& f = dynamic_cast<F_IMPRESORA&>(w);
+            // Framed and placed again by then; a loaded machine may take its time.
+            testing_support::processEventsUntil(
+                [&] { return enmarcada(f) && lejos(f.frameGeometry(), ventana.frameGeometry()) <= 2; }, 15000);
+            testing_support::processEvents(100);
+            EXPECT_LE(lejos(f.frameGeometry(), ventana.frameGeometry()), 2)
+                << "the options' frame " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                << f.frameGeometry().width() << "x" << f.frameGeometry().height() << ", the letter's "
+                << ventana.frameGeometry().x() << "," << ventana.frameGeometry().y() << " "
+                << ventana.frameGeometry().width() << "x" << ventana.frameGeometry().height();
+
+            // The whole date in the field's room: its width less the style's frame and the line
+            // edit's own margin of 2 pixels a side. A line edit shows its text unscrolled only
+            // with room for the caret and for the font's widest overhangs on either side.
+            QLineEdit& fecha = *f.txtFecha();
+            const QString hoy = idioma == "E" ? "2026/12/29" : "29/12/2026";
+            EXPECT_EQ(fecha.text().size(), 10) << fecha.text().toStdString();
+            fecha.setText(hoy);
+            const int marco = fecha.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &fecha);
+            const int sitioTexto = fecha.width() - 2 * marco - 2 * 2;
+            const QFontMetrics medida(fecha.font());
+            const int necesita = std::max(0, -medida.minLeftBearing()) + medida.horizontalAdvance(hoy) + 1 +
+                                 std::max(0, -medida.minRightBearing());
+            EXPECT_LE(necesita, sitioTexto) << hoy.toStdString();
+            EXPECT_EQ(testing_support::textosQueNoCaben(f).join("\n").toStdString(), "");
+            // No two controls share room, in the frame or on the dialog.
+            for (QWidget* padre : {static_cast<QWidget*>(&f), fecha.parentWidget()}) {
+                std::vector<QWidget*> controles;
+                for (QWidget* c : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisible()) controles.push_back(c);
+                for (std::size_t i = 0; i < controles.size(); ++i) {
+                    EXPECT_TRUE(padre->rect().contains(controles[i]->geometry())) << controles[i]->objectName().toStdString();
+                    for (std::size_t j = i + 1; j < controles.size(); ++j)
+                        EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+                            << controles[i]->objectName().toStdString() << " and " << controles[j]->objectName().toStdString();
+                }
+            }
+            fecha.setCursorPosition(fecha.text().size());  // the caret at its end, as after typing
+            testing_support::processEvents(100);
+            if (real)
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QString::fromStdString(imagen("F_IMPRESORA-F_REQUER_" + idioma + ".png")));
+            f.cmdCancelar()->click();
+        });
+        std::string localidad, dia, impresora;
+        std::int16_t copias = 0;
+        EXPECT_FALSE(booRecuperarDatosImpresion(idioma, localidad, dia, impresora, copias));
+        EXPECT_TRUE(opciones.done());
+        ventana.close();
+    }
+    unsetenv("TELVO_WINDIR");
+}
+
+}  // namespace

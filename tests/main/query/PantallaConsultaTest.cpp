@@ -44,7 +44,11 @@ protected:
         return *pantalla;
     }
     ctlTextBox& txt(int i) { return *pantalla->Txt[i]; }
-    QColor fondoLista() const { return pantalla->Lis->palette().color(QPalette::Base); }
+    // The colour the list is drawn in, read below its last row.
+    QColor fondoLista() const {
+        QWidget* hoja = pantalla->Lis->viewport();
+        return hoja->grab().toImage().pixelColor(4, hoja->height() - 4);
+    }
     // Cancels the pick list that the next step opens, keeping its title.
     NextModalWindow cancelarLista(std::string* titulo = nullptr) {
         return NextModalWindow::act([titulo](QWidget& w) {

@@ -10,6 +10,7 @@
 #include "PantallasFixture.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "screens/runtime/FlexGrid.h"
+#include "support/NombresOrdenados.h"
 #include "support/qt/NextModalWindow.h"
 
 namespace {
@@ -113,6 +114,38 @@ TEST_F(PickList, AWiderWindowWidensTheGridAndMovesTheButtons) {
         lista.cmd[1]->click();
     });
     gestor.booDesplegarListaDescripciones(provincias(), "C", codigo, descripcion, "", 8000, 0, false);
+}
+
+// The option that orders by description sorts the names as a Spanish list sorts them, whatever
+// the process's locale (CTest runs this under LANG=C and under Spanish); by code they go back.
+using OrdenDeNombres = PickList;
+
+TEST_F(OrdenDeNombres, OrderingByDescriptionSortsNamesAsASpanishList) {
+    ListaCodigos nombres;
+    int numero = 1;
+    for (const char* nombre : testing_support::NombresDesordenados) {
+        const std::string c = "0" + std::to_string(numero++);
+        nombres.add({c, nombre, nombre}, "K_" + c);
+    }
+    const auto columna = [](const FlexGrid& grid, int c) {
+        std::vector<std::string> textos;
+        for (int f = grid.FixedRows(); f < grid.Rows(); ++f) textos.push_back(grid.TextMatrix(f, c));
+        return textos;
+    };
+    auto ventana = NextModalWindow::act([&](QWidget& w) {
+        auto& lista = dynamic_cast<F_LISTA&>(w);
+        const std::vector<std::string> orden(testing_support::NombresOrdenados.begin(),
+                                             testing_support::NombresOrdenados.end());
+        QTest::mouseClick(lista.opt[1], Qt::LeftButton);
+        EXPECT_EQ(columna(*lista.grdLista, 1), orden);
+        QTest::mouseClick(lista.opt[0], Qt::LeftButton);
+        EXPECT_EQ(columna(*lista.grdLista, 0), (std::vector<std::string>{"01", "02", "03", "04", "05", "06"}));
+        QTest::mouseClick(lista.opt[1], Qt::LeftButton);
+        EXPECT_EQ(columna(*lista.grdLista, 1), orden);
+        lista.cmd[1]->click();
+    });
+    gestor.booDesplegarListaDescripciones(nombres, "C", codigo, descripcion);
+    EXPECT_TRUE(ventana.done());
 }
 
 }  // namespace

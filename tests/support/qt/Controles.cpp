@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTest>
 
 #include "platform/qtui/FormControls.h"
 
@@ -22,6 +24,12 @@ void pulsar(QWidget& ventana, const char* control, int indice) {
         return;
     }
     boton->click();
+}
+
+void clicEnCabecera(QHeaderView& cabecera, int seccion) {
+    const int x = cabecera.sectionViewportPosition(seccion) + cabecera.sectionSize(seccion) / 2;
+    ASSERT_TRUE(cabecera.isVisible() && x >= 0 && x < cabecera.viewport()->width()) << "heading " << seccion << " out of sight";
+    QTest::mouseClick(cabecera.viewport(), Qt::LeftButton, {}, QPoint(x, cabecera.viewport()->height() / 2));
 }
 
 }  // namespace testing_support
