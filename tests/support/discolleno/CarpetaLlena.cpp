@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ namespace {
 
 // The full folder with a slash at its end; empty while the disk has room.
 std::string carpetaLlena;
+// Whether no new entry can be made there either.
+bool sinEntradasNuevas = false;
+
+bool enCarpetaLlena(std::string_view ruta) {
+    return !carpetaLlena.empty() && ruta.starts_with(carpetaLlena);
+}
 
 bool enCarpetaLlena(int fd) {
     if (carpetaLlena.empty()) return false;
@@ -22,7 +29,15 @@ bool enCarpetaLlena(int fd) {
     std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
     char ruta[PATH_MAX];
     const ssize_t largo = ::readlink(enlace, ruta, sizeof ruta);
-    return largo > 0 && std::string_view(ruta, static_cast<std::size_t>(largo)).starts_with(carpetaLlena);
+    return largo > 0 && enCarpetaLlena(std::string_view(ruta, static_cast<std::size_t>(largo)));
+}
+
+// Whether a new entry at `ruta` cannot be made.
+bool sinSitio(const char* ruta) {
+    if (!sinEntradasNuevas || !ruta) return false;
+    std::error_code error;
+    const std::filesystem::path carpeta = std::filesystem::weakly_canonical(std::filesystem::path(ruta).parent_path(), error);
+    return !error && enCarpetaLlena(carpeta.string() + "/");
 }
 
 template <class Llamada>
@@ -39,11 +54,15 @@ ssize_t discoLleno() {
 
 namespace testing_support {
 
-CarpetaLlena::CarpetaLlena(const std::filesystem::path& carpeta) {
+CarpetaLlena::CarpetaLlena(const std::filesystem::path& carpeta, Entradas nuevas) {
     carpetaLlena = std::filesystem::weakly_canonical(carpeta).string() + "/";
+    sinEntradasNuevas = nuevas == Entradas::Rechazadas;
 }
 
-CarpetaLlena::~CarpetaLlena() { carpetaLlena.clear(); }
+CarpetaLlena::~CarpetaLlena() {
+    carpetaLlena.clear();
+    sinEntradasNuevas = false;
+}
 
 }  // namespace testing_support
 
@@ -67,6 +86,25 @@ ssize_t pwrite(int fd, const void* datos, size_t bytes, off_t desde) {
 ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
     static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
     return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes, desde);
+}
+
+int mkdir(const char* ruta, mode_t modo) {
+    static const auto sistema = delSistema<int (*)(const char*, mode_t)>("mkdir");
+    return sinSitio(ruta) ? static_cast<int>(discoLleno()) : sistema(ruta, modo);
+}
+
+char* mkdtemp(char* plantilla) {
+    static const auto sistema = delSistema<char* (*)(char*)>("mkdtemp");
+    if (sinSitio(plantilla)) {
+        errno = ENOSPC;
+        return nullptr;
+    }
+    return sistema(plantilla);
+}
+
+int mkostemps(char* plantilla, int sufijo, int opciones) {
+    static const auto sistema = delSistema<int (*)(char*, int, int)>("mkostemps");
+    return sinSitio(plantilla) ? static_cast<int>(discoLleno()) : sistema(plantilla, sufijo, opciones);
 }
 
 }  // extern "C"
