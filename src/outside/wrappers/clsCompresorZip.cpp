@@ -1,6 +1,7 @@
 #include "outside/wrappers/clsCompresorZip.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -94,23 +95,27 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
     }
     return ui::trappedBool("Comprimir", [&] {
         const std::string archivoZip = os::nativePath(vb::Trim(p_strFile));
-        UTL_FIC::booBorrarFichero(archivoZip);
         ui::BusyPointer espera;
         if (ficheros.empty()) {
             // An archive without entries: only the end of the central directory.
             os::writeFileAtomically(archivoZip, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
             return true;
         }
+        // A listed file that cannot be read fails as the archive would, without a message.
+        for (const std::string& ruta : ficheros)
+            if (!std::ifstream(os::nativePath(ruta), std::ios::binary)) return false;
+        // The new archive is written aside and takes the old one's place only when whole.
         try {
-            compress::ZipUpdate archivo(archivoZip);
+            compress::ZipUpdate archivo(archivoZip, compress::ZipUpdate::Mode::Replace);
             for (const std::string& ruta : ficheros) {
                 const std::string nativa = os::nativePath(ruta);
                 archivo.add(nativa, fs::path(nativa).filename().string(), strPassword);
             }
             archivo.commit();
             return true;
+        } catch (const compress::ArchiveWriteError&) {
+            throw;  // told with its cause and folder ("Disco lleno: <folder>")
         } catch (const std::runtime_error&) {
-            UTL_FIC::booBorrarFichero(archivoZip);
             return false;
         }
     });

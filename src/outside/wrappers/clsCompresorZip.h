@@ -19,8 +19,10 @@ public:
     vb::Collection<std::string> colFiles;
 
     void AddFile(const std::string& p_strFile);
-    // Creates the archive anew from the listed files; False, without a message, when it
-    // could not be made.
+    // Creates the archive anew from the listed files, in place of any archive of that name
+    // once the new one is whole; False when it could not be made, the earlier file as it was.
+    // A failure to write the archive is shown under "Comprimir" with its cause and folder;
+    // other failures (a listed file missing) show nothing.
     bool booComprimir(const std::string& p_strFile);
     // Extracts every entry into the folder (created when missing), each streamed to its file;
     // False, without a message, when an entry could not be listed or extracted, or the

@@ -329,23 +329,21 @@ bool clsGestor_XML::CrearFichero(const std::string& p_strCuerpo, const std::stri
             std::error_code ec;
             fs::copy_file(os::nativePath(cabecera), os::nativePath(strQVDNET), fs::copy_options::overwrite_existing, ec);
         }
-        bool ok = true;
         wrappers::clsCompresorZip zip;
         zip.AddFile(cabecera);
-        if (!zip.booComprimir(p_strFichero)) {
-            ui::msgBox("Error al comprimir fichero", ui::style::Information, "Crear Fichero");
-            ok = false;
-        }
+        const bool comprimido = zip.booComprimir(p_strFichero);
+        if (!comprimido) ui::msgBox("Error al comprimir fichero", ui::style::Information, "Crear Fichero");
         borrar(cabecera);
         std::error_code ec;
         const auto tamano = fs::file_size(os::nativePath(p_strFichero), ec);
-        if (ec || tamano > static_cast<std::uintmax_t>(std::max<std::int32_t>(lngMaxTamaño, 0))) {
+        if (ec || (comprimido && tamano > static_cast<std::uintmax_t>(std::max<std::int32_t>(lngMaxTamaño, 0)))) {
             strCodigoError = "E2";
-            borrar(p_strFichero);
+            // After a failed compression the file there is the earlier one, left as it was.
+            if (comprimido) borrar(p_strFichero);
             if (ec) ui::showFailure("Crear fichero", vb::runtimeErrorText(vb::err::FileNotFound));
             return false;
         }
-        return ok;
+        return comprimido;
     });
 }
 

@@ -189,14 +189,15 @@ bool damaged(int zipError) {
 
 }  // namespace
 
-ZipUpdate::ZipUpdate(const std::string& archive) : archive_(archive) {
+ZipUpdate::ZipUpdate(const std::string& archive, Mode mode) : archive_(archive) {
     os::removeLeftAsideFiles(archive);
     zip_error_t error;
     zip_error_init(&error);
     auto* file = new ArchiveFile(archive);
     zip_source_t* source = zip_source_function_create(&ArchiveFile::callback, file, &error);
     if (!source) delete file;  // otherwise the source owns it
-    if (source) zip_ = zip_open_from_source(source, ZIP_CREATE | ZIP_CHECKCONS, &error);
+    const int flags = mode == Mode::Replace ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE | ZIP_CHECKCONS;
+    if (source) zip_ = zip_open_from_source(source, flags, &error);
     if (!zip_) {
         if (source) zip_source_free(source);
         const std::string text = archive + ": " + zip_error_strerror(&error);

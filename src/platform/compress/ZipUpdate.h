@@ -44,10 +44,15 @@ public:
 
 class ZipUpdate {
 public:
+    // Update keeps the archive's members; Replace starts from none, without reading the old
+    // archive, which stays in place until commit() writes the new one over it.
+    enum class Mode { Update, Replace };
+
     // Opens `archive`, or starts a new one when there is no such file, after removing what
     // earlier updates killed half way left beside it. Raises DamagedArchive for a file that
-    // is no zip archive or an inconsistent one, ArchiveError when it cannot be read.
-    explicit ZipUpdate(const std::string& archive);
+    // is no zip archive or an inconsistent one (Update only), ArchiveError when it cannot be
+    // read.
+    explicit ZipUpdate(const std::string& archive, Mode mode = Mode::Update);
     ~ZipUpdate();
     ZipUpdate(const ZipUpdate&) = delete;
     ZipUpdate& operator=(const ZipUpdate&) = delete;

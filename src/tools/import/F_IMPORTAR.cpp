@@ -60,6 +60,13 @@ bool booCampoMostrable(const std::string& p_strTiposVisor) {
     return true;
 }
 
+// Makes the progress window, which stays on top, the active one at once: the boxes shown
+// while it is up are then its own and open over it, not under it.
+void activar(QWidget& avance) {
+    avance.activateWindow();
+    QApplication::setActiveWindow(&avance);
+}
+
 }  // namespace
 
 // The progress of the analysis and the import in the progress window and the percentage label.
@@ -169,7 +176,11 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre)
         if (paso_ == 0) return;
         ui::BusyPointer reloj;
         F_MOSTRAR visor(this);
-        visor.strFichero = proceso_->strFicheroLog();
+        if (proceso_->booLogIncompleto()) {
+            for (const std::string& linea : proceso_->lineasLog()) visor.AddMensaje(linea);
+        } else {
+            visor.strFichero = proceso_->strFicheroLog();
+        }
         visor.Mostrar();
     });
     connect(cmd_[4], &QPushButton::clicked, this,
@@ -306,6 +317,7 @@ void F_IMPORTAR::Siguiente() {
         avance.lngMaximo = static_cast<long>(std::max<std::uintmax_t>(1, std::filesystem::file_size(txt_->text().toStdString(), e)));
         avance.booHabilitarCancelar = true;
         avance.show();
+        activar(avance);
         Avance progreso(*this, avance);
         // The format is the one listed at that position, counted from 1.
         proceso_->ProcesarFichero(txt_->text().toStdString(), cboJuego_->currentText().toStdString(),
@@ -336,6 +348,7 @@ void F_IMPORTAR::Siguiente() {
         avance.lngMaximo = std::max(1L, proceso_->colDatosImportar().count());
         avance.booAutoReverse = true;
         avance.show();
+        activar(avance);
         Avance progreso(*this, avance);
         proceso_->RealizarImportacion(opt_[1]->isChecked(), progreso);
         avance.Descargar(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <new>
@@ -13,6 +12,7 @@
 #include "common/UTL_FOR.h"
 #include "platform/os/LineReader.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Regional.h"
@@ -141,6 +141,8 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         booHayImportables_ = false;
         booHayErrores_ = false;
         lngRechazados_ = 0;
+        booLogIncompleto_ = false;
+        lineasLog_.clear();
         formato_ = gestor_.colFormatosImportacion[formato];
         strFicheroLog_ = UTL_FIC::strComponerRuta(gestor_.strCarpetaLog, "Importacion.Log");
         gestor_.objArbolErrores.Inicializar();
@@ -411,20 +413,45 @@ void ProcesoImportacion::AgregarFilaGrid(Grid& grid, const formats::TextoRegistr
 
 void ProcesoImportacion::EscribirLog(const std::string& linea, std::vector<std::string>& rechazo) {
     if (lngRechazados_ > MaximoLog) return;
+    std::string numero = std::to_string(lngRechazados_);
+    numero = numero.size() > 7 ? numero.substr(0, 7) : std::string(7 - numero.size(), ' ') + numero;
+    std::string texto = numero + "  " + linea + "\r\n \r\n";
+    for (const std::string& r : rechazo) texto += std::string(10, ' ') + "* " + r + "\r\n";
+    texto += " \r\n";
+    rechazo.clear();
+    if (booLogIncompleto_) {
+        retenerEnLog(texto);
+        return;
+    }
+    const fs::path log = os::nativePath(strFicheroLog_);
+    std::error_code e;
+    const std::uintmax_t entero = fs::exists(log, e) ? fs::file_size(log, e) : 0;
     ui::trappedBool(TituloProcesar, [&] {
-        std::string numero = std::to_string(lngRechazados_);
-        numero = numero.size() > 7 ? numero.substr(0, 7) : std::string(7 - numero.size(), ' ') + numero;
-        std::string texto = numero + "  " + linea + "\r\n \r\n";
-        for (const std::string& r : rechazo) texto += std::string(10, ' ') + "* " + r + "\r\n";
-        texto += " \r\n";
-        const std::string bytes = vb::encode(texto, vb::CodePage::Windows1252).value_or(texto);
-        std::ofstream salida(os::nativePath(strFicheroLog_), std::ios::binary | std::ios::app);
-        salida << bytes;
-        salida.close();
-        if (!salida) vb::raise(vb::err::DeviceIO);
-        rechazo.clear();
+        try {
+            os::FileWriter salida(log);
+            salida.append(vb::encode(texto, vb::CodePage::Windows1252).value_or(texto));
+            salida.close();
+        } catch (...) {
+            // The log keeps its whole entries; they and the rest of the analysis' are held here,
+            // so the list of rejected records still shows every one that was counted.
+            std::error_code ignorado;
+            if (!e) fs::resize_file(log, entero, ignorado);
+            try {
+                retenerEnLog(vb::decode(os::readFile(log), vb::CodePage::Windows1252));
+            } catch (...) {
+            }
+            retenerEnLog(texto);
+            booLogIncompleto_ = true;
+            throw;
+        }
         return true;
     });
+}
+
+void ProcesoImportacion::retenerEnLog(const std::string& texto) {
+    std::vector<std::string> lineas = vb::Split(texto, "\r\n");
+    if (!lineas.empty() && lineas.back().empty()) lineas.pop_back();  // the last line's end
+    for (std::string& l : lineas) lineasLog_.push_back(std::move(l));
 }
 
 bool ProcesoImportacion::ObtenerDatosImportacion(long i, DatosImportacion& datos) {

@@ -48,6 +48,10 @@ public:
     void RealizarImportacion(bool reemplazar, AvanceImportacion& avance);
 
     const std::string& strFicheroLog() const { return strFicheroLog_; }
+    // Whether the rejection log could not be written whole; its lines are then those of
+    // lineasLog, every entry of the analysis.
+    bool booLogIncompleto() const { return booLogIncompleto_; }
+    const std::vector<std::string>& lineasLog() const { return lineasLog_; }
     bool booExisteAlguno() const { return booExisteAlguno_; }
     bool booHayImportables() const { return booHayImportables_; }
     bool booHayErrores() const { return booHayErrores_; }
@@ -86,6 +90,8 @@ private:
     // clavesEntidad_); clavesEntidad_.size() for none.
     std::size_t lugarEntidad(const vb::FoldedKey* clave) const;
     void EscribirLog(const std::string& linea, std::vector<std::string>& rechazo);
+    // Adds the lines of a text of the log to lineasLog_.
+    void retenerEnLog(const std::string& texto);
     std::string mensaje(const std::string& codigo);
 
     // Kept records of entities that are no one's parent are held as their record text, and
@@ -130,6 +136,8 @@ private:
     bool booHayErrores_ = false;
     long lngRechazados_ = 0;
     std::string strFicheroLog_;
+    bool booLogIncompleto_ = false;
+    std::vector<std::string> lineasLog_;  // held once the log could not be written
     std::vector<std::string> errores_;
     long lngNoImportados_ = 0;
     bool booGuardada_ = true;

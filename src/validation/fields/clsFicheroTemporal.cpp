@@ -57,8 +57,11 @@ std::string clsFicheroTemporal::strCrear(std::optional<std::string> p_strPath, s
         return name;
     } catch (const vb::Error& fallo) {
         forget();
-        if (fallo.number() == vb::err::DiskFull) raiseDiskFullAt(strPath_);
-        return {};
+        if (fallo.number() != vb::err::DiskFull) return {};
+        // Without a folder of its own the temporary folder could not be made; its error names
+        // the folder in which it was to be made.
+        if (FuncionesBasicas::booStrVacio(strPath_)) throw;
+        raiseDiskFullAt(strPath_);
     } catch (...) {
         forget();
         return {};

@@ -65,6 +65,21 @@ TEST_F(ZipTest, ZipIsReadByPythonWithNamesInTheirCase) {
     EXPECT_EQ(lector.strArchivo(1), "");
 }
 
+// The archive is written anew: what an earlier archive of that name held is not carried over.
+TEST_F(ZipTest, ANewArchiveOverAnOldOneHoldsOnlyTheNewEntries) {
+    const std::string zip = carpeta.file("Internet190.XML");
+    archivoConNombre(zip, "viejo.txt");
+    escribir(carpeta.file("nuevo.txt"), "nuevo");
+    clsCompresorZip compresor;
+    compresor.AddFile(carpeta.file("nuevo.txt"));
+    ASSERT_TRUE(compresor.booComprimir(zip));
+    const std::string listado = carpeta.file("listado.txt");
+    ASSERT_EQ(ejecutar("python3 -c \"import zipfile,sys; print('|'.join(zipfile.ZipFile(sys.argv[1]).namelist()))\" " +
+                       zip + " > " + listado),
+              0);
+    EXPECT_EQ(leer(listado), "nuevo.txt\n");
+}
+
 TEST_F(ZipTest, UnzipListsAndExtractsIntoANewFolder) {
     escribir(carpeta.file("Uno.txt"), "uno");
     escribir(carpeta.file("dos.txt"), "dos");

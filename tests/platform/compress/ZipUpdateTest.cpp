@@ -75,6 +75,28 @@ TEST(ZipUpdate, MembersAreAddedAndRemovedAndTheArchiveKeepsItsMode) {
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"TELVO_2006.VRX", "uno.MDB", "dos.MDB"}));
 }
 
+TEST(ZipUpdate, AReplacingOpenStartsFromNoMembersAndReadsNothingOfTheOldFile) {
+    TempDir dir;
+    const fs::path archive = dir.path() / "Internet190.XML";
+    os::writeFileAtomically(dir.path() / "uno.txt", "uno");
+    os::writeFileAtomically(dir.path() / "dos.txt", "dos");
+    {
+        compress::ZipUpdate zip(archive.string());
+        zip.add((dir.path() / "uno.txt").string(), "uno.txt");
+        zip.commit();
+    }
+    for (const std::string& old : {os::readFile(archive), std::string("no es un zip")}) {
+        os::writeFileAtomically(archive, old);
+        compress::ZipUpdate zip(archive.string(), compress::ZipUpdate::Mode::Replace);
+        EXPECT_TRUE(zip.members().empty());
+        EXPECT_EQ(os::readFile(archive), old) << "nothing written before the commit";
+        zip.add((dir.path() / "dos.txt").string(), "dos.txt");
+        zip.commit();
+        EXPECT_EQ(member(archive, "dos.txt"), "dos");
+        EXPECT_EQ(member(archive, "uno.txt"), "<no member>");
+    }
+}
+
 TEST(ZipUpdate, WhatAKilledUpdateLeftBesideTheArchiveGoesAtTheNextOne) {
     TempDir dir;
     const fs::path archive = dir.path() / "DECLARACION.190";

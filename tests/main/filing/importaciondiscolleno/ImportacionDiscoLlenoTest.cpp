@@ -1,0 +1,183 @@
+// An import whose rejection log cannot be written, its folder on a full disk: the box names
+// the folder and opens over the progress window, the list of rejected records holds every
+// record the counter counts, and the records kept are imported into a whole database.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <regex>
+
+#include "EntornoFiling.h"
+#include "main/filing/AdaptadorImportacion.h"
+#include "main/filing/clsImportador.h"
+#include "platform/qtui/FormControls.h"
+#include "platform/vb/Strings.h"
+#include "support/discolleno/CarpetaLlena.h"
+#include "tools/import/F_IMPORTAR.h"
+#include "tools/import/ProcesoImportacion.h"
+#include "tools/import/clsVorEduortacion.h"
+
+namespace {
+
+using namespace filing_test;
+using testing_support::CarpetaLlena;
+
+// Hands every box on to the scripted dialogs, noting the window that was active when it opened.
+class CajasConPropietario : public ui::DialogService {
+public:
+    explicit CajasConPropietario(std::shared_ptr<ui::DialogService> siguiente) : siguiente_(std::move(siguiente)) {}
+    std::vector<std::string> propietarios;
+
+    ui::Answer message(const ui::MessageBoxRequest& box) override {
+        const QWidget* activa = QApplication::activeWindow();
+        propietarios.push_back(activa ? activa->objectName().toStdString() : std::string());
+        return siguiente_->message(box);
+    }
+    std::optional<std::string> inputBox(const std::string& p, const std::string& t, const std::string& d) override {
+        return siguiente_->inputBox(p, t, d);
+    }
+    std::optional<std::string> openFile(const ui::FileDialogRequest& r) override { return siguiente_->openFile(r); }
+    std::optional<std::string> saveFile(const ui::FileDialogRequest& r) override { return siguiente_->saveFile(r); }
+    std::optional<std::string> chooseFolder(const std::string& t, const std::string& i) override {
+        return siguiente_->chooseFolder(t, i);
+    }
+    std::optional<std::string> choosePrinter(const std::string& p) override { return siguiente_->choosePrinter(p); }
+    void setBusy(bool busy) override { siguiente_->setBusy(busy); }
+
+private:
+    std::shared_ptr<ui::DialogService> siguiente_;
+};
+
+// The entries of a rejection log's lines: each begins with its number, right-aligned in 7.
+std::vector<std::string> entradas(const std::vector<std::string>& lineas) {
+    static const std::regex numero(R"(^ {0,6}[0-9]{1,7}  )");
+    std::vector<std::string> encontradas;
+    for (const std::string& l : lineas)
+        if (std::regex_search(l, numero)) encontradas.push_back(l);
+    return encontradas;
+}
+
+std::vector<std::string> lineasDe(const std::string& texto) {
+    std::vector<std::string> lineas = vb::Split(texto, "\r\n");
+    if (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
+    return lineas;
+}
+
+class ImportacionDiscoLleno : public ::testing::Test {
+protected:
+    ImportacionDiscoLleno() {
+        fs::create_directory(carpetaLog);
+        asistente.StrFicheroINI = w.e.dir.file("TELVO_2006.INI");
+        asistente.strCarpetaLog = carpetaLog.string();
+        asistente.strModelo = "190";
+        EXPECT_TRUE(asistente.booInicializar(w.e.rutaCatalogo));
+        EXPECT_TRUE(asistente.booAgregarFormato("KUL2004", w.e.rutaCatalogo, "MI_FORMATO_ENTRADA", "Formato oficial",
+                                                false, ""));
+        asistente.objAppImportacion =
+            std::make_shared<AdaptadorImportacion>(std::make_shared<clsImportador>(w.servicios()));
+        asistente.preguntaVentana = [](const std::string&) { return 7L; };
+        previas_ = ui::installDialogs(cajas);
+    }
+    ~ImportacionDiscoLleno() override { ui::installDialogs(previas_); }
+
+    std::string declarante(const std::string& nif, const std::string& nombre) {
+        std::string r = w.e.registros.strGenerarRegistroValDefecto("1");
+        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
+                 {"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", nif}, {"NOMBRE", nombre}})
+            EXPECT_TRUE(w.e.registros.booFTO_AsignarValor(r, valor, campo, "", 0, "1"));
+        return r;
+    }
+    std::string fichero(const std::vector<std::string>& lineas) {
+        const std::string ruta = w.e.dir.file("importar.txt");
+        std::ofstream salida(ruta, std::ios::binary);
+        for (const auto& l : lineas) salida << l << "\r\n";
+        return ruta;
+    }
+    std::string integridad() { return w.base().openRecordset("PRAGMA integrity_check")->field(0).text(); }
+
+    EntornoFiling w;
+    const fs::path carpetaLog = w.e.dir.path() / "log";
+    clsVorEduortacion asistente;
+    testing_support::ScopedScriptedDialogs dialogos;
+    std::shared_ptr<CajasConPropietario> cajas = std::make_shared<CajasConPropietario>(ui::installDialogs(nullptr));
+
+private:
+    std::shared_ptr<ui::DialogService> previas_;
+};
+
+TEST_F(ImportacionDiscoLleno, TheWizardTellsTheFullFolderOverItsProgressAndListsTheRejectedRecord) {
+    const std::string datos = fichero({declarante("A13585625", "INDUSTRIAS DEL NORTE SA"), "9BASURA"});
+    F_IMPORTAR ventana(asistente);
+    ventana.show();
+    qobject_cast<QLineEdit*>(qtui::findControl(ventana, "txt", 0))->setText(QString::fromStdString(datos));
+    auto* siguiente = qobject_cast<QPushButton*>(qtui::findControl(ventana, "cmd", 1));
+    dialogos->expectMessage("Disco lleno: " + carpetaLog.string()).titled("Procesar Fichero");
+    {
+        CarpetaLlena llena(carpetaLog);
+        siguiente->click();
+    }
+    ASSERT_EQ(ventana.paso(), 1);
+    ASSERT_EQ(cajas->propietarios.size(), 1u);
+    EXPECT_EQ(cajas->propietarios[0], "F_AVANCE");
+    EXPECT_EQ(qobject_cast<QLabel*>(qtui::findControl(ventana, "lblRechazados", 99))->text(), "1");
+
+    std::vector<std::string> lista;
+    auto visor = testing_support::NextModalWindow::act([&](QWidget& v) {
+        if (auto* texto = v.findChild<QPlainTextEdit*>()) lista = lineasDe(texto->toPlainText().toStdString());
+        v.close();
+    });
+    auto* rechazados = qobject_cast<QPushButton*>(qtui::findControl(ventana, "cmd", 3));
+    ASSERT_TRUE(rechazados->isEnabled());
+    rechazados->click();
+    const std::vector<std::string> listadas = entradas(lista);
+    ASSERT_EQ(listadas.size(), 1u);
+    EXPECT_NE(listadas[0].find("9BASURA"), std::string::npos) << listadas[0];
+
+    siguiente->click();
+    siguiente->click();
+    ASSERT_EQ(ventana.paso(), 3);
+    EXPECT_EQ(w.e.filas("RETENEDOR"), 1);
+    EXPECT_EQ(integridad(), "ok");
+    ventana.close();
+}
+
+// The disk fills after the first rejected record: that entry stays whole in the log, the
+// second's box is the only one, and the held list carries all three in their order.
+TEST_F(ImportacionDiscoLleno, TheListHoldsEveryEntryAndTheLogOnlyWholeOnes) {
+    struct Avance : AvanceImportacion {
+        fs::path carpeta;
+        long lineas = 0;
+        std::optional<CarpetaLlena> llena;
+        void avanzar(long, const std::string&, const std::string&) override {
+            if (++lineas == 3) llena.emplace(carpeta);
+        }
+        bool cancelado() override { return false; }
+    } avance;
+    avance.carpeta = carpetaLog;
+    const std::string datos =
+        fichero({declarante("A13585625", "INDUSTRIAS DEL NORTE SA"), "9UNO", "9DOS", "9TRES"});
+    dialogos->expectMessage("Disco lleno: " + carpetaLog.string()).titled("Procesar Fichero");
+    ProcesoImportacion proceso(asistente);
+    proceso.ProcesarFichero(datos, "ANSI", 1, avance);
+    avance.llena.reset();
+    EXPECT_EQ(proceso.lngTotalRechazados(), 3);
+    ASSERT_TRUE(proceso.booLogIncompleto());
+    const std::vector<std::string> listadas = entradas(proceso.lineasLog());
+    ASSERT_EQ(listadas.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(listadas[i].substr(0, 9), std::string(6, ' ') + std::to_string(i + 1) + "  ") << listadas[i];
+    EXPECT_NE(listadas[1].find("9DOS"), std::string::npos);
+    const std::vector<std::string> enDisco = lineasDe(leer(proceso.strFicheroLog()));
+    EXPECT_EQ(entradas(enDisco), std::vector<std::string>{listadas[0]});
+    EXPECT_EQ(enDisco, std::vector<std::string>(proceso.lineasLog().begin(),
+                                                proceso.lineasLog().begin() + static_cast<long>(enDisco.size())));
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_TRUE(proceso.booImportacionGuardada());
+    EXPECT_EQ(integridad(), "ok");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The internet declaration file made in a folder whose disk is full: the earlier file stays
+// as it was, and the boxes name the full disk and its folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "outside/wrappers/clsCompresorZip.h"
+#include "outside/xml/clsGestor_XML.h"
+#include "platform/os/Paths.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TablaPrueba.h"
+#include "support/TempDir.h"
+#include "support/discolleno/CarpetaLlena.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InternetDiscoLleno : public ::testing::Test {
+protected:
+    InternetDiscoLleno() {
+        fs::create_directory(carpeta);
+        os::writeFileAtomically(anterior, bytesAnteriores);
+    }
+    // The names in the full folder.
+    std::vector<std::string> nombres() const {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(carpeta)) n.push_back(e.path().filename().string());
+        return n;
+    }
+
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs dialogos;
+    const fs::path carpeta = dir.path() / "envio";
+    const std::string anterior = (carpeta / "Internet190.XML").string();
+    // The earlier internet file: any bytes, a zip archive or not.
+    const std::string bytesAnteriores = std::string("PK\x03\x04", 4) + std::string(3000, 'v');
+};
+
+TEST_F(InternetDiscoLleno, TheZipFailsNamingTheFolderAndLeavesTheEarlierArchive) {
+    os::writeFileAtomically(dir.file("cabecera.tmp"), std::string(20000, 'c'));
+    wrappers::clsCompresorZip zip;
+    zip.AddFile(dir.file("cabecera.tmp"));
+    dialogos->expectMessage("Disco lleno: " + carpeta.string()).titled("Comprimir");
+    bool hecho = true;
+    {
+        testing_support::CarpetaLlena llena(carpeta);
+        hecho = zip.booComprimir(anterior);
+    }
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
+    EXPECT_EQ(nombres(), std::vector<std::string>{"Internet190.XML"});
+}
+
+TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
+    auto base = db::Database::create(dir.file("cat.db"));
+    fixture::crearTabla(*base, "MI_FORMATO_XML", {"TIPO_REG", "ORDEN", "NOMBRE", "CONTADOR", "TRATABLE", "IMPRIMIBLE"},
+                        {{"RC", "11", "FCREAC"}, {"RC", "12", "HCREAC"}, {"RC", "13", "HASH"},
+                         {"R0", "21", "MODELO", "101"}, {"RI", "31", "NIF", "1004"},
+                         {"RP", "41", "NOMBRE", "105", "S", "N"}});
+    xml::clsGestor_XML xmlw;
+    xmlw.strQVDNET = dir.file("QVDNET.TXT");
+    xmlw.lngMaxTamaño = 5000000;
+    ASSERT_TRUE(xmlw.booCargarFormato(*base, "MI_FORMATO_XML"));
+    auto datos = std::make_shared<MAC>();
+    datos->add("A13585625", "K_1004");
+    datos->add("INDUSTRIAS DEL NORTE SA", "K_105");
+    xmlw.AddDeclaracion(datos, nullptr, std::make_shared<std::vector<std::string>>(1, std::string(300, 'R')), false,
+                        "");
+    MAC r0;
+    r0.add("190", "K_101");
+    // Each box once, in this order; any other box fails the test.
+    dialogos->expectMessage("Disco lleno: " + carpeta.string()).titled("Comprimir");
+    dialogos->expectMessage("Error al comprimir fichero").titled("Crear Fichero");
+    bool hecho = true;
+    {
+        testing_support::CarpetaLlena llena(carpeta);
+        hecho = xmlw.booGenerarFichero(anterior, r0, true);
+    }
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(xmlw.strCodigoError, "");
+    EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
+    EXPECT_EQ(nombres(), std::vector<std::string>{"Internet190.XML"});
+    const auto cajas = dialogos->messages();
+    ASSERT_EQ(cajas.size(), 2u);
+    EXPECT_EQ(cajas[0].title, "Comprimir");
+}
+
+}  // namespace

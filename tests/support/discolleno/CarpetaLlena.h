@@ -1,0 +1,18 @@
+#pragma once
+// A folder on a full disk, in the executable that links this library: while an object lives,
+// every write of data to a file below its folder fails with ENOSPC, and so, when asked, does
+// making a new folder or unique file there (mkdir, mkdtemp, mkostemps).
+#include <filesystem>
+
+namespace testing_support {
+
+class CarpetaLlena {
+public:
+    enum class Entradas { Admitidas, Rechazadas };
+    explicit CarpetaLlena(const std::filesystem::path& carpeta, Entradas nuevas = Entradas::Admitidas);
+    ~CarpetaLlena();
+    CarpetaLlena(const CarpetaLlena&) = delete;
+    CarpetaLlena& operator=(const CarpetaLlena&) = delete;
+};
+
+}  // namespace testing_support
