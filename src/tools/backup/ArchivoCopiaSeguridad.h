@@ -4,8 +4,12 @@
 // descriptions of the archive being written or read.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/os/AsideFile.h"
 
 namespace os {
 class TempRun;
@@ -24,6 +28,10 @@ struct Cabecera {
 // The size of the member's uncompressed file, as its line records it.
 std::uintmax_t tamañoOriginal(const Cabecera& cabecera);
 
+// A failure's description followed by the folder of `fichero` ("Disco lleno: /tmp/x"), unless
+// it names that folder already.
+std::string strEnCarpeta(const std::string& descripcion, const std::string& fichero);
+
 class ArchivoCopiaSeguridad {
 public:
     static constexpr int AnchoLinea1 = 118;
@@ -39,10 +47,16 @@ public:
                               std::uintmax_t TAMORIG);
     // Appends the member file's bytes to the body file.
     bool booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro);
-    // Writes the header for `clave`, then appends the body: beside the archive, renamed over it
-    // once whole, with the permissions of the archive it replaces. A failure to write in the
-    // archive's folder names that folder.
+    // Writes the header for `clave`, then appends the body, beside the archive, with the
+    // permissions of the archive it replaces; whatever stands at the archive's path stays as it
+    // is until booColocarArchivoCopia. A failure to write in the archive's folder names it.
     bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave);
+    // The archive written by booCrearArchivoCopia, while it waits beside its path.
+    std::string strArchivoNuevo() const;
+    // Renames the archive written over its path.
+    bool booColocarArchivoCopia();
+    // Removes the archive written, if it is still beside its path.
+    void DescartarArchivoCopia() { nuevo_.reset(); }
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
     // Reads and checks the header: the key (without regard to case), the member lines, their
     // sizes against the file's; refills the member descriptions.
@@ -52,9 +66,18 @@ public:
     // is deleted after.
     bool booCortarMiembros(const std::string& archivo, os::TempRun& temporales,
                            const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar);
+    // What the failure of the last step shown said ("Disco lleno: <folder>"); empty when the
+    // last step did not fail for an error.
+    const std::string& causa() const { return causa_; }
 
 private:
+    // Runs a step under the failure convention, keeping the description of its failure.
+    template <class Paso>
+    bool paso(std::string_view titulo, Paso&& cuerpo);
+
     std::vector<Cabecera> colCabeceras;
+    std::unique_ptr<os::AsideFile> nuevo_;
+    std::string causa_;
 };
 
 }  // namespace copia

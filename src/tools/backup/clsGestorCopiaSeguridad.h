@@ -26,6 +26,8 @@ public:
     std::string strFIni;
     std::vector<std::string> colConsultas;
     std::string strFicheroBAK;  // the last ".BAK" copy made
+    // What made the last save fail, where it is known ("Disco lleno: <folder>").
+    std::string strCausaFallo;
     std::string strTituloListaElementos;
     std::string strTituloNumElementos;
 
@@ -47,6 +49,8 @@ private:
         std::string SUBRUTINA;
         std::string NOMBRE;
     };
+    // booSalvar's steps, from the dialog to the archive proved and placed.
+    bool booEscribirCopia(std::string& p_strFichero, bool& p_booCancelado);
     bool booComprobarCopiaSeguridad(const std::string& archivo);
     bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
                                std::string& restaurado);
