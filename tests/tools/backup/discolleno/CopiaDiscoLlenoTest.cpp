@@ -1,7 +1,8 @@
 // Backups with the temporary folder or the archive's folder on a nearly full disk: once the room
-// left there is written, every write below that folder fails with ENOSPC. Each step that meets
-// the full disk says so with the folder, the save fails, and neither the database nor the
-// archive it was to replace is touched.
+// left there is written, every write below that folder fails with ENOSPC (EIO for a disk that
+// fails). Each step that meets the full disk says so with the folder, a failing disk stays an
+// I/O error, the save fails, and neither the database nor the archive it was to replace is
+// touched.
 #undef _FILE_OFFSET_BITS
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -33,8 +34,10 @@ namespace {
 
 // The folder on the nearly full disk, with its separator; empty while every disk has room.
 std::string carpetaLlena;
-// The bytes that still fit there.
+// The bytes that still fit there, and the error of a write past them (a disk that fails, EIO, in
+// place of a full one).
 long long sitio = 0;
+int errorAlLlenar = ENOSPC;
 
 bool enCarpetaLlena(int fd) {
     if (carpetaLlena.empty()) return false;
@@ -54,7 +57,7 @@ Llamada delSistema(const char* nombre) {
 ssize_t escribirLoQueCabe(int fd, size_t bytes, const std::function<ssize_t(size_t)>& escribir) {
     if (bytes == 0 || !enCarpetaLlena(fd)) return escribir(bytes);
     if (sitio <= 0) {
-        errno = ENOSPC;
+        errno = errorAlLlenar;
         return -1;
     }
     const ssize_t hecho = escribir(std::min<size_t>(bytes, static_cast<size_t>(sitio)));
@@ -84,7 +87,7 @@ ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
 ssize_t writev(int fd, const struct iovec* partes, int cuantas) {
     static const auto sistema = delSistema<ssize_t (*)(int, const struct iovec*, int)>("writev");
     if (!enCarpetaLlena(fd)) return sistema(fd, partes, cuantas);
-    errno = ENOSPC;
+    errno = errorAlLlenar;
     return -1;
 }
 
@@ -104,6 +107,7 @@ struct Caso {
     const char* titulo;
     // The fixed text the cause follows, if any.
     const char* texto;
+    int error = ENOSPC;
 };
 
 const Caso Casos[] = {
@@ -115,6 +119,9 @@ const Caso Casos[] = {
      "Recomponer ficheros", ""},
     {"temporal con sitio para el miembro cortado", Llena::Temporal, [](long long c) { return 3 * c + 1000; },
      "booComprobarArchivo", ""},
+    // A disk that fails is no full disk.
+    {"temporal que falla", Llena::Temporal, [](long long c) { return c + c / 2; }, "Agregar fichero binario", "",
+     EIO},
     {"destino sin sitio", Llena::Destino, [](long long) { return 0LL; }, "Crear fichero", ""},
     {"destino con sitio para la cabecera", Llena::Destino, [](long long c) { return 185 + c / 2; },
      "Concatenar Ficheros", ""},
@@ -192,6 +199,7 @@ TEST_F(CopiaDiscoLleno, EachStepThatMeetsTheFullDiskNamesItsFolderAndTheSaveFail
         bool cancelado = true;
         carpetaLlena = fs::canonical(llena).string() + "/";
         sitio = caso.sitio(comprimido);
+        errorAlLlenar = caso.error;
         const bool hecho = g->booSalvar(fichero, cancelado);
         carpetaLlena.clear();
 
@@ -200,7 +208,8 @@ TEST_F(CopiaDiscoLleno, EachStepThatMeetsTheFullDiskNamesItsFolderAndTheSaveFail
         std::vector<std::string> cajas;
         for (std::size_t i = vistos; i < cuadros->messages().size(); ++i)
             cajas.push_back(cuadros->messages()[i].title + ": " + cuadros->messages()[i].prompt);
-        const std::string causa = "Disco lleno: " + llena;
+        const std::string causa =
+            (caso.error == ENOSPC ? "Disco lleno: " : "Error de E/S en el dispositivo: ") + llena;
         EXPECT_EQ(cajas, (std::vector<std::string>{pregunta, std::string(caso.titulo) + ": " + caso.texto + causa}));
         // What the caller's message names.
         EXPECT_EQ(fichero, archivo.string());
