@@ -144,12 +144,12 @@ bool ArchivoCopiaSeguridad::booConcatenarFicheros(const std::string& archivo, co
 }
 
 bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo,
-                                                 const std::string& clave) {
-    nuevo_.reset();
+                                                 const std::string& clave,
+                                                 const std::function<bool(const std::string& nuevo)>& comprobar) {
     causa_.clear();
     if (vb::Trim(archivo).empty()) return false;
-    // Written beside the archive, so an archive it replaces stays whole until the new one has
-    // been proved.
+    // Written beside the archive and renamed over it at the end, so an archive it replaces
+    // stays whole until the new one is, and has been proved.
     const fs::path destino(os::nativePath(archivo));
     std::unique_ptr<os::AsideFile> aparte;
     bool ok = paso("Crear fichero", [&] {
@@ -177,19 +177,12 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
             fs::file_size(os::nativePath(cuerpo)));
         return true;
     });
-    if (ok) nuevo_ = std::move(aparte);
-    return ok;
-}
-
-std::string ArchivoCopiaSeguridad::strArchivoNuevo() const { return nuevo_ ? nuevo_->path().string() : std::string(); }
-
-bool ArchivoCopiaSeguridad::booColocarArchivoCopia() {
-    return paso("Crear fichero", [&] {
-        if (!nuevo_) vb::raise(vb::err::FileNotFound);
-        enLaCarpeta(nuevo_->target(), [&] { nuevo_->replaceTarget(); });
-        nuevo_.reset();
+    ok = ok && (!comprobar || comprobar(aparte->path().string()));
+    ok = ok && paso("Crear fichero", [&] {
+        enLaCarpeta(destino, [&] { aparte->replaceTarget(); });
         return true;
     });
+    return ok;
 }
 
 bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, const std::string& clave) {

@@ -4,12 +4,9 @@
 // descriptions of the archive being written or read.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/os/AsideFile.h"
 
 namespace os {
 class TempRun;
@@ -47,16 +44,13 @@ public:
                               std::uintmax_t TAMORIG);
     // Appends the member file's bytes to the body file.
     bool booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro);
-    // Writes the header for `clave`, then appends the body, beside the archive, with the
-    // permissions of the archive it replaces; whatever stands at the archive's path stays as it
-    // is until booColocarArchivoCopia. A failure to write in the archive's folder names it.
-    bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave);
-    // The archive written by booCrearArchivoCopia, while it waits beside its path.
-    std::string strArchivoNuevo() const;
-    // Renames the archive written over its path.
-    bool booColocarArchivoCopia();
-    // Removes the archive written, if it is still beside its path.
-    void DescartarArchivoCopia() { nuevo_.reset(); }
+    // Writes the header for `clave`, then appends the body: beside the archive, renamed over it
+    // once whole and, with `comprobar`, once that has accepted it there (it is handed the path
+    // of the file beside), with the permissions of the archive it replaces. Until then whatever
+    // stands at the archive's path stays as it is. A failure to write in the archive's folder
+    // names that folder.
+    bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave,
+                              const std::function<bool(const std::string& nuevo)>& comprobar = {});
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
     // Reads and checks the header: the key (without regard to case), the member lines, their
     // sizes against the file's; refills the member descriptions.
@@ -76,7 +70,6 @@ private:
     bool paso(std::string_view titulo, Paso&& cuerpo);
 
     std::vector<Cabecera> colCabeceras;
-    std::unique_ptr<os::AsideFile> nuevo_;
     std::string causa_;
 };
 

@@ -100,8 +100,6 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
             throw;
         }
     });
-    // An archive that was not proved never takes the place of the one at its path.
-    archivo_.DescartarArchivoCopia();
     return hecho;
 }
 
@@ -149,19 +147,13 @@ bool clsGestorCopiaSeguridad::booEscribirCopia(std::string& p_strFichero, bool& 
             break;
         }
     }
-    // A failure leaves the path chosen, for the caller's message to name where it failed.
-    if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave)) {
-        strCausaFallo = archivo_.causa();
-        ok = false;
-    }
-    // Proved beside its path before it takes it, so a backup that fails its check leaves
+    // A failure leaves the path chosen, for the caller's message to name where it failed. The
+    // archive is proved beside its path before it takes it, so one that fails its check leaves
     // the archive that stood there.
-    if (ok && !booComprobarCopiaSeguridad(archivo_.strArchivoNuevo())) {
+    if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave, [&](const std::string& nuevo) {
+            return booComprobarCopiaSeguridad(nuevo);
+        })) {
         if (strCausaFallo.empty()) strCausaFallo = archivo_.causa();
-        ok = false;
-    }
-    if (ok && !archivo_.booColocarArchivoCopia()) {
-        strCausaFallo = archivo_.causa();
         ok = false;
     }
     return ok;

@@ -36,8 +36,9 @@ public:
 
     // A file to back up; a restore takes back only the files registered, in their order.
     bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
-    // Asks where, writes the archive and verifies it; after a failure p_strFichero still holds
-    // the path chosen.
+    // Asks where, writes the archive and verifies it before it replaces a file at that path;
+    // after a failure p_strFichero still holds the path chosen, and strCausaFallo what made it
+    // fail where that is known.
     bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
 
