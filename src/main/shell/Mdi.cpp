@@ -416,7 +416,10 @@ void Mdi::HacerCopia() {
         bool cancelado = false;
         const bool hecho = gestor.booSalvar(fichero, cancelado);
         if (hecho && cancelado) return;
-        ui::msgBox(Mensaje(hecho ? 15 : 17) + " " + fichero, ui::style::Information, windowTitle().toStdString());
+        // A failure's cause, where the backup knows it, names what could not be written.
+        const std::string causa = hecho || gestor.strCausaFallo.empty() ? "" : "\r\n" + gestor.strCausaFallo;
+        ui::msgBox(Mensaje(hecho ? 15 : 17) + " " + fichero + causa, ui::style::Information,
+                   windowTitle().toStdString());
     });
     pasos.step([&] { programa_.goBDEscritura->booConectar(datos, false, false); });
 }

@@ -7,6 +7,7 @@
 #include "platform/compress/Dcl.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 
@@ -16,14 +17,18 @@ namespace {
 
 constexpr int kDiccionario = 4096;
 
-// An unreadable source, an unwritable destination or a damaged stream is a plain failure;
-// anything else is shown.
+// An unreadable source, an unwritable destination or a damaged stream is a plain failure,
+// the first two with their description in `causa`; anything else is shown.
 template <class F>
-bool atrapado(F&& cuerpo) {
+bool atrapado(std::string& causa, F&& cuerpo) {
+    causa.clear();
     try {
         cuerpo();
         return true;
-    } catch (const vb::Error&) {
+    } catch (const compress::DclError&) {
+        return false;
+    } catch (const vb::Error& e) {
+        causa = e.description();
         return false;
     } catch (...) {
         ui::msgBox(ui::describeCurrentException(), ui::style::OKOnly);
@@ -34,14 +39,22 @@ bool atrapado(F&& cuerpo) {
 }  // namespace
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny) const {
-    return atrapado([&] {
+    std::string causa;
+    return bPKWCompress(sSource, sDestiny, causa);
+}
+
+bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny,
+                                      std::string& causa) const {
+    return atrapado(causa, [&] {
         const std::string entrada = os::readFile(os::nativePath(sSource));
         const std::vector<std::uint8_t> salida =
             PKWCompress(std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()));
-        // A compressed file is a temporary one its caller deletes after use; it holds the
-        // user's data, so it is readable by the owner only.
-        os::writeWorkingFile(os::nativePath(sDestiny),
-                             std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()), true);
+        // A compressed file is a work file its caller deletes after use, created owner-only as
+        // it holds the user's data; each failed write names its folder.
+        os::FileWriter destino(os::nativePath(sDestiny));
+        destino.truncate();
+        destino.append(std::string_view(reinterpret_cast<const char*>(salida.data()), salida.size()));
+        destino.close();
     });
 }
 
@@ -55,7 +68,13 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny,
                                      std::uint64_t maxBytes) const {
-    return atrapado([&] {
+    std::string causa;
+    return bPKWExtract(sSource, sDestiny, maxBytes, causa);
+}
+
+bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes,
+                                     std::string& causa) const {
+    return atrapado(causa, [&] {
         const std::string entrada = os::readFile(os::nativePath(sSource));
         // Written as it expands: the user's data, readable by the owner only and forced to the disk.
         os::AsideFile salida(os::nativePath(sDestiny), true);

@@ -15,7 +15,14 @@ public:
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny) const;
     // The same, refusing a stream that expands past `maxBytes` at its first byte beyond them.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes) const;
+    // The same, giving in `causa` the description of the error that kept it from reading the
+    // source or writing the destination; empty for a stream that is not a valid one.
+    bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes,
+                     std::string& causa) const;
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
+    // The same, giving in `causa` the description of the error that made it fail ("Disco
+    // lleno: <folder>"), empty when there was none.
+    bool bPKWCompress(const std::string& sSource, const std::string& sDestiny, std::string& causa) const;
     // The same compression of bytes already in memory.
     std::vector<std::uint8_t> PKWCompress(std::span<const std::uint8_t> datos) const;
 };

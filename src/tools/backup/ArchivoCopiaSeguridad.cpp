@@ -29,25 +29,24 @@ constexpr std::size_t BytesMiembro = ArchivoCopiaSeguridad::AnchoMiembro + 2;
     vb::raise(vb::err::InputPastEnd, "La copia de seguridad '" + archivo + "' está dañada o no es una copia de seguridad.");
 }
 
-// Copies the whole of `entrada` to the end of `salida` in blocks.
-void copiarBloques(std::istream& entrada, std::ostream& salida, std::uintmax_t quedan) {
+// Copies `quedan` bytes of `entrada` to `salida` in blocks; a short read is an I/O error.
+void copiarBloques(std::istream& entrada, const std::function<void(std::string_view)>& salida, std::uintmax_t quedan) {
     char bloque[Bloque];
     while (quedan > 0) {
         const auto tamaño = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, Bloque));
         if (!entrada.read(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
-        if (!salida.write(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+        salida(std::string_view(bloque, static_cast<std::size_t>(tamaño)));
         quedan -= static_cast<std::uintmax_t>(tamaño);
     }
 }
 
+// Appends the whole of `origen` to the work file `destino`; a failed write names its folder.
 void anexar(const std::string& destino, const std::string& origen) {
     std::ifstream entrada(os::nativePath(origen), std::ios::binary);
     if (!entrada) vb::raise(vb::err::FileNotFound);
-    std::ofstream salida(os::nativePath(destino), std::ios::binary | std::ios::app);
-    if (!salida) vb::raise(vb::err::PathFileAccess);
-    copiarBloques(entrada, salida, fs::file_size(os::nativePath(origen)));
-    salida.flush();
-    if (!salida) vb::raise(vb::err::DeviceIO);
+    os::FileWriter salida(os::nativePath(destino));
+    copiarBloques(entrada, [&](std::string_view bloque) { salida.append(bloque); }, fs::file_size(os::nativePath(origen)));
+    salida.close();
 }
 
 // A size field: decimal digits, blanks around them ignored.
@@ -88,15 +87,32 @@ void enLaCarpeta(const fs::path& archivo, Paso&& paso) {
         std::error_code error;
         fs::path absoluta = fs::absolute(archivo, error);
         if (error) absoluta = archivo;
-        const std::string carpeta = absoluta.parent_path().string();
-        if (e.description().find(carpeta) != std::string::npos) throw;
-        vb::raise(e.number(), e.description() + ": " + carpeta);
+        vb::raise(e.number(), strEnCarpeta(e.description(), absoluta.string()));
     }
 }
 
 }  // namespace
 
 std::uintmax_t tamañoOriginal(const Cabecera& cabecera) { return numero(cabecera.TAMORIG); }
+
+std::string strEnCarpeta(const std::string& descripcion, const std::string& fichero) {
+    const fs::path ruta(fichero);
+    const std::string carpeta = ruta.has_parent_path() ? ruta.parent_path().string() : std::string(".");
+    return descripcion.find(carpeta) != std::string::npos ? descripcion : descripcion + ": " + carpeta;
+}
+
+template <class Paso>
+bool ArchivoCopiaSeguridad::paso(std::string_view titulo, Paso&& cuerpo) {
+    causa_.clear();
+    return ui::trappedBool(titulo, [&] {
+        try {
+            return cuerpo();
+        } catch (...) {
+            causa_ = ui::describeCurrentException();
+            throw;
+        }
+    });
+}
 
 std::string ArchivoCopiaSeguridad::strAjustar(const std::string& texto, int ancho) {
     return ui::trapped<std::string>("Ajustar", std::string(), [&] {
@@ -114,27 +130,29 @@ bool ArchivoCopiaSeguridad::booRellenarCabeceras(const std::string& SUBRUTINA, c
 }
 
 bool ArchivoCopiaSeguridad::booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro) {
-    return ui::trappedBool("Agregar fichero binario", [&] {
+    return paso("Agregar fichero binario", [&] {
         anexar(cuerpo, miembro);
         return true;
     });
 }
 
 bool ArchivoCopiaSeguridad::booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo) {
-    return ui::trappedBool("Concatenar Ficheros", [&] {
+    return paso("Concatenar Ficheros", [&] {
         anexar(archivo, cuerpo);
         return true;
     });
 }
 
 bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo,
-                                                 const std::string& clave) {
+                                                 const std::string& clave,
+                                                 const std::function<bool(const std::string& nuevo)>& comprobar) {
+    causa_.clear();
     if (vb::Trim(archivo).empty()) return false;
     // Written beside the archive and renamed over it at the end, so an archive it replaces
-    // stays whole until the new one is.
+    // stays whole until the new one is, and has been proved.
     const fs::path destino(os::nativePath(archivo));
     std::unique_ptr<os::AsideFile> aparte;
-    bool ok = ui::trappedBool("Crear fichero", [&] {
+    bool ok = paso("Crear fichero", [&] {
         const vb::Date ahora = vb::Now();
         std::string cabecera = strAjustar("", 10) + strAjustar(clave, 40) + strAjustar(ahora.format("DD/MM/YYYY"), 12) +
                                strAjustar(ahora.format("hh:mm:ss"), 10) + strAjustar(Comentario, 40) +
@@ -151,11 +169,16 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
         });
         return true;
     });
-    ok = ok && ui::trappedBool("Concatenar Ficheros", [&] {
-        aparte->append(os::nativePath(cuerpo));
+    ok = ok && paso("Concatenar Ficheros", [&] {
+        std::ifstream entrada(os::nativePath(cuerpo), std::ios::binary);
+        if (!entrada) vb::raise(vb::err::FileNotFound);
+        copiarBloques(
+            entrada, [&](std::string_view bloque) { enLaCarpeta(destino, [&] { aparte->write(bloque); }); },
+            fs::file_size(os::nativePath(cuerpo)));
         return true;
     });
-    ok = ok && ui::trappedBool("Crear fichero", [&] {
+    ok = ok && (!comprobar || comprobar(aparte->path().string()));
+    ok = ok && paso("Crear fichero", [&] {
         enLaCarpeta(destino, [&] { aparte->replaceTarget(); });
         return true;
     });
@@ -202,7 +225,7 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
 bool ArchivoCopiaSeguridad::booCortarMiembros(
     const std::string& archivo, os::TempRun& temporales,
     const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar) {
-    return ui::trappedBool("Recomponer ficheros", [&] {
+    return paso("Recomponer ficheros", [&] {
         std::ifstream entrada(os::nativePath(archivo), std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound);
         char campo[10];
@@ -213,10 +236,9 @@ bool ArchivoCopiaSeguridad::booCortarMiembros(
             bool aceptado = false;
             try {
                 {
-                    std::ofstream salida(fichero, std::ios::binary | std::ios::trunc);
-                    copiarBloques(entrada, salida, numero(c.TAMCOMP));
+                    os::FileWriter salida(fichero);
+                    copiarBloques(entrada, [&](std::string_view bloque) { salida.append(bloque); }, numero(c.TAMCOMP));
                     salida.close();
-                    if (!salida) vb::raise(vb::err::DeviceIO);
                 }
                 aceptado = tratar(c, fichero);
             } catch (...) {

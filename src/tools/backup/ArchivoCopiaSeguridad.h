@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace os {
@@ -24,6 +25,10 @@ struct Cabecera {
 // The size of the member's uncompressed file, as its line records it.
 std::uintmax_t tamañoOriginal(const Cabecera& cabecera);
 
+// A failure's description followed by the folder of `fichero` ("Disco lleno: /tmp/x"), unless
+// it names that folder already.
+std::string strEnCarpeta(const std::string& descripcion, const std::string& fichero);
+
 class ArchivoCopiaSeguridad {
 public:
     static constexpr int AnchoLinea1 = 118;
@@ -40,9 +45,12 @@ public:
     // Appends the member file's bytes to the body file.
     bool booAgregarFicheroBinario(const std::string& cuerpo, const std::string& miembro);
     // Writes the header for `clave`, then appends the body: beside the archive, renamed over it
-    // once whole, with the permissions of the archive it replaces. A failure to write in the
-    // archive's folder names that folder.
-    bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave);
+    // once whole and, with `comprobar`, once that has accepted it there (it is handed the path
+    // of the file beside), with the permissions of the archive it replaces. Until then whatever
+    // stands at the archive's path stays as it is. A failure to write in the archive's folder
+    // names that folder.
+    bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave,
+                              const std::function<bool(const std::string& nuevo)>& comprobar = {});
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
     // Reads and checks the header: the key (without regard to case), the member lines, their
     // sizes against the file's; refills the member descriptions.
@@ -52,9 +60,17 @@ public:
     // is deleted after.
     bool booCortarMiembros(const std::string& archivo, os::TempRun& temporales,
                            const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar);
+    // What the failure of the last step shown said ("Disco lleno: <folder>"); empty when the
+    // last step did not fail for an error.
+    const std::string& causa() const { return causa_; }
 
 private:
+    // Runs a step under the failure convention, keeping the description of its failure.
+    template <class Paso>
+    bool paso(std::string_view titulo, Paso&& cuerpo);
+
     std::vector<Cabecera> colCabeceras;
+    std::string causa_;
 };
 
 }  // namespace copia

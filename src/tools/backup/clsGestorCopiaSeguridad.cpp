@@ -91,48 +91,72 @@ bool clsGestorCopiaSeguridad::booAgregarFichero(const std::string& p_strSubRuta,
 }
 
 bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCancelado) {
-    return ui::trappedBool("Salvar fichero", [&] {
-        p_booCancelado = false;
-        EnCurso enCurso(temporales_);
-        Temporal cuerpo{strTemporal()};
-        const std::string nombreDefecto = "Copia Seguridad " + strModelo + " " + std::to_string(intEjercicio);
-        const auto elegido = ventanas_->elegirArchivoGuardar(strIdioma, strCarpetaSeleccionArchivos, nombreDefecto);
-        if (!elegido) {
-            p_booCancelado = true;
-        } else {
-            p_strFichero = *elegido;
-            if (UTL_FIC::booExisteFichero(p_strFichero)) {
-                const std::string pregunta = vb::UCase(vb::Trim(strIdioma)) == "E"
-                                                 ? "Fitxategi hau badago. Gainean idatzi nahi duzu?"
-                                                 : "El Fichero ya existe ¿Desea sobreescribirlo?";
-                if (ui::msgBox({pregunta, ui::Buttons::YesNo, ui::Icon::Question, ui::DefaultButton::First,
-                                TituloAdministracion}) == ui::Answer::No)
-                    p_booCancelado = true;
-            }
+    strCausaFallo.clear();
+    const bool hecho = ui::trappedBool("Salvar fichero", [&] {
+        try {
+            return booEscribirCopia(p_strFichero, p_booCancelado);
+        } catch (...) {
+            strCausaFallo = ui::describeCurrentException();
+            throw;
         }
-        if (p_booCancelado) return true;
-
-        ui::BusyPointer reloj;
-        archivo_.VaciarCabeceras();
-        bool ok = true;
-        for (const Fichero& f : colFicheros) {
-            const std::string origen = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE));
-            Temporal comprimido{strTemporal()};
-            if (!wrappers::clsCompresorPkware().bPKWCompress(origen, comprimido.ruta)) {
-                aviso(texto("No se ha podido comprimir el fichero", "Fitxategia ezin izan da konprimatu"), "QVD");
-                ok = false;
-                break;
-            }
-            if (!archivo_.booRellenarCabeceras(f.SUBRUTINA, f.NOMBRE, tamaño(comprimido.ruta), tamaño(origen)) ||
-                !archivo_.booAgregarFicheroBinario(cuerpo.ruta, comprimido.ruta)) {
-                ok = false;
-                break;
-            }
-        }
-        // A failure leaves the path chosen, for the caller's message to name where it failed.
-        if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave)) ok = false;
-        return ok && booComprobarCopiaSeguridad(p_strFichero);
     });
+    return hecho;
+}
+
+bool clsGestorCopiaSeguridad::booEscribirCopia(std::string& p_strFichero, bool& p_booCancelado) {
+    p_booCancelado = false;
+    EnCurso enCurso(temporales_);
+    Temporal cuerpo{strTemporal()};
+    const std::string nombreDefecto = "Copia Seguridad " + strModelo + " " + std::to_string(intEjercicio);
+    const auto elegido = ventanas_->elegirArchivoGuardar(strIdioma, strCarpetaSeleccionArchivos, nombreDefecto);
+    if (!elegido) {
+        p_booCancelado = true;
+    } else {
+        p_strFichero = *elegido;
+        if (UTL_FIC::booExisteFichero(p_strFichero)) {
+            const std::string pregunta = vb::UCase(vb::Trim(strIdioma)) == "E"
+                                             ? "Fitxategi hau badago. Gainean idatzi nahi duzu?"
+                                             : "El Fichero ya existe ¿Desea sobreescribirlo?";
+            if (ui::msgBox({pregunta, ui::Buttons::YesNo, ui::Icon::Question, ui::DefaultButton::First,
+                            TituloAdministracion}) == ui::Answer::No)
+                p_booCancelado = true;
+        }
+    }
+    if (p_booCancelado) return true;
+
+    ui::BusyPointer reloj;
+    archivo_.VaciarCabeceras();
+    bool ok = true;
+    for (const Fichero& f : colFicheros) {
+        const std::string origen = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE));
+        Temporal comprimido{strTemporal()};
+        std::string causa;
+        if (!wrappers::clsCompresorPkware().bPKWCompress(origen, comprimido.ruta, causa)) {
+            // The fixed text, and what kept it from compressing on a line of its own.
+            aviso(texto("No se ha podido comprimir el fichero", "Fitxategia ezin izan da konprimatu") +
+                      (causa.empty() ? "" : "\r\n" + causa),
+                  "QVD");
+            strCausaFallo = causa;
+            ok = false;
+            break;
+        }
+        if (!archivo_.booRellenarCabeceras(f.SUBRUTINA, f.NOMBRE, tamaño(comprimido.ruta), tamaño(origen)) ||
+            !archivo_.booAgregarFicheroBinario(cuerpo.ruta, comprimido.ruta)) {
+            strCausaFallo = archivo_.causa();
+            ok = false;
+            break;
+        }
+    }
+    // A failure leaves the path chosen, for the caller's message to name where it failed. The
+    // archive is proved beside its path before it takes it, so one that fails its check leaves
+    // the archive that stood there.
+    if (ok && !archivo_.booCrearArchivoCopia(cuerpo.ruta, p_strFichero, strClave, [&](const std::string& nuevo) {
+            return booComprobarCopiaSeguridad(nuevo);
+        })) {
+        if (strCausaFallo.empty()) strCausaFallo = archivo_.causa();
+        ok = false;
+    }
+    return ok;
 }
 
 bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const std::string& archivo) {
@@ -168,8 +192,16 @@ bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, cons
                                                   const std::string& origen) {
     return ui::trappedBool("booComprobarArchivo", [&] {
         Temporal extraido{strTemporal()};
-        return wrappers::clsCompresorPkware().bPKWExtract(miembro, extraido.ruta, tamañoOriginal(cabecera)) &&
-               UTL_FIC::booCompararFicheros(extraido.ruta, origen) &&
+        std::string causa;
+        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, extraido.ruta, tamañoOriginal(cabecera), causa)) {
+            // A stream that does not expand fails the check without a word; a member that could
+            // not be read or written is told, with its folder.
+            if (causa.empty()) return false;
+            strCausaFallo = strEnCarpeta(causa, extraido.ruta);
+            aviso(strCausaFallo, "booComprobarArchivo");
+            return false;
+        }
+        return UTL_FIC::booCompararFicheros(extraido.ruta, origen) &&
                (!esBaseDeDatos(cabecera.NOMBRE) || booBaseIntegra(extraido.ruta));
     });
 }

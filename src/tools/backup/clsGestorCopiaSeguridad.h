@@ -26,6 +26,8 @@ public:
     std::string strFIni;
     std::vector<std::string> colConsultas;
     std::string strFicheroBAK;  // the last ".BAK" copy made
+    // What made the last save fail, where it is known ("Disco lleno: <folder>").
+    std::string strCausaFallo;
     std::string strTituloListaElementos;
     std::string strTituloNumElementos;
 
@@ -34,8 +36,9 @@ public:
 
     // A file to back up; a restore takes back only the files registered, in their order.
     bool booAgregarFichero(const std::string& p_strSubRuta, const std::string& p_strArchivo);
-    // Asks where, writes the archive and verifies it; after a failure p_strFichero still holds
-    // the path chosen.
+    // Asks where, writes the archive and verifies it before it replaces a file at that path;
+    // after a failure p_strFichero still holds the path chosen, and strCausaFallo what made it
+    // fail where that is known.
     bool booSalvar(std::string& p_strFichero, bool& p_booCancelado);
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
 
@@ -47,6 +50,8 @@ private:
         std::string SUBRUTINA;
         std::string NOMBRE;
     };
+    // booSalvar's steps, from the dialog to the archive proved and placed.
+    bool booEscribirCopia(std::string& p_strFichero, bool& p_booCancelado);
     bool booComprobarCopiaSeguridad(const std::string& archivo);
     bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
                                std::string& restaurado);

@@ -2,15 +2,19 @@
 // gone and the restored user database is whole.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QListView>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <csignal>
 #include <filesystem>
 
 #include "Recorrido.h"
 #include "main/shell/Mdi.h"
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/db/Database.h"
+#include "platform/os/TempFiles.h"
 #include "platform/qtui/FormControls.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/qt/Screenshot.h"
@@ -103,6 +107,56 @@ TEST(CopiaSeguridad, ARestoreTakesBackTheDataOfTheBackupAndLeavesTheDatabaseWhol
     EXPECT_EQ(valor(*restaurada, "PRAGMA integrity_check"), "ok");
     // Exclusive access was given back: another workstation may connect.
     EXPECT_NO_THROW(db::Database::open(r.programa("TELVON06.MDB"), db::OpenMode::Shared));
+}
+
+// No file of the process grows past `bytes` while it lives: a write beyond them fails with
+// EFBIG, a full disk to the program.
+struct TopeFicheros {
+    rlimit antes{};
+    explicit TopeFicheros(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit tope = antes;
+        tope.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &tope);
+    }
+    ~TopeFicheros() {
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+};
+
+TEST(CopiaSeguridad, ABackupThatFindsNoRoomTellsTheFolderAndLeavesNoArchive) {
+    e2e::Recorrido r("copia_sin_sitio");
+    r.escribirIni("Instalacion", "PrimeraVez", "N");
+    testing_support::ScopedScriptedDialogs cuadros;
+    ProgramaPrincipal programa(r.programa());
+    programa.booMostrarEscudo = false;
+    ASSERT_TRUE(programa.Main());
+    Mdi& ventana = *programa.ventana();
+    const std::string titulo = ventana.windowTitle().toStdString();
+    const std::string archivo = r.programa("Copia Seguridad 190 2006.QVD");
+    const std::string lleno = "Disco lleno: " + os::temporaryFilesFolder().string();
+    {
+        std::optional<TopeFicheros> tope;
+        e2e::Piloto piloto([&](QWidget& w) {
+            auto* guardar = dynamic_cast<copia::F_GUARDAR*>(&w);
+            if (!guardar) return false;
+            // Room for the compressed database and its archive, none for the database
+            // expanded again to check it.
+            tope.emplace(48 * 1024);
+            boton(*guardar, "cmd", 0).click();
+            return true;
+        });
+        cuadros->expectMessage(lleno).titled("booComprobarArchivo");
+        cuadros->expectMessage("No se ha podido guardar la copia de seguridad en " + archivo + "\r\n" + lleno)
+            .titled(titulo);
+        ventana.Ejecutar("MnuHacerCopia");
+        EXPECT_EQ(piloto.vistas(), 1);
+    }
+    EXPECT_FALSE(fs::exists(archivo));
+    ASSERT_NE(programa.goBDEscritura->Dtb(), nullptr);
+    EXPECT_EQ(valor(*programa.goBDEscritura->Dtb(), "PRAGMA integrity_check"), "ok");
 }
 
 }  // namespace

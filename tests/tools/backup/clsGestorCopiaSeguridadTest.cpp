@@ -401,16 +401,21 @@ TEST_F(Copia, ADatabaseWithOneChangedBitIsRefusedBeforeItsReportAndTheCurrentOne
     EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
 }
 
+// The archive it would have replaced stays as it was.
 TEST_F(Copia, TheBackupOfADamagedDatabaseFailsItsOwnCheck) {
+    const std::string anterior = leer(salvar("copia.QVD"));
     poner(trabajo / "RERARI06.MDB", "AÑO ÁLVAREZ");
     testing_support::flipBit(trabajo / "RERARI06.MDB", "11111111HAÑO", 8);
     ventanas->guardar = (dir.path() / "copia.QVD").string();
+    cuadros->expectMessage("El Fichero ya existe ¿Desea sobreescribirlo?", Answer::Yes);
     cuadros->expectMessage("No se ha podido descomprimir el fichero\r\nNo se puede abrir la base de datos").titled("QVD");
     std::string fichero;
     bool cancelado = true;
     EXPECT_FALSE(gestor()->booSalvar(fichero, cancelado));
     EXPECT_FALSE(cancelado);
     EXPECT_EQ(temporal.restos(), std::vector<std::string>{});
+    EXPECT_TRUE(leer(dir.path() / "copia.QVD") == anterior) << "the archive that failed its check took its place";
+    EXPECT_EQ(testing_support::namesIn(dir.path()), (std::set<std::string>{"Trabajo", "copia.QVD"}));
 }
 
 TEST_F(Copia, AMemberThatExpandsPastItsRecordedSizeIsStoppedAndOneThatFallsShortRefused) {
