@@ -45,13 +45,16 @@ FileProblem problemOf(int resultCode, int systemError) {
 
 // Whether the extended result code tells a page that could not be read: unreadable (a disk
 // that fails a read gives EIO, which the engine tells as a damaged file system), cut short or
-// no database page. Any other failure of a copy is its writing's.
+// no database page, or a file of the source's (its journal) that could not be opened. Any other
+// failure of a copy is its writing's.
 bool failedReading(int resultCode) {
     switch (resultCode) {
     case SQLITE_IOERR_READ:
     case SQLITE_IOERR_SHORT_READ:
     case SQLITE_IOERR_CORRUPTFS: return true;
-    default: return (resultCode & 0xff) == SQLITE_CORRUPT || (resultCode & 0xff) == SQLITE_NOTADB;
+    default:
+        return (resultCode & 0xff) == SQLITE_CORRUPT || (resultCode & 0xff) == SQLITE_NOTADB ||
+               (resultCode & 0xff) == SQLITE_CANTOPEN;
     }
 }
 
@@ -70,6 +73,10 @@ FileError failureOf(sqlite3* connection, int resultCode, const std::string& file
     case FileProblem::DiskFull: number = jet::DiskFull; break;
     case FileProblem::InputOutput: number = jet::DiskIO; break;
     case FileProblem::Other:
+        if ((resultCode & 0xff) == SQLITE_CANTOPEN) {
+            number = jet::CannotOpen;  // named as the file whose open failed, not the connection's
+            break;
+        }
         try {
             raiseFromSqlite(connection, resultCode);
         } catch (const DbError& e) {
