@@ -77,7 +77,9 @@ void AvisarRedSinConectar(const std::string& p_strBD) {
     try {
         db::Database::open(p_strBD, db::OpenMode::Shared);
     } catch (const vb::Error& e) {
-        ui::msgBox(e.description() + "\r\n" + p_strBD, ui::style::Exclamation, ProgramaPrincipal::Administracion);
+        const bool nombrada = e.description().find(p_strBD) != std::string::npos;
+        ui::msgBox(nombrada ? e.description() : e.description() + "\r\n" + p_strBD, ui::style::Exclamation,
+                   ProgramaPrincipal::Administracion);
         return;
     }
     ui::msgBox(bloqueado, ui::style::Information, ProgramaPrincipal::Administracion);  // let go in the meantime
