@@ -145,6 +145,22 @@ TEST(ArranqueTelvo, AFullArchiveFolderIsToldInTheProgramsWordsAndTheStartGoesOn)
         EXPECT_EQ(texto.find(ingles), std::string::npos) << ingles << " in " << texto;
 }
 
+// When a test ends, a run that waits to open one of the FIFOs is let go first (a FIFO open for
+// reading and writing both is a writer there), and none of them, nor the links to them, is
+// found any more, so that the run can end.
+struct SoltarFifos {
+    std::vector<std::string> fifos;
+    std::vector<std::string> enlaces = {};
+    ~SoltarFifos() {
+        std::vector<int> abiertas;
+        for (const auto& fifo : fifos) abiertas.push_back(::open(fifo.c_str(), O_RDWR | O_NONBLOCK));
+        for (const auto& nombre : fifos) ::unlink(nombre.c_str());
+        for (const auto& nombre : enlaces) ::unlink(nombre.c_str());
+        for (const int fd : abiertas)
+            if (fd >= 0) ::close(fd);
+    }
+};
+
 TEST(ArranqueTelvo, AFifoNamedLikeALeftoverOfTheArchiveBlocksNeitherTheArchiveCopyNorTheStart) {
     CarpetaDelPrograma c;
     // One in the work folder, and a link there to one elsewhere.
@@ -165,20 +181,8 @@ TEST(ArranqueTelvo, AFifoNamedLikeALeftoverOfTheArchiveBlocksNeitherTheArchiveCo
 
     const std::string error = c.dir.file("error.txt");
     ProgramaEnMarcha programa(c, error);
-    // When the test ends, a run that waits to open one is let go first (a FIFO open for reading and
-    // writing both is a writer there), and none is found any more, so that the program can end.
-    struct Soltar {
-        const CarpetaDelPrograma& c;
-        ~Soltar() {
-            std::vector<int> abiertas;
-            for (const char* fifo : {".TELVO_2006.VRX.101.tmp", "tuberia"})
-                abiertas.push_back(::open(c.dir.file(fifo).c_str(), O_RDWR | O_NONBLOCK));
-            for (const char* nombre : {".TELVO_2006.VRX.101.tmp", ".TELVO_2006.VRX.102.tmp", "tuberia"})
-                ::unlink(c.dir.file(nombre).c_str());
-            for (const int fd : abiertas)
-                if (fd >= 0) ::close(fd);
-        }
-    } soltar{c};
+    const SoltarFifos soltar{{c.dir.file(".TELVO_2006.VRX.101.tmp"), c.dir.file("tuberia")},
+                             {c.dir.file(".TELVO_2006.VRX.102.tmp")}};
     ASSERT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }))
         << dicho(error);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -258,6 +262,109 @@ TEST(ArranqueTelvo, ExclusiveAccessHeldElsewhereKeepsTheProgramFromStarting) {
     const auto salida = e2e::ejecutar(c.programa(), {}, c.entorno());
     EXPECT_EQ(salida.codigo, 1);
     EXPECT_NE(salida.error.find("El programa está bloqueado por otro usuario."), std::string::npos) << salida.error;
+}
+
+// Whether the start got through to the main window: it holds its marker and still runs once the start is over.
+::testing::AssertionResult llegaALaVentana(const CarpetaDelPrograma& c, const ProgramaEnMarcha& programa,
+                                           const std::string& error) {
+    if (!e2e::esperarHasta([&] { return !programa.sigue() || os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); }))
+        return ::testing::AssertionFailure() << "no marker:\n" << dicho(error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!programa.sigue()) return ::testing::AssertionFailure() << "the start ended:\n" << dicho(error);
+    return ::testing::AssertionSuccess();
+}
+
+const std::string Bloqueado = "El programa está bloqueado por otro usuario.";
+
+TEST(ArranqueTelvo, AFifoAtANameTheStartOrTheArchiveCopyOpensStallsNeither) {
+    struct Caso {
+        const char* fifo;
+        bool llegaALaVentana;
+        std::function<std::vector<std::string>(const CarpetaDelPrograma&)> dichos;  // in this order
+    };
+    const auto abrir = [](const CarpetaDelPrograma& c, const std::string& base) {
+        return "No se puede abrir el archivo '" + c.dir.file(base) + "'";
+    };
+    const Caso casos[] = {
+        {"RERARI06.MDB-journal", false,
+         [&](const CarpetaDelPrograma& c) {
+             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB"), Cierre};
+         }},
+        {"TELVON06.MDB-journal", false,
+         [&](const CarpetaDelPrograma& c) {
+             return std::vector<std::string>{"Narvesko Foru Aldundia: " + abrir(c, "TELVON06.MDB"), Cierre};
+         }},
+        {"TELVO_2006.VRX", true,
+         [](const CarpetaDelPrograma& c) {
+             return std::vector<std::string>{"Narvesko Foru Aldundia: " + mensaje(c, 120) + "\r\n" +
+                                             c.dir.file("TELVO_2006.VRX")};
+         }},
+        // Not taken for the database's write-ahead log either (every change would fail on it).
+        {"RERARI06.MDB-wal", false,
+         [&](const CarpetaDelPrograma& c) {
+             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB"), Cierre};
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fifo);
+        CarpetaDelPrograma c;
+        const std::string fifo = c.dir.file(caso.fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+        const std::string error = c.dir.file("error.txt");
+        ProgramaEnMarcha programa(c, error);
+        const SoltarFifos soltar{{fifo}};
+        if (caso.llegaALaVentana) {
+            EXPECT_TRUE(llegaALaVentana(c, programa, error));
+        } else {
+            EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << "the start waits: " << dicho(error);
+        }
+        const std::string texto = dicho(error);
+        std::size_t desde = 0;
+        for (const auto& frase : caso.dichos(c)) {
+            const auto donde = texto.find(frase, desde);
+            EXPECT_NE(donde, std::string::npos) << frase << " after " << desde << " in " << texto;
+            if (donde != std::string::npos) desde = donde + frase.size();
+        }
+        EXPECT_EQ(texto.find(Bloqueado), std::string::npos) << texto;
+        if (caso.llegaALaVentana) EXPECT_EQ(texto.find(Cierre), std::string::npos) << texto;
+    }
+}
+
+std::string bytesDe(const std::string& fichero) { return dicho(fichero); }
+
+// A group member's link at a database of the work folder, to a database of the user's elsewhere.
+TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
+    for (const char* base : {"RERARI06.MDB", "TELVON06.MDB"}) {
+        SCOPED_TRACE(base);
+        CarpetaDelPrograma c;
+        testing_support::TempDir privada;
+        const std::string suya = privada.file("correo.sqlite");
+        fs::copy_file(c.dir.file(base), suya);
+        fs::remove(c.dir.file(base));
+        fs::create_symlink(suya, c.dir.file(base));
+        const std::string antes = bytesDe(suya);
+
+        ini::writeString(c.ini(), "VRX", "ArchivoVRX", c.dir.file("TELVO_2006.VRX"));
+        ini::writeString(c.ini(), "VRX_AGREGAR", "Archivo", c.dir.file("RERARI06.MDB"));
+        const auto vrx = e2e::ejecutar(c.dir.file("VRX"), {c.ini()});
+        if (std::string(base) == "RERARI06.MDB") {
+            EXPECT_NE(vrx.codigo, 0) << vrx.error;
+            EXPECT_NE(vrx.error.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos)
+                << vrx.error;
+            EXPECT_FALSE(fs::exists(c.dir.file("TELVO_2006.VRX")));
+        }
+
+        const std::string error = c.dir.file("error.txt");
+        ProgramaEnMarcha programa(c, error);
+        EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
+        const std::string texto = dicho(error);
+        EXPECT_NE(texto.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos) << texto;
+        EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
+        EXPECT_EQ(texto.find(Bloqueado), std::string::npos) << texto;
+        EXPECT_EQ(bytesDe(suya), antes);
+        EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(privada.path()), {}), std::vector<fs::path>{suya});
+        EXPECT_TRUE(fs::is_symlink(c.dir.file(base)));
+    }
 }
 
 }  // namespace

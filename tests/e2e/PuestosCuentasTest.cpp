@@ -355,6 +355,79 @@ TEST_F(PuestosCuentas, AUsersFolderReplacedByALinkIsNotFollowed) {
     EXPECT_EQ(fs::symlink_status(usuarios).type(), fs::file_type::symlink);
 }
 
+// The lock file beside the network database as another account of the group left it: only a
+// lock another program holds keeps the start out as "bloqueado"; what keeps the lock file from
+// being made is named by its cause alone.
+TEST_F(PuestosCuentas, OnlyALockHeldByAnotherProgramIsToldAsTheProgramLockedByAnotherUser) {
+    struct Caso {
+        const char* nombre;
+        std::function<pid_t(const fs::path& cerrojo)> preparar;  // a process to end afterwards, or 0
+        const char* causa;  // of message 131, when it is shown
+        bool bloqueado;
+    };
+    const auto deLaIntrusa = [](const fs::path& nombre) {
+        ::lchown(nombre.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
+    };
+    const Caso casos[] = {
+        {"a link", [&](const fs::path& cerrojo) {
+             EXPECT_EQ(::symlink("/etc/passwd", cerrojo.c_str()), 0);
+             deLaIntrusa(cerrojo);
+             return pid_t(0);
+         }, "Error de acceso a la ruta o al archivo", false},
+        {"a FIFO", [&](const fs::path& cerrojo) {
+             EXPECT_EQ(::mkfifo(cerrojo.c_str(), 0666), 0);
+             deLaIntrusa(cerrojo);
+             return pid_t(0);
+         }, nullptr, false},
+        {"the other account's file for itself alone", [&](const fs::path& cerrojo) {
+             std::ofstream(cerrojo).put('\n');
+             ::chown(cerrojo.c_str(), CuentaA, testing_support::GrupoPuestos);
+             ::chmod(cerrojo.c_str(), 0600);
+             return pid_t(0);
+         }, "Permiso denegado", false},
+        {"a lock another program holds", [&](const fs::path& cerrojo) {
+             const fs::path base = cerrojo.parent_path() / "TELVON06.MDB";
+             return testing_support::startUntilKilled([base] {
+                 testing_support::hacerseCuenta(CuentaA);
+                 (void)db::Database::open(base.string(), db::OpenMode::Exclusive).release();
+             });
+         }, nullptr, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Oficina o(CuentaA);
+        const pid_t otro = caso.preparar(o.trabajo / "TELVON06.MDB.lck");
+        {
+            Ejecucion programa(o.b, "TELVO_2006");
+            EXPECT_TRUE(e2e::esperarHasta([&] {
+                return !programa.sigue() || programa.tieneAbierto(o.trabajo / "RERARI06.MDB");
+            })) << programa.dicho();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::string dichos = programa.dicho();
+            EXPECT_EQ(dichos.find("El programa está bloqueado por otro usuario.") != std::string::npos, caso.bloqueado)
+                << dichos;
+            if (caso.causa)
+                EXPECT_NE(dichos.find("Narvesko Foru Aldundia: " + mensaje(131, "C") + "\r\n" + o.trabajo.string() +
+                                      "\r\n" + caso.causa + " [Aceptar]"),
+                          std::string::npos)
+                    << dichos;
+            // One box tells why, and the closing one follows it.
+            if (caso.causa || caso.bloqueado) {
+                EXPECT_EQ(programa.fin(), 1);
+                std::size_t cajas = 0;
+                for (auto at = dichos.find(" [Aceptar]"); at != std::string::npos; at = dichos.find(" [Aceptar]", at + 1))
+                    ++cajas;
+                EXPECT_EQ(cajas, 2u) << dichos;
+                EXPECT_NE(dichos.find(Cierre), std::string::npos) << dichos;
+            }
+        }
+        if (otro > 0) {
+            ::kill(otro, SIGKILL);
+            ::waitpid(otro, nullptr, 0);
+        }
+    }
+}
+
 TEST_F(PuestosCuentas, APrivateFolderKeepsItsModes) {
     testing_support::TempDir dir;
     ::chmod(dir.path().c_str(), 0711);

@@ -16,6 +16,8 @@
 #include "main/shell/clsInstalacion.h"
 #include "main/shell/clsObtenerBdAnterior.h"
 #include "platform/db/Database.h"
+#include "platform/db/SidecarLock.h"
+#include "platform/os/Paths.h"
 #include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -54,6 +56,33 @@ bool booSeAbre(const std::string& p_strBD) {
     } catch (...) {
         return false;
     }
+}
+
+// Why the network database did not open shared, told once. "Bloqueado" only where another
+// program holds it exclusively; where its lock file cannot be made the network manager has
+// named the folder and the cause already; any other failure is the open's own, with its path.
+void AvisarRedSinConectar(const std::string& p_strBD) {
+    const std::string bloqueado = "El programa está bloqueado por otro usuario.";
+    {
+        db::SidecarLock cerrojo;
+        try {
+            if (!cerrojo.acquire(os::nativePath(p_strBD), db::SidecarLock::Kind::Shared)) {
+                ui::msgBox(bloqueado, ui::style::Information, ProgramaPrincipal::Administracion);
+                return;
+            }
+        } catch (const vb::Error&) {
+            return;
+        }
+    }
+    try {
+        db::Database::open(p_strBD, db::OpenMode::Shared);
+    } catch (const vb::Error& e) {
+        const bool nombrada = e.description().find(p_strBD) != std::string::npos;
+        ui::msgBox(nombrada ? e.description() : e.description() + "\r\n" + p_strBD, ui::style::Exclamation,
+                   ProgramaPrincipal::Administracion);
+        return;
+    }
+    ui::msgBox(bloqueado, ui::style::Information, ProgramaPrincipal::Administracion);  // let go in the meantime
 }
 
 }  // namespace
@@ -127,7 +156,7 @@ bool ProgramaPrincipal::Main() {
         if (!goGestorRed->booInicializar(usuarios)) return false;
         goGestorRed->strBD_RED = strRutaTrabajo("TELVON06.MDB");
         if (goGestorRed->booConectarAccesoCompartido()) return true;
-        ui::msgBox("El programa está bloqueado por otro usuario.", ui::style::Information, Administracion);
+        AvisarRedSinConectar(goGestorRed->strBD_RED);
         return false;
     });
     paso([&] {  // form-10T catalogue

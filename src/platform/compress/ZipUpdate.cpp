@@ -67,10 +67,30 @@ private:
         return -1;
     }
 
-    // The archive opened once, by its name, and then read through that file alone.
-    bool openRead() {
-        if (read_ < 0) read_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        return read_ >= 0;
+    // The archive opened once, by its name, and then read through that file alone. Never
+    // through a link nor waiting on a FIFO put at the name: what stands there and is neither a
+    // plain file nor a folder is no archive. A missing file fails as `missing`.
+    bool openRead(int missing) {
+        if (read_ >= 0) return true;
+        read_ = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (read_ < 0) {
+            const int error = errno;
+            fail(error == ELOOP ? ZIP_ER_NOZIP : error == ENOENT ? missing : ZIP_ER_OPEN, error);
+            return false;
+        }
+        struct stat info {};
+        if (::fstat(read_, &info) != 0) {
+            fail(ZIP_ER_READ, errno);
+            closeRead();
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            closeRead();
+            if (S_ISDIR(info.st_mode)) fail(ZIP_ER_OPEN, EISDIR);
+            else fail(ZIP_ER_NOZIP);
+            return false;
+        }
+        return true;
     }
 
     void closeRead() {
@@ -90,13 +110,9 @@ private:
             auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
             if (!st) return -1;
             // The size of the file that is read, not of whatever the name stands for by now.
-            if (!openRead()) return fail(errno == ENOENT ? ZIP_ER_READ : ZIP_ER_OPEN, errno);  // ENOENT: a new archive
+            if (!openRead(ZIP_ER_READ)) return -1;  // a missing file: a new archive
             struct stat info {};
             if (::fstat(read_, &info) != 0) return fail(ZIP_ER_READ, errno);
-            if (!S_ISREG(info.st_mode)) {
-                closeRead();
-                return fail(ZIP_ER_OPEN, EISDIR);
-            }
             zip_stat_init(st);
             st->size = static_cast<zip_uint64_t>(info.st_size);
             st->mtime = info.st_mtime;
@@ -104,7 +120,7 @@ private:
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_OPEN:
-            if (!openRead()) return fail(ZIP_ER_OPEN, errno);
+            if (!openRead(ZIP_ER_OPEN)) return -1;
             position_ = 0;
             return 0;
         case ZIP_SOURCE_READ: {

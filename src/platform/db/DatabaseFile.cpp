@@ -1,12 +1,16 @@
 #include "platform/db/DatabaseFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineFile.h"
 #include "platform/db/JetErrors.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/os/SystemError.h"
@@ -41,13 +45,16 @@ FileProblem problemOf(int resultCode, int systemError) {
 
 // Whether the extended result code tells a page that could not be read: unreadable (a disk
 // that fails a read gives EIO, which the engine tells as a damaged file system), cut short or
-// no database page. Any other failure of a copy is its writing's.
+// no database page, or a file of the source's (its journal) that could not be opened. Any other
+// failure of a copy is its writing's.
 bool failedReading(int resultCode) {
     switch (resultCode) {
     case SQLITE_IOERR_READ:
     case SQLITE_IOERR_SHORT_READ:
     case SQLITE_IOERR_CORRUPTFS: return true;
-    default: return (resultCode & 0xff) == SQLITE_CORRUPT || (resultCode & 0xff) == SQLITE_NOTADB;
+    default:
+        return (resultCode & 0xff) == SQLITE_CORRUPT || (resultCode & 0xff) == SQLITE_NOTADB ||
+               (resultCode & 0xff) == SQLITE_CANTOPEN;
     }
 }
 
@@ -66,6 +73,10 @@ FileError failureOf(sqlite3* connection, int resultCode, const std::string& file
     case FileProblem::DiskFull: number = jet::DiskFull; break;
     case FileProblem::InputOutput: number = jet::DiskIO; break;
     case FileProblem::Other:
+        if ((resultCode & 0xff) == SQLITE_CANTOPEN) {
+            number = jet::CannotOpen;  // named as the file whose open failed, not the connection's
+            break;
+        }
         try {
             raiseFromSqlite(connection, resultCode);
         } catch (const DbError& e) {
@@ -85,7 +96,7 @@ FileError openFailure(sqlite3* handle, int resultCode, const std::string& path) 
 
 Connection openFile(const std::string& path, int flags) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = openEngineFile(path, &handle, flags | SQLITE_OPEN_NOMUTEX);
     Connection connection(handle);
     if (rc != SQLITE_OK) throw openFailure(handle, rc, path);
     sqlite3_extended_result_codes(handle, 1);
@@ -104,6 +115,15 @@ Connection openSource(const std::string& path) {
     }
 }
 
+// Empties the plain file at `path`, never through a link (the engine's open then refuses one).
+void emptyPlainFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) (void)!::ftruncate(fd, 0);
+    ::close(fd);
+}
+
 }  // namespace
 
 void copyDatabase(const std::string& from, const std::string& to, std::chrono::milliseconds wait) {
@@ -111,7 +131,7 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     // Made anew: whatever stood there (and any journal of it) would be taken for its content.
     std::error_code ec;
     std::filesystem::remove(to + "-journal", ec);
-    if (std::filesystem::exists(to, ec)) std::filesystem::resize_file(to, 0, ec);
+    emptyPlainFile(to);
     const Connection target = openFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A working copy: nothing of it is worth a journal or a wait for the disk.
     sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
@@ -141,7 +161,7 @@ std::optional<FileError> checkDatabase(const std::string& path, bool quick) {
     if (!std::filesystem::is_regular_file(path, ec))
         return FileError(FileProblem::Other, DbError(jet::FileNotFound, jetErrorText(jet::FileNotFound, path)), path);
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = openEngineFile(path, &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     const Connection connection(handle);
     if (opened != SQLITE_OK) return openFailure(handle, opened, path);
     sqlite3_extended_result_codes(handle, 1);

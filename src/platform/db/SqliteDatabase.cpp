@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/db/ColumnValues.h"
+#include "platform/db/EngineFile.h"
 #include "platform/db/ForwardRecordset.h"
 #include "platform/db/JetErrors.h"
 #include "platform/db/ScrollableRecordset.h"
@@ -125,12 +126,11 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     sqlite3* handle = nullptr;
     // A connection and its statements are only ever used by the thread that opened it.
     constexpr int ThreadFlags = SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &handle,
-                             SQLITE_OPEN_READWRITE | ThreadFlags | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+    int rc = openEngineFile(path, &handle, SQLITE_OPEN_READWRITE | ThreadFlags | (create ? SQLITE_OPEN_CREATE : 0));
     if (rc != SQLITE_OK && readOnly()) {
         sqlite3_close(handle);
         handle = nullptr;
-        rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY | ThreadFlags, nullptr);
+        rc = openEngineFile(path, &handle, SQLITE_OPEN_READONLY | ThreadFlags);
     }
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
@@ -410,8 +410,13 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
             } catch (const vb::Error&) {
             }
             Statement attach(db, "ATTACH DATABASE ?1 AS " + attachedAlias(k + 1));
-            attach.bind(1, file);
-            attach.step();
+            attach.bind(1, enginePath(file));  // opened as the main file is, without following a link
+            try {
+                attach.step();
+            } catch (const DbError& e) {
+                if (e.number() == jet::CannotOpen) raiseJet(jet::CannotOpen, file);  // named as the caller named it
+                throw;
+            }
             attachments_.push_back({file, std::move(lock)});
             connection_->statements.clear();
         }

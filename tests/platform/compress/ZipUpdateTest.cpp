@@ -1,8 +1,10 @@
 // A zip archive updated in place: what it keeps, its mode, and the archives it cannot read.
 #include "platform/compress/ZipUpdate.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <atomic>
@@ -146,6 +148,31 @@ TEST(ZipUpdate, AFileThatIsNoArchiveIsDamagedAndOneThatCannotBeReadIsNot) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(archive.string()), std::string::npos) << e.what();
     }
+}
+
+// What another account put at the archive's name is never read through: a link to an archive
+// of its own, or a FIFO (held open for writing here, so that a read of it cannot wait).
+TEST(ZipUpdate, ALinkOrAFifoAtTheArchivesNameIsNoArchive) {
+    TempDir dir;
+    const fs::path archive = dir.path() / "TELVO_2006.VRX", ajeno = dir.path() / "ajeno.zip";
+    os::writeFileAtomically(dir.path() / "uno.MDB", "uno");
+    {
+        compress::ZipUpdate zip(ajeno.string());
+        zip.add((dir.path() / "uno.MDB").string(), "UNO.MDB");
+        zip.commit();
+    }
+    const std::string antes = os::readFile(ajeno);
+    fs::create_symlink(ajeno, archive);
+    EXPECT_THROW(compress::ZipUpdate{archive.string()}, compress::DamagedArchive);
+    EXPECT_TRUE(fs::is_symlink(archive));
+    EXPECT_EQ(os::readFile(ajeno), antes);
+    fs::remove(archive);
+
+    ASSERT_EQ(::mkfifo(archive.c_str(), 0666), 0);
+    const int escritor = ::open(archive.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(escritor, 0);
+    EXPECT_THROW(compress::ZipUpdate{archive.string()}, compress::DamagedArchive);
+    ::close(escritor);
 }
 
 TEST(ZipUpdate, AnArchiveRenamedOverWhileItIsOpenedIsReadAsTheOneFileItOpened) {
