@@ -278,9 +278,8 @@ fs::path handedOverFolder(const PrivateFolder& kind, const fs::path& base, const
     const char* value = std::getenv(kind.handedOver);
     if (!value || *value != '/') return {};
     const fs::path folder = fs::path(value).lexically_normal();
-    const fs::path parent = folder.parent_path();
     const fs::path cache = cacheFolder(kind.cacheName, false);
-    const bool couldBeOurs = parent == base.lexically_normal() ||
+    const bool couldBeOurs = folder.parent_path() == (base / kind.name).lexically_normal().parent_path() ||
                              (!runtime.empty() && folder == runtime.lexically_normal()) ||
                              (!cache.empty() && folder == cache.lexically_normal());
     return couldBeOurs && isPrivateFolder(folder) ? folder : fs::path();
