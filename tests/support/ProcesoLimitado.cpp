@@ -1,6 +1,8 @@
 #include "support/ProcesoLimitado.h"
 
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -50,6 +52,18 @@ std::string conDiscoLleno(const std::function<std::string()>& trabajo) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limite{0, 0};
             ::setrlimit(RLIMIT_FSIZE, &limite);
+        },
+        trabajo);
+}
+
+std::string conSistemaDeFicheros(const std::filesystem::path& carpeta, unsigned kib,
+                                 const std::function<std::string()>& trabajo) {
+    return enHijo(
+        [&] {
+            const std::string tamano = "size=" + std::to_string(kib) + "k";
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", carpeta.c_str(), "tmpfs", 0, tamano.c_str()) != 0)
+                ::_exit(1);
         },
         trabajo);
 }

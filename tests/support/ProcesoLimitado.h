@@ -13,6 +13,10 @@ namespace testing_support {
 
 // No file that the child writes can grow (the disk is full).
 std::string conDiscoLleno(const std::function<std::string()>& trabajo);
+// `carpeta` is, for the child, a file system of its own of `kib` KiB (a tmpfs mounted in a mount
+// namespace of the child's, so nothing outlives it). The administrator only.
+std::string conSistemaDeFicheros(const std::filesystem::path& carpeta, unsigned kib,
+                                 const std::function<std::string()>& trabajo);
 // `carpeta` can be read but not written: made read-only for the run, and a child of the
 // administrator runs as an ordinary user, whom permissions bind.
 std::string sinEscrituraEn(const std::filesystem::path& carpeta, const std::function<std::string()>& trabajo);

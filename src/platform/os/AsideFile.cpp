@@ -57,15 +57,19 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
+AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     const fs::path folder = folderOf(target);
-    // A plain file replaced gives its mode, exactly; a link at the name gives nothing.
+    // A plain file of ours replaced gives its mode, exactly; a link, or a file another account
+    // put at the name, gives nothing.
     struct stat existing {};
-    const bool replaces = !ownerOnly && ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const bool replaces = access == Access::Usual && ::lstat(target.c_str(), &existing) == 0 &&
+                          S_ISREG(existing.st_mode) && existing.st_uid == ::geteuid();
+    const bool shared = access == Access::OwnerAndSharedGroup || (access == Access::Usual && !replaces);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         path_ = folder / (asidePrefix(target) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix));
-        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+        const int fd =
+            ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
             if (errno != EEXIST) raiseSystemError(errno, true);
             continue;
@@ -82,7 +86,7 @@ AsideFile::AsideFile(const fs::path& target, bool ownerOnly) : target_(target) {
             ::unlink(path_.c_str());
             raiseSystemError(chmodError);
         }
-        if (!ownerOnly && !replaces) shareWithFolderGroup(fd, folder);
+        if (shared) shareWithFolderGroup(fd, folder);
         fd_ = fd;
     }
     if (fd_ < 0) vb::raise(vb::err::PathFileAccess);

@@ -8,12 +8,24 @@ namespace os {
 
 class AsideFile {
 public:
-    // Creates ".<target's name>.<number>.tmp" beside `target`, with exactly the permissions of
-    // the plain file it replaces, or, where there is none (nothing, or a link, at the name),
-    // 0666 less the umask with the group rights of a shared folder (SharedFolder); 0600 with
-    // ownerOnly. It is held, as HeldFile holds a file, until it has taken the target's place or
-    // is removed. Raises vb::Error (76 missing folder, 70 permission...).
-    explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false);
+    enum class Access {
+        // Exactly the permissions of the plain file of this account's own that it replaces, or,
+        // where there is none (nothing, a link or another account's file at the name), 0666
+        // less the umask with the group rights of a shared folder (SharedFolder).
+        Usual,
+        // 0600.
+        OwnerOnly,
+        // 0600 with the group rights of a shared folder, whatever a file at the name had.
+        OwnerAndSharedGroup,
+    };
+
+    // Creates ".<target's name>.<number>.tmp" beside `target` with the access asked for. It is
+    // held, as HeldFile holds a file, until it has taken the target's place or is removed.
+    // Raises vb::Error (76 missing folder, 70 permission...).
+    AsideFile(const std::filesystem::path& target, Access access);
+    // Usual access, or OwnerOnly with `ownerOnly`.
+    explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false)
+        : AsideFile(target, ownerOnly ? Access::OwnerOnly : Access::Usual) {}
     // Removes the file unless it took the target's place.
     ~AsideFile();
     AsideFile(const AsideFile&) = delete;

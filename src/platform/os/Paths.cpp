@@ -1,5 +1,6 @@
 #include "platform/os/Paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <tuple>
 
 #include "platform/os/AsideFile.h"
@@ -109,6 +112,16 @@ bool takeIfOurs(const fs::path& folder) {
     return ours;
 }
 
+// The folder is already the user's alone: a folder, not a link, of the user, owner-only.
+bool isPrivateFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    ::close(fd);
+    return ours;
+}
+
 // Makes `folder` owner-only, or takes it when it stands already and is ours; false when it is
 // anything else or cannot be made.
 bool makeOurs(const fs::path& folder) { return ::mkdir(folder.c_str(), 0700) == 0 || takeIfOurs(folder); }
@@ -125,6 +138,26 @@ fs::path runtimeFolder(const std::string& name) {
     return fs::path(runtime) / name;
 }
 
+// The user's cache folder: $XDG_CACHE_HOME, else ~/.cache; empty when neither is a full path.
+fs::path cacheHome() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') return cache;
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return fs::path(home) / ".cache";
+    return {};
+}
+
+// <cache folder>/<name> where the cache folder is the user's and no other account can make
+// names in it; empty otherwise. `make` makes a missing cache folder, owner-only.
+fs::path cacheFolder(const std::string& name, bool make) {
+    const fs::path home = cacheHome();
+    if (home.empty()) return {};
+    if (make) ::mkdir(home.c_str(), 0700);
+    struct stat info {};
+    if (::stat(home.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 022) != 0)
+        return {};
+    return home / name;
+}
+
 // How many fixed fallback names are tried before the ones not fixed.
 constexpr int FixedFallbacks = 9;
 
@@ -134,7 +167,8 @@ fs::path fixedFallback(const fs::path& base, const std::string& name, int number
 
 // The oldest folder of ours among the "<name>.*" names of the temporary folder (by birth time
 // where the file system keeps one, then by name, so every program picks the same); empty when
-// there is none.
+// there is none or the folder cannot be read. Only folders are looked at: the file type comes
+// with the entry where the file system gives it.
 fs::path oldestOfOurs(const fs::path& base, const std::string& name) {
     struct Candidate {
         std::int64_t seconds;
@@ -144,62 +178,142 @@ fs::path oldestOfOurs(const fs::path& base, const std::string& name) {
             return std::tie(seconds, nanoseconds, name) < std::tie(o.seconds, o.nanoseconds, o.name);
         }
     };
+    const int folder = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return {};
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return {};
+    }
+    const std::string prefix = name + ".";
     std::vector<Candidate> candidates;
-    std::error_code error;
-    for (fs::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (entry.size() <= name.size() + 1 || entry.compare(0, name.size() + 1, name + ".") != 0) continue;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() <= prefix.size() || !entryName.starts_with(prefix)) continue;
+        if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) continue;
         struct statx info {};
-        if (::statx(AT_FDCWD, it->path().c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID | STATX_BTIME, &info) !=
-                0 ||
+        if (::statx(folder, entry->d_name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_UID | STATX_BTIME, &info) != 0 ||
             !S_ISDIR(info.stx_mode) || info.stx_uid != ::getuid())
             continue;
         const bool born = (info.stx_mask & STATX_BTIME) != 0;
-        candidates.push_back({born ? info.stx_btime.tv_sec : 0, born ? info.stx_btime.tv_nsec : 0u, entry});
+        candidates.push_back(
+            {born ? info.stx_btime.tv_sec : 0, born ? info.stx_btime.tv_nsec : 0u, std::string(entryName)});
     }
+    ::closedir(listing);
     std::sort(candidates.begin(), candidates.end());
     for (const Candidate& candidate : candidates)
         if (takeIfOurs(base / candidate.name)) return base / candidate.name;
     return {};
 }
 
+// A private folder of the user's: its name in the temporary folder, the name in
+// $XDG_RUNTIME_DIR and in the user's cache folder where it falls back to those, and the
+// environment variable through which a program hands it to the programs it starts.
+struct PrivateFolder {
+    std::string name;
+    std::string runtimeName;
+    std::string cacheName;
+    const char* handedOver;
+};
+
+PrivateFolder temporaryFolderKind() {
+    return {"telvo-" + std::to_string(::getuid()), "telvo", "telvo-tmp", "TELVO_TMP_FOLDER"};
+}
+
+PrivateFolder windowsFolderKind() {
+    return {"telvo-windows-" + std::to_string(::getuid()), "telvo-windows", "telvo-windows", "TELVO_WINDOWS_TMP_FOLDER"};
+}
+
 // The user's folder `name` in the temporary folder, owner-only. Where another account has made
 // that name, a folder of ours elsewhere, in this order: `runtimeName` in $XDG_RUNTIME_DIR when
-// that folder is the user's alone, the fixed names "<name>.1" ... "<name>.9", the oldest other
-// "<name>.*" folder of ours, and last a new one with a random name.
+// that folder is the user's alone, the fixed names "<name>.1" ... "<name>.9", `cacheName` in the
+// user's cache folder, the oldest other "<name>.*" folder of ours, and last a new one with a
+// random name.
 //
 // Every program of the user must meet in one folder, and later runs must find what killed runs
-// left. So the folders of ours that stand are looked for first, in that order, and only then are
-// names made, in the same order: a fallback stays the folder after the other account's name is
-// gone, and mkdir lets one of the programs started together make a name that the others take.
-// (While the user's own name is ours no fallback is made, so that name is looked at first.)
-// Only the random names can part programs started together: two that both find every fixed name
-// taken make two folders, and later programs take the older. The one failure left is a
-// temporary folder that is missing or in which nothing can be made.
-fs::path ownTemporaryFolder(const std::string& name, const std::string& runtimeName) {
-    const fs::path base = systemTemporaryFolder();
-    struct stat info {};
-    if (::stat(base.c_str(), &info) != 0) raiseSystemErrorAt(errno, base, true);
-    if (!S_ISDIR(info.st_mode)) raiseSystemErrorAt(ENOTDIR, base, true);
-
-    const fs::path primary = base / name;
+// left. So the folders of ours that stand at the fixed names are looked for first, in that
+// order, and only then are names made, in the same order: a fallback stays the folder after the
+// other account's name is gone, and mkdir lets one of the programs started together make a name
+// that the others take. (While the user's own name is ours no fallback is made, so that name is
+// looked at first.) The temporary folder is listed only where every fixed name is another
+// account's and the cache folder cannot be used; only the random names can part programs
+// started together, and programs started by a program take its folder. The one failure left is
+// a temporary folder that is missing or in which nothing can be made.
+fs::path workOutTemporaryFolder(const fs::path& base, const PrivateFolder& kind, const fs::path& runtime) {
+    const fs::path primary = base / kind.name;
     if (takeIfOurs(primary)) return primary;
-    const fs::path runtime = runtimeFolder(runtimeName);
     if (!runtime.empty() && takeIfOurs(runtime)) return runtime;
     for (int number = 1; number <= FixedFallbacks; ++number)
-        if (takeIfOurs(fixedFallback(base, name, number))) return fixedFallback(base, name, number);
-    if (const fs::path oldest = oldestOfOurs(base, name); !oldest.empty()) return oldest;
+        if (takeIfOurs(fixedFallback(base, kind.name, number))) return fixedFallback(base, kind.name, number);
+    if (const fs::path cache = cacheFolder(kind.cacheName, false); !cache.empty() && takeIfOurs(cache)) return cache;
 
     if (makeOurs(primary)) return primary;
     if (!runtime.empty() && makeOurs(runtime)) return runtime;
     for (int number = 1; number <= FixedFallbacks; ++number)
-        if (makeOurs(fixedFallback(base, name, number))) return fixedFallback(base, name, number);
-    std::string random = (base / (name + ".XXXXXX")).string();
+        if (makeOurs(fixedFallback(base, kind.name, number))) return fixedFallback(base, kind.name, number);
+    if (const fs::path cache = cacheFolder(kind.cacheName, true); !cache.empty() && makeOurs(cache)) return cache;
+
+    if (const fs::path oldest = oldestOfOurs(base, kind.name); !oldest.empty()) return oldest;
+    std::string random = (base / (kind.name + ".XXXXXX")).string();
     if (!::mkdtemp(random.data())) {  // mode 0700
         if (errorNumberOf(errno, true) == vb::err::DiskFull) raiseSystemErrorAt(errno, base, true);
         vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + base.string());
     }
     return random;
+}
+
+// The folders this program has worked out, by what decided them (the account, the temporary,
+// runtime and cache folders), so that each is worked out once and a changed environment gets
+// its own.
+std::mutex workedOutMutex;
+std::map<std::string, fs::path>& workedOut() {
+    static std::map<std::string, fs::path> folders;
+    return folders;
+}
+
+// The folder handed over by the program that started this one, where it is one this program
+// could have chosen (in the same temporary, runtime or cache folder) and is the user's alone;
+// empty otherwise.
+fs::path handedOverFolder(const PrivateFolder& kind, const fs::path& base, const fs::path& runtime) {
+    const char* value = std::getenv(kind.handedOver);
+    if (!value || *value != '/') return {};
+    const fs::path folder = fs::path(value).lexically_normal();
+    const fs::path cache = cacheFolder(kind.cacheName, false);
+    const bool couldBeOurs = folder.parent_path() == (base / kind.name).lexically_normal().parent_path() ||
+                             (!runtime.empty() && folder == runtime.lexically_normal()) ||
+                             (!cache.empty() && folder == cache.lexically_normal());
+    return couldBeOurs && isPrivateFolder(folder) ? folder : fs::path();
+}
+
+std::string keyOf(const PrivateFolder& kind, const fs::path& base, const fs::path& runtime) {
+    return kind.name + '\0' + base.string() + '\0' + runtime.string() + '\0' + cacheHome().string();
+}
+
+// The private folder, worked out once per program and checked to be still ours at each call
+// (worked out again when it is not).
+fs::path ownTemporaryFolder(const PrivateFolder& kind) {
+    const fs::path base = systemTemporaryFolder();
+    struct stat info {};
+    if (::stat(base.c_str(), &info) != 0) raiseSystemErrorAt(errno, base, true);
+    if (!S_ISDIR(info.st_mode)) raiseSystemErrorAt(ENOTDIR, base, true);
+    const fs::path runtime = runtimeFolder(kind.runtimeName);
+    const std::string key = keyOf(kind, base, runtime);
+
+    const std::lock_guard lock(workedOutMutex);
+    auto& folders = workedOut();
+    if (const auto known = folders.find(key); known != folders.end() && takeIfOurs(known->second)) return known->second;
+    fs::path folder = handedOverFolder(kind, base, runtime);
+    if (folder.empty()) folder = workOutTemporaryFolder(base, kind, runtime);
+    folders[key] = folder;
+    return folder;
+}
+
+// The folder this program has worked out for `kind` as things stand; empty when there is none.
+fs::path workedOutAlready(const PrivateFolder& kind) {
+    const std::string key = keyOf(kind, systemTemporaryFolder(), runtimeFolder(kind.runtimeName));
+    const std::lock_guard lock(workedOutMutex);
+    const auto known = workedOut().find(key);
+    return known != workedOut().end() ? known->second : fs::path();
 }
 
 }  // namespace
@@ -213,14 +327,27 @@ fs::path windowsFolder() {
     } else if (const char* home = std::getenv("HOME"); home && *home) {
         folder = fs::path(home) / ".config" / "telvo" / "windows";
     } else {
-        return ownTemporaryFolder("telvo-windows-" + std::to_string(::getuid()), "telvo-windows");
+        return ownTemporaryFolder(windowsFolderKind());
     }
     std::error_code ignored;  // a folder that cannot be made fails at the first file opened in it
     fs::create_directories(folder, ignored);
     return folder;
 }
 
-fs::path userTempFolder() { return ownTemporaryFolder("telvo-" + std::to_string(::getuid()), "telvo"); }
+fs::path userTempFolder() { return ownTemporaryFolder(temporaryFolderKind()); }
+
+std::vector<std::string> privateFoldersToHandOver() {
+    std::vector<std::string> variables;
+    try {
+        variables.push_back(std::string(temporaryFolderKind().handedOver) + "=" + userTempFolder().string());
+    } catch (const vb::Error&) {
+        // the started program works its own out, and fails there as it would have here
+    }
+    const PrivateFolder windows = windowsFolderKind();
+    if (const fs::path folder = workedOutAlready(windows); !folder.empty())
+        variables.push_back(std::string(windows.handedOver) + "=" + folder.string());
+    return variables;
+}
 
 bool matchesPattern(std::string_view fileName, std::string_view pattern) {
     const std::u32string name = upper32(fileName);

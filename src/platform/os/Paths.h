@@ -21,17 +21,25 @@ fs::path programFolder();  // folder of the running executable
 // else /tmp), whether or not it stands, so that a message can name it.
 fs::path systemTemporaryFolder();
 // $TELVO_WINDIR, else <config dir>/telvo/windows, created on demand; without a home, a private
-// folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own (its fallback in
-// $XDG_RUNTIME_DIR is "telvo-windows").
+// folder <temp>/telvo-windows-<uid> chosen as userTempFolder chooses its own (its fallbacks are
+// "telvo-windows" in $XDG_RUNTIME_DIR and in the cache folder; $TELVO_WINDOWS_TMP_FOLDER hands
+// it over).
 fs::path windowsFolder();
 // The per-user temporary folder <temp>/telvo-<uid> (mode 0700), created on demand. Where another
 // account holds that name, a folder of the user's own instead: $XDG_RUNTIME_DIR/telvo when that
 // folder is the user's and owner-only, else the first of <temp>/telvo-<uid>.1 ... .9 that is
-// ours, else the oldest other <temp>/telvo-<uid>.* of ours, else a new one with a random name.
+// ours, else <cache>/telvo-tmp in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache),
+// else the oldest other <temp>/telvo-<uid>.* folder of ours, else a new one with a random name.
 // A fallback of ours that stands is the folder even once the other account's is gone, so every
-// program of the user works in one folder at a time. Raises vb::Error naming the temporary
-// folder: 76 when it is missing, 61 when it is full, 75 when nothing can be made there.
+// program of the user works in one folder at a time. The folder is worked out once per program
+// and checked to be still the user's alone at each call; a program started by another takes
+// the one $TELVO_TMP_FOLDER names where it is the user's alone and in one of those places.
+// Raises vb::Error naming the temporary folder: 76 when it is missing, 61 when it is full, 75
+// when nothing can be made there.
 fs::path userTempFolder();
+// "NAME=folder" for each private folder of this program that the programs it starts take over
+// (the temporary folder, worked out now where it was not yet).
+std::vector<std::string> privateFoldersToHandOver();
 
 // Case-insensitive wildcard match of a file name against "*.QVD" style patterns ("*", "?").
 bool matchesPattern(std::string_view fileName, std::string_view pattern);

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <string_view>
 #include <thread>
 
+#include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
 
 extern char** environ;
@@ -33,6 +35,21 @@ std::string openerProgram() {
 // A target that begins with "-" would be read as an option of the opener.
 std::string openerArgument(const std::string& target) { return target.front() == '-' ? "./" + target : target; }
 
+// Our environment, with the private folders that the started program takes over from us.
+std::vector<std::string> childEnvironment() {
+    std::vector<std::string> variables = privateFoldersToHandOver();
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        const bool replaced = std::any_of(variables.begin(), variables.end(), [&](const std::string& variable) {
+            return text.substr(0, text.find('=') + 1) == variable.substr(0, variable.find('=') + 1);
+        });
+        if (!replaced) environment.emplace_back(text);
+    }
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    return environment;
+}
+
 // Starts the program with its standard error on `standardError` when that is a descriptor.
 int spawn(const std::string& program, const std::vector<std::string>& arguments, int standardError) {
     if (program.empty()) vb::raise(vb::err::FileNotFound);
@@ -40,6 +57,10 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> environment = childEnvironment();
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     // The child starts with no blocked signals and default handlers, whatever ours are.
     posix_spawnattr_t attributes;
@@ -61,8 +82,8 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
 
     pid_t pid = 0;
     const bool searchPath = program.find('/') == std::string::npos;
-    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), &files, &attributes, argv.data(), environ)
-                                  : ::posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), environ);
+    const int result = searchPath ? ::posix_spawnp(&pid, program.c_str(), &files, &attributes, argv.data(), envp.data())
+                                  : ::posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (result != 0) vb::raise(vb::err::FileNotFound);

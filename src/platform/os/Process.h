@@ -1,5 +1,7 @@
 #pragma once
-// Starting outside programs with an argument vector (no shell) and waiting for them.
+// Starting outside programs with an argument vector (no shell) and waiting for them. A started
+// program gets our environment with the private folders it takes over from us
+// (privateFoldersToHandOver).
 #include <chrono>
 #include <optional>
 #include <string>

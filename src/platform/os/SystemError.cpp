@@ -24,11 +24,14 @@ long errorNumberOf(int errnoValue, bool pathIsFolder) {
     }
 }
 
-void raiseSystemError(int errnoValue, bool pathIsFolder) { vb::raise(errorNumberOf(errnoValue, pathIsFolder)); }
+void raiseSystemError(int errnoValue, bool pathIsFolder) {
+    const long number = errorNumberOf(errnoValue, pathIsFolder);
+    throw SystemFailure(number, vb::runtimeErrorText(number), errnoValue);
+}
 
 void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder) {
     const long number = errorNumberOf(errnoValue, pathIsFolder);
-    vb::raise(number, vb::runtimeErrorText(number) + ": " + where.string());
+    throw SystemFailure(number, vb::runtimeErrorText(number) + ": " + where.string(), errnoValue);
 }
 
 }  // namespace os

@@ -2,12 +2,25 @@
 // The runtime's file error for a failed system call.
 #include <filesystem>
 
+#include "platform/vb/Error.h"
+
 namespace os {
+
+// The runtime error raised for a failed system call, with the call's errno.
+class SystemFailure : public vb::Error {
+public:
+    SystemFailure(long number, std::string description, int errnoValue)
+        : vb::Error(number, std::move(description)), errno_(errnoValue) {}
+    int errnoValue() const noexcept { return errno_; }
+
+private:
+    int errno_;
+};
 
 // The runtime error number for an errno value: 53 absent file, 76 absent folder, 61 disk
 // full, 70 permission, 75 any other access failure.
 long errorNumberOf(int errnoValue, bool pathIsFolder = false);
-// Raises vb::Error with that number and the runtime's text.
+// Raises SystemFailure with that number and the runtime's text.
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
 // The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
 [[noreturn]] void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);

@@ -1,5 +1,8 @@
 #include "printmodule/support/clsFicherosSalida.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -26,14 +29,13 @@ namespace {
 
 constexpr long DiscoLleno = 61, DiscoNoPreparado = 71, RutaNoEncontrada = 76;
 
+// A drive without its medium, or one that fails to write, is not ready.
+bool noPreparado(int codigo) { return codigo == ENOMEDIUM || codigo == ENODEV || codigo == ENXIO || codigo == EIO; }
+
 // The runtime error of a failed file operation on the drive.
 [[noreturn]] void fallo(int codigo) {
+    if (noPreparado(codigo)) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
     switch (codigo) {
-    case ENOMEDIUM:
-    case ENODEV:
-    case ENXIO:
-    case EIO:
-        throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
     case ENOENT:
     case ENOTDIR:
         throw vb::Error(RutaNoEncontrada, vb::runtimeErrorText(RutaNoEncontrada));
@@ -42,16 +44,38 @@ constexpr long DiscoLleno = 61, DiscoNoPreparado = 71, RutaNoEncontrada = 76;
     }
 }
 
+void escribirAparte(const std::string& origen, const fs::path& volumen) {
+    os::AsideFile aparte(volumen, os::AsideFile::Access::OwnerAndSharedGroup);
+    aparte.append(os::nativePath(origen));
+    aparte.replaceTarget();
+}
+
+// Removes the plain file of the volume's name that a disk holds from an earlier run; false when
+// there is none (nothing, or a link, at the name) or it cannot be removed.
+bool quitarVolumenAnterior(const fs::path& volumen) {
+    struct stat estado {};
+    return ::lstat(volumen.c_str(), &estado) == 0 && S_ISREG(estado.st_mode) && ::unlink(volumen.c_str()) == 0;
+}
+
 // Written aside in the drive's folder and renamed over the volume once whole: a link at its
 // name is replaced, never written through, and a failed or killed copy leaves the previous
-// volume as it was. What killed copies left beside it goes first.
+// volume as it was. A disk without room for the volume beside a previous file of its name (a
+// disk of an earlier run) has that file removed and the volume written once more; a failure
+// then leaves none. The volume is the user's alone (open to the group of a drive folder the
+// office shares). What killed copies left beside it goes first.
 void copiar(const std::string& origen, const std::string& destino) {
+    const fs::path volumen = os::nativePath(destino);
     try {
-        os::removeLeftAsideFiles(os::nativePath(destino));
-        os::copyFileAtomically(os::nativePath(origen), os::nativePath(destino));
-    } catch (const vb::Error& e) {
-        // A drive that fails to write is not ready, as `fallo` tells it.
-        if (e.number() == vb::err::DeviceIO) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
+        os::removeLeftAsideFiles(volumen);
+        try {
+            escribirAparte(origen, volumen);
+        } catch (const os::SystemFailure& e) {
+            const bool sinSitio = e.errnoValue() == ENOSPC || e.errnoValue() == EDQUOT;
+            if (!sinSitio || !quitarVolumenAnterior(volumen)) throw;
+            escribirAparte(origen, volumen);
+        }
+    } catch (const os::SystemFailure& e) {
+        if (noPreparado(e.errnoValue())) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
         throw;
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
 #include "support/ChildProcess.h"
+#include "support/ProcesoLimitado.h"
 #include "support/FileChecks.h"
 #include "support/TempDir.h"
 
@@ -46,6 +47,58 @@ TEST(AsideFile, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
     // One that does not replace its target goes with it.
     { os::AsideFile abandoned(shared); }
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"RERARI06.MDB", "handover.txt"}));
+}
+
+// What a file written aside may be read by, as an account of the office writes it with the usual
+// umask 022: the access asked for, the folder it goes to, and what stood at the name.
+TEST(AsideFile, AFileOfAnotherAccountAtTheNameGivesNoModeAndOwnerOnlyOpensOnlyToASharedGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    using Access = os::AsideFile::Access;
+    using testing_support::CuentaA;
+    const uid_t Nadie = static_cast<uid_t>(-1);
+    const struct Case {
+        const char* what;
+        mode_t folder;  // of the administrator and the office's group
+        uid_t planter;  // of the file at the name, if any
+        mode_t planted;
+        Access access;
+        mode_t expected;
+    } cases[] = {
+        {"another account's 0666 file, open folder", 0777, testing_support::CuentaAjena, 0666, Access::Usual, 0644},
+        {"another account's 0666 file, shared folder", 02770, testing_support::CuentaIntrusa, 0666, Access::Usual,
+         0664},
+        {"the account's own 0666 file", 0777, CuentaA, 0666, Access::Usual, 0666},
+        {"owner-only and group, nothing there", 0777, Nadie, 0, Access::OwnerAndSharedGroup, 0600},
+        {"owner-only and group, own 0644 file", 0777, CuentaA, 0644, Access::OwnerAndSharedGroup, 0600},
+        {"owner-only and group, another's 0666 file", 0777, testing_support::CuentaAjena, 0666,
+         Access::OwnerAndSharedGroup, 0600},
+        {"owner-only and group, shared folder", 02770, Nadie, 0, Access::OwnerAndSharedGroup, 0660},
+        {"owner-only and group, shared folder, another's 0666 file", 02770, testing_support::CuentaIntrusa, 0666,
+         Access::OwnerAndSharedGroup, 0660},
+        {"owner-only, shared folder", 02770, CuentaA, 0664, Access::OwnerOnly, 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0711), 0);
+        const fs::path folder = dir.path() / "unidad", target = folder / "RT2006";
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, testing_support::GrupoPuestos), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+        if (c.planter != Nadie) {
+            std::ofstream(target) << "planted";
+            ASSERT_EQ(::chown(target.c_str(), c.planter, testing_support::GrupoPuestos), 0);
+            ASSERT_EQ(::chmod(target.c_str(), c.planted), 0);
+        }
+        const std::string written = testing_support::comoCuenta(CuentaA, [&] {
+            os::AsideFile aside(target, c.access);
+            aside.write("ours");
+            aside.replaceTarget();
+            return os::readFile(target);
+        });
+        EXPECT_EQ(written, "ours");
+        EXPECT_EQ(modeOf(target), c.expected);
+    }
 }
 
 TEST(AsideFile, ANewTargetIsPlacedOnlyWhereNoneIsThere) {

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/os/Process.h"
 #include "platform/os/TempFiles.h"
 #include "platform/vb/Error.h"
 #include "support/AtOnce.h"
@@ -202,6 +203,29 @@ TEST(Paths, TemporaryFilesAreUniqueAndPrivate) {
     fs::remove(folder);
 }
 
+// This test program started by the user's program: it writes the temporary folder it works
+// out to the file $TELVO_TEST_FOLDER_REPORT names.
+TEST(StartedProgram, DISABLED_ReportsItsTemporaryFolder) {
+    const char* report = std::getenv("TELVO_TEST_FOLDER_REPORT");
+    if (!report) GTEST_SKIP();
+    std::ofstream(report) << os::userTempFolder().string();
+}
+
+// Starts this test program as such a program, through the platform's process start: the folder
+// it worked out, or what went wrong.
+std::string folderOfAStartedProgram(const fs::path& report) {
+    setenv("TELVO_TEST_FOLDER_REPORT", report.c_str(), 1);
+    const os::ProcessResult result =
+        os::runProcess("/proc/self/exe", {"--gtest_filter=StartedProgram.*", "--gtest_also_run_disabled_tests"});
+    unsetenv("TELVO_TEST_FOLDER_REPORT");
+    if (result.exitCode != 0) return "exit " + std::to_string(result.exitCode);
+    std::ifstream in(report);
+    std::string folder;
+    std::getline(in, folder);
+    fs::remove(report);
+    return folder;
+}
+
 // Names in a temporary folder of the test's own that another account made, open to all; and the
 // environment that decides the user's folders, set for the test and put back after it.
 class OtherAccount : public ::testing::Test {
@@ -212,6 +236,10 @@ protected:
         if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
         set("TMPDIR", temp.path().c_str());
         set("XDG_RUNTIME_DIR", nullptr);
+        set("TELVO_TMP_FOLDER", nullptr);
+        // A cache folder that is not the user's, so that it offers no way out.
+        ASSERT_EQ(::chown(othersCache.path().c_str(), Other, Other), 0);
+        set("XDG_CACHE_HOME", othersCache.path().c_str());
     }
     void TearDown() override {
         for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
@@ -241,7 +269,7 @@ protected:
         EXPECT_EQ(modeOf(folder), 0700u);
     }
 
-    TempDir temp;
+    TempDir temp, othersCache;
     const std::string ours = "telvo-" + std::to_string(::getuid());
     std::map<std::string, std::optional<std::string>> saved;
 };
@@ -470,6 +498,70 @@ TEST_F(AnotherAccountsNames, ATemporaryFolderWhereNothingCanBeMadeIsTheFailureAn
     ASSERT_EQ(::chmod(temp.path().c_str(), 0755), 0);
     EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }),
               "raised: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + temp.path().string());
+}
+
+TEST_F(AnotherAccountsNames, WhereTheTemporaryFolderCannotBeListedARunKeepsOneFolderAndTheCacheOneForTheNext) {
+    plantAll(users, 9);
+    ASSERT_EQ(::chmod(temp.path().c_str(), 01733), 0);
+    const fs::path cache = temp.path() / "cache";
+    usersOwn(cache);
+    for (const bool usersCache : {true, false}) {
+        SCOPED_TRACE(usersCache ? "with the user's cache folder" : "without a cache folder of the user's");
+        set("XDG_CACHE_HOME", usersCache ? cache.c_str() : othersCache.path().c_str());
+        const auto aRun = [&] {
+            return asUser([&] {
+                const fs::path folder = os::userTempFolder();
+                std::string seen = folder.string();
+                {
+                    os::TempRun run("PRUEBA");
+                    if (run.create(".MDB").parent_path() != folder) seen += " a run elsewhere";
+                }
+                if (os::userTempFolder() != folder) seen += " then " + os::userTempFolder().string();
+                const std::string started = folderOfAStartedProgram(elsewhere / "report");
+                if (started != folder.string()) seen += " started: " + started;
+                return seen;
+            });
+        };
+        const std::string run = aRun();
+        ASSERT_EQ(run.find(' '), std::string::npos) << run;
+        expectUsersPrivateFolder(run);
+        if (usersCache) {
+            EXPECT_EQ(fs::path(run), cache / "telvo-tmp");
+            EXPECT_EQ(aRun(), run) << "the next run";
+        } else {
+            EXPECT_EQ(fs::path(run).parent_path(), temp.path());
+        }
+    }
+}
+
+TEST_F(AnotherAccountsNames, AHandedOverFolderIsTakenOnlyWhereItIsTheUsersAloneAndOneThatCouldBeChosen) {
+    const fs::path handed = temp.path() / (users + ".handed"), open = temp.path() / (users + ".open");
+    usersOwn(handed);
+    usersOwn(open, 0755);
+    usersOwn(elsewhere / "deeper");
+    planted(users + ".others");
+    linkToUsers(users + ".link");
+    const fs::path usual = temp.path() / users;
+    const struct Case {
+        std::string handedOver;
+        fs::path expected;
+    } cases[] = {
+        {handed.string(), handed},
+        {(temp.path() / "." / (users + ".handed")).string(), handed},
+        {open.string(), usual},                           // open to others
+        {temp.file(users + ".others"), usual},             // another account's
+        {temp.file(users + ".link"), usual},               // a link to a folder of the user's
+        {(elsewhere / "deeper").string(), usual},          // not where the user's folder could be
+        {users + ".handed", usual},                         // not a full path
+        {temp.file(users + ".missing"), usual},
+    };
+    for (const Case& c : cases) {
+        set("TELVO_TMP_FOLDER", c.handedOver.c_str());
+        EXPECT_EQ(asUser([] { return os::userTempFolder().string(); }), c.expected.string()) << c.handedOver;
+        fs::remove_all(usual);
+    }
+    EXPECT_EQ(modeOf(open), 0755u);
+    EXPECT_FALSE(fs::exists(temp.path() / (users + ".missing")));
 }
 
 }  // namespace

@@ -156,6 +156,49 @@ TEST_F(Disquete, TheContentOfTheVolumesIsTheFileItself) {
     EXPECT_EQ(os::readFile(dir.path() / "c" / "RT2006.001") + os::readFile(dir.path() / "c" / "RT2006.002"), original);
 }
 
+// The volume is the user's alone whatever the umask gave and whatever stood at its name.
+TEST_F(Disquete, TheVolumeIsTheUsersAloneWhateverModeAFileAtItsNameHad) {
+    const mode_t antes = ::umask(022);
+    const fs::path volumen = dir.path() / "c" / "RT2006";
+    for (const mode_t anterior : {mode_t{0}, mode_t{0644}, mode_t{0666}}) {
+        SCOPED_TRACE(anterior);
+        fs::remove(volumen);
+        if (anterior) {
+            std::ofstream(volumen) << "previous";
+            ::chmod(volumen.c_str(), anterior);
+        }
+        disco(100);
+        std::int16_t discos = 0;
+        EXPECT_TRUE(ficheros.booMostrar(discos, "C:"));
+        EXPECT_EQ(testing_support::modeOf(volumen), 0600u);
+    }
+    ::umask(antes);
+}
+
+// A 1,440 KB disk, volumes of lines of 250 characters (3,000 lines make 756,000 bytes).
+TEST_F(Disquete, ADiskThatHoldsThePreviousVolumeTakesTheNewOneAndTheNextVolumeMeetsAFullDisk) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a small file system is mounted as the administrator";
+    const fs::path unidad = dir.path() / "c";
+    const auto escribir = [&](const std::string& previo) {
+        return testing_support::conSistemaDeFicheros(unidad, 1440, [&] {
+            if (!previo.empty()) std::ofstream(unidad / previo, std::ios::binary) << std::string(756000, 'p');
+            ficheros.m_GestorProgreso = nullptr;
+            dialogs->expectMessage("", ui::Answer::Cancel).anyTimes();
+            std::int16_t discos = 0;
+            std::string texto = ficheros.booMostrar(discos, "C:") ? "true" : "false";
+            for (const auto& caja : dialogs->messages()) texto += "\n" + caja.prompt;
+            for (const auto& nombre : escritos()) texto += "\n" + nombre + " " + std::to_string(fs::file_size(unidad / nombre));
+            return texto;
+        });
+    };
+    // Last run's disk: the new volume replaces the old one.
+    disco(3000);
+    EXPECT_EQ(escribir("RT2006"), "true\nRT2006 756000");
+    // The first volume's disk still in the drive: the second does not fit, and the first stays.
+    disco(5600 + 3000);
+    EXPECT_EQ(escribir(""), "false\nDisco lleno: C:\nRT2006.001 1411200");
+}
+
 TEST_F(Disquete, AFileWithoutEnoughDataIsAnErrorAndIsKept) {
     disco(2, 100);
     dialogs->expectMessage("no tiene datos que grabar").titled("Generar Ficheros");
@@ -337,6 +380,28 @@ TEST_F(DisqueteCompartido, BothAccountsWriteTheVolumeIntoTheSharedDriveInTurn) {
     EXPECT_TRUE(os::readFile(unidad / "RT2006") == segunda);
     EXPECT_EQ(estado(unidad / "RT2006").st_uid, testing_support::CuentaB);
     EXPECT_EQ(testing_support::namesIn(unidad), (std::set<std::string>{"RT2006"}));
+}
+
+// In a drive folder the office shares the volume is open to the group, and to no one else,
+// whatever another account's file at its name allowed.
+TEST_F(DisqueteCompartido, InASharedDriveTheVolumeIsOpenToTheGroupAlone) {
+    disquete(testing_support::CuentaA, 250);
+    ASSERT_EQ(grabarComo(testing_support::CuentaA), "true");
+    EXPECT_EQ(estado(unidad / "RT2006").st_mode & 07777, 0660u);
+    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                          [&] {
+                                              const fs::path puesto = unidad / "RT2006.tmp";
+                                              std::ofstream(puesto) << "planted";
+                                              ::chmod(puesto.c_str(), 0666);
+                                              return std::string(
+                                                  ::rename(puesto.c_str(), (unidad / "RT2006").c_str()) == 0 ? "puesto"
+                                                                                                            : "");
+                                          }),
+              "puesto");
+    disquete(testing_support::CuentaA, 250);
+    ASSERT_EQ(grabarComo(testing_support::CuentaA), "true");
+    EXPECT_EQ(estado(unidad / "RT2006").st_uid, testing_support::CuentaA);
+    EXPECT_EQ(estado(unidad / "RT2006").st_mode & 07777, 0660u);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // runs left, never what a live run makes. The folder's listings are interposed: a run's start
 // lists the folder to find the runs' marks, then again for each mark whose run it takes for
 // ended, before it removes that run's files; the test acts or waits there.
-#include <dirent.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "FolderListings.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
@@ -26,22 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder whose listings are watched, how many began, and what is done before each.
-fs::path watched;
-int listings = 0;
-std::function<void(int listing)> beforeListing;
+fs::path& watched = interposed::folderListings().folder;
+int& listings = interposed::folderListings().count;
+std::function<void(int listing)>& beforeListing = interposed::folderListings().before;
 
 }  // namespace
-
-extern "C" DIR* fdopendir(int fd) noexcept {
-    static const auto call = reinterpret_cast<DIR* (*)(int)>(::dlsym(RTLD_NEXT, "fdopendir"));
-    std::error_code error;
-    if (!watched.empty() && beforeListing && fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error) == watched) {
-        const auto action = std::move(beforeListing);  // the action lists nothing of its own
-        action(++listings);
-        beforeListing = action;
-    }
-    return call(fd);
-}
 
 namespace {
 

@@ -1,0 +1,113 @@
+// What the diskette writer tells when the drive fails as it opens the volume: the file opens in
+// the drive's folder are interposed to fail with the errno of each case.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/Database.h"
+#include "printmodule/support/clsFicherosSalida.h"
+#include "printmodule/support/clsGestorMensajes.h"
+#include "support/FileChecks.h"
+#include "support/ScopedScriptedDialogs.h"
+#include "support/TablaPrueba.h"
+#include "support/TempDir.h"
+#include "support/qt/QtTestApplication.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder whose file opens fail, and the errno they fail with; 0 passes them on.
+fs::path drive;
+int driveError = 0;
+
+int interposedOpen(const char* name, const char* path, int flags, mode_t mode) {
+    if (driveError != 0 && !drive.empty() && fs::path(path).parent_path() == drive) {
+        errno = driveError;
+        return -1;
+    }
+    static const auto open = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
+    static const auto open64 = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open64"));
+    return (std::strcmp(name, "open") == 0 ? open : open64)(path, flags, mode);
+}
+
+mode_t modeArgument(int flags, va_list arguments) {
+    return (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(arguments, unsigned)) : 0;
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeArgument(flags, arguments);
+    va_end(arguments);
+    return interposedOpen("open", path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeArgument(flags, arguments);
+    va_end(arguments);
+    return interposedOpen("open64", path, flags, mode);
+}
+
+namespace {
+
+TEST(DriveFailure, EachFailureOfTheDriveIsToldWithItsMessage) {
+    testing_support::qtApplication();
+    testing_support::TempDir dir;
+    auto base = db::Database::create(dir.file("cat.db"));
+    fixture::crearTabla(*base, "MI_MENSAJES", {"CODIGO", "TIPO", "DES_CAS", "DES_EUS"},
+                        {{"300", "MEN", "Generando disquete", "Disketea sortzen"},
+                         {"305", "MEN", "Disco lleno", "Disko betea"},
+                         {"306", "MEN", "Disco no preparado", "Diskoa ez dago prest"},
+                         {"307", "MEN", "No se encuentra la ruta", "Ez da bidea aurkitu"}});
+    mi::clsGestorMensajes mensajes;
+    ASSERT_TRUE(mensajes.booCargarMensajes(*base, "MI_MENSAJES"));
+    drive = dir.path() / "unidad";
+    fs::create_directory(drive);
+
+    const struct Case {
+        int error;
+        const char* message;
+    } cases[] = {
+        {ENOMEDIUM, "Disco no preparado"},  // no disk in the drive
+        {ENODEV, "Disco no preparado"},
+        {ENXIO, "Disco no preparado"},
+        {EIO, "Disco no preparado"},
+        {ENOSPC, "Disco lleno"},
+        {ENOENT, "No se encuentra la ruta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        testing_support::ScopedScriptedDialogs dialogs;
+        mi::clsFicherosSalida ficheros;
+        ficheros.m_GestorMensajes = &mensajes;
+        ficheros.strFicheroDisco = dir.file("disco.tmp");
+        ficheros.strFicheroSalida = "RT2006";
+        ficheros.strIdioma = "C";
+        {
+            std::ofstream disco(ficheros.strFicheroDisco, std::ios::binary);
+            for (int i = 0; i < 10; ++i) disco << std::string(250, 'x') << "\r\n";
+        }
+        dialogs->expectMessage(std::string(c.message) + ": " + drive.string(), ui::Answer::Cancel)
+            .titled("Generar Ficheros");
+        driveError = c.error;
+        std::int16_t discos = 0;
+        EXPECT_FALSE(ficheros.booMostrar(discos, drive.string()));
+        driveError = 0;
+        EXPECT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_TRUE(testing_support::namesIn(drive).empty());
+    }
+    drive.clear();
+}
+
+}  // namespace
