@@ -32,12 +32,16 @@ protected:
         fs::create_directory(tmp);
         if (const char* v = std::getenv("TMPDIR")) tmpAnterior = v;
         if (const char* v = std::getenv("XDG_RUNTIME_DIR")) runtimeAnterior = v;
+        if (const char* v = std::getenv("XDG_CACHE_HOME")) cacheAnterior = v;
         setenv("TMPDIR", tmp.c_str(), 1);
         unsetenv("XDG_RUNTIME_DIR");
+        // The user's cache folder, the last place before a random name, is on the full disk too.
+        setenv("XDG_CACHE_HOME", (tmp / "cache").c_str(), 1);
     }
     ~TemporalesDiscoLleno() override {
         restaurar("TMPDIR", tmpAnterior);
         restaurar("XDG_RUNTIME_DIR", runtimeAnterior);
+        restaurar("XDG_CACHE_HOME", cacheAnterior);
     }
     static void restaurar(const char* variable, const std::optional<std::string>& valor) {
         if (valor) setenv(variable, valor->c_str(), 1);
@@ -46,7 +50,7 @@ protected:
 
     testing_support::TempDir dir;
     const fs::path tmp = dir.path() / "tmp";
-    std::optional<std::string> tmpAnterior, runtimeAnterior;
+    std::optional<std::string> tmpAnterior, runtimeAnterior, cacheAnterior;
 };
 
 TEST_F(TemporalesDiscoLleno, TheFolderThatIsFullIsNamed) {
