@@ -33,7 +33,9 @@ fs::path muereAlColocarEn;
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto call = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-    if (!muereAlColocarEn.empty() && fs::path(to).parent_path() == muereAlColocarEn) ::kill(::getpid(), SIGKILL);
+    std::error_code e;
+    if (!muereAlColocarEn.empty() && fs::canonical(fs::path(to).parent_path(), e) == muereAlColocarEn)
+        ::kill(::getpid(), SIGKILL);
     return call(from, to);
 }
 
