@@ -18,13 +18,13 @@
 #include <sstream>
 #include <string>
 
-#include "CarpetaTomada.h"
 #include "platform/db/Database.h"
 #include "platform/os/AsideFile.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/tomada/CarpetaTomada.h"
 #include "tools/backup/VentanasPrueba.h"
 #include "tools/backup/clsGestorCopiaSeguridad.h"
 
@@ -157,7 +157,8 @@ protected:
         return testing_support::comoCuenta(cuenta, [&] {
             muereAlColocarEn = muereEn;
             ventanas->alElegirRestaurar = alElegir;
-            copia_test::alTomarCarpeta = alTomarBak;
+            testing_support::carpetaTomada = "_bak";
+            testing_support::alTomarCarpeta = alTomarBak;
             cuadros->expectMessage("").anyTimes();  // every box is told back below
             ventanas->restaurar = archivo.string();
             auto g = gestor();

@@ -1,5 +1,5 @@
-// Interposed: once the restore has taken its "_bak" folder (looked at it by name, or opened it
-// relative to the work folder), a test can act before the restore goes on.
+#include "support/tomada/CarpetaTomada.h"
+
 #include <dlfcn.h>
 #include <stdarg.h>
 #include <sys/stat.h>
@@ -7,22 +7,23 @@
 
 #include <string_view>
 
-#include "CarpetaTomada.h"
+namespace testing_support {
+std::string carpetaTomada;
+std::function<void()> alTomarCarpeta;
+}  // namespace testing_support
 
 namespace {
 
-void avisar(std::string_view nombre) {
-    if (!nombre.ends_with(copia_test::NombreTomado) || !copia_test::alTomarCarpeta) return;
-    const auto accion = std::move(copia_test::alTomarCarpeta);
-    copia_test::alTomarCarpeta = nullptr;
+void avisar(std::string_view ruta) {
+    using testing_support::alTomarCarpeta;
+    const std::string_view nombre = ruta.substr(ruta.rfind('/') + 1);
+    if (!alTomarCarpeta || nombre != testing_support::carpetaTomada) return;
+    const auto accion = std::move(alTomarCarpeta);
+    alTomarCarpeta = nullptr;
     accion();
 }
 
 }  // namespace
-
-namespace copia_test {
-std::function<void()> alTomarCarpeta;
-}
 
 extern "C" int lstat(const char* path, struct stat* info) noexcept {
     static const auto call = reinterpret_cast<int (*)(const char*, struct stat*)>(::dlsym(RTLD_NEXT, "lstat"));
