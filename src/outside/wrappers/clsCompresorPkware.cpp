@@ -1,5 +1,6 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 
+#include <filesystem>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "platform/compress/Dcl.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 
@@ -55,10 +57,12 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny,
                                      std::uint64_t maxBytes) const {
-    return atrapado([&] {
+    causa_.clear();
+    const std::filesystem::path destino(os::nativePath(sDestiny));
+    try {
         const std::string entrada = os::readFile(os::nativePath(sSource));
         // Written as it expands: the user's data, readable by the owner only and forced to the disk.
-        os::AsideFile salida(os::nativePath(sDestiny), true);
+        os::AsideFile salida(destino, true);
         compress::explode(
             std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()),
             [&](std::span<const std::uint8_t> trozo) {
@@ -66,7 +70,19 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
             },
             maxBytes);
         salida.replaceTarget();
-    });
+        return true;
+    } catch (const compress::DclError&) {
+        return false;  // a damaged stream: the caller says so
+    } catch (const vb::Error& e) {
+        // The folder as the system names it now, also when it was reached through a handle.
+        std::error_code error;
+        const std::filesystem::path carpeta = std::filesystem::canonical(destino.parent_path(), error);
+        causa_ = os::descriptionAt(e, error ? destino.parent_path() : carpeta);
+        return false;
+    } catch (...) {
+        ui::msgBox(ui::describeCurrentException(), ui::style::OKOnly);
+        return false;
+    }
 }
 
 }  // namespace wrappers

@@ -15,9 +15,16 @@ public:
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny) const;
     // The same, refusing a stream that expands past `maxBytes` at its first byte beyond them.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes) const;
+    // Why the last extraction failed, when the file could not be read or written: the
+    // runtime's text, with the folder where a full disk stopped it ("Disco lleno: <folder>");
+    // empty after one that worked or a damaged stream.
+    const std::string& strCausa() const { return causa_; }
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
     // The same compression of bytes already in memory.
     std::vector<std::uint8_t> PKWCompress(std::span<const std::uint8_t> datos) const;
+
+private:
+    mutable std::string causa_;
 };
 
 }  // namespace wrappers

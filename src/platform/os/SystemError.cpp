@@ -31,4 +31,12 @@ void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool
     vb::raise(number, vb::runtimeErrorText(number) + ": " + where.string());
 }
 
+std::string descriptionAt(const vb::Error& error, const std::filesystem::path& where) {
+    const long number = error.number();
+    const bool placeless = error.description() == vb::runtimeErrorText(number);
+    if (placeless && (number == vb::err::DiskFull || number == vb::err::DeviceIO))
+        return error.description() + ": " + where.string();
+    return error.description();
+}
+
 }  // namespace os

@@ -193,10 +193,13 @@ bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, cons
 bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& base) {
     const auto problema = db::checkDatabase(os::nativePath(base));
     if (!problema) return true;
-    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" +
-              problema->description(),
-          "QVD");
+    avisoDescompresion(problema->description());
     return false;
+}
+
+void clsGestorCopiaSeguridad::avisoDescompresion(const std::string& causa) const {
+    const std::string fijo = texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu");
+    aviso(causa.empty() ? fijo : fijo + "\r\n" + causa, "QVD");
 }
 
 bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, const Cabecera& cabecera,
@@ -204,9 +207,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, co
     return ui::trappedBool("Aceptar Contenido", [&] {
         Temporal base{strTemporal()};
         // Extracted straight into the temporary file: there is nothing of the user's to keep.
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, base.ruta, tamañoOriginal(cabecera)) ||
+        const wrappers::clsCompresorPkware compresor;
+        if (!compresor.bPKWExtract(miembro, base.ruta, tamañoOriginal(cabecera)) ||
             std::filesystem::file_size(base.ruta) != tamañoOriginal(cabecera)) {
-            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            avisoDescompresion(compresor.strCausa());
             dañada = true;
             return false;
         }
@@ -266,10 +270,10 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const Carpetas& carpetas, c
         if (destino.holdsPlainFile(nombre) && !booGuardarCopiaBAK(carpetas.trabajo, destino, nombre)) return false;
         // Stopped at the first byte past the size the header records; written aside in the
         // folder held open and renamed over whatever stands at the name, never through it.
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, destino.handlePathOf(nombre).string(),
-                                                        tamañoOriginal(cabecera)) ||
+        const wrappers::clsCompresorPkware compresor;
+        if (!compresor.bPKWExtract(miembro, destino.handlePathOf(nombre).string(), tamañoOriginal(cabecera)) ||
             tamañoEn(destino, nombre) != static_cast<std::intmax_t>(tamañoOriginal(cabecera))) {
-            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            avisoDescompresion(compresor.strCausa());
             return false;
         }
         return true;

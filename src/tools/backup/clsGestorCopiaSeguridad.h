@@ -73,6 +73,8 @@ private:
     // The engine's check of an expanded database; a damaged one is refused with the
     // decompression message.
     bool booBaseIntegra(const std::string& base);
+    // The decompression message, with its cause on a second line when there is one.
+    void avisoDescompresion(const std::string& causa) const;
     std::string strTemporal();
     // Copies the plain file `fichero` of `carpeta` into "_bak" below the work folder as
     // <first member><n>.BAK, a name where nothing stands, after clearing what killed runs left

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/os/AsideFile.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
@@ -157,6 +158,7 @@ protected:
         return testing_support::comoCuenta(cuenta, [&] {
             muereAlColocarEn = muereEn;
             ventanas->alElegirRestaurar = alElegir;
+            if (!discoLlenoEn.empty()) setenv(fallo.c_str(), discoLlenoEn.c_str(), 1);
             testing_support::carpetaTomada = "_bak";
             testing_support::alTomarCarpeta = alTomarBak;
             cuadros->expectMessage("").anyTimes();  // every box is told back below
@@ -172,6 +174,8 @@ protected:
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
+    fs::path discoLlenoEn;  // the writes below it fail as on a full disk
+    std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
     fs::path trabajo = dir.path() / "Trabajo";
     fs::path base = trabajo / "RERARI06.MDB";
@@ -305,6 +309,32 @@ TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
     EXPECT_EQ(visto, "hecho");
     comprobar(visto);
     EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
+}
+
+// Mends: a restore that meets a full disk says so, naming the full folder under its fixed
+// text, fails, and leaves the current database whole and in place; a failing device is still
+// told as one.
+TEST_F(RestauracionCompartida, AFullDiskIsToldWithItsFolderAndTheCurrentDatabaseStays) {
+    struct Caso {
+        const char* fallo;
+        fs::path lleno;
+        std::string dicho;
+    };
+    const std::string descomprimir = "QVD: No se ha podido descomprimir el fichero\r\n";
+    for (const Caso& caso :
+         {Caso{"TELVO_DISCO_LLENO", trabajo, descomprimir + "Disco lleno: " + (trabajo / "_TmpCs").string()},
+          Caso{"TELVO_DISCO_LLENO", bak, "Error: Disco lleno: " + bak.string()},
+          Caso{"TELVO_FALLAR_ESCRITURAS", trabajo,
+               descomprimir + "Error de E/S en el dispositivo: " + (trabajo / "_TmpCs").string()}}) {
+        SCOPED_TRACE(std::string(caso.fallo) + " " + caso.lleno.string());
+        fallo = caso.fallo;
+        discoLlenoEn = caso.lleno;
+        const std::string visto = restaurarComo(CuentaA);
+        EXPECT_EQ(visto.rfind("fallo\n", 0), 0u) << visto;
+        EXPECT_NE(visto.find(caso.dicho), std::string::npos) << visto;
+        EXPECT_FALSE(db::checkDatabase(base)) << "the current database whole";
+        EXPECT_EQ(nombre(base), "ACTUAL");
+    }
 }
 
 }  // namespace
