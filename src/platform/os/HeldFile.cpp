@@ -176,8 +176,6 @@ bool removeIfNotHeldAt(int folder, const std::string& name) {
 
 bool isHeld(const std::filesystem::path& path) { return isHeldAt(AT_FDCWD, path.string()); }
 
-bool isHeld(const OpenFolder& folder, std::string_view name) { return isHeldAt(folder.descriptor(), std::string(name)); }
-
 bool removeIfNotHeld(const std::filesystem::path& path) { return removeIfNotHeldAt(AT_FDCWD, path.string()); }
 
 bool removeIfNotHeld(const OpenFolder& folder, std::string_view name) {

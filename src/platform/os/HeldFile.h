@@ -72,10 +72,10 @@ private:
 // the name but cannot be opened, or is not a plain file (a link, a FIFO), counts as held:
 // nothing shows it is free. Never follows a link, never waits.
 bool isHeld(const std::filesystem::path& path);
-bool isHeld(const OpenFolder& folder, std::string_view name);
 // Removes the file unless it is held; false when held, not a plain file or not removable (an
 // absent file counts as removed).
 bool removeIfNotHeld(const std::filesystem::path& path);
+// The same for the file `name` of the folder held open.
 bool removeIfNotHeld(const OpenFolder& folder, std::string_view name);
 
 }  // namespace os
