@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/UTL_STR.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
@@ -337,38 +338,62 @@ void BorrarCarpeta(std::string_view ruta) {
     if (!texto.empty()) ::rmdir(texto.c_str());
 }
 
+namespace {
+
+// Deletes the plain files and links of the folder open at `fd` (named `ruta` in messages),
+// each through that folder, never through a link put in its place meanwhile; `fd` stays open.
+void vaciarAbierta(int fd, const std::string& ruta) {
+    const int propia = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* lectura = propia < 0 ? nullptr : ::fdopendir(propia);
+    if (!lectura) {
+        const int error = errno;
+        if (propia >= 0) ::close(propia);
+        os::raiseSystemErrorAt(error, ruta, true);
+    }
+    std::unique_ptr<DIR, int (*)(DIR*)> abierta(lectura, ::closedir);
+    std::vector<std::string> nombres;
+    while (const dirent* entrada = ::readdir(lectura))
+        if (entrada->d_name[0] != '.') nombres.emplace_back(entrada->d_name);  // hidden ones stay
+    std::sort(nombres.begin(), nombres.end());
+    for (const std::string& nombre : nombres) {
+        struct stat estado {};
+        if (::fstatat(fd, nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) continue;
+            os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
+        }
+        if (!S_ISREG(estado.st_mode) && !S_ISLNK(estado.st_mode)) continue;
+        if (::unlinkat(fd, nombre.c_str(), 0) != 0 && errno != ENOENT)
+            os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
+    }
+}
+
+}  // namespace
+
 void VaciarCarpeta(std::string_view carpeta) {
     try {
         const std::string ruta = normalizada(carpeta);
-        // Opened as the folder it is: a link at its name is not followed, and each entry is
-        // removed through that folder, never through a link put in its place meanwhile.
+        // Opened as the folder it is: a link at its name is not followed.
         const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ELOOP || errno == ENOTDIR)
                 vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + ruta);
             os::raiseSystemErrorAt(errno, ruta, true);
         }
-        DIR* lectura = ::fdopendir(fd);
-        if (!lectura) {
-            const int error = errno;
+        try {
+            vaciarAbierta(fd, ruta);
+        } catch (...) {
             ::close(fd);
-            os::raiseSystemErrorAt(error, ruta, true);
+            throw;
         }
-        std::unique_ptr<DIR, int (*)(DIR*)> abierta(lectura, ::closedir);
-        std::vector<std::string> nombres;
-        while (const dirent* entrada = ::readdir(lectura))
-            if (entrada->d_name[0] != '.') nombres.emplace_back(entrada->d_name);  // hidden ones stay
-        std::sort(nombres.begin(), nombres.end());
-        for (const std::string& nombre : nombres) {
-            struct stat estado {};
-            if (::fstatat(fd, nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno == ENOENT) continue;
-                os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
-            }
-            if (!S_ISREG(estado.st_mode) && !S_ISLNK(estado.st_mode)) continue;
-            if (::unlinkat(fd, nombre.c_str(), 0) != 0 && errno != ENOENT)
-                os::raiseSystemErrorAt(errno, strComponerRuta(ruta, nombre));
-        }
+        ::close(fd);
+    } catch (...) {
+        mostrarFallo("Vaciar Carpeta");
+    }
+}
+
+void VaciarCarpeta(const os::OpenFolder& carpeta) {
+    try {
+        vaciarAbierta(carpeta.descriptor(), carpeta.path().string());
     } catch (...) {
         mostrarFallo("Vaciar Carpeta");
     }

@@ -8,6 +8,10 @@
 
 #include "platform/vb/Collection.h"
 
+namespace os {
+class OpenFolder;
+}
+
 namespace UTL_FIC {
 
 // A new empty file with a unique name in the user's temporary folder, named after the first
@@ -74,6 +78,8 @@ void BorrarCarpeta(std::string_view ruta);  // removes the folder when it is emp
 // removed as a link, and one standing at the folder's own name is refused. Stops, after its
 // message naming the path, at one that cannot go.
 void VaciarCarpeta(std::string_view carpeta);
+// The same for the folder held open, whatever its name is now.
+void VaciarCarpeta(const os::OpenFolder& carpeta);
 // The path as the engine names it in SQL text (there is no short form here): the path when
 // it exists, the empty text otherwise.
 std::string strRutaCorta(std::string_view ruta);

@@ -11,8 +11,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/SidecarLock.h"
 #include "platform/os/HeldFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
-#include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -72,9 +72,13 @@ bool clsGestorRed::booActivo() const { return !habilitado_ || marcador_ != nullp
 bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
     p_strCarpetaUsuarios = vb::Trim(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.empty()) carpetaUsuarios_ = p_strCarpetaUsuarios;
-    // Only a folder standing there is taken, never a link or a file put at its name.
+    // Only a folder standing there is taken, never a link or a file put at its name, and the
+    // markers are made in the folder taken, whatever is put at its name later.
+    usuarios_.reset();
     try {
-        os::takeFolder(os::nativePath(carpetaUsuarios_));
+        const std::filesystem::path ruta(os::nativePath(carpetaUsuarios_));
+        const os::OpenFolder padre(ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path("."));
+        usuarios_ = std::make_unique<os::OpenFolder>(padre.take(ruta.filename().string()));
     } catch (const vb::Error& e) {
         if (habilitado_) {
             AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(e.number()));
@@ -93,11 +97,11 @@ bool clsGestorRed::booRegistrar() {
         return true;
     }
     return ui::trappedBool("Crear Usuario", [&] {
-        if (!UTL_FIC::booExisteCarpeta(carpetaUsuarios_)) return false;
+        if (!usuarios_) return false;
         for (int numero = 1; numero <= MaximoPuestos; ++numero) {
             const std::string nombre = nombreMarcador(numero);
             auto marcador = std::make_unique<os::HeldFile>();
-            switch (marcador->tryHold(os::nativePath(UTL_FIC::strComponerRuta(carpetaUsuarios_, nombre)))) {
+            switch (marcador->tryHold(*usuarios_, nombre)) {
             case os::HeldFile::Outcome::Held:
                 marcador_ = std::move(marcador);
                 usuario_ = nombre;
@@ -216,7 +220,7 @@ bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string
 
 bool clsGestorRed::booEnEjecucion(const std::string& p_strUsuario) {
     // A held marker cannot be removed: its workstation is running.
-    if (!os::removeIfNotHeld(os::nativePath(UTL_FIC::strComponerRuta(carpetaUsuarios_, p_strUsuario)))) return true;
+    if (!usuarios_ || !os::removeIfNotHeld(*usuarios_, p_strUsuario)) return true;
     BorrarBloqueosUsuario(p_strUsuario);
     return false;
 }

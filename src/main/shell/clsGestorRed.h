@@ -14,6 +14,7 @@ class Database;
 }
 namespace os {
 class HeldFile;
+class OpenFolder;
 }
 
 class clsGestorRed {
@@ -60,6 +61,7 @@ private:
     std::string ficheroConfiguracion_;
     std::string carpetaUsuarios_;
     std::string usuario_;
+    std::unique_ptr<os::OpenFolder> usuarios_;  // the users folder, held open once taken
     std::unique_ptr<os::HeldFile> marcador_;
     std::unique_ptr<db::Database> base_;
     // The locks this workstation holds (object, value), so that a reconnect keeps them.

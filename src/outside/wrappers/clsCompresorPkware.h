@@ -16,7 +16,8 @@ public:
     // The same, refusing a stream that expands past `maxBytes` at its first byte beyond them.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes) const;
     // The same, giving in `causa` the description of the error that kept it from reading the
-    // source or writing the destination; empty for a stream that is not a valid one.
+    // source or writing the destination, with the folder where a full disk or a failed device
+    // stopped it ("Disco lleno: <folder>"); empty for a stream that is not a valid one.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes,
                      std::string& causa) const;
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;

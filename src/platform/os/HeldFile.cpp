@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -16,11 +17,6 @@ namespace os {
 
 namespace {
 
-// The descriptor is never inherited: a started program must not keep the lock alive.
-int openForLock(const std::filesystem::path& path, int flags, mode_t mode = 0666) {
-    return ::open(path.c_str(), flags | O_CLOEXEC, mode);
-}
-
 int lockNow(int fd, int operation) {
     int result;
     do result = ::flock(fd, operation | LOCK_NB);
@@ -28,12 +24,12 @@ int lockNow(int fd, int operation) {
     return result;
 }
 
-// Whether the descriptor is still the file the path names (a remover may have unlinked it
+// Whether the descriptor is still the file the name stands for (a remover may have unlinked it
 // between our open and our lock).
-bool namesLockedFile(int fd, const std::filesystem::path& path) {
+bool namesLockedFile(int fd, int folder, const std::string& name) {
     struct stat locked {}, named {};
-    return ::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
-           locked.st_dev == named.st_dev;
+    return ::fstat(fd, &locked) == 0 && ::fstatat(folder, name.c_str(), &named, 0) == 0 &&
+           locked.st_ino == named.st_ino && locked.st_dev == named.st_dev;
 }
 
 }  // namespace
@@ -49,9 +45,10 @@ HeldFile::HeldFile(const std::filesystem::path& path) {
 HeldFile::Outcome HeldFile::tryHoldOwnerOnly(const std::filesystem::path& path) {
     release();
     for (;;) {
-        const int fd = openForLock(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-        if (fd < 0) return openFailed(path);
-        if (const auto outcome = lockOpened(fd, path, true)) return *outcome;
+        // The descriptor is never inherited: a started program must not keep the lock alive.
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return openFailed(AT_FDCWD, path.string());
+        if (const auto outcome = lockOpened(fd, AT_FDCWD, path.string(), path, true)) return *outcome;
     }
 }
 
@@ -59,33 +56,45 @@ HeldFile::Outcome HeldFile::tryHold(const std::filesystem::path& path) {
     release();
     for (;;) {
         const int fd = openLockFile(path);
-        if (fd < 0) return openFailed(path);
-        if (const auto outcome = lockOpened(fd, path, false)) return *outcome;
+        if (fd < 0) return openFailed(AT_FDCWD, path.string());
+        if (const auto outcome = lockOpened(fd, AT_FDCWD, path.string(), path, false)) return *outcome;
     }
 }
 
-// An open of `path` that failed with errno: something standing at the name that is not ours to
-// open (another account's file, a link) means the name is taken; a name whose state cannot be
-// looked at either (a folder that may not be searched) is the folder's failure.
-HeldFile::Outcome HeldFile::openFailed(const std::filesystem::path& path) {
+HeldFile::Outcome HeldFile::tryHold(const OpenFolder& folder, std::string_view name) {
+    release();
+    const std::string entry(name);
+    for (;;) {
+        const int fd = openLockFile(folder.descriptor(), entry);
+        if (fd < 0) return openFailed(folder.descriptor(), entry);
+        if (const auto outcome = lockOpened(fd, folder.descriptor(), entry, folder.shownPathOf(name), false))
+            return *outcome;
+    }
+}
+
+// An open of the name that failed with errno: something standing at the name that is not ours
+// to open (another account's file, a link) means the name is taken; a name whose state cannot
+// be looked at either (a folder that may not be searched) is the folder's failure.
+HeldFile::Outcome HeldFile::openFailed(int folder, const std::string& name) {
     openError_ = errno;
     if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP) return Outcome::CannotOpen;
     struct stat standing {};
-    if (::lstat(path.c_str(), &standing) == 0) return Outcome::HeldByAnother;
+    if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) return Outcome::HeldByAnother;
     if (errno != ENOENT) openError_ = errno;
     return Outcome::CannotOpen;
 }
 
 // The lock on a file just opened; nothing when the name no longer stands for it (a remover
 // unlinked it between the open and the lock) and the file that stands there now is to be tried.
-std::optional<HeldFile::Outcome> HeldFile::lockOpened(int fd, const std::filesystem::path& path, bool empty) {
+std::optional<HeldFile::Outcome> HeldFile::lockOpened(int fd, int folder, const std::string& name,
+                                                      const std::filesystem::path& shown, bool empty) {
     if (lockNow(fd, LOCK_EX) != 0) {
         const int lockError = errno;
         ::close(fd);
         openError_ = lockError;
         return lockError == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::CannotOpen;
     }
-    if (!namesLockedFile(fd, path)) {
+    if (!namesLockedFile(fd, folder, name)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -94,8 +103,17 @@ std::optional<HeldFile::Outcome> HeldFile::lockOpened(int fd, const std::filesys
         ::close(fd);
         return Outcome::CannotOpen;
     }
+    // The folder is kept open with the file, so that the file is removed from it and no other.
+    const int kept = folder == AT_FDCWD ? AT_FDCWD : ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (kept == -1) {
+        openError_ = errno;
+        ::close(fd);
+        return Outcome::CannotOpen;
+    }
     fd_ = fd;
-    path_ = path;
+    folder_ = kept;
+    name_ = name;
+    path_ = shown;
     return Outcome::Held;
 }
 
@@ -103,7 +121,7 @@ HeldFile::~HeldFile() { release(); }
 
 void HeldFile::removeAndRelease() {
     if (fd_ < 0) return;
-    if (namesLockedFile(fd_, path_)) ::unlink(path_.c_str());
+    if (namesLockedFile(fd_, folder_, name_)) ::unlinkat(folder_, name_.c_str(), 0);
     release();
 }
 
@@ -111,6 +129,8 @@ void HeldFile::release() {
     if (fd_ < 0) return;
     ::close(fd_);  // drops the lock
     fd_ = -1;
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = AT_FDCWD;
 }
 
 namespace {
@@ -118,8 +138,8 @@ namespace {
 // A file left by another run, opened to be checked: only a plain file, never through a link,
 // and never waiting (a FIFO put at the name would block the open). -1 with errno set, ENOENT
 // when there is nothing at the name, EINVAL when what stands there is not a plain file.
-int openLeftFile(const std::filesystem::path& path) {
-    const int fd = openForLock(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+int openLeftFile(int folder, const std::string& name) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -130,10 +150,8 @@ int openLeftFile(const std::filesystem::path& path) {
     return fd;
 }
 
-}  // namespace
-
-bool isHeld(const std::filesystem::path& path) {
-    const int fd = openLeftFile(path);
+bool isHeldAt(int folder, const std::string& name) {
+    const int fd = openLeftFile(folder, name);
     if (fd < 0) return errno != ENOENT;  // absent: nobody holds it; unreadable: cannot tell it is free
     // A shared lock conflicts only with an owner's exclusive one, so two checkers never
     // see each other as owners.
@@ -142,16 +160,26 @@ bool isHeld(const std::filesystem::path& path) {
     return held;
 }
 
-bool removeIfNotHeld(const std::filesystem::path& path) {
-    const int fd = openLeftFile(path);
+bool removeIfNotHeldAt(int folder, const std::string& name) {
+    const int fd = openLeftFile(folder, name);
     if (fd < 0) return errno == ENOENT;  // already gone
     bool removed = false;
     if (lockNow(fd, LOCK_EX) == 0) {
         // Remove only the file that was locked, not one that replaced it meanwhile.
-        if (namesLockedFile(fd, path)) removed = ::unlink(path.c_str()) == 0;
+        if (namesLockedFile(fd, folder, name)) removed = ::unlinkat(folder, name.c_str(), 0) == 0;
     }
     ::close(fd);
     return removed;
+}
+
+}  // namespace
+
+bool isHeld(const std::filesystem::path& path) { return isHeldAt(AT_FDCWD, path.string()); }
+
+bool removeIfNotHeld(const std::filesystem::path& path) { return removeIfNotHeldAt(AT_FDCWD, path.string()); }
+
+bool removeIfNotHeld(const OpenFolder& folder, std::string_view name) {
+    return removeIfNotHeldAt(folder.descriptor(), std::string(name));
 }
 
 }  // namespace os

@@ -2,10 +2,16 @@
 // A file held by its owner for as long as the owner runs (workstation markers, reserved
 // names): the owner keeps an exclusive lock on it; "is the owner still running" is "can the
 // lock be taken".
+#include <fcntl.h>
+
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace os {
+
+class OpenFolder;
 
 class HeldFile {
 public:
@@ -36,6 +42,9 @@ public:
     // never followed, and the file is not emptied. Whatever this object held before is
     // released first.
     Outcome tryHold(const std::filesystem::path& path);
+    // The same for the file `name` of the folder held open: made, locked, checked and removed
+    // there, whatever happens meanwhile to the folder's own name.
+    Outcome tryHold(const OpenFolder& folder, std::string_view name);
     // The errno of the last hold that came to CannotOpen.
     int openError() const { return openError_; }
 
@@ -48,11 +57,14 @@ public:
     void removeAndRelease();
 
 private:
-    Outcome openFailed(const std::filesystem::path& path);
-    std::optional<Outcome> lockOpened(int fd, const std::filesystem::path& path, bool empty);
+    Outcome openFailed(int folder, const std::string& name);
+    std::optional<Outcome> lockOpened(int fd, int folder, const std::string& name, const std::filesystem::path& shown,
+                                      bool empty);
 
-    std::filesystem::path path_;
+    std::filesystem::path path_;  // for messages
     int fd_ = -1;
+    int folder_ = AT_FDCWD;       // the folder the name is in: a descriptor of its own, or the current folder
+    std::string name_;
     int openError_ = 0;
 };
 
@@ -63,5 +75,7 @@ bool isHeld(const std::filesystem::path& path);
 // Removes the file unless it is held; false when held, not a plain file or not removable (an
 // absent file counts as removed).
 bool removeIfNotHeld(const std::filesystem::path& path);
+// The same for the file `name` of the folder held open.
+bool removeIfNotHeld(const OpenFolder& folder, std::string_view name);
 
 }  // namespace os

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-[[noreturn]] void raiseNotAFolder(const std::filesystem::path& path) {
+// 75 naming the path: what stands there is not what was looked for (a link, a FIFO...).
+[[noreturn]] void raiseWrongKind(const std::filesystem::path& path) {
     vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
 }
 
@@ -58,7 +59,7 @@ OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
     const int fd = ::openat(fd_, entry.c_str(), FolderFlags | O_NOFOLLOW);
     if (fd < 0) {
         // ELOOP: a link at the name; ENOTDIR: a file or anything else.
-        if (errno == ELOOP || errno == ENOTDIR) raiseNotAFolder(shown);
+        if (errno == ELOOP || errno == ENOTDIR) raiseWrongKind(shown);
         raiseSystemErrorAt(errno, shown, true);
     }
     if (made) shareWithFolderGroup(fd, fd_);
@@ -77,8 +78,40 @@ std::filesystem::path OpenFolder::realPath() const {
 
 std::filesystem::path OpenFolder::realPathOf(std::string_view name) const { return realPath() / std::string(name); }
 
-std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const {
-    return std::filesystem::path("/proc/self/fd/" + std::to_string(fd_)) / std::string(name);
+std::filesystem::path OpenFolder::handlePath() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const { return handlePath() / std::string(name); }
+
+bool OpenFolder::holdsPlainFile(std::string_view name) const {
+    struct stat info {};
+    return ::fstatat(fd_, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+}
+
+bool OpenFolder::holdsName(std::string_view name) const {
+    struct stat info {};
+    return ::fstatat(fd_, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int OpenFolder::openPlainFile(std::string_view name) const {
+    const std::filesystem::path shown = shownPathOf(name);
+    const int fd = ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) raiseWrongKind(shown);
+        raiseSystemErrorAt(errno, shown);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        raiseWrongKind(shown);
+    }
+    return fd;
+}
+
+bool OpenFolder::standsAt(const OpenFolder& parent, std::string_view name) const {
+    struct stat held {}, named {};
+    return ::fstat(fd_, &held) == 0 &&
+           ::fstatat(parent.fd_, std::string(name).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(named.st_mode) && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace os

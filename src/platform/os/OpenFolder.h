@@ -39,8 +39,21 @@ public:
     // A path that reaches `name` through the open folder itself (/proc/self/fd/<n>/<name>),
     // whatever happens meanwhile to the folder's own name; open it with O_NOFOLLOW.
     std::filesystem::path handlePathOf(std::string_view name) const;
+    // The open folder itself as a path (/proc/self/fd/<n>), for code that lists or cleans it.
+    std::filesystem::path handlePath() const;
     // path() joined with `name`, for messages.
     std::filesystem::path shownPathOf(std::string_view name) const { return path_ / std::string(name); }
+
+    // Whether a plain file stands at `name`, looked at without following a link.
+    bool holdsPlainFile(std::string_view name) const;
+    // Whether anything stands at `name`, a link included.
+    bool holdsName(std::string_view name) const;
+    // The plain file `name` opened for reading, never through a link and never waiting on a
+    // FIFO put there; the caller closes it. Raises vb::Error naming the path (53 missing, 75
+    // a link or something other than a plain file).
+    int openPlainFile(std::string_view name) const;
+    // Whether the folder is the same as the one that stands at `name` in `parent`.
+    bool standsAt(const OpenFolder& parent, std::string_view name) const;
 
 private:
     OpenFolder(int fd, std::filesystem::path path) : path_(std::move(path)), fd_(fd) {}

@@ -234,7 +234,9 @@ PrivateFolder windowsFolderKind() {
 // left. So the folders of ours that stand at the fixed names are looked for first, in that
 // order, and only then are names made, in the same order: a fallback stays the folder after the
 // other account's name is gone, and mkdir lets one of the programs started together make a name
-// that the others take. (While the user's own name is ours no fallback is made, so that name is
+// that the others take. The cache folder lies outside the temporary folder and outlives it, so
+// it is taken only where no fixed name can be ours: a temporary folder of the user's own choice
+// is never passed over for it. (While the user's own name is ours no fallback is made, so that name is
 // looked at first.) The temporary folder is listed only where every fixed name is another
 // account's and the cache folder cannot be used; only the random names can part programs
 // started together, and programs started by a program take its folder. The one failure left is
@@ -245,7 +247,6 @@ fs::path workOutTemporaryFolder(const fs::path& base, const PrivateFolder& kind,
     if (!runtime.empty() && takeIfOurs(runtime)) return runtime;
     for (int number = 1; number <= FixedFallbacks; ++number)
         if (takeIfOurs(fixedFallback(base, kind.name, number))) return fixedFallback(base, kind.name, number);
-    if (const fs::path cache = cacheFolder(kind.cacheName, false); !cache.empty() && takeIfOurs(cache)) return cache;
 
     if (makeOurs(primary)) return primary;
     if (!runtime.empty() && makeOurs(runtime)) return runtime;

@@ -86,23 +86,35 @@ void takeFolder(const std::filesystem::path& path) {
         vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
 }
 
-int openLockFile(const std::filesystem::path& path) {
+namespace {
+
+template <class Share>
+int openLockFileAt(int folder, const char* name, Share&& share) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int made = ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (made >= 0) {
-            shareWithFolderGroup(made, folderOf(path));
+            share(made);
             return made;
         }
         if (errno != EEXIST) return -1;
         // Never waiting on a FIFO put at the name.
-        int opened = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (opened < 0 && errno == EACCES)
-            opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int opened = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0 && errno == EACCES) opened = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (opened >= 0 || errno != ENOENT) return opened;
         // Removed by its last holder between the two opens: made anew.
     }
     errno = EAGAIN;
     return -1;
+}
+
+}  // namespace
+
+int openLockFile(const std::filesystem::path& path) {
+    return openLockFileAt(AT_FDCWD, path.c_str(), [&](int made) { shareWithFolderGroup(made, folderOf(path)); });
+}
+
+int openLockFile(int folderFd, const std::string& name) {
+    return openLockFileAt(folderFd, name.c_str(), [&](int made) { shareWithFolderGroup(made, folderFd); });
 }
 
 }  // namespace os

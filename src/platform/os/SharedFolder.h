@@ -5,6 +5,7 @@
 // is group-writable, neither sticky nor world-writable, and is of a group this process belongs
 // to; what is made there carries the folder's group. Anywhere else the umask's modes stand.
 #include <filesystem>
+#include <string>
 
 namespace os {
 
@@ -27,5 +28,7 @@ void takeFolder(const std::filesystem::path& path);
 // access); never through a link, never waiting on what stands there, never inherited. -1 with
 // errno set when it cannot be opened (ENOENT: no such folder).
 int openLockFile(const std::filesystem::path& path);
+// The same for the file `name` of the folder held open at `folderFd`.
+int openLockFile(int folderFd, const std::string& name);
 
 }  // namespace os

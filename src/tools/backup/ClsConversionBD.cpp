@@ -1,14 +1,18 @@
 #include "tools/backup/ClsConversionBD.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 
 #include "common/UTL_FIC.h"
 #include "platform/db/Database.h"
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
+#include "tools/backup/UtilidadesFicheros.h"
 
 namespace copia {
 
@@ -37,14 +41,28 @@ void asentarDiario(const fs::path& base) {
     }
 }
 
+// The folder of the path, held open, and the name in it.
+std::pair<os::OpenFolder, std::string> enCarpeta(const std::string& ruta) {
+    const fs::path camino(os::nativePath(ruta));
+    return {os::OpenFolder(camino.has_parent_path() ? camino.parent_path() : fs::path(".")), camino.filename().string()};
+}
+
 }  // namespace
 
 bool booReemplazarBaseDatos(const std::string& origen, const std::string& destino) {
     return ui::trappedBool("Reemplazar base de datos", [&] {
-        const fs::path rutaDestino(os::nativePath(destino));
-        asentarDiario(rutaDestino);
+        const auto [carpetaOrigen, nombreOrigen] = enCarpeta(origen);
+        const auto [carpetaDestino, nombreDestino] = enCarpeta(destino);
+        return booReemplazarBaseDatos(carpetaOrigen, nombreOrigen, carpetaDestino, nombreDestino);
+    });
+}
+
+bool booReemplazarBaseDatos(const os::OpenFolder& carpetaOrigen, const std::string& origen,
+                            const os::OpenFolder& carpetaDestino, const std::string& destino) {
+    return ui::trappedBool("Reemplazar base de datos", [&] {
+        asentarDiario(carpetaDestino.realPathOf(destino));
         // The copy takes the current file's permissions: the other accounts of a shared folder keep their access.
-        return UTL_FIC::booCopiarFichero(origen, destino);
+        return UTL_FIC::booCopiarFichero(carpetaOrigen, origen, carpetaDestino, destino);
     });
 }
 
@@ -82,24 +100,45 @@ bool ClsConversionBD::booTranspasarDatos(const std::string& p_strBD_Origen, cons
         return false;
     }
     return ui::trappedBool("Transpasar Datos", [&] {
-        if (lngVersionBD(p_strBD_Origen) == lngVersionBD(p_strBD_Destino))
-            return booReemplazarBaseDatos(p_strBD_Origen, p_strBD_Destino);
-        if (!booComprobarTablas(p_strBD_Destino)) return false;
-        const fs::path destino(os::nativePath(p_strBD_Destino));
-        asentarDiario(destino);
+        const auto [carpetaOrigen, nombreOrigen] = enCarpeta(p_strBD_Origen);
+        const auto [carpetaDestino, nombreDestino] = enCarpeta(p_strBD_Destino);
+        return booTranspasarDatos(carpetaOrigen, nombreOrigen, carpetaDestino, nombreDestino);
+    });
+}
+
+bool ClsConversionBD::booTranspasarDatos(const os::OpenFolder& carpetaOrigen, const std::string& origen,
+                                         const os::OpenFolder& carpetaDestino, const std::string& destino) {
+    return ui::trappedBool("Transpasar Datos", [&] {
+        // The engine is given the folders' real paths; the files themselves are read and
+        // placed through the folders held open.
+        const std::string rutaOrigen = carpetaOrigen.realPathOf(origen).string();
+        const fs::path rutaDestino = carpetaDestino.realPathOf(destino);
+        if (lngVersionBD(rutaOrigen) == lngVersionBD(rutaDestino.string()))
+            return booReemplazarBaseDatos(carpetaOrigen, origen, carpetaDestino, destino);
+        if (!booComprobarTablas(rutaDestino.string())) return false;
+        asentarDiario(rutaDestino);
         // The working copy lies beside the destination, with its permissions, so the final
         // rename replaces it whole; it is held while it lives, and what a killed transfer
         // left of one goes at the next restore.
         bool colocada = false;
         {
-            os::AsideFile trabajo(destino);
-            trabajo.append(destino);
-            if (booCopiarRegistrosTablas(p_strBD_Origen, trabajo.path().string())) {
+            os::AsideFile trabajo(carpetaDestino.handlePathOf(destino));
+            {
+                const int actual = carpetaDestino.openPlainFile(destino);
+                try {
+                    UTL_FIC::copiarEn(actual, carpetaDestino.shownPathOf(destino), trabajo);
+                } catch (...) {
+                    ::close(actual);
+                    throw;
+                }
+                ::close(actual);
+            }
+            if (booCopiarRegistrosTablas(rutaOrigen, carpetaDestino.realPathOf(trabajo.path().filename().string()).string())) {
                 trabajo.replaceTarget();
                 colocada = true;
             }
         }
-        if (!colocada) os::removeLeftAsideFiles(destino);  // its journal and lock files
+        if (!colocada) os::removeLeftAsideFiles(rutaDestino);  // its journal and lock files
         return colocada;
     });
 }

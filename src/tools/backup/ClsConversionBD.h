@@ -5,6 +5,10 @@
 
 #include "platform/vb/Collection.h"
 
+namespace os {
+class OpenFolder;
+}
+
 namespace copia {
 
 class ClsConversionBD {
@@ -16,6 +20,10 @@ public:
     long lngVersionBD(const std::string& p_strBD);
     // The destination is replaced whole (written aside and renamed) or left untouched.
     bool booTranspasarDatos(const std::string& p_strBD_Origen, const std::string& p_strBD_Destino);
+    // The same for files named in folders held open: the files are read and placed through
+    // those folders, never through a link at their names.
+    bool booTranspasarDatos(const os::OpenFolder& carpetaOrigen, const std::string& origen,
+                            const os::OpenFolder& carpetaDestino, const std::string& destino);
 
 private:
     struct Tabla {
@@ -30,5 +38,7 @@ private:
 // Replaces `destino` by a copy of `origen` written beside it and renamed over it, after any
 // journal the destination's engine left is settled, so the destination is always whole.
 bool booReemplazarBaseDatos(const std::string& origen, const std::string& destino);
+bool booReemplazarBaseDatos(const os::OpenFolder& carpetaOrigen, const std::string& origen,
+                            const os::OpenFolder& carpetaDestino, const std::string& destino);
 
 }  // namespace copia

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/UTL_FIC.h"
+#include "platform/os/AsideFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/ui/Trap.h"
@@ -33,42 +35,113 @@ void avisoBorrado(const char* que, const fs::path& ruta) {
 // The folder open at `fd`, read and closed as one.
 using Lectura = std::unique_ptr<DIR, int (*)(DIR*)>;
 
-// Removes what the folder open at `fd` (named `ruta` in messages) holds: its sub-folders with
-// their content first, then the rest. Everything is reached through the folder itself, so a
-// link inside is removed as a link and never followed.
-bool vaciar(int fd, const fs::path& ruta) {
-    Lectura lectura(::fdopendir(fd), ::closedir);
-    if (!lectura) {
-        const int error = errno;
-        ::close(fd);
-        os::raiseSystemErrorAt(error, ruta, true);
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int d) : fd(d) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
-    std::vector<std::string> carpetas, ficheros;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    void reset(int d) {
+        if (fd >= 0) ::close(fd);
+        fd = d;
+    }
+};
+
+constexpr int AbrirCarpeta = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+bool mismo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The sub-folders and the other entries of the folder open at `fd`, read through a new open of
+// the folder so that `fd` itself stays as it is. False when the folder cannot be read.
+bool listar(int fd, std::vector<std::string>& carpetas, std::vector<std::string>& otros) {
+    carpetas.clear();
+    otros.clear();
+    const int propia = ::openat(fd, ".", AbrirCarpeta);
+    if (propia < 0) return false;
+    Lectura lectura(::fdopendir(propia), ::closedir);
+    if (!lectura) {
+        ::close(propia);
+        return false;
+    }
     while (const dirent* entrada = ::readdir(lectura.get())) {
         const std::string nombre = entrada->d_name;
         if (nombre == "." || nombre == "..") continue;
         struct stat estado {};
         const bool esCarpeta = ::fstatat(fd, nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(estado.st_mode);
-        (esCarpeta ? carpetas : ficheros).push_back(nombre);
-    }
-    for (const std::string& nombre : carpetas) {
-        const int sub = ::openat(fd, nombre.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0 || !vaciar(sub, ruta / nombre)) {
-            if (sub < 0) avisoBorrado("la carpeta", ruta / nombre);
-            return false;
-        }
-        if (::unlinkat(fd, nombre.c_str(), AT_REMOVEDIR) != 0) {
-            avisoBorrado("la carpeta", ruta / nombre);
-            return false;
-        }
-    }
-    for (const std::string& nombre : ficheros) {
-        if (::unlinkat(fd, nombre.c_str(), 0) != 0 && errno != ENOENT) {
-            avisoBorrado("el fichero", ruta / nombre);
-            return false;
-        }
+        (esCarpeta ? carpetas : otros).push_back(nombre);
     }
     return true;
+}
+
+// Removes what the folder open at `fd` (named `ruta` in messages) holds, a tree of any depth,
+// with at most three folders open at a time: it goes down into one sub-folder after another,
+// and back up by "..", checked to be the folder it came from. Everything is reached through
+// the open folders, so a link inside is removed as a link and never followed.
+bool vaciar(int fd, fs::path ruta) {
+    struct Bajada {
+        std::string nombre;  // of the folder entered, in the folder above
+        struct stat arriba;  // the folder above
+    };
+    std::vector<Bajada> camino;
+    Descriptor actual(::openat(fd, ".", AbrirCarpeta));
+    if (actual.fd < 0) {
+        avisoBorrado("la carpeta", ruta);
+        return false;
+    }
+    std::vector<std::string> carpetas, otros;
+    for (;;) {
+        if (!listar(actual.fd, carpetas, otros)) {
+            avisoBorrado("la carpeta", ruta);
+            return false;
+        }
+        for (const std::string& nombre : otros) {
+            if (::unlinkat(actual.fd, nombre.c_str(), 0) != 0 && errno != ENOENT) {
+                avisoBorrado("el fichero", ruta / nombre);
+                return false;
+            }
+        }
+        if (!carpetas.empty()) {
+            const std::string& nombre = carpetas.front();
+            struct stat aqui {};
+            const int sub = ::openat(actual.fd, nombre.c_str(), AbrirCarpeta | O_NOFOLLOW);
+            if (sub < 0) {
+                if (errno == ENOENT) continue;
+                // Put in its place since it was read: what stands there now goes as it is.
+                if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(actual.fd, nombre.c_str(), 0) == 0) continue;
+                avisoBorrado("la carpeta", ruta / nombre);
+                return false;
+            }
+            if (::fstat(actual.fd, &aqui) != 0) {
+                ::close(sub);
+                avisoBorrado("la carpeta", ruta);
+                return false;
+            }
+            camino.push_back({nombre, aqui});
+            actual.reset(sub);
+            ruta /= nombre;
+            continue;
+        }
+        if (camino.empty()) return true;
+        // Emptied: back up and remove it, only where ".." is the folder it was entered from and
+        // its name there still stands for it.
+        Descriptor arriba(::openat(actual.fd, "..", AbrirCarpeta));
+        struct stat visto {}, propio {}, nombrado {};
+        const Bajada& bajada = camino.back();
+        if (arriba.fd < 0 || ::fstat(arriba.fd, &visto) != 0 || !mismo(visto, bajada.arriba) ||
+            ::fstat(actual.fd, &propio) != 0 ||
+            ::fstatat(arriba.fd, bajada.nombre.c_str(), &nombrado, AT_SYMLINK_NOFOLLOW) != 0 || !mismo(propio, nombrado) ||
+            ::unlinkat(arriba.fd, bajada.nombre.c_str(), AT_REMOVEDIR) != 0) {
+            avisoBorrado("la carpeta", ruta);
+            return false;
+        }
+        actual.reset(arriba.fd);
+        arriba.fd = -1;
+        ruta = ruta.parent_path();
+        camino.pop_back();
+    }
 }
 
 }  // namespace
@@ -82,6 +155,7 @@ bool booEliminarCarpeta(const std::string& carpeta) {
             if (errno == ELOOP || errno == ENOTDIR) vb::raise(vb::err::PathFileAccess, "'" + carpeta + "' no es una carpeta.");
             os::raiseSystemErrorAt(errno, ruta, true);
         }
+        const Descriptor abierta(fd);
         if (!vaciar(fd, ruta)) return false;
         if (!booBorrarCarpeta(carpeta)) {
             avisoBorrado("la carpeta", ruta);
@@ -89,6 +163,60 @@ bool booEliminarCarpeta(const std::string& carpeta) {
         }
         return true;
     });
+}
+
+bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, const os::OpenFolder& carpeta) {
+    ui::BusyPointer reloj;
+    return ui::trappedBool("Eliminar Carpeta (Recursivamente)", [&] {
+        if (!vaciar(carpeta.descriptor(), carpeta.path())) return false;
+        // Whatever was put at its name meanwhile stays.
+        if (!carpeta.standsAt(padre, nombre)) return true;
+        if (::unlinkat(padre.descriptor(), std::string(nombre).c_str(), AT_REMOVEDIR) != 0) {
+            avisoBorrado("la carpeta", carpeta.path());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
+                      std::string_view destino) {
+    try {
+        const Descriptor leido(carpetaOrigen.openPlainFile(origen));
+        try {
+            os::AsideFile copia(carpetaDestino.handlePathOf(destino));
+            copiarEn(leido.fd, carpetaOrigen.shownPathOf(origen), copia);
+            copia.replaceTarget();
+        } catch (const vb::Error& e) {
+            vb::raise(e.number(), os::descriptionAt(e, carpetaDestino.path()));
+        }
+        return true;
+    } catch (...) {
+        ui::showFailure("Funciones generales de ficheros:booCopiarFichero",
+                        "Origen: " + carpetaOrigen.shownPathOf(origen).string() +
+                            "\r\nDestino: " + carpetaDestino.shownPathOf(destino).string() +
+                            "\r\nError: " + ui::describeCurrentException());
+    }
+    return false;
+}
+
+void copiarEn(int origen, const fs::path& rutaOrigen, os::AsideFile& destino) {
+    char bloque[65536];
+    for (;;) {
+        const ssize_t leidos = ::read(origen, bloque, sizeof bloque);
+        if (leidos < 0) {
+            if (errno == EINTR) continue;
+            os::raiseSystemErrorAt(errno, rutaOrigen);
+        }
+        if (leidos == 0) return;
+        try {
+            destino.write(std::string_view(bloque, static_cast<std::size_t>(leidos)));
+        } catch (const vb::Error& e) {
+            std::error_code error;
+            const fs::path carpeta = fs::canonical(destino.path().parent_path(), error);
+            vb::raise(e.number(), os::descriptionAt(e, error ? destino.target().parent_path() : carpeta));
+        }
+    }
 }
 
 bool booBorrarCarpeta(const std::string& carpeta) {

@@ -1,17 +1,35 @@
 #pragma once
 // Folder and file utilities of the backup: deleting a folder with its content, removing an
-// empty one and comparing two files.
+// empty one, copying and comparing files.
+#include <filesystem>
 #include <string>
+#include <string_view>
+
+namespace os {
+class AsideFile;
+class OpenFolder;
+}
 
 namespace UTL_FIC {
 
-// Depth first: sub-folders, then files, then the folder. A link is removed as it is and never
-// followed, one standing at the folder's own name is refused, and everything inside is reached
-// through the folder opened, never through a link put in its place meanwhile. A file or folder
-// that cannot go is shown and stops the deletion.
+// Depth first: each sub-folder emptied and removed, then the folder. A link is removed as it
+// is and never followed, one standing at the folder's own name is refused, and everything
+// inside is reached through the folder opened, never through a link put in its place
+// meanwhile; a tree of any depth is removed with a few folders open at a time. A file or
+// folder that cannot go is shown and stops the deletion.
 bool booEliminarCarpeta(const std::string& carpeta);
+// The same for the folder held open as `carpeta`, whose name in `padre` is `nombre`: its
+// content goes whatever its name is now, and the name only while it still stands for it.
+bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, const os::OpenFolder& carpeta);
 // Removes the folder if it is empty; shows nothing.
 bool booBorrarCarpeta(const std::string& carpeta);
+// Copies the plain file `origen` of one open folder over `destino` in another (written aside,
+// then renamed), never through a link at either name; a failure is shown.
+bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
+                      std::string_view destino);
+// Appends to the aside file what the descriptor reads, to its end; a failed read raises
+// vb::Error naming `rutaOrigen`.
+void copiarEn(int origen, const std::filesystem::path& rutaOrigen, os::AsideFile& destino);
 // Equal sizes and equal bytes, read in blocks of 5000 bytes.
 bool booCompararFicheros(const std::string& primero, const std::string& segundo);
 

@@ -1,5 +1,9 @@
 #include "tools/backup/clsGestorCopiaSeguridad.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "common/UTL_FIC.h"
@@ -43,10 +47,13 @@ struct Temporal {
     ~Temporal() { borrar(ruta); }
 };
 
-// Whether anything stands at the name, a link included (never followed).
-bool ocupado(const std::string& ruta) {
-    std::error_code e;
-    return fs::exists(fs::symlink_status(os::nativePath(ruta), e));
+// The size of the plain file `nombre` of the folder, looked at without following a link; -1
+// when no plain file stands there.
+std::intmax_t tamañoEn(const os::OpenFolder& carpeta, const std::string& nombre) {
+    struct stat estado {};
+    if (::fstatat(carpeta.descriptor(), nombre.c_str(), &estado, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(estado.st_mode))
+        return -1;
+    return estado.st_size;
 }
 
 // The program's databases are the files named *.MDB.
@@ -61,6 +68,12 @@ struct EnCurso {
     explicit EnCurso(std::optional<os::TempRun>& t) : temporales(t) { temporales.emplace(PrefijoTemporales); }
     ~EnCurso() { temporales.reset(); }
 };
+
+// Where a member goes below the folder it is restored into.
+std::string nombreEnCarpeta(const Cabecera& c) {
+    const std::string subruta = vb::Trim(c.SUBRUTINA);
+    return subruta.empty() ? vb::Trim(c.NOMBRE) : UTL_FIC::strComponerRuta(subruta, c.NOMBRE);
+}
 
 }  // namespace
 
@@ -170,20 +183,23 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const std::string& arch
 }
 
 bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado,
-                                                    const std::string& base, std::string& restaurado) {
+                                                    const std::string& base, std::string& restaurado,
+                                                    const Carpetas* carpetas) {
     cancelado = false;
     restaurado.clear();
     const std::size_t miembros = archivo_.cabeceras().size();
     return archivo_.booCortarMiembros(archivo, *temporales_, [&](const Cabecera& c, const std::string& miembro) {
-        const std::string destino = strComponerRutaCopia(base, strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE));
-        if (comprobar) return booComprobarArchivo(c, miembro, destino);
+        if (comprobar || !carpetas)
+            return booComprobarArchivo(c, miembro,
+                                       strComponerRutaCopia(base, strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE)));
         bool dañada = false;
         if (miembros == 1 && !booAceptarContenido(archivo, c, miembro, dañada)) {
             cancelado = !dañada;  // a damaged member is a failure, not the user's refusal
             return false;
         }
-        if (!booDescomprimirFichero(destino, c, miembro)) return false;
-        restaurado = destino;
+        const std::string nombre = nombreEnCarpeta(c);
+        if (!booDescomprimirFichero(*carpetas, nombre, c, miembro)) return false;
+        restaurado = nombre;
         return true;
     });
 }
@@ -209,10 +225,13 @@ bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, cons
 bool clsGestorCopiaSeguridad::booBaseIntegra(const std::string& base) {
     const auto problema = db::checkDatabase(os::nativePath(base));
     if (!problema) return true;
-    aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu") + "\r\n" +
-              problema->description(),
-          "QVD");
+    avisoDescompresion(problema->description());
     return false;
+}
+
+void clsGestorCopiaSeguridad::avisoDescompresion(const std::string& causa) const {
+    const std::string fijo = texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu");
+    aviso(causa.empty() ? fijo : fijo + "\r\n" + causa, "QVD");
 }
 
 bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, const Cabecera& cabecera,
@@ -220,9 +239,11 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, co
     return ui::trappedBool("Aceptar Contenido", [&] {
         Temporal base{strTemporal()};
         // Extracted straight into the temporary file: there is nothing of the user's to keep.
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, base.ruta, tamañoOriginal(cabecera)) ||
+        const wrappers::clsCompresorPkware compresor;
+        std::string causa;
+        if (!compresor.bPKWExtract(miembro, base.ruta, tamañoOriginal(cabecera), causa) ||
             std::filesystem::file_size(base.ruta) != tamañoOriginal(cabecera)) {
-            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+            avisoDescompresion(causa);
             dañada = true;
             return false;
         }
@@ -245,42 +266,48 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const std::string& archivo, co
     });
 }
 
-bool clsGestorCopiaSeguridad::booGuardarCopiaBAK(const std::string& fichero) {
-    const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_bak");
-    if (!booTomarCarpeta(carpeta)) return false;
+bool clsGestorCopiaSeguridad::booGuardarCopiaBAK(const os::OpenFolder& trabajo, const os::OpenFolder& carpeta,
+                                                 const std::string& fichero) {
+    const auto bak = tomarCarpeta(trabajo, "_bak");
+    if (!bak) return false;
     const std::string nombre = archivo_.cabeceras().empty()
                                    ? UTL_FIC::strExtraerNombreSinExtension(fichero)
                                    : UTL_FIC::strExtraerNombreSinExtension(vb::Trim(archivo_.cabeceras().front().NOMBRE));
     // What restores killed while they placed their copy left there.
-    os::removeLeftAsideFilesIn(os::nativePath(carpeta), nombre + "*.BAK");
+    os::removeLeftAsideFilesIn(bak->handlePath(), nombre + "*.BAK");
     std::string copia;
     for (long n = 1;; ++n) {
-        copia = strComponerRutaCopia(carpeta, nombre + std::to_string(n) + ".BAK");
-        if (!ocupado(copia)) break;
+        copia = nombre + std::to_string(n) + ".BAK";
+        if (!bak->holdsName(copia)) break;
     }
-    if (!UTL_FIC::booCopiarFichero(fichero, copia)) return false;
-    strFicheroBAK = copia;
+    if (!UTL_FIC::booCopiarFichero(carpeta, fichero, *bak, copia)) return false;
+    strFicheroBAK = bak->shownPathOf(copia).string();
     return true;
 }
 
-bool clsGestorCopiaSeguridad::booTomarCarpeta(const std::string& carpeta) {
+std::optional<os::OpenFolder> clsGestorCopiaSeguridad::tomarCarpeta(const os::OpenFolder& trabajo,
+                                                                    const std::string& nombre) {
     try {
-        os::takeFolder(os::nativePath(carpeta));
-        return true;
+        return trabajo.take(nombre);
     } catch (const vb::Error& e) {
-        aviso("No se pudo crear '" + carpeta + "'.\r\n" + vb::runtimeErrorText(e.number()));
+        aviso("No se pudo crear '" + strComponerRutaCopia(strCarpetaTrabajo, nombre) + "'.\r\n" +
+              vb::runtimeErrorText(e.number()));
     }
-    return false;
+    return std::nullopt;
 }
 
-bool clsGestorCopiaSeguridad::booDescomprimirFichero(const std::string& destino, const Cabecera& cabecera,
-                                                     const std::string& miembro) {
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const Carpetas& carpetas, const std::string& nombre,
+                                                     const Cabecera& cabecera, const std::string& miembro) {
     return ui::trappedBool("Descomprimir fichero", [&] {
-        if (UTL_FIC::booExisteFichero(destino) && !booGuardarCopiaBAK(destino)) return false;
-        // Stopped at the first byte past the size the header records.
-        if (!wrappers::clsCompresorPkware().bPKWExtract(miembro, destino, tamañoOriginal(cabecera)) ||
-            std::filesystem::file_size(os::nativePath(destino)) != tamañoOriginal(cabecera)) {
-            aviso(texto("No se ha podido descomprimir el fichero", "Fitxategia ezin izan da deskonprimatu"), "QVD");
+        const os::OpenFolder& destino = carpetas.temporal;
+        if (destino.holdsPlainFile(nombre) && !booGuardarCopiaBAK(carpetas.trabajo, destino, nombre)) return false;
+        // Stopped at the first byte past the size the header records; written aside in the
+        // folder held open and renamed over whatever stands at the name, never through it.
+        const wrappers::clsCompresorPkware compresor;
+        std::string causa;
+        if (!compresor.bPKWExtract(miembro, destino.handlePathOf(nombre).string(), tamañoOriginal(cabecera), causa) ||
+            tamañoEn(destino, nombre) != static_cast<std::intmax_t>(tamañoOriginal(cabecera))) {
+            avisoDescompresion(causa);
             return false;
         }
         return true;
@@ -298,8 +325,7 @@ bool clsGestorCopiaSeguridad::booMiembrosRegistrados() const {
 }
 
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor) {
-    const std::string carpeta = strComponerRutaCopia(strCarpetaTrabajo, "_TmpCs");
-    bool tomada = false;
+    std::optional<os::OpenFolder> trabajo, temporal;
     const bool ok = ui::trappedBool("Restaurar", [&] {
         p_booCancelado = false;
         EnCurso enCurso(temporales_);
@@ -307,14 +333,22 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         for (const Fichero& f : colFicheros)
             os::removeLeftAsideFiles(
                 os::nativePath(strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE))));
-        if (!booTomarCarpeta(carpeta)) return false;
-        tomada = true;
-        UTL_FIC::VaciarCarpeta(carpeta);
+        try {
+            trabajo.emplace(os::nativePath(strCarpetaTrabajo));
+        } catch (const vb::Error& e) {
+            aviso("No se pudo crear '" + strComponerRutaCopia(strCarpetaTrabajo, "_TmpCs") + "'.\r\n" +
+                  vb::runtimeErrorText(e.number()));
+            return false;
+        }
+        temporal = tomarCarpeta(*trabajo, "_TmpCs");
+        if (!temporal) return false;
+        UTL_FIC::VaciarCarpeta(*temporal);
         const auto elegido = ventanas_->elegirArchivoRestaurar(strIdioma, strCarpetaSeleccionArchivos);
         if (!elegido) {
             p_booCancelado = true;
             return true;
         }
+        const Carpetas carpetas{*trabajo, *temporal};
         std::string restaurado;
         {
             ui::BusyPointer reloj;
@@ -326,28 +360,29 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 aviso("No se pudo encontrar la base de datos del programa.");
                 return false;
             }
-            if (!booRecomponerFicheros(*elegido, false, p_booCancelado, carpeta, restaurado)) return p_booCancelado;
+            if (!booRecomponerFicheros(*elegido, false, p_booCancelado, temporal->path().string(), restaurado, &carpetas))
+                return p_booCancelado;
         }
-        if (!UTL_FIC::booExisteFichero(restaurado)) {
+        if (restaurado.empty() || !temporal->holdsPlainFile(restaurado)) {
             aviso("No se pudo completar la restauración ya que no se encontró el archivo temporal de la copia: '" +
-                  restaurado + "'.");
+                  (restaurado.empty() ? std::string() : temporal->shownPathOf(restaurado).string()) + "'.");
             return false;
         }
-        const std::string destino = strComponerRutaCopia(strCarpetaTrabajo, UTL_FIC::strExtraerNombreFichero(restaurado));
-        if (!UTL_FIC::booExisteFichero(destino)) {
+        const std::string destino = UTL_FIC::strExtraerNombreFichero(restaurado);
+        if (!trabajo->holdsPlainFile(destino)) {
             aviso("No se pudo encontrar la base de datos del programa.");
             return false;
         }
         ui::BusyPointer reloj;
         // No damaged database replaces or feeds the current one.
-        if (esBaseDeDatos(restaurado) && !booBaseIntegra(restaurado)) return false;
+        if (esBaseDeDatos(restaurado) && !booBaseIntegra(temporal->realPathOf(restaurado).string())) return false;
         // The current data are kept in "_bak" before anything overwrites them.
-        if (!booGuardarCopiaBAK(destino)) return false;
-        return p_booUtilizarConversor ? objConversorBD.booTranspasarDatos(restaurado, destino)
-                                      : booReemplazarBaseDatos(restaurado, destino);
+        if (!booGuardarCopiaBAK(*trabajo, *trabajo, destino)) return false;
+        return p_booUtilizarConversor ? objConversorBD.booTranspasarDatos(*temporal, restaurado, *trabajo, destino)
+                                      : booReemplazarBaseDatos(*temporal, restaurado, *trabajo, destino);
     });
     // Only the folder the restore took goes: nothing that stood at its name instead.
-    if (tomada && ocupado(carpeta)) UTL_FIC::booEliminarCarpeta(carpeta);
+    if (temporal) UTL_FIC::booEliminarCarpeta(*trabajo, "_TmpCs", *temporal);
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/OpenFolder.h"
 #include "platform/os/TempFiles.h"
 #include "tools/backup/ArchivoCopiaSeguridad.h"
 #include "tools/backup/ClsConversionBD.h"
@@ -52,29 +53,42 @@ private:
     };
     // booSalvar's steps, from the dialog to the archive proved and placed.
     bool booEscribirCopia(std::string& p_strFichero, bool& p_booCancelado);
+    // The folders a restore works in, held open for the whole of it: what is done there is
+    // done relative to them, never again by a path another account could point elsewhere.
+    struct Carpetas {
+        const os::OpenFolder& trabajo;
+        const os::OpenFolder& temporal;  // "_TmpCs"
+    };
     bool booComprobarCopiaSeguridad(const std::string& archivo);
+    // Checks each member against its file below `base`, or, with `carpetas`, expands each into
+    // the restore's temporary folder (`restaurado`: its name there).
     bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
-                               std::string& restaurado);
+                               std::string& restaurado, const Carpetas* carpetas = nullptr);
     // Expands the member and compares it with its source; a database is checked by the engine too.
     bool booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro, const std::string& origen);
     // False when the user or the year check refused it, or, with `dañada`, the member is damaged.
     bool booAceptarContenido(const std::string& archivo, const Cabecera& cabecera, const std::string& miembro,
                              bool& dañada);
-    // Expands the member, refusing one that does not expand to the size its line records.
-    bool booDescomprimirFichero(const std::string& destino, const Cabecera& cabecera, const std::string& miembro);
+    // Expands the member as `nombre` in the temporary folder, refusing one that does not expand
+    // to the size its line records; a plain file standing there is copied into "_bak" first.
+    bool booDescomprimirFichero(const Carpetas& carpetas, const std::string& nombre, const Cabecera& cabecera,
+                                const std::string& miembro);
     // Whether the archive holds the registered files, and only them.
     bool booMiembrosRegistrados() const;
     // The engine's check of an expanded database; a damaged one is refused with the
     // decompression message.
     bool booBaseIntegra(const std::string& base);
+    // The decompression message, with its cause on a second line when there is one.
+    void avisoDescompresion(const std::string& causa) const;
     std::string strTemporal();
-    // Copies the file into "_bak" below the work folder as <first member><n>.BAK, a name where
-    // nothing stands, after clearing what killed runs left aside there.
-    bool booGuardarCopiaBAK(const std::string& fichero);
-    // Makes the folder of the work folder (shared as the work folder is), or takes the folder
-    // standing there; anything else at its name (a link, a file) is refused with a message
-    // naming the path, and nothing is written there.
-    bool booTomarCarpeta(const std::string& carpeta);
+    // Copies the plain file `fichero` of `carpeta` into "_bak" below the work folder as
+    // <first member><n>.BAK, a name where nothing stands, after clearing what killed runs left
+    // aside there.
+    bool booGuardarCopiaBAK(const os::OpenFolder& trabajo, const os::OpenFolder& carpeta, const std::string& fichero);
+    // Makes the folder `nombre` of the work folder (shared as the work folder is), or takes the
+    // folder standing there; anything else at its name (a link, a file) is refused with a
+    // message naming the path, and nothing is written there.
+    std::optional<os::OpenFolder> tomarCarpeta(const os::OpenFolder& trabajo, const std::string& nombre);
     std::string texto(const std::string& castellano, const std::string& euskera) const;
 
     std::shared_ptr<VentanasCopia> ventanas_;

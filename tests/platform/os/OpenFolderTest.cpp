@@ -52,4 +52,33 @@ TEST(OpenFolder, FollowsTheFolderItOpenedWhenItsNameIsSwappedForALink) {
     EXPECT_TRUE(fs::is_empty(dir.path() / "other"));
 }
 
+// Guards what the restore relies on: a file of the folder is read only where a plain file
+// stands, never through a link and never waiting on a FIFO.
+TEST(OpenFolder, OpensOnlyAPlainFileStandingAtTheName) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "plain") << "bytes";
+    std::ofstream(dir.path() / "target") << "elsewhere";
+    fs::create_symlink(dir.path() / "target", dir.path() / "link");
+    fs::create_directory(dir.path() / "folder");
+    ::mkfifo((dir.path() / "fifo").c_str(), 0600);
+
+    const os::OpenFolder work(dir.path());
+    const int fd = work.openPlainFile("plain");
+    char leido[5];
+    EXPECT_EQ(::read(fd, leido, sizeof leido), 5);
+    ::close(fd);
+    EXPECT_TRUE(work.holdsPlainFile("plain"));
+    struct Caso {
+        const char* name;
+        long error;
+        bool stands;
+    };
+    for (const Caso& c : {Caso{"link", vb::err::PathFileAccess, true}, Caso{"fifo", vb::err::PathFileAccess, true},
+                          Caso{"folder", vb::err::PathFileAccess, true}, Caso{"absent", vb::err::FileNotFound, false}}) {
+        EXPECT_EQ(errorOf([&] { ::close(work.openPlainFile(c.name)); }), c.error) << c.name;
+        EXPECT_FALSE(work.holdsPlainFile(c.name)) << c.name;
+        EXPECT_EQ(work.holdsName(c.name), c.stands) << c.name;
+    }
+}
+
 }  // namespace

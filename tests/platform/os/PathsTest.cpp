@@ -297,6 +297,25 @@ TEST_F(OtherAccount, ATemporaryFolderThatAnotherAccountMadeGivesWayToAPrivateOne
     EXPECT_TRUE(fs::is_empty(lookalike));
 }
 
+TEST_F(OtherAccount, ACacheFolderLeftByAnEarlierRunNeverPassesOverTheTemporaryFolder) {
+    // An earlier run fell back to the user's cache folder; this one has a temporary folder where
+    // its own name can be made.
+    TempDir cache;
+    fs::create_directory(cache.path() / "telvo-tmp");
+    ASSERT_EQ(::chmod((cache.path() / "telvo-tmp").c_str(), 0700), 0);
+    set("XDG_CACHE_HOME", cache.path().c_str());
+    EXPECT_EQ(os::userTempFolder(), temp.path() / ours);
+    // Where every fixed name is another account's, the cache folder is the way out.
+    TempDir crowded;
+    set("TMPDIR", crowded.path().c_str());
+    for (int number = 0; number <= 9; ++number) {
+        const fs::path name = crowded.path() / (number ? ours + "." + std::to_string(number) : ours);
+        fs::create_directory(name);
+        ASSERT_EQ(::chown(name.c_str(), Other, Other), 0);
+    }
+    EXPECT_EQ(os::userTempFolder(), cache.path() / "telvo-tmp");
+}
+
 TEST_F(OtherAccount, ProgramsStartedAtOnceShareOneFallbackFolder) {
     takenByOther(ours);
     const auto folders = testing_support::atOnce(8, [](int) { return os::userTempFolder().string(); });

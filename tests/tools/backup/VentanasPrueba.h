@@ -1,5 +1,6 @@
 #pragma once
 // Answers the backup's windows from fields, and records the content reports asked for.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct VentanasPrueba : copia::VentanasCopia {
     bool aceptar = true;
     std::vector<copia::DatosInforme> informes;
     std::string nombrePropuesto;
+    std::function<void()> alElegirRestaurar;  // run when the restore asks for its archive
 
     std::optional<std::string> elegirArchivoGuardar(const std::string&, const std::string&,
                                                     const std::string& nombreDefecto) override {
@@ -21,6 +23,7 @@ struct VentanasPrueba : copia::VentanasCopia {
         return guardar;
     }
     std::optional<std::string> elegirArchivoRestaurar(const std::string&, const std::string&) override {
+        if (alElegirRestaurar) alElegirRestaurar();
         return restaurar;
     }
     bool booAceptarInforme(const copia::DatosInforme& datos) override {

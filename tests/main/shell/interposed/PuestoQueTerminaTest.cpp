@@ -15,6 +15,7 @@
 #include "platform/os/HeldFile.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/tomada/CarpetaTomada.h"
 
 namespace {
 
@@ -113,6 +114,32 @@ TEST_F(PuestoQueTermina, TwoWorkstationsStartingAsOneEndsNeverHoldOneNumber) {
         EXPECT_TRUE(sostiene(*segundo));
         watched = 0;
     }
+}
+
+// Mends: the users folder renamed away at the moment the start takes it and a link to another
+// folder put in its place: the marker is made and held in the folder taken, nothing where the
+// link points.
+TEST_F(PuestoQueTermina, TheUsersFolderSwappedForALinkAsTheStartTakesItGetsTheMarkerInTheFolderTaken) {
+    const fs::path apartada = dir.path() / "apartada", fuera = dir.path() / "fuera";
+    fs::create_directory(usuarios);
+    fs::create_directory(fuera);
+    testing_support::carpetaTomada = "_Usuarios";
+    testing_support::alTomarCarpeta = [&] {
+        fs::rename(usuarios, apartada);
+        fs::create_directory_symlink(fuera, usuarios);
+    };
+    auto puesto = std::make_unique<clsGestorRed>(dir.path().string());
+    std::string carpeta = usuarios.string();
+    const bool registrado = puesto->booInicializar(carpeta);
+    EXPECT_FALSE(testing_support::alTomarCarpeta) << "the moment never came";
+    EXPECT_TRUE(fs::is_empty(fuera)) << "a marker outside the work folder";
+    ASSERT_TRUE(registrado);
+    EXPECT_EQ(puesto->strUsuario(), "Usuario_0001.TXT");
+    os::HeldFile otro;
+    EXPECT_EQ(otro.tryHold(apartada / "Usuario_0001.TXT"), os::HeldFile::Outcome::HeldByAnother);
+    puesto.reset();
+    EXPECT_TRUE(fs::is_empty(apartada)) << "the marker goes from the folder it was made in";
+    EXPECT_TRUE(fs::is_empty(fuera));
 }
 
 }  // namespace

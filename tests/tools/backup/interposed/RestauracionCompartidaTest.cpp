@@ -6,19 +6,26 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFile.h"
 #include "platform/os/AsideFile.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/tomada/CarpetaTomada.h"
 #include "tools/backup/VentanasPrueba.h"
 #include "tools/backup/clsGestorCopiaSeguridad.h"
 
@@ -33,7 +40,9 @@ fs::path muereAlColocarEn;
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto call = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-    if (!muereAlColocarEn.empty() && fs::path(to).parent_path() == muereAlColocarEn) ::kill(::getpid(), SIGKILL);
+    std::error_code e;
+    if (!muereAlColocarEn.empty() && fs::canonical(fs::path(to).parent_path(), e) == muereAlColocarEn)
+        ::kill(::getpid(), SIGKILL);
     return call(from, to);
 }
 
@@ -53,6 +62,63 @@ void poner(const fs::path& base, const std::string& nombre) {
     b->execute("DELETE * FROM PERSONAS");
     b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', " + db::quoteText(nombre) + ")");
 }
+
+std::string leer(const fs::path& fichero) {
+    std::ifstream entrada(fichero, std::ios::binary);
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+}
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> contenido(const fs::path& carpeta) {
+    std::map<std::string, std::string> ficheros;
+    for (const auto& entrada : fs::recursive_directory_iterator(carpeta))
+        if (entrada.is_regular_file()) ficheros[fs::relative(entrada.path(), carpeta).string()] = leer(entrada.path());
+    return ficheros;
+}
+
+// The third account of the group, in a child of its own, which does its work when the restore
+// reaches a chosen point (actuar(), called there) and says when it is done.
+class Intrusa {
+public:
+    explicit Intrusa(const std::function<void()>& obra) {
+        if (::pipe(orden_) != 0 || ::pipe(hecho_) != 0) ADD_FAILURE() << "no pipes";
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(orden_[1]);
+            ::close(hecho_[0]);
+            testing_support::hacerseCuenta(testing_support::CuentaIntrusa);
+            char c;
+            if (::read(orden_[0], &c, 1) == 1) {
+                obra();
+                (void)!::write(hecho_[1], "x", 1);
+            }
+            ::_exit(0);
+        }
+        ::close(orden_[0]);
+        ::close(hecho_[1]);
+    }
+    ~Intrusa() {
+        ::close(orden_[1]);
+        ::close(hecho_[0]);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    Intrusa(const Intrusa&) = delete;
+    Intrusa& operator=(const Intrusa&) = delete;
+
+    // In the restore's process, once: wakes the account and waits until it has done its work
+    // (or ended).
+    void actuar() const {
+        (void)!::write(orden_[1], "x", 1);
+        char c;
+        (void)!::read(hecho_[0], &c, 1);
+    }
+
+private:
+    int orden_[2] = {-1, -1}, hecho_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
 
 // A work folder prepared as an office shares it: of the accounts' group, 2770, with the user
 // database open to the group; a backup of that database; a temporary folder every account
@@ -87,9 +153,14 @@ protected:
         return g;
     }
     // The restore as `cuenta`, in a child: "hecho", or what went wrong, then each box shown.
-    std::string restaurarComo(uid_t cuenta, const fs::path& muereEn = {}) {
+    std::string restaurarComo(uid_t cuenta, const fs::path& muereEn = {}, std::function<void()> alElegir = {},
+                              std::function<void()> alTomarBak = {}) {
         return testing_support::comoCuenta(cuenta, [&] {
             muereAlColocarEn = muereEn;
+            ventanas->alElegirRestaurar = alElegir;
+            if (!discoLlenoEn.empty()) setenv(fallo.c_str(), discoLlenoEn.c_str(), 1);
+            testing_support::carpetaTomada = "_bak";
+            testing_support::alTomarCarpeta = alTomarBak;
             cuadros->expectMessage("").anyTimes();  // every box is told back below
             ventanas->restaurar = archivo.string();
             auto g = gestor();
@@ -103,6 +174,8 @@ protected:
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
+    fs::path discoLlenoEn;  // the writes below it fail as on a full disk
+    std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
     fs::path trabajo = dir.path() / "Trabajo";
     fs::path base = trabajo / "RERARI06.MDB";
@@ -124,7 +197,8 @@ TEST_F(RestauracionCompartida, TwoAccountsOfTheGroupRestoreOneAfterTheOther) {
     EXPECT_EQ(testing_support::modeOf(bak) & 02070, 02070u) << "the group's folder";
     EXPECT_EQ(testing_support::modeOf(bak / "RERARI061.BAK") & 0660, 0660u);
     EXPECT_EQ(nombre(bak / "RERARI062.BAK"), "DE A");
-    EXPECT_EQ(testing_support::modeOf(base), 0660u);
+    // The database B replaced was A's: its mode comes from B's umask (022) and the group rule.
+    EXPECT_EQ(testing_support::modeOf(base), 0664u);
 }
 
 // Guards a mend: a restore killed while it placed its copy in "_bak" leaves its folders to the
@@ -145,6 +219,123 @@ TEST_F(RestauracionCompartida, AfterARestoreKilledWhileItPlacedItsCopyTheOtherAc
     EXPECT_EQ(namesIn(trabajo), (std::set<std::string>{"RERARI06.MDB", "_bak"}));
     EXPECT_EQ(namesIn(bak), (std::set<std::string>{"RERARI061.BAK", vivo.path().filename().string()}));
     EXPECT_EQ(nombre(bak / "RERARI061.BAK"), "ACTUAL");
+}
+
+// The user's private folder, with a database and a letter of the user's, which a group
+// member points links at.
+class RestauracionConIntrusa : public RestauracionCompartida {
+protected:
+    void SetUp() override {
+        RestauracionCompartida::SetUp();
+        if (IsSkipped()) return;
+        fs::create_directory(privado);
+        fs::copy_file(base, privado / "RERARI06.MDB");
+        poner(privado / "RERARI06.MDB", "PRIVADO");
+        std::ofstream(privado / "carta.txt") << "solo mia";
+        for (const auto& entrada : fs::recursive_directory_iterator(privado))
+            ::chown(entrada.path().c_str(), CuentaA, testing_support::GrupoPuestos);
+        ::chown(privado.c_str(), CuentaA, testing_support::GrupoPuestos);
+        ::chmod(privado.c_str(), 0700);
+        antes = contenido(privado);
+    }
+    // What every one of these restores must keep: the private folder byte for byte, nothing
+    // of it in "_bak", and either the restore done or its reason told.
+    void comprobar(const std::string& visto) {
+        // The folder the link names, byte for byte.
+        const auto ahora = contenido(privado);
+        std::set<std::string> nombresAntes, nombresAhora;
+        for (const auto& [n, bytes] : antes) {
+            nombresAntes.insert(n);
+            EXPECT_TRUE(ahora.contains(n) && ahora.at(n) == bytes) << n << " of the private folder changed";
+        }
+        for (const auto& entrada : ahora) nombresAhora.insert(entrada.first);
+        EXPECT_EQ(nombresAhora, nombresAntes) << "a file written in the private folder";
+        std::error_code e;
+        if (fs::is_directory(fs::symlink_status(bak, e))) {
+            for (const auto& [nombreCopia, bytes] : contenido(bak))
+                for (const auto& [nombrePrivado, privados] : antes)
+                    EXPECT_NE(bytes, privados) << nombreCopia << " holds the private " << nombrePrivado;
+        }
+        if (visto == "hecho")
+            EXPECT_EQ(nombre(base), "COPIADO");
+        else
+            EXPECT_NE(visto.find('\n'), std::string::npos) << "stopped without a word: " << visto;
+    }
+
+    fs::path privado = dir.path() / "privado";
+    std::map<std::string, std::string> antes;
+};
+
+// Mends: a group member who renames the restore's "_TmpCs" away once it is taken and puts a
+// link to the user's private folder in its place gets nothing written there and nothing of it
+// copied into "_bak".
+TEST_F(RestauracionConIntrusa, TmpCsSwappedForALinkAfterItIsTaken) {
+    const Intrusa intrusa([&] {
+        fs::rename(trabajo / "_TmpCs", trabajo / "apartada");
+        fs::create_directory_symlink(privado, trabajo / "_TmpCs");
+    });
+    const std::string visto = restaurarComo(CuentaA, {}, [&] { intrusa.actuar(); });
+    EXPECT_EQ(visto, "hecho");
+    comprobar(visto);
+    EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "what was put at the name stays";
+}
+
+// Mends: another account's "_TmpCs", into which it puts a link at the database's name once the
+// restore has emptied it: the link is replaced, never followed, and what it names never
+// reaches "_bak".
+TEST_F(RestauracionConIntrusa, ALinkPutAtTheDatabasesNameInAnotherAccountsTmpCsAfterTheEmptying) {
+    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                          [&] {
+                                              fs::create_directory(trabajo / "_TmpCs");
+                                              ::chmod((trabajo / "_TmpCs").c_str(), 02770);
+                                              return std::string("hecho");
+                                          }),
+              "hecho");
+    const Intrusa intrusa([&] { fs::create_symlink(privado / "RERARI06.MDB", trabajo / "_TmpCs" / "RERARI06.MDB"); });
+    const std::string visto = restaurarComo(CuentaA, {}, [&] { intrusa.actuar(); });
+    EXPECT_EQ(visto, "hecho");
+    comprobar(visto);
+    EXPECT_EQ(namesIn(bak), (std::set<std::string>{"RERARI061.BAK"}));
+    EXPECT_EQ(nombre(bak / "RERARI061.BAK"), "ACTUAL");
+}
+
+// Mends: "_bak" renamed away once the restore has taken it and a link to the private folder
+// put in its place: the copy of the current database goes into the folder taken, not there.
+TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
+    const Intrusa intrusa([&] {
+        fs::rename(bak, trabajo / "apartada");
+        fs::create_directory_symlink(privado, bak);
+    });
+    const std::string visto = restaurarComo(CuentaA, {}, {}, [&] { intrusa.actuar(); });
+    EXPECT_EQ(visto, "hecho");
+    comprobar(visto);
+    EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
+}
+
+// Mends: a restore that meets a full disk says so, naming the full folder under its fixed
+// text, fails, and leaves the current database whole and in place; a failing device is still
+// told as one.
+TEST_F(RestauracionCompartida, AFullDiskIsToldWithItsFolderAndTheCurrentDatabaseStays) {
+    struct Caso {
+        const char* fallo;
+        fs::path lleno;
+        std::string dicho;
+    };
+    const std::string descomprimir = "QVD: No se ha podido descomprimir el fichero\r\n";
+    for (const Caso& caso :
+         {Caso{"TELVO_DISCO_LLENO", trabajo, descomprimir + "Disco lleno: " + (trabajo / "_TmpCs").string()},
+          Caso{"TELVO_DISCO_LLENO", bak, "Error: Disco lleno: " + bak.string()},
+          Caso{"TELVO_FALLAR_ESCRITURAS", trabajo,
+               descomprimir + "Error de E/S en el dispositivo: " + (trabajo / "_TmpCs").string()}}) {
+        SCOPED_TRACE(std::string(caso.fallo) + " " + caso.lleno.string());
+        fallo = caso.fallo;
+        discoLlenoEn = caso.lleno;
+        const std::string visto = restaurarComo(CuentaA);
+        EXPECT_EQ(visto.rfind("fallo\n", 0), 0u) << visto;
+        EXPECT_NE(visto.find(caso.dicho), std::string::npos) << visto;
+        EXPECT_FALSE(db::checkDatabase(base)) << "the current database whole";
+        EXPECT_EQ(nombre(base), "ACTUAL");
+    }
 }
 
 }  // namespace

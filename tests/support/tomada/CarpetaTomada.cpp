@@ -1,0 +1,44 @@
+#include "support/tomada/CarpetaTomada.h"
+
+#include <dlfcn.h>
+#include <stdarg.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string_view>
+
+namespace testing_support {
+std::string carpetaTomada;
+std::function<void()> alTomarCarpeta;
+}  // namespace testing_support
+
+namespace {
+
+void avisar(std::string_view ruta) {
+    using testing_support::alTomarCarpeta;
+    const std::string_view nombre = ruta.substr(ruta.rfind('/') + 1);
+    if (!alTomarCarpeta || nombre != testing_support::carpetaTomada) return;
+    const auto accion = std::move(alTomarCarpeta);
+    alTomarCarpeta = nullptr;
+    accion();
+}
+
+}  // namespace
+
+extern "C" int lstat(const char* path, struct stat* info) noexcept {
+    static const auto call = reinterpret_cast<int (*)(const char*, struct stat*)>(::dlsym(RTLD_NEXT, "lstat"));
+    const int resultado = call(path, info);
+    if (resultado == 0) avisar(path);
+    return resultado;
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    static const auto call = reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    va_list argumentos;
+    va_start(argumentos, flags);
+    const mode_t modo = va_arg(argumentos, mode_t);
+    va_end(argumentos);
+    const int resultado = call(folder, path, flags, modo);
+    if (resultado >= 0) avisar(path);
+    return resultado;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Interposed, for the executables that add CarpetaTomada.cpp to their sources: a test's action
+// run once, just after the program has taken a folder of a chosen name (looked at it by its
+// path, or opened it relative to the folder above), so that the test acts at that moment.
+#include <functional>
+#include <string>
+
+namespace testing_support {
+
+extern std::string carpetaTomada;  // the folder's name
+extern std::function<void()> alTomarCarpeta;
+
+}  // namespace testing_support
