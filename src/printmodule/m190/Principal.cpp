@@ -17,6 +17,7 @@
 #include "printmodule/support/ClsGestorErrores.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "outside/wrappers/clsGestorMarImpMI.h"
 #include "validation/fields/FuncionesBasicas.h"
@@ -48,6 +49,7 @@ int Iniciar(const std::string& p_strLineaComandos) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM19006");
         return 2;
     }
+    mi::QuitarCopiasAbandonadas("KQM19006");
     // The run's temporary files in a folder of its own, which the next run removes when this
     // one is killed.
     std::optional<os::RunFolder> temporales;
