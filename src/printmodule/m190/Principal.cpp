@@ -26,6 +26,9 @@ namespace m190::Principal {
 
 namespace {
 
+// What is gathered before it is written to a file of records.
+constexpr std::size_t BloqueEscritura = 65536;
+
 // The catalogue: DIVIVE06.MDB in the folder above the module's. The module's own INI may name
 // another one for development, but only when it switches that on explicitly.
 std::string strRutaCatalogo(const std::string& carpetaModulo, const std::string& nombreModulo) {
@@ -93,51 +96,72 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
     return ui::trappedBool("Agregar Fichero", [&] {
         std::ifstream origen(p_strOrigen, std::ios::binary);
         if (!origen) vb::raise(vb::err::FileNotFound, "No se encuentra el archivo: " + p_strOrigen);
-        std::ofstream destino(p_strDestino, std::ios::binary | std::ios::app);
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strDestino);
-        std::string linea;
+        os::FileWriter destino(p_strDestino);
+        std::string linea, bloque;
         while (std::getline(origen, linea)) {
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-            destino << linea << "\r\n";
+            bloque += linea + "\r\n";
+            if (bloque.size() >= BloqueEscritura) {
+                destino.append(bloque);
+                bloque.clear();
+            }
         }
-        destino.flush();
-        return static_cast<bool>(destino);
+        if (origen.bad()) vb::raise(vb::err::DeviceIO, "No se puede leer el archivo: " + p_strOrigen);
+        destino.append(bloque);
+        destino.close();
+        return true;
     });
 }
 
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea, vb::CodePage p_Pagina) {
     return ui::trappedBool("Agregar Registro ", [&] {
         const std::string bytes = vb::encodeOrRaise(p_strLinea, p_Pagina);
-        std::ofstream destino(p_strFichero, std::ios::binary | std::ios::app);
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
-        destino << bytes << "\r\n";
-        destino.flush();
-        return static_cast<bool>(destino);
+        os::FileWriter destino(p_strFichero);
+        destino.append(bytes + "\r\n");
+        destino.close();
+        return true;
     });
+}
+
+AnexoRegistros::~AnexoRegistros() {
+    try {
+        if (destino) destino->append(pendiente);
+    } catch (...) {
+        // Only booCerrar tells a failure.
+    }
 }
 
 bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::string& p_strLinea) {
     return ui::trappedBool("Agregar Registro ", [&] {
         const std::string bytes = vb::encodeOrRaise(p_strLinea, pagina);
-        if (!destino.is_open() || ruta != p_strFichero) {
+        if (!destino || destino->path() != p_strFichero) {
             if (!booCerrar()) return false;
-            destino.open(p_strFichero, std::ios::binary | std::ios::app);
-            if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
-            ruta = p_strFichero;
+            destino.emplace(p_strFichero);
         }
-        destino << bytes << "\r\n";
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        pendiente += bytes + "\r\n";
+        if (pendiente.size() >= BloqueEscritura) {
+            const std::string bloque = std::move(pendiente);
+            pendiente.clear();
+            destino->append(bloque);
+        }
         return true;
     });
 }
 
 bool AnexoRegistros::booCerrar() {
     return ui::trappedBool("Agregar Registro ", [&] {
-        if (!destino.is_open()) return true;
-        destino.close();
-        const bool escrito = static_cast<bool>(destino);
-        destino.clear();
-        if (!escrito) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        if (!destino) return true;
+        const std::string bloque = std::move(pendiente);
+        pendiente.clear();
+        // The file is closed whatever its last write did.
+        try {
+            destino->append(bloque);
+            destino->close();
+        } catch (...) {
+            destino.reset();
+            throw;
+        }
+        destino.reset();
         return true;
     });
 }
