@@ -90,17 +90,16 @@ class DiscoLlenoModulos : public ::testing::TestWithParam<Camino> {
 protected:
     // A fresh folder of the case with the road's input and a document of an earlier run.
     std::string preparar(const std::string& caso) {
-        dir = fs::path(TELVO_E2E_DIR) / "DiscoLleno" / caso;
+        dir = fs::path(TELVO_E2E_DIR) / "DiscoLleno" / GetParam().nombre / caso;
         fs::remove_all(dir);
         for (const char* carpeta : {"disco", "internet", "impresos", "tmp"}) fs::create_directories(dir / carpeta);
         std::ofstream(dir / "impresos" / "anterior.pdf") << "%PDF- an earlier run's";
         return GetParam().preparar(dir);
     }
     e2e::Salida ejecutar(const std::string& ini, const std::vector<std::string>& entorno) {
-        std::vector<std::string> todo = {"TELVO_PRINT_DIR=" + (dir / "impresos").string(),
-                                         "TMPDIR=" + (dir / "tmp").string()};
-        todo.insert(todo.end(), entorno.begin(), entorno.end());
-        return e2e::ejecutar(GetParam().programa, {ini}, todo);
+        setenv("TELVO_PRINT_DIR", (dir / "impresos").c_str(), 1);
+        setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        return e2e::ejecutar(GetParam().programa, {ini}, entorno);
     }
     fs::path dir;
 };

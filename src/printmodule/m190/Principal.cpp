@@ -140,9 +140,8 @@ bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::stri
         }
         pendiente += bytes + "\r\n";
         if (pendiente.size() >= BloqueEscritura) {
-            const std::string bloque = std::move(pendiente);
+            destino->append(pendiente);
             pendiente.clear();
-            destino->append(bloque);
         }
         return true;
     });
@@ -151,16 +150,16 @@ bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::stri
 bool AnexoRegistros::booCerrar() {
     return ui::trappedBool("Agregar Registro ", [&] {
         if (!destino) return true;
-        const std::string bloque = std::move(pendiente);
-        pendiente.clear();
         // The file is closed whatever its last write did.
         try {
-            destino->append(bloque);
+            destino->append(pendiente);
             destino->close();
         } catch (...) {
+            pendiente.clear();
             destino.reset();
             throw;
         }
+        pendiente.clear();
         destino.reset();
         return true;
     });
