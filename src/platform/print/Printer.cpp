@@ -164,7 +164,8 @@ std::string Printer::nextPdfPath() const {
 // could not be written whole, or not placed, raises with its folder and is not placed.
 void Printer::placePdf() {
     const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
-    const auto failed = [&](int error) { os::raiseSystemErrorAt(error, folder.empty() ? "." : folder, true); };
+    const std::filesystem::path named = folder.empty() ? "." : folder;
+    const auto failed = [&](int error) { os::raiseSystemErrorAt(error, named, true); };
     if (pdfOutput_->failure() != 0) failed(pdfOutput_->failure());
     if (::fsync(pdfAside_->descriptor()) != 0) failed(errno);
     try {
@@ -180,7 +181,8 @@ void Printer::placePdf() {
             }
         }
     } catch (const vb::Error& error) {
-        vb::raise(error.number(), error.description() + ": " + (folder.empty() ? "." : folder.string()));
+        if (error.description() != vb::runtimeErrorText(error.number())) throw;  // it names its file already
+        vb::raise(error.number(), error.description() + ": " + named.string());
     }
 }
 

@@ -62,9 +62,9 @@ void FicheroDOC::cerrar() {
         os::writeWorkingFile(ruta, bytes);
     } catch (const vb::Error& fallo) {
         // The reason names the folder to free, or that may not be written.
-        if (fallo.description() != vb::runtimeErrorText(fallo.number())) throw;
-        vb::raise(fallo.number(), fallo.description() + ": " +
-                                      (ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path(".")).string());
+        if (fallo.description() != vb::runtimeErrorText(fallo.number())) throw;  // it names its file already
+        const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : ".";
+        vb::raise(fallo.number(), fallo.description() + ": " + carpeta.string());
     }
 }
 
