@@ -1,5 +1,5 @@
 // The print modules run as processes with a full disk under one of their folders: the temporary
-// folder, the documents folder or the drive. Every failure is told as a full disk naming that
+// folder or the documents folder. Every failure is told as a full disk naming that
 // folder, the run fails, and each document it placed is whole.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,6 @@ struct Camino {
     const char* nombre;
     const char* programa;
     std::function<std::string(const fs::path& dir)> preparar;  // the parameter file
-    const char* salida;  // the folder of its output besides the documents, empty when none
 };
 
 std::string parametros190(const fs::path& dir, const std::string& internet) {
@@ -55,7 +54,7 @@ std::string parametros190(const fs::path& dir, const std::string& internet) {
     return ini;
 }
 
-std::string parametros10T(const fs::path& dir) {
+std::string parametros10T(const fs::path& dir, bool unDocumento) {
     static const e2e::Datos10T datos(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
     e2e::Certificado10T a, b;
     b.nif = "12345678Z";
@@ -65,17 +64,19 @@ std::string parametros10T(const fs::path& dir) {
     const std::map<std::string, std::string> claves = {{"FICHERODATOS", (dir / "DATOS.TXT").string()},
                                                        {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
                                                        {"IDIOMA", "C"},
-                                                       {"COPIASADMINISTRACION", "1"}};
+                                                       {"COPIASADMINISTRACION", "1"},
+                                                       {"SOLOUNDOCUMENTO", unDocumento ? "X" : ""}};
     for (const auto& [clave, valor] : claves) UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
     return ini;
 }
 
 const Camino Caminos[] = {
-    {"190 diskette", TELVO_KQM19006, [](const fs::path& dir) { return parametros190(dir, ""); }, "disco"},
+    {"190 diskette", TELVO_KQM19006, [](const fs::path& dir) { return parametros190(dir, ""); }},
     {"190 internet", TELVO_KQM19006,
-     [](const fs::path& dir) { return parametros190(dir, (dir / "internet" / "DECLARACION.190").string()); },
-     "internet"},
-    {"10T", TELVO_KQM10T06, parametros10T, ""},
+     [](const fs::path& dir) { return parametros190(dir, (dir / "internet" / "DECLARACION.190").string()); }},
+    {"10T", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, false); }},
+    // The run's one print job, ended after its last certificate.
+    {"10T in one document", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, true); }},
 };
 
 // The PDF documents of a folder with their page counts.
@@ -111,6 +112,8 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
     ASSERT_EQ(libre.codigo, 0) << libre.error;
     const std::map<std::string, int> enteros = documentos(dir / "impresos");
     ASSERT_GT(enteros.size(), 1u);
+    std::uintmax_t tamano = 0;
+    for (const auto& entero : enteros) tamano += fs::file_size(dir / "impresos" / entero.first);
 
     struct Caso {
         const char* carpeta;
@@ -119,8 +122,8 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
     // The temporary folder: its first file does not fit, or its print-record files do not.
     // The documents folder: no document fits, or part of one, or one certificate of two.
     std::vector<Caso> casos = {{"tmp", "0"}, {"tmp", "12288"}, {"impresos", "0"}, {"impresos", "65536"}};
-    // The internet road's one document, its cover sheet, fits in 512 KiB.
-    if (std::string(camino.nombre) != "190 internet") casos.push_back({"impresos", "524288"});
+    // Room for some of the documents, where they do not all fit.
+    if (tamano > 524288) casos.push_back({"impresos", "524288"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(camino.nombre) + ": " + c.carpeta + " with " + c.libres + " bytes left");
         const std::string ini = preparar(std::string(c.carpeta) + "-" + c.libres);
