@@ -79,12 +79,20 @@ const Camino Caminos[] = {
     {"10T in one document", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, true); }},
 };
 
-// The PDF documents of a folder with their page counts.
+void PrintTo(const Camino& camino, std::ostream* salida) { *salida << camino.nombre; }
+
+// The PDF documents of a folder with their page counts, an earlier run's left out.
 std::map<std::string, int> documentos(const fs::path& carpeta) {
     std::map<std::string, int> lista;
     for (const auto& e : fs::directory_iterator(carpeta))
-        if (e.path().extension() == ".pdf") lista[e.path().filename().string()] = testing_support::pdfPageCount(e.path());
+        if (e.path().extension() == ".pdf" && e.path().filename() != "anterior.pdf")
+            lista[e.path().filename().string()] = testing_support::pdfPageCount(e.path());
     return lista;
+}
+
+// The text as a regular expression that matches it alone.
+std::string literal(const std::string& texto) {
+    return std::regex_replace(texto, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
 }
 
 class DiscoLlenoModulos : public ::testing::TestWithParam<Camino> {
@@ -111,7 +119,7 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
     const e2e::Salida libre = ejecutar(preparar("libre"), {});
     ASSERT_EQ(libre.codigo, 0) << libre.error;
     const std::map<std::string, int> enteros = documentos(dir / "impresos");
-    ASSERT_GT(enteros.size(), 1u);
+    ASSERT_FALSE(enteros.empty());
     std::uintmax_t tamano = 0;
     for (const auto& entero : enteros) tamano += fs::file_size(dir / "impresos" / entero.first);
 
@@ -132,18 +140,17 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
                                              "TELVO_DISCO_LLENO=" + llena.string() + "/",
                                              std::string("TELVO_DISCO_LIBRE=") + c.libres});
         EXPECT_NE(r.codigo, 0);
-        EXPECT_TRUE(std::regex_search(r.error, std::regex(": Disco lleno: " + llena.string() + "(/[^ ]*)? \\[")))
+        EXPECT_TRUE(std::regex_search(r.error, std::regex(": Disco lleno: " + literal(llena.string()) + "(/[^ ]*)? \\[")))
             << r.error;
         // Every document placed is whole, none that is not is told as saved, and the earlier one stays.
         const std::map<std::string, int> impresos = documentos(dir / "impresos");
         for (const auto& [documento, paginas] : impresos) {
-            if (documento == "anterior.pdf") continue;
             ASSERT_TRUE(enteros.count(documento)) << documento;
             EXPECT_EQ(paginas, enteros.at(documento)) << documento;
         }
         for (const auto& entero : enteros) {
-            if (r.error.find((dir / "impresos" / entero.first).string()) != std::string::npos)
-                EXPECT_TRUE(impresos.count(entero.first)) << entero.first << " told as saved\n" << r.error;
+            const bool contado = r.error.find((dir / "impresos" / entero.first).string()) != std::string::npos;
+            EXPECT_TRUE(!contado || impresos.count(entero.first)) << entero.first << " told as saved\n" << r.error;
         }
         EXPECT_EQ(contenido(dir / "impresos" / "anterior.pdf"), "%PDF- an earlier run's");
     }
