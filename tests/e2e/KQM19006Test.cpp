@@ -18,6 +18,8 @@
 #include "common/UTL_BAS.h"
 #include "common/UTL_FINI.h"
 #include "platform/db/Database.h"
+#include "platform/os/AsideFile.h"
+#include "support/FileChecks.h"
 #include "support/PdfInspection.h"
 #include "e2e/CodigosBarras.h"
 #include "e2e/Datos10T.h"
@@ -803,6 +805,53 @@ TEST_F(KQM19006, AKilledRunsTemporaryFilesGoWithTheNextRunWhileLiveRunsKeepTheir
     EXPECT_EQ(e2e::ejecutar(TELVO_KQM19006, {pequena}).codigo, 0);
     EXPECT_EQ(e2e::temporales(tmp), std::set<fs::path>{ajeno});
     dir = base;
+}
+
+// What killed runs of either module left aside goes with the module's next run: the copies in its
+// private folder and its documents in the documents folder. A copy a live run is writing stays,
+// and so does another program's document written aside.
+TEST_F(KQM19006, EachModuleClearsWhatItsKilledRunsLeftAsideAndNothingElse) {
+    carpeta("apartes");
+    const fs::path usuario = dir / "tmp" / ("telvo-" + std::to_string(::getuid()));
+    const fs::path impresos = dir / "impresos";
+    e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos->fichero({e2e::Declarante190{}}, nullptr));
+    const std::string ini190 = parametros();
+    const e2e::Datos10T datos10T(std::string(TELVO_DATA_DIR) + "/TELKAR06.MDB");
+    e2e::Datos190::escribir((dir / "DATOS.TXT").string(), datos10T.registros(e2e::Certificado10T{}));
+    const std::string ini10T = (dir / "PARAM.INI").string();
+    for (const auto& [clave, valor] : std::map<std::string, std::string>{{"FICHERODATOS", (dir / "DATOS.TXT").string()},
+                                                                          {"FICHEROERRORES", (dir / "ERRORES.TXT").string()},
+                                                                          {"IDIOMA", "C"},
+                                                                          {"COPIASADMINISTRACION", "1"}})
+        UTL_FINI::GuardarValorINI(ini10T, "Parametros", clave, valor);
+    const struct {
+        const char* modulo;
+        const char* programa;
+        std::string ini;
+        const char* documento;  // a document of the module a killed run left aside
+    } casos[] = {{"KQM19006", TELVO_KQM19006, ini190, ".Modelo 190 A48000001 - Ejemplar para la Administración.pdf.71.tmp"},
+                 {"KQM10T06", TELVO_KQM10T06, ini10T, ".Modelo 10T A13585625 87654321X.pdf.72.tmp"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modulo);
+        const fs::path privada = usuario / c.modulo;
+        fs::create_directories(privada);
+        fs::create_directories(impresos);
+        for (const char* dejada : {".QVDDAT.TXT.123456.tmp", ".QVDPAR.TXT.654321.tmp"})
+            std::ofstream(privada / dejada) << "a killed run's copy";
+        os::AsideFile viva(privada / "QVDDAT.TXT");
+        viva.write("a live run's copy");
+        std::ofstream(impresos / c.documento) << "%PDF- a killed run's";
+        std::ofstream(impresos / ".Informe.pdf.20261229.tmp") << "%PDF- another program's";
+        setenv("TELVO_PRINT_DIR", impresos.c_str(), 1);
+        setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        EXPECT_EQ(e2e::ejecutar(c.programa, {c.ini}).codigo, 0);
+        std::set<std::string> apartes;
+        for (const std::string& nombre : testing_support::namesIn(privada))
+            if (nombre.ends_with(".tmp")) apartes.insert(nombre);
+        EXPECT_EQ(apartes, std::set<std::string>{viva.path().filename().string()});
+        EXPECT_FALSE(fs::exists(impresos / c.documento));
+        EXPECT_TRUE(fs::exists(impresos / ".Informe.pdf.20261229.tmp"));
+    }
 }
 
 TEST_F(KQM19006, LineEndsCharacterSetAndEmptyFiles) {

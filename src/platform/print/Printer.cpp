@@ -1,6 +1,6 @@
 #include "platform/print/Printer.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,10 +8,14 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -49,11 +53,46 @@ std::filesystem::path numberedPdfPath(const std::filesystem::path& folder, const
 
 }  // namespace
 
+// The PDF writer's output: the aside file, written unbuffered. It keeps the error of the first
+// write that failed, as the PDF writer does not look at what its writes return.
+class AsideDevice : public QIODevice {
+public:
+    explicit AsideDevice(int descriptor) : descriptor_(descriptor) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    // The errno of the first failed write; 0 while every write went whole to the file.
+    int failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failure_ != 0) return -1;
+        for (qint64 left = size; left > 0;) {
+            const ssize_t written = ::write(descriptor_, data, static_cast<std::size_t>(left));
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                failure_ = errno;
+                return -1;
+            }
+            data += written;
+            left -= written;
+        }
+        return size;
+    }
+
+private:
+    int descriptor_;
+    int failure_ = 0;
+};
+
 Printer::Printer() : deviceName_(defaultPrinterName()) {}
 
 Printer::~Printer() {
     if (!painter_) return;
-    if (painter_->end() && pdfAside_) placePdf();
+    try {
+        if (painter_->end() && pdfAside_) placePdf();
+    } catch (const vb::Error&) {
+        // Nothing to tell it to; the file that failed is removed with its aside file.
+    }
 }
 
 std::vector<std::string> Printer::installedPrinters() {
@@ -119,28 +158,31 @@ std::string Printer::nextPdfPath() const {
     return path.string();
 }
 
-// Puts the ended document's file in its place: over the caller's file; under a name of the
-// printer's only while no file has it, so that runs printing into one folder at once each keep
-// their documents: the next free name where another has just taken this one.
-bool Printer::placePdf() {
+// Puts the ended document's file in its place, on the disk: over the caller's file; under a name
+// of the printer's only while no file has it, so that runs printing into one folder at once each
+// keep their documents: the next free name where another has just taken this one. A file that
+// could not be written whole, or not placed, raises with its folder and is not placed.
+void Printer::placePdf() {
+    const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
+    const std::filesystem::path named = folder.empty() ? "." : folder;
+    const auto failed = [&](int error) { os::raiseSystemErrorAt(error, named, true); };
+    if (pdfOutput_->failure() != 0) failed(pdfOutput_->failure());
+    if (::fsync(pdfAside_->descriptor()) != 0) failed(errno);
     try {
-        if (!pdfOutput_->flush()) return false;
-        pdfOutput_->close();
-        if (pdfOutput_->error() != QFileDevice::NoError) return false;
         if (pdfStem_.empty()) {
             pdfAside_->replaceTarget();
-            return true;
+            return;
         }
-        const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
         for (int copy = 1;; ++copy) {
             const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
             if (pdfAside_->placeAsNewTarget(path)) {
                 outputFile_ = path.string();
-                return true;
+                return;
             }
         }
-    } catch (const vb::Error&) {
-        return false;
+    } catch (const vb::Error& error) {
+        if (error.description() != vb::runtimeErrorText(error.number())) throw;  // it names its file already
+        vb::raise(error.number(), error.description() + ": " + named.string());
     }
 }
 
@@ -163,8 +205,7 @@ void Printer::beginDocument() {
         } catch (const vb::Error&) {
             failed();
         }
-        pdfOutput_ = std::make_unique<QFile>();
-        if (!pdfOutput_->open(pdfAside_->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) failed();
+        pdfOutput_ = std::make_unique<AsideDevice>(pdfAside_->descriptor());
         auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
         writer->setResolution(static_cast<int>(TwipsPerInch));
         writer->setPageLayout(pageLayout());
@@ -192,7 +233,14 @@ void Printer::beginDocument() {
 void Printer::clearLeftDocuments() {
     std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
     if (folder.empty()) folder = ".";
-    if (clearedFolders_.insert(folder).second) os::removeLeftAsideFilesIn(folder, "*.pdf");
+    std::vector<std::string> patterns = documentNamePatterns_;
+    if (patterns.empty()) {
+        const std::string own = std::filesystem::path(outputFile_).filename().string();
+        patterns = pdfStem_.empty() ? std::vector<std::string>{own}
+                                    : std::vector<std::string>{pdfStem_ + ".pdf", pdfStem_ + " (*).pdf"};
+    }
+    for (const std::string& pattern : patterns)
+        if (clearedFolders_.insert(folder / pattern).second) os::removeLeftAsideFilesIn(folder, pattern);
 }
 
 void Printer::applyTwips() {
@@ -234,8 +282,16 @@ void Printer::endDoc() {
             throw;
         }
     }
-    bool ended = painter_->end();
-    if (ended && pdfAside_) ended = placePdf();
+    const bool ended = painter_->end();
+    if (pdfAside_ && (ended || pdfOutput_->failure() != 0)) {
+        try {
+            placePdf();
+        } catch (const vb::Error&) {
+            resetDocument();  // the aside file goes with it
+            outputFile_.clear();
+            throw;
+        }
+    }
     const bool tell = ended && pdfAside_ && !pdfStem_.empty();
     resetDocument();
     if (!ended) {

@@ -3,8 +3,10 @@
 // to an installed printer through Qt PrintSupport or written as a PDF file. The PDF file
 // is the default and, under tests (TELVO_TEST set), the only target. The PDF target has the
 // margins of a common office printer; a PDF file that the printer named itself is told to
-// the user through the dialog service. A PDF file is written aside and placed once whole; the
-// first document of a run in a folder removes what killed runs left aside there.
+// the user through the dialog service. A PDF file is written aside and placed once whole and on
+// the disk: one whose writing failed is removed and the end of its document raises the failure
+// with its folder ("Disco lleno: <folder>"). The first document of a run in a folder removes what
+// killed runs left aside there.
 #include <QPageLayout>
 #include <QPageSize>
 #include <filesystem>
@@ -15,7 +17,6 @@
 
 #include "platform/print/PageCanvas.h"
 
-class QFile;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -24,6 +25,8 @@ class AsideFile;
 }
 
 namespace print {
+
+class AsideDevice;
 
 enum class Orientation : int { Portrait = 1, Landscape = 2 };
 
@@ -71,6 +74,11 @@ public:
     // page's: forms, whose backgrounds cover the whole sheet. Cleared when the document ends.
     void placeFromPaperCorner() { fromPaperCorner_ = true; }
 
+    // The names of the documents a run prints in the output folder (matchesPattern: "Modelo
+    // 190*.pdf"): its first document there removes what killed runs left aside of any of them.
+    // Without them, only what was left aside of the document's own name goes.
+    void setDocumentNamePatterns(std::vector<std::string> patterns) { documentNamePatterns_ = std::move(patterns); }
+
     // Language of what the printer tells the user: "E" Basque, anything else Castilian.
     void setLanguage(const std::string& code) { language_ = code; }
 
@@ -95,7 +103,8 @@ public:
     // Ends the page; the next drawing starts a new one. Ending the document right after
     // a page break adds no empty sheet.
     void newPage();
-    // Ends the document and releases it to the printer or closes the PDF file.
+    // Ends the document and releases it to the printer or places the PDF file. Raises when it
+    // cannot: the PDF file that could not be written whole is removed, and nothing is placed.
     void endDoc();
     // Abandons the document: nothing is printed, and the PDF file is left as it was.
     void killDoc();
@@ -114,7 +123,7 @@ private:
     void forgetUnstartedDocument();
     std::string nextPdfPath() const;
     void clearLeftDocuments();
-    bool placePdf();
+    void placePdf();
     QPageLayout pageLayout() const;
     struct WrittenFiles {
         std::string heading;
@@ -133,6 +142,7 @@ private:
     int noticeGroups_ = 0;
     std::vector<std::string> gatheredFiles_;
     std::vector<WrittenFiles> gatheredWritten_;
+    std::vector<std::string> documentNamePatterns_;
     std::set<std::filesystem::path> clearedFolders_;  // of left PDF files, once in a run
     Orientation orientation_ = Orientation::Portrait;
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
@@ -140,7 +150,7 @@ private:
     int pendingPages_ = 0;
     // PDF target: the document is written aside and takes its file's name only once ended.
     std::unique_ptr<os::AsideFile> pdfAside_;
-    std::unique_ptr<QFile> pdfOutput_;
+    std::unique_ptr<AsideDevice> pdfOutput_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -48,7 +48,8 @@ public:
     void abrir(const std::string& ruta);
     // Raises when a character has no place in the file's code page.
     void escribirLinea(std::string_view linea);
-    // Writes the file; raises when it cannot be written.
+    // Writes the file; raises when it cannot be written, the runtime's text followed by the
+    // file's folder ("Disco lleno: <folder>").
     void cerrar();
 
 private:

@@ -121,7 +121,7 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion& p_objPi,
                 completa = false;
         if (p_booMarcar)
             B_PRINTER::Impresora_ImprimirValor(p_objPi, 0, 0, "TXT", "Ejemplar no válido para su presentación");
-        if (p_booTrabajoPropio) B_PRINTER::Impresora_FinDocumento();
+        if (p_booTrabajoPropio && !B_PRINTER::Impresora_FinDocumento()) completa = false;
         return completa;
     });
 }
@@ -201,7 +201,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& p_objPi, const std::str
         }
         return false;
     }
-    if (p_booEndDoc) B_PRINTER::Impresora_FinDocumento();
+    if (p_booEndDoc && !B_PRINTER::Impresora_FinDocumento()) ok = false;
     return ok;
 }
 

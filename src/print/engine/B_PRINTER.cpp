@@ -109,8 +109,8 @@ void Impresora_NuevaPagina() {
     });
 }
 
-void Impresora_FinDocumento() {
-    ui::trapped<bool>("Impresora_FinDocumento", false, [] {
+bool Impresora_FinDocumento() {
+    return ui::trapped<bool>("Impresora_FinDocumento", false, [] {
         print::printer().endDoc();
         return true;
     });

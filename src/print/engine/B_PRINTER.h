@@ -18,7 +18,9 @@ void Impresora_ImprimirPictureConTransparencia(const QImage& p_picture, long p_l
 void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, long p_lngX, long p_lngY,
                              const std::string& p_strTipo, const std::string& p_strValor);
 void Impresora_NuevaPagina();
-void Impresora_FinDocumento();
+// False when the document could not be ended (told in the routine's box): nothing was printed or
+// placed.
+bool Impresora_FinDocumento();
 void Impresora_RestablecerPropiedades();
 bool booImpresora_Seleccionar(const std::string& p_strImpresora);
 bool booImpresora_Inicializar(const std::string& p_strImpresora, long p_lngOrientacion);

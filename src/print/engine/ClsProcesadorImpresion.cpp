@@ -652,10 +652,11 @@ bool ClsProcesadorImpresion::booImprimir_DocFichero(const std::string& p_strFich
     return B_Impresion::booImprimirDocumentoFichero(*this, p_strFichero, p_strImpresora, p_booEndDoc);
 }
 
-void ClsProcesadorImpresion::FinImpresionDocFichero() {
+bool ClsProcesadorImpresion::FinImpresionDocFichero() {
     try {
-        print::printer().endDoc();
+        return B_PRINTER::Impresora_FinDocumento();
     } catch (...) {
+        return false;
     }
 }
 

@@ -104,7 +104,9 @@ public:
     void Preview_ModoLibre(const std::string& p_strIdioma, const std::string& p_strImpresora,
                            bool& p_booImpresionSolicitada);
     bool booImprimir_DocFichero(const std::string& p_strFichero, const std::string& p_strImpresora, bool p_booEndDoc);
-    void FinImpresionDocFichero();
+    // Ends the printer's job; a job that cannot be ended is told as Impresora_FinDocumento tells
+    // it, and gives false.
+    bool FinImpresionDocFichero();
     bool booAgregarFicheroImpresion(const std::string& p_strFichero);
 
     // ---- Inside the library ----

@@ -129,9 +129,13 @@ bool F_PROCESADOR_DOC::booGuardarPagina() {
 void F_PROCESADOR_DOC::FinDocumento() {
     try {
         booGuardarPagina();
-        fichero_.cerrar();
     } catch (...) {
     }
+    // A file that could not be written is told: nothing can print it.
+    ui::trapped<bool>("FinDocumento", false, [&] {
+        fichero_.cerrar();
+        return true;
+    });
 }
 
 void F_PROCESADOR_DOC::Cerrar() {

@@ -12,6 +12,7 @@
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "printmodule/m10t/clsMain.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "validation/fields/FuncionesBasicas.h"
 
@@ -35,6 +36,7 @@ int Iniciar(const std::string& p_strLineaComandos) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM10T06");
         return 2;
     }
+    mi::QuitarCopiasAbandonadas("KQM10T06");
     // The run's temporary files in a folder of its own, which the next run removes when this
     // one is killed.
     std::optional<os::RunFolder> temporales;

@@ -466,6 +466,9 @@ bool clsMI10T::booObtenerFicheroPDF(DatosObjetos& p_colDEC_Valores, mi::ListaErr
 
 namespace {
 
+constexpr const char* FormularioCas = "Modelo 10T";
+constexpr const char* FormularioEus = "10T eredua";
+
 // The name of a printed certificate's file: the form, the declarant's NIF, the recipient's
 // (unless one document holds the whole run) and the copy when there are several.
 std::string strNombreDocumento(DatosObjetos& p_Valores, const std::string& p_strIdioma, bool p_booSoloUnDoc,
@@ -479,7 +482,7 @@ std::string strNombreDocumento(DatosObjetos& p_Valores, const std::string& p_str
         }
     };
     const bool eus = p_strIdioma == "E";
-    std::string nombre = eus ? "10T eredua" : "Modelo 10T";
+    std::string nombre = eus ? FormularioEus : FormularioCas;
     for (const std::string& n : {nif("RET_NIF"), p_booSoloUnDoc ? std::string() : nif("NIF")})
         if (!n.empty()) nombre += " " + n;
     if (!p_booSoloUnDoc && p_intCopias > 1)
@@ -488,6 +491,10 @@ std::string strNombreDocumento(DatosObjetos& p_Valores, const std::string& p_str
 }
 
 }  // namespace
+
+std::vector<std::string> patronesDocumentos() {
+    return {std::string(FormularioCas) + "*.pdf", std::string(FormularioEus) + "*.pdf"};
+}
 
 bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const std::string& p_strReferencia,
                                       const std::string& p_strIdioma, bool p_booUltimaDec) {
@@ -571,7 +578,7 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
                 print::printer().setDocumentName(strNombreDocumento(p_ValoresDeclaracion, p_strIdioma, soloUnDoc, i, copias));
                 if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) fallo = true;
             }
-        if (!fallo && soloUnDoc && p_booUltimaDec) documento->FinImpresionDocFichero();
+        if (!fallo && soloUnDoc && p_booUltimaDec && !documento->FinImpresionDocFichero()) fallo = true;
     });
     return pasos.ok() && !fallo;
 }

@@ -112,6 +112,9 @@ private:
     std::unique_ptr<ClsProcesadorImpresion> objProcesadorPropio;
 };
 
+// What the names of the run's printed certificates match (os::matchesPattern), in either language.
+std::vector<std::string> patronesDocumentos();
+
 // The box number with at least two digits.
 std::string strPartida(std::int32_t p_lngPartida);
 

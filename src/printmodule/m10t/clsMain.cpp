@@ -95,6 +95,7 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
     try {
         // The files of the run's printed documents are told to the user once, in its language.
         print::printer().setLanguage(clsGestorParametros.strParametro("IDIOMA"));
+        print::printer().setDocumentNamePatterns(patronesDocumentos());
         print::FileNoticeGroup avisoFicheros;
         if (!booLeerFicheroDatos(p_GestorProgreso)) ok = false;
     } catch (...) {
@@ -293,7 +294,9 @@ bool clsMain::booLeerFicheroDatos(mi::clsGestorProgreso& p_GestorProgreso) {
     const bool cancelado = p_GestorProgreso.booCancelado();
     // With one print job for the run, the job ends with the run whatever its last certificate did.
     if (vb::Trim(clsGestorParametros.strParametro("SOLO_UN_DOC")) == "X")
-        silencioso([] { ClsProcesadorImpresion().FinImpresionDocFichero(); });
+        silencioso([&] {
+            if (!ClsProcesadorImpresion().FinImpresionDocFichero()) booError = true;
+        });
     if (!cancelado) p_GestorProgreso.strProcesoEnCurso(mensaje("114", "MEN"));
     bool grabado = true;
     bool grave = false;

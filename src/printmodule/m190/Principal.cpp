@@ -17,6 +17,7 @@
 #include "printmodule/support/ClsGestorErrores.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorParametros.h"
+#include "printmodule/support/CopiasPrivadas.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "outside/wrappers/clsGestorMarImpMI.h"
 #include "validation/fields/FuncionesBasicas.h"
@@ -24,6 +25,9 @@
 namespace m190::Principal {
 
 namespace {
+
+// What is gathered before it is written to a file of records.
+constexpr std::size_t BloqueEscritura = 65536;
 
 // The catalogue: DIVIVE06.MDB in the folder above the module's. The module's own INI may name
 // another one for development, but only when it switches that on explicitly.
@@ -48,6 +52,7 @@ int Iniciar(const std::string& p_strLineaComandos) {
         ui::msgBox("Falta el fichero de parámetros.", ui::style::Exclamation, "KQM19006");
         return 2;
     }
+    mi::QuitarCopiasAbandonadas("KQM19006");
     // The run's temporary files in a folder of its own, which the next run removes when this
     // one is killed.
     std::optional<os::RunFolder> temporales;
@@ -91,51 +96,71 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
     return ui::trappedBool("Agregar Fichero", [&] {
         std::ifstream origen(p_strOrigen, std::ios::binary);
         if (!origen) vb::raise(vb::err::FileNotFound, "No se encuentra el archivo: " + p_strOrigen);
-        std::ofstream destino(p_strDestino, std::ios::binary | std::ios::app);
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strDestino);
-        std::string linea;
+        os::FileWriter destino(p_strDestino);
+        std::string linea, bloque;
         while (std::getline(origen, linea)) {
             if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-            destino << linea << "\r\n";
+            bloque += linea + "\r\n";
+            if (bloque.size() >= BloqueEscritura) {
+                destino.append(bloque);
+                bloque.clear();
+            }
         }
-        destino.flush();
-        return static_cast<bool>(destino);
+        if (origen.bad()) vb::raise(vb::err::DeviceIO, "No se puede leer el archivo: " + p_strOrigen);
+        destino.append(bloque);
+        destino.close();
+        return true;
     });
 }
 
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea, vb::CodePage p_Pagina) {
     return ui::trappedBool("Agregar Registro ", [&] {
         const std::string bytes = vb::encodeOrRaise(p_strLinea, p_Pagina);
-        std::ofstream destino(p_strFichero, std::ios::binary | std::ios::app);
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
-        destino << bytes << "\r\n";
-        destino.flush();
-        return static_cast<bool>(destino);
+        os::FileWriter destino(p_strFichero);
+        destino.append(bytes + "\r\n");
+        destino.close();
+        return true;
     });
+}
+
+AnexoRegistros::~AnexoRegistros() {
+    try {
+        if (destino) destino->append(pendiente);
+    } catch (...) {
+        // Only booCerrar tells a failure.
+    }
 }
 
 bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::string& p_strLinea) {
     return ui::trappedBool("Agregar Registro ", [&] {
         const std::string bytes = vb::encodeOrRaise(p_strLinea, pagina);
-        if (!destino.is_open() || ruta != p_strFichero) {
+        if (!destino || destino->path() != p_strFichero) {
             if (!booCerrar()) return false;
-            destino.open(p_strFichero, std::ios::binary | std::ios::app);
-            if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede abrir el archivo: " + p_strFichero);
-            ruta = p_strFichero;
+            destino.emplace(p_strFichero);
         }
-        destino << bytes << "\r\n";
-        if (!destino) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        pendiente += bytes + "\r\n";
+        if (pendiente.size() >= BloqueEscritura) {
+            destino->append(pendiente);
+            pendiente.clear();
+        }
         return true;
     });
 }
 
 bool AnexoRegistros::booCerrar() {
     return ui::trappedBool("Agregar Registro ", [&] {
-        if (!destino.is_open()) return true;
-        destino.close();
-        const bool escrito = static_cast<bool>(destino);
-        destino.clear();
-        if (!escrito) vb::raise(vb::err::PathFileAccess, "No se puede escribir en el archivo: " + ruta);
+        if (!destino) return true;
+        // The file is closed whatever its last write did.
+        try {
+            destino->append(pendiente);
+            destino->close();
+        } catch (...) {
+            pendiente.clear();
+            destino.reset();
+            throw;
+        }
+        pendiente.clear();
+        destino.reset();
         return true;
     });
 }

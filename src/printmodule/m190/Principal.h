@@ -1,9 +1,10 @@
 #pragma once
 // The start of the form-190 print module and the module procedures every part of it uses:
 // copies of hand-over files, line appends, and the collection of serious errors.
-#include <fstream>
+#include <optional>
 #include <string>
 
+#include "platform/os/TempFiles.h"
 #include "platform/vb/CodePage.h"
 #include "printmodule/support/RegistroErrorMI.h"
 
@@ -24,7 +25,8 @@ bool booRealizarCopia(const std::string& p_strOrigen, const std::string& p_strDe
 // Every line of the source appended to the target, each ended by CR LF (a source with LF
 // line ends is read alike).
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
-// The line in the file's code page (Windows-1252 unless said), ended by CR LF.
+// The line in the file's code page (Windows-1252 unless said), ended by CR LF. The appends tell
+// a failed write with the runtime's text and the file's folder ("Disco lleno: <folder>").
 bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_strLinea,
                         vb::CodePage p_Pagina = vb::CodePage::Windows1252);
 // Lines appended to one file as booAgregarRegistro writes them, with the file kept open from
@@ -33,14 +35,15 @@ bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_st
 class AnexoRegistros {
 public:
     explicit AnexoRegistros(vb::CodePage p_Pagina = vb::CodePage::Windows1252) : pagina(p_Pagina) {}
+    ~AnexoRegistros();
     bool booAgregar(const std::string& p_strFichero, const std::string& p_strLinea);
     // Writes out what is pending and closes the file; false when a line could not be written.
     bool booCerrar();
 
 private:
     vb::CodePage pagina;
-    std::string ruta;
-    std::ofstream destino;
+    std::optional<os::FileWriter> destino;
+    std::string pendiente;  // lines not yet written
 };
 
 // One serious error, numbered with the run's declaration count, its text the GRV message of

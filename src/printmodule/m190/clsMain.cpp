@@ -111,6 +111,7 @@ bool clsMain::booRealizarDeclaraciones(mi::clsGestorProgreso& p_GestorProgreso, 
     try {
         // The files of the run's printed documents are told to the user once, in its language.
         print::printer().setLanguage(objParametros.strParametro("IDIOMA"));
+        print::printer().setDocumentNamePatterns(patronesDocumentos());
         print::FileNoticeGroup avisoFicheros;
         if (!booLeerFicheroDatos(p_GestorProgreso)) ok = false;
     } catch (...) {

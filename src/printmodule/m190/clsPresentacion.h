@@ -115,4 +115,7 @@ private:
     std::int16_t intTotalDiscos_ = 0;
 };
 
+// What the names of the run's printed documents match (os::matchesPattern), in either language.
+std::vector<std::string> patronesDocumentos();
+
 }  // namespace m190

@@ -52,6 +52,9 @@ int parteVersion(int indice) {
 
 std::string dosCifras(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+constexpr const char* FormularioCas = "Modelo 190";
+constexpr const char* FormularioEus = "190 eredua";
+
 // The name of a printed output's file: the form, the NIF it is for (the presenter's when the
 // filing holds several declarations) and, when given, which copy it is.
 std::string nombreDocumento(const clsPresentacion& p_Run, const std::string& p_strCas, const std::string& p_strEus) {
@@ -68,7 +71,7 @@ std::string nombreDocumento(const clsPresentacion& p_Run, const std::string& p_s
     } catch (...) {
     }
     const bool eus = vb::UCase(vb::Trim(p_Run.clsGestorParametros->strParametro("IDIOMA"))) == "E";
-    std::string nombre = eus ? "190 eredua" : "Modelo 190";
+    std::string nombre = eus ? FormularioEus : FormularioCas;
     if (!nif.empty()) nombre += " " + nif;
     const std::string& ejemplar = eus ? p_strEus : p_strCas;
     if (!ejemplar.empty()) nombre += " - " + ejemplar;
@@ -83,6 +86,10 @@ std::string copiaInteresado(std::int32_t n, std::int32_t copias, bool p_booEus) 
 }
 
 }  // namespace
+
+std::vector<std::string> patronesDocumentos() {
+    return {std::string(FormularioCas) + "*.pdf", std::string(FormularioEus) + "*.pdf"};
+}
 
 bool clsPresentacion::booIniciarImpresion() {
     if (objProcesadorImpresion) return true;
@@ -342,7 +349,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                                                                          "Administrazioarentzako alea"));
             if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) ok = false;
             administracionImpresa = true;
-            if (copiasInt == 0 && soloUnDoc) documento->FinImpresionDocFichero();
+            if (copiasInt == 0 && soloUnDoc && !documento->FinImpresionDocFichero()) ok = false;
         });
     }
     paso([&] {
@@ -375,7 +382,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                     if (!documento->booImprimir_DocFichero(documento->strFicheroDOC(), impresora, !soloUnDoc)) ok = false;
                 }
             }
-            if (soloUnDoc) documento->FinImpresionDocFichero();
+            if (soloUnDoc && !documento->FinImpresionDocFichero()) ok = false;
         });
     }
     return ok;

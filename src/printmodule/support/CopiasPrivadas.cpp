@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 
 namespace mi {
@@ -16,6 +17,13 @@ std::string strCarpetaCopias(const std::string& p_strModulo) {
     fs::create_directories(carpeta, error);
     ::chmod(carpeta.c_str(), 0700);
     return carpeta.string();
+}
+
+void QuitarCopiasAbandonadas(const std::string& p_strModulo) {
+    try {
+        os::removeLeftAsideFilesIn(os::userTempFolder() / p_strModulo, "*");
+    } catch (...) {
+    }
 }
 
 bool booCopiaPrivada(const std::string& p_strCarpeta, const std::string& p_strOrigen, const std::string& p_strNombre,

@@ -7,6 +7,9 @@ namespace mi {
 
 // The module's folder of copies below the user's temporary folder, created owner-only.
 std::string strCarpetaCopias(const std::string& p_strModulo);
+// Removes the copies that runs of the module killed while they wrote them left aside in its
+// folder; a copy a live run is writing stays. Silent.
+void QuitarCopiasAbandonadas(const std::string& p_strModulo);
 // Copies the file into that folder as p_strNombre, owner-only; a copy that cannot be made is left
 // out without a message. A copy made for every item of a run (the barcode payload of each
 // certificate), which the next item replaces, is written aside and renamed without forcing it to

@@ -185,22 +185,41 @@ TEST_F(PrinterTest, DocumentsOfOneTitleEndedAtOnceInOneFolderEachKeepTheirOwnFil
               (std::set<std::string>{"Modelo 190 B12345678.pdf", "Modelo 190 B12345678 (2).pdf"}));
 }
 
-// A run's first document in a folder removes the PDF documents that killed runs left aside
-// there, and nothing else: not a document another run is still writing, not another kind's.
-TEST_F(PrinterTest, TheFirstDocumentInAFolderRemovesOnlyThePdfFilesKilledRunsLeftAside) {
+// A run's first document in a folder removes the documents of its kinds that killed runs left
+// aside there, and nothing else: not one another run is still writing, not another program's;
+// without kinds of its own, what was left aside of its own name.
+TEST_F(PrinterTest, TheFirstDocumentInAFolderRemovesOnlyItsKindsOfDocumentsKilledRunsLeftAside) {
     const std::filesystem::path folder = dir.path();
     std::ofstream(folder / ".Modelo 190 B12345678.pdf.123.tmp") << "%PDF- a whole document";
+    std::ofstream(folder / ".Modelo 190 B12345678 (2).pdf.124.tmp") << "%PDF- a whole document";
+    std::ofstream(folder / ".Informe.pdf.20261229.tmp") << "%PDF- another program's";
     std::ofstream(folder / ".QVD.INI.456.tmp") << "[QVD]";
-    auto writing = std::make_unique<os::AsideFile>(folder / "Listado.pdf");
+    auto writing = std::make_unique<os::AsideFile>(folder / "Modelo 190 A48000004.pdf");
     writing->write("%PDF- still being written");
 
     auto printer = pdfPrinter("nuevo.pdf");
+    printer->setDocumentNamePatterns({"Modelo 190*.pdf", "190 eredua*.pdf"});
     printer->printLine("nuevo");
     printer->endDoc();
     EXPECT_EQ(testing_support::namesIn(folder),
-              (std::set<std::string>{"nuevo.pdf", ".QVD.INI.456.tmp", writing->path().filename().string()}));
+              (std::set<std::string>{"nuevo.pdf", ".Informe.pdf.20261229.tmp", ".QVD.INI.456.tmp",
+                                     writing->path().filename().string()}));
     writing->replaceTarget();
-    EXPECT_EQ(testing_support::namesIn(folder), (std::set<std::string>{"nuevo.pdf", "Listado.pdf", ".QVD.INI.456.tmp"}));
+
+    print::Printer other;
+    other.setOutputFolder(folder);
+    std::ofstream(folder / ".Informe (3).pdf.77.tmp") << "%PDF- left by a killed run of this kind";
+    std::ofstream(folder / ".Informe anual.pdf.78.tmp") << "%PDF- another document's";
+    other.setDocumentName("Informe");
+    other.printLine("x");
+    {
+        testing_support::ScopedScriptedDialogs dialogs;
+        dialogs->expectMessage("Informe.pdf");
+        other.endDoc();
+    }
+    EXPECT_EQ(testing_support::namesIn(folder),
+              (std::set<std::string>{"nuevo.pdf", "Modelo 190 A48000004.pdf", "Informe.pdf", ".QVD.INI.456.tmp",
+                                     ".Informe anual.pdf.78.tmp"}));
 }
 
 TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
@@ -240,7 +259,7 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterError) {
     EXPECT_FALSE(printer->documentOpen());
 }
 
-TEST_F(PrinterTest, AFileThatCannotBeFinishedIsAPrinterError) {
+TEST_F(PrinterTest, AFileThatCannotBePlacedNamesItsFolder) {
     std::filesystem::create_directory(dir.file("gone"));
     auto printer = pdfPrinter("gone/x.pdf");
     printer->printLine("x");
@@ -249,7 +268,7 @@ TEST_F(PrinterTest, AFileThatCannotBeFinishedIsAPrinterError) {
         printer->endDoc();
         FAIL() << "no error";
     } catch (const vb::Error& error) {
-        EXPECT_EQ(error.number(), 482);
+        EXPECT_EQ(error.description(), vb::runtimeErrorText(error.number()) + ": " + dir.file("gone"));
     }
     EXPECT_FALSE(printer->documentOpen());
     EXPECT_EQ(printer->outputFile(), "");

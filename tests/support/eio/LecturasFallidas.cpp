@@ -5,7 +5,10 @@
 //   (counted in the process) still succeed, so the failure comes part way. A read at or past
 //   the end of the file finds nothing to fail on, and reads none.
 // - $TELVO_FALLAR_ESCRITURAS: every write to such a file fails with EIO;
-// - $TELVO_DISCO_LLENO: every write to such a file fails with ENOSPC, as on a full disk.
+// - $TELVO_DISCO_LLENO: every write to such a file fails with ENOSPC, as on a full disk; with
+//   $TELVO_DISCO_LIBRE=<n>, the disk has n bytes left: the writes to those files (counted in the
+//   process since the variable last named another beginning) go until n bytes are written, the
+//   one that crosses it writes what fits, and the later ones fail.
 // Both names of the positioned calls are defined here, so neither may stand for the other.
 #undef _FILE_OFFSET_BITS
 #include <dlfcn.h>
@@ -18,6 +21,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -49,6 +54,24 @@ int errorDeEscritura(int fd) {
     if (elegido(fd, "TELVO_DISCO_LLENO", info)) return ENOSPC;
     if (elegido(fd, "TELVO_FALLAR_ESCRITURAS", info)) return EIO;
     return 0;
+}
+
+// How many of `bytes` still fit on the full disk of $TELVO_DISCO_LLENO.
+size_t queCabe(size_t bytes) {
+    const char* libre = std::getenv("TELVO_DISCO_LIBRE");
+    if (!libre || !*libre) return 0;
+    static std::mutex cerrojo;
+    static std::string contadoPara;
+    static long long escritos = 0;
+    const std::lock_guard<std::mutex> cierre(cerrojo);
+    if (contadoPara != std::getenv("TELVO_DISCO_LLENO")) {
+        contadoPara = std::getenv("TELVO_DISCO_LLENO");
+        escritos = 0;
+    }
+    const long long quedan = std::atoll(libre) - escritos;
+    const size_t caben = quedan <= 0 ? 0 : static_cast<size_t>(quedan) < bytes ? static_cast<size_t>(quedan) : bytes;
+    escritos += static_cast<long long>(caben);
+    return caben;
 }
 
 template <class Funcion>
@@ -83,18 +106,24 @@ ssize_t pread64(int fd, void* datos, size_t bytes, off64_t desde) {
 ssize_t write(int fd, const void* datos, size_t bytes) {
     static const auto real = siguiente<ssize_t (*)(int, const void*, size_t)>("write");
     const int error = errorDeEscritura(fd);
+    if (error == ENOSPC && bytes > 0)
+        if (const size_t caben = queCabe(bytes); caben > 0) return real(fd, datos, caben);
     return error ? fallida(error) : real(fd, datos, bytes);
 }
 
 ssize_t pwrite(int fd, const void* datos, size_t bytes, off_t desde) {
     static const auto real = siguiente<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
     const int error = errorDeEscritura(fd);
+    if (error == ENOSPC && bytes > 0)
+        if (const size_t caben = queCabe(bytes); caben > 0) return real(fd, datos, caben, desde);
     return error ? fallida(error) : real(fd, datos, bytes, desde);
 }
 
 ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
     static const auto real = siguiente<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
     const int error = errorDeEscritura(fd);
+    if (error == ENOSPC && bytes > 0)
+        if (const size_t caben = queCabe(bytes); caben > 0) return real(fd, datos, caben, desde);
     return error ? fallida(error) : real(fd, datos, bytes, desde);
 }
 
