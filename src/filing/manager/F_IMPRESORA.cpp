@@ -87,13 +87,16 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
         qtui::placeTwips(*txt_[i], l, tp, w, h);
         txt_[i]->installEventFilter(this);
     };
-    etiqueta(3, fra_[0], 300, 255, 855, 195);
-    texto(3, 270, 450, 930, 240);
-    etiqueta(0, fra_[0], 1290, 255, 1005, 195);
-    texto(0, 1260, 450, 2745, 240);
-    etiqueta(1, fra_[0], 915, 870, 1845, 165);
+    // The date field has the room of a whole date in our font, which a line edit needs with its
+    // caret and the font's overhangs; the place field stands that much further right. The copy
+    // labels end before their fields and so begin further left, with room for the longest.
+    etiqueta(3, fra_[0], 300, 255, 1140, 195);
+    texto(3, 270, 450, 1140, 240);
+    etiqueta(0, fra_[0], 1500, 255, 1005, 195);
+    texto(0, 1470, 450, 2745, 240);
+    etiqueta(1, fra_[0], 765, 870, 1770, 165);
     texto(1, 2550, 810, 630, 240);
-    etiqueta(2, fra_[0], 915, 1140, 1935, 165);
+    etiqueta(2, fra_[0], 765, 1140, 1770, 165);
     texto(2, 2550, 1095, 645, 240);
     txt_[1]->setAlignment(Qt::AlignHCenter);
     txt_[2]->setAlignment(Qt::AlignHCenter);

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
@@ -488,32 +487,16 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
                 << ventana.frameGeometry().x() << "," << ventana.frameGeometry().y() << " "
                 << ventana.frameGeometry().width() << "x" << ventana.frameGeometry().height();
 
-            // The whole date in the field's room: its width less the style's frame and the line
-            // edit's own margin of 2 pixels a side. A line edit shows its text unscrolled only
-            // with room for the caret and for the font's widest overhangs on either side.
+            // The whole date in the field's room.
             QLineEdit& fecha = *f.txtFecha();
             const QString hoy = idioma == "E" ? "2026/12/29" : "29/12/2026";
             EXPECT_EQ(fecha.text().size(), 10) << fecha.text().toStdString();
             fecha.setText(hoy);
-            const int marco = fecha.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &fecha);
-            const int sitioTexto = fecha.width() - 2 * marco - 2 * 2;
-            const QFontMetrics medida(fecha.font());
-            const int necesita = std::max(0, -medida.minLeftBearing()) + medida.horizontalAdvance(hoy) + 1 +
-                                 std::max(0, -medida.minRightBearing());
-            EXPECT_LE(necesita, sitioTexto) << hoy.toStdString();
+            EXPECT_EQ(testing_support::faltaEnCampo(fecha, hoy), 0) << hoy.toStdString();
             EXPECT_EQ(testing_support::textosQueNoCaben(f).join("\n").toStdString(), "");
             // No two controls share room, in the frame or on the dialog.
-            for (QWidget* padre : {static_cast<QWidget*>(&f), fecha.parentWidget()}) {
-                std::vector<QWidget*> controles;
-                for (QWidget* c : padre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                    if (c->isVisible()) controles.push_back(c);
-                for (std::size_t i = 0; i < controles.size(); ++i) {
-                    EXPECT_TRUE(padre->rect().contains(controles[i]->geometry())) << controles[i]->objectName().toStdString();
-                    for (std::size_t j = i + 1; j < controles.size(); ++j)
-                        EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
-                            << controles[i]->objectName().toStdString() << " and " << controles[j]->objectName().toStdString();
-                }
-            }
+            for (QWidget* padre : {static_cast<QWidget*>(&f), fecha.parentWidget()})
+                EXPECT_EQ(testing_support::controlesQueSeSolapan(*padre).join("\n").toStdString(), "");
             fecha.setCursorPosition(fecha.text().size());  // the caret at its end, as after typing
             testing_support::processEvents(100);
             if (real)

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/ini/IniFile.h"
@@ -20,6 +22,7 @@
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
+#include "support/qt/TextosQueCaben.h"
 
 namespace {
 
@@ -169,6 +172,52 @@ TEST_F(Impresora, TheTenTProfileLabelsTheOnlyCount) {
         EXPECT_FALSE(static_cast<QCheckBox*>(qtui::findControl(w, "Chk", 4))->isChecked());
         pulsar(w, 1);
     });
+}
+
+// The print data as the form-190 and form-10T runs show them, in both languages: the whole date
+// in its field, as loaded and in the year-first form, every caption in its control, and no two
+// controls sharing room. On an X server each dialog is kept as a picture in build/pictures/filing/.
+TEST_F(Impresora, ThePrintDataShowWholeInEitherLanguage) {
+    const vb::FixedClock reloj{vb::Date::fromYMD(2026, 12, 29)};
+    const bool real = QGuiApplication::platformName() == "xcb";
+    struct Perfil {
+        const char* nombre;
+        bool administracion, previsualizacion;
+    };
+    for (const std::string idioma : {"C", "E"})
+        for (const Perfil& p : {Perfil{"190", true, false}, Perfil{"10T", false, true}}) {
+            SCOPED_TRACE(idioma + " " + p.nombre);
+            dialogo->strIdioma = idioma;
+            dialogo->booAdministracion = p.administracion;
+            dialogo->booHabilPrevisualizacion = p.previsualizacion;
+            mostrar([&](QWidget& w) {
+                QLineEdit& fecha = *caja(w, 3);
+                EXPECT_EQ(fecha.text().toStdString(), "29/12/2026");
+                for (const QString& dia : {fecha.text(), QString("2026/12/29")})
+                    EXPECT_EQ(testing_support::faltaEnCampo(fecha, dia), 0) << dia.toStdString();
+                EXPECT_EQ(testing_support::textosQueNoCaben(w).join("\n").toStdString(), "");
+                for (QWidget* padre : {&w, qtui::findControl(w, "Fra", 0), qtui::findControl(w, "Fra", 5)})
+                    EXPECT_EQ(testing_support::controlesQueSeSolapan(*padre).join("\n").toStdString(), "")
+                        << padre->objectName().toStdString();
+                if (real) {
+                    w.activateWindow();
+                    testing_support::processEventsUntil([&] { return w.isActiveWindow(); }, 15000);
+                    fecha.setFocus();
+                    fecha.deselect();
+                    fecha.setCursorPosition(fecha.text().size());  // the caret at its end, as after typing
+                    testing_support::processEvents(200);
+                    const std::filesystem::path carpeta =
+                        std::filesystem::path(TELVO_DATA_DIR).parent_path() / "pictures" / "filing";
+                    std::filesystem::create_directories(carpeta);
+                    const std::string nombre = "F_IMPRESORA-" + std::string(p.nombre) + "_" + idioma + ".png";
+                    const QRect marco = w.frameGeometry();
+                    EXPECT_TRUE(QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, marco.x(), marco.y(), marco.width(), marco.height())
+                                    .save(QString::fromStdString((carpeta / nombre).string())));
+                }
+                pulsar(w, 1);
+            });
+        }
 }
 
 }  // namespace

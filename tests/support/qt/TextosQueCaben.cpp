@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace testing_support {
 
@@ -140,6 +142,29 @@ QStringList textosQueNoCaben(const QWidget& ventana, Medida medida) {
             if (necesita > g->width()) anotar(fuera, nombre(*g), g->title(), necesita, g->width());
         }
         if (const auto* h = qobject_cast<const QHeaderView*>(w)) cabecera(*h, medida, fuera);
+    }
+    return fuera;
+}
+
+int faltaEnCampo(const QLineEdit& campo, const QString& texto) {
+    const int marco = campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &campo);
+    const int sitio = campo.width() - 2 * marco - 2 * 2;
+    const QFontMetrics medida(campo.font());
+    const int necesita = std::max(0, -medida.minLeftBearing()) + medida.horizontalAdvance(texto) + 1 +
+                         std::max(0, -medida.minRightBearing());
+    return std::max(0, necesita - sitio);
+}
+
+QStringList controlesQueSeSolapan(const QWidget& padre) {
+    std::vector<const QWidget*> controles;
+    for (const QWidget* c : padre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisibleTo(&padre)) controles.push_back(c);
+    QStringList fuera;
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        if (!padre.rect().contains(controles[i]->geometry())) fuera << nombre(*controles[i]) + " outside";
+        for (std::size_t j = i + 1; j < controles.size(); ++j)
+            if (controles[i]->geometry().intersects(controles[j]->geometry()))
+                fuera << nombre(*controles[i]) + " and " + nombre(*controles[j]);
     }
     return fuera;
 }

@@ -2,9 +2,11 @@
 // Whether the captions of a window fit the controls that show them, measured with each
 // control's own font as the style draws it: labels (on their lines when they wrap, kept a few
 // pixels off the field they stand before), buttons with their margins and icon, check boxes and
-// option buttons, frame titles, and the section headers of tables and lists.
+// option buttons, frame titles, and the section headers of tables and lists; whether a field
+// shows a text whole; and whether controls share room.
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace testing_support {
@@ -19,5 +21,14 @@ enum class Medida {
 // the windows it owns) wider or taller than its control. A label's dotted leader (" . . .") is
 // meant to be cut and is not measured.
 QStringList textosQueNoCaben(const QWidget& ventana, Medida medida = Medida::Dibujo);
+
+// The pixels a line edit lacks to show `texto` whole, unscrolled: the text with the caret after
+// it and the font's widest overhangs on either side, inside the field less the style's frame and
+// the line edit's own margin. 0 when it fits.
+int faltaEnCampo(const QLineEdit& campo, const QString& texto);
+
+// "control(index) and control(index)" for each two visible controls of `padre` that share room,
+// and "control(index) outside" for each that leaves it; its direct children only.
+QStringList controlesQueSeSolapan(const QWidget& padre);
 
 }  // namespace testing_support
