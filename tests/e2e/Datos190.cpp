@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/UTL_BAS.h"
+#include "common/UTL_FINI.h"
 #include "platform/db/Database.h"
 #include "platform/vb/CodePage.h"
 
@@ -175,6 +176,21 @@ std::vector<std::string> Datos190::fichero(const std::vector<Declarante190>& dec
 void Datos190::escribir(const std::string& ruta, const std::vector<std::string>& lineas, const std::string& fin) {
     std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
     for (const auto& l : lineas) f << vb::encodeOrRaise(l, vb::CodePage::Windows1252) << fin;
+}
+
+std::string parametros190(const std::filesystem::path& carpeta, const std::string& internet) {
+    const std::string ini = (carpeta / "QVDPAR.TXT").string();
+    for (const auto& [clave, valor] : std::vector<std::pair<const char*, std::string>>{
+             {"FICHERODATOS", (carpeta / "QVDDAT.TXT").string()},
+             {"FICHEROERRORES", (carpeta / "QVDERR.TXT").string()},
+             {"FICHEROINTERNET", internet},
+             {"IDIOMA", "C"},
+             {"COPIASINTERESADO", "1"},
+             {"COPIASADMINISTRACION", "1"},
+             {"UNIDAD", (carpeta / "disco").string()},
+             {"TIPO_ORIGEN", "C"}})
+        UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
+    return ini;
 }
 
 }  // namespace e2e

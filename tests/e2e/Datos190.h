@@ -2,6 +2,7 @@
 // Hand-over data files of form 190 written by the record engine from small declarations,
 // and the parameter file that starts the print module on them.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,5 +67,10 @@ private:
     formats::clsProcesadorFicheros motor;
     std::map<std::string, std::vector<std::pair<int, std::string>>> contadores;  // format -> (counter, type)
 };
+
+// The parameter file "QVDPAR.TXT" of a run in `carpeta` on its "QVDDAT.TXT", with the error file
+// "QVDERR.TXT" and the diskette's folder "disco" there, one copy of each document, in Spanish;
+// `internet` is the internet file, none when empty. Returns its path.
+std::string parametros190(const std::filesystem::path& carpeta, const std::string& internet = "");
 
 }  // namespace e2e

@@ -182,17 +182,7 @@ TEST(Instalacion, TheForm190ModulePrintsAndWritesTheDisketteFileFromTheInstalled
     const e2e::Datos190 datos((Construidos / "DIVIVE06.MDB").string());
     e2e::Declarante190 declarante;
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos.fichero({declarante}, nullptr));
-    const std::string ini = (dir / "QVDPAR.TXT").string();
-    for (const auto& [clave, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"FICHERODATOS", (dir / "QVDDAT.TXT").string()},
-             {"FICHEROERRORES", (dir / "QVDERR.TXT").string()},
-             {"FICHEROINTERNET", ""},
-             {"IDIOMA", "C"},
-             {"COPIASINTERESADO", "1"},
-             {"COPIASADMINISTRACION", "1"},
-             {"UNIDAD", (dir / "disco").string()},
-             {"TIPO_ORIGEN", "C"}})
-        UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
+    const std::string ini = e2e::parametros190(dir);
     salidasEn(dir / "impresos", dir / "tmp");
 
     const auto salida = e2e::ejecutar((instalada / "MODIMP/KQM19006").string(), {ini});

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "common/UTL_FINI.h"
 #include "e2e/Datos190.h"
 #include "e2e/Programas.h"
 #include "platform/os/Paths.h"
@@ -20,18 +19,8 @@ TEST(KQM19006Lleno, AFullDestinationKeepsTheEarlierInternetFileAndNamesItsFolder
     for (const char* carpeta : {"disco", "impresos", "tmp", "destino"}) fs::create_directories(dir / carpeta);
     const e2e::Datos190 datos(std::string(TELVO_DATA_DIR) + "/DIVIVE06.MDB");
     e2e::Datos190::escribir((dir / "QVDDAT.TXT").string(), datos.fichero({e2e::Declarante190{}}, nullptr));
-    const std::string ini = (dir / "QVDPAR.TXT").string();
     const std::string internet = (destino / "DECLARACION.190").string();
-    for (const auto& [clave, valor] : std::vector<std::pair<const char*, std::string>>{
-             {"FICHERODATOS", (dir / "QVDDAT.TXT").string()},
-             {"FICHEROERRORES", (dir / "QVDERR.TXT").string()},
-             {"FICHEROINTERNET", internet},
-             {"IDIOMA", "C"},
-             {"COPIASINTERESADO", "1"},
-             {"COPIASADMINISTRACION", "1"},
-             {"UNIDAD", (dir / "disco").string()},
-             {"TIPO_ORIGEN", "C"}})
-        UTL_FINI::GuardarValorINI(ini, "Parametros", clave, valor);
+    const std::string ini = e2e::parametros190(dir, internet);
     const std::string anterior = std::string("PK\x03\x04", 4) + "the earlier filing";
     os::writeFileAtomically(internet, anterior);
 

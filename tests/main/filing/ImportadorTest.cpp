@@ -9,9 +9,7 @@
 
 #include "common/UTL_FINI.h"
 #include "filing/errortree/clsArbolErrores.h"
-#include "main/filing/AdaptadorImportacion.h"
-#include "main/filing/EntornoFiling.h"
-#include "main/filing/clsImportador.h"
+#include "main/filing/AsistenteImportacion.h"
 #include "main/model/clsDeclaracion.h"
 #include "main/model/clsPresentador.h"
 #include "platform/db/SqliteDatabase.h"
@@ -245,32 +243,15 @@ namespace {
 // program's callback, over the user database of the fixture.
 class ImportacionFichero : public ::testing::Test {
 protected:
-    ImportacionFichero() {
-        asistente.StrFicheroINI = w.e.dir.file("TELVO_2006.INI");
-        asistente.strCarpetaLog = w.e.dir.path().string();
-        asistente.strModelo = "190";
-        EXPECT_TRUE(asistente.booInicializar(w.e.rutaCatalogo));
-        EXPECT_TRUE(asistente.booAgregarFormato("KUL2004", w.e.rutaCatalogo, "MI_FORMATO_ENTRADA", "Formato oficial",
-                                                false, ""));
-        asistente.objAppImportacion =
-            std::make_shared<AdaptadorImportacion>(std::make_shared<clsImportador>(w.servicios()));
-        asistente.preguntaVentana = [](const std::string&) { return 7L; };
-    }
-    // A record of the type with its defaults and the fields given.
+    ImportacionFichero() { prepararAsistente(asistente, w, w.e.dir.path()); }
     std::string registro(const std::string& tipo, const std::vector<std::pair<std::string, std::string>>& campos) {
-        std::string r = w.e.registros.strGenerarRegistroValDefecto(tipo);
-        for (const auto& [campo, valor] : campos)
-            EXPECT_TRUE(w.e.registros.booFTO_AsignarValor(r, valor, campo, "", 0, tipo));
-        return r;
+        return filing_test::registro(w, tipo, campos);
     }
     std::string declarante(const std::string& nif, const std::string& nombre) {
-        return registro("1", {{"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", nif}, {"NOMBRE", nombre}});
+        return filing_test::declarante(w, nif, nombre);
     }
     void importar(const std::vector<std::string>& lineas) {
-        const std::string fichero = w.e.dir.file("importar.txt");
-        std::ofstream salida(fichero, std::ios::binary);
-        for (const auto& l : lineas) salida << l << "\r\n";
-        salida.close();
+        const std::string fichero = ficheroImportacion(w, lineas);
         ProcesoImportacion proceso(asistente);
         proceso.ProcesarFichero(fichero, "ANSI", 1, avance);
         ASSERT_EQ(proceso.lngRechazados(), 0) << filing_test::leer(proceso.strFicheroLog());

@@ -1,84 +1,17 @@
 // The form-190 filing and the form-10T run with their temporary folder on a full disk: the
 // writes of the files below it fail with ENOSPC (and, when asked, so does making a new file
 // there). Every box the run shows names the full disk and the folder; no run ends without one.
-#undef _FILE_OFFSET_BITS
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <limits.h>
 #include <stdlib.h>
-#include <sys/uio.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "main/cert10t/ClsM10T.h"
 #include "main/filing/EntornoFiling.h"
 #include "platform/os/TempFiles.h"
-
-namespace {
-
-// The folder whose disk is full; empty while the disk has room.
-std::string carpetaLlena;
-// Whether no new file can be made there either.
-bool sinEntradasNuevas = false;
-
-bool enCarpetaLlena(std::string_view ruta) { return !carpetaLlena.empty() && ruta.starts_with(carpetaLlena); }
-
-bool enCarpetaLlena(int fd) {
-    if (carpetaLlena.empty()) return false;
-    char enlace[40];
-    std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
-    char ruta[PATH_MAX];
-    const ssize_t largo = ::readlink(enlace, ruta, sizeof ruta);
-    return largo > 0 && enCarpetaLlena(std::string_view(ruta, static_cast<std::size_t>(largo)));
-}
-
-template <class Llamada>
-Llamada delSistema(const char* nombre) {
-    return reinterpret_cast<Llamada>(::dlsym(RTLD_NEXT, nombre));
-}
-
-ssize_t discoLleno() {
-    errno = ENOSPC;
-    return -1;
-}
-
-}  // namespace
-
-extern "C" {
-
-ssize_t write(int fd, const void* datos, size_t bytes) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t)>("write");
-    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes);
-}
-
-ssize_t writev(int fd, const struct iovec* partes, int cuantas) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const struct iovec*, int)>("writev");
-    return enCarpetaLlena(fd) ? discoLleno() : sistema(fd, partes, cuantas);
-}
-
-ssize_t pwrite(int fd, const void* datos, size_t bytes, off_t desde) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes, desde);
-}
-
-ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    return bytes > 0 && enCarpetaLlena(fd) ? discoLleno() : sistema(fd, datos, bytes, desde);
-}
-
-int mkostemps(char* plantilla, int sufijo, int opciones) {
-    static const auto sistema = delSistema<int (*)(char*, int, int)>("mkostemps");
-    if (sinEntradasNuevas && enCarpetaLlena(std::string_view(plantilla))) return static_cast<int>(discoLleno());
-    return sistema(plantilla, sufijo, opciones);
-}
-
-}  // extern "C"
+#include "support/discolleno/CarpetaLlena.h"
 
 namespace {
 
@@ -102,8 +35,6 @@ protected:
         carpeta = os::temporaryFilesFolder().string();
     }
     ~DiscoLleno() override {
-        carpetaLlena.clear();
-        sinEntradasNuevas = false;
         if (tmpAnterior.empty()) unsetenv("TMPDIR");
         else setenv("TMPDIR", tmpAnterior.c_str(), 1);
     }
@@ -163,10 +94,13 @@ TEST_F(DiscoLleno, EveryBoxOfTheRunNamesTheFullDiskAndItsFolder) {
         // Without its hand-over files a run ends before it asks for its options.
         std::optional<testing_support::NextModalWindow> opciones;
         if (!c.sinEntradas) opciones.emplace(EntornoFiling::opciones());
-        carpetaLlena = carpeta + "/";
-        sinEntradasNuevas = c.sinEntradas;
-        const bool ok = c.presentar();
-        carpetaLlena.clear();
+        bool ok = true;
+        {
+            using testing_support::CarpetaLlena;
+            const CarpetaLlena llena(carpeta, c.sinEntradas ? CarpetaLlena::Entradas::Rechazadas
+                                                            : CarpetaLlena::Entradas::Admitidas);
+            ok = c.presentar();
+        }
         EXPECT_FALSE(ok);
         const auto cajas = dialogos->messages();
         if (cajas.empty()) {

@@ -11,9 +11,7 @@
 
 #include <regex>
 
-#include "EntornoFiling.h"
-#include "main/filing/AdaptadorImportacion.h"
-#include "main/filing/clsImportador.h"
+#include "main/filing/AsistenteImportacion.h"
 #include "platform/qtui/FormControls.h"
 #include "platform/vb/Strings.h"
 #include "support/discolleno/CarpetaLlena.h"
@@ -71,32 +69,15 @@ class ImportacionDiscoLleno : public ::testing::Test {
 protected:
     ImportacionDiscoLleno() {
         fs::create_directory(carpetaLog);
-        asistente.StrFicheroINI = w.e.dir.file("TELVO_2006.INI");
-        asistente.strCarpetaLog = carpetaLog.string();
-        asistente.strModelo = "190";
-        EXPECT_TRUE(asistente.booInicializar(w.e.rutaCatalogo));
-        EXPECT_TRUE(asistente.booAgregarFormato("KUL2004", w.e.rutaCatalogo, "MI_FORMATO_ENTRADA", "Formato oficial",
-                                                false, ""));
-        asistente.objAppImportacion =
-            std::make_shared<AdaptadorImportacion>(std::make_shared<clsImportador>(w.servicios()));
-        asistente.preguntaVentana = [](const std::string&) { return 7L; };
+        prepararAsistente(asistente, w, carpetaLog);
         previas_ = ui::installDialogs(cajas);
     }
     ~ImportacionDiscoLleno() override { ui::installDialogs(previas_); }
 
     std::string declarante(const std::string& nif, const std::string& nombre) {
-        std::string r = w.e.registros.strGenerarRegistroValDefecto("1");
-        for (const auto& [campo, valor] : std::vector<std::pair<std::string, std::string>>{
-                 {"MODELO", "190"}, {"EJERCICIO", "2006"}, {"NIF_RET", nif}, {"NOMBRE", nombre}})
-            EXPECT_TRUE(w.e.registros.booFTO_AsignarValor(r, valor, campo, "", 0, "1"));
-        return r;
+        return filing_test::declarante(w, nif, nombre);
     }
-    std::string fichero(const std::vector<std::string>& lineas) {
-        const std::string ruta = w.e.dir.file("importar.txt");
-        std::ofstream salida(ruta, std::ios::binary);
-        for (const auto& l : lineas) salida << l << "\r\n";
-        return ruta;
-    }
+    std::string fichero(const std::vector<std::string>& lineas) { return ficheroImportacion(w, lineas); }
     std::string integridad() { return w.base().openRecordset("PRAGMA integrity_check")->field(0).text(); }
 
     EntornoFiling w;

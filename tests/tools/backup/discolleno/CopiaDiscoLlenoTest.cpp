@@ -3,22 +3,13 @@
 // fails). Each step that meets the full disk says so with the folder, a failing disk stays an
 // I/O error, the save fails, and neither the database nor the archive it was to replace is
 // touched.
-#undef _FILE_OFFSET_BITS
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <limits.h>
-#include <sys/uio.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "outside/wrappers/clsCompresorPkware.h"
 #include "platform/db/Database.h"
@@ -27,71 +18,9 @@
 #include "support/FileChecks.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/discolleno/CarpetaLlena.h"
 #include "tools/backup/VentanasPrueba.h"
 #include "tools/backup/clsGestorCopiaSeguridad.h"
-
-namespace {
-
-// The folder on the nearly full disk, with its separator; empty while every disk has room.
-std::string carpetaLlena;
-// The bytes that still fit there, and the error of a write past them (a disk that fails, EIO, in
-// place of a full one).
-long long sitio = 0;
-int errorAlLlenar = ENOSPC;
-
-bool enCarpetaLlena(int fd) {
-    if (carpetaLlena.empty()) return false;
-    char enlace[40];
-    std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
-    char ruta[PATH_MAX];
-    const ssize_t largo = ::readlink(enlace, ruta, sizeof ruta);
-    return largo > 0 && std::string_view(ruta, static_cast<std::size_t>(largo)).starts_with(carpetaLlena);
-}
-
-template <class Llamada>
-Llamada delSistema(const char* nombre) {
-    return reinterpret_cast<Llamada>(::dlsym(RTLD_NEXT, nombre));
-}
-
-// Writes what still fits of `bytes` through `escribir`; nothing fits: ENOSPC.
-ssize_t escribirLoQueCabe(int fd, size_t bytes, const std::function<ssize_t(size_t)>& escribir) {
-    if (bytes == 0 || !enCarpetaLlena(fd)) return escribir(bytes);
-    if (sitio <= 0) {
-        errno = errorAlLlenar;
-        return -1;
-    }
-    const ssize_t hecho = escribir(std::min<size_t>(bytes, static_cast<size_t>(sitio)));
-    if (hecho > 0) sitio -= hecho;
-    return hecho;
-}
-
-}  // namespace
-
-extern "C" {
-
-ssize_t write(int fd, const void* datos, size_t bytes) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t)>("write");
-    return escribirLoQueCabe(fd, bytes, [&](size_t n) { return sistema(fd, datos, n); });
-}
-
-ssize_t pwrite(int fd, const void* datos, size_t bytes, off_t desde) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    return escribirLoQueCabe(fd, bytes, [&](size_t n) { return sistema(fd, datos, n, desde); });
-}
-
-ssize_t pwrite64(int fd, const void* datos, size_t bytes, off64_t desde) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    return escribirLoQueCabe(fd, bytes, [&](size_t n) { return sistema(fd, datos, n, desde); });
-}
-
-ssize_t writev(int fd, const struct iovec* partes, int cuantas) {
-    static const auto sistema = delSistema<ssize_t (*)(int, const struct iovec*, int)>("writev");
-    if (!enCarpetaLlena(fd)) return sistema(fd, partes, cuantas);
-    errno = errorAlLlenar;
-    return -1;
-}
-
-}  // extern "C"
 
 namespace {
 
@@ -142,7 +71,6 @@ protected:
         poner("ANTERIOR");
     }
     ~CopiaDiscoLleno() override {
-        carpetaLlena.clear();
         antes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", antes.c_str(), 1);
     }
 
@@ -197,11 +125,11 @@ TEST_F(CopiaDiscoLleno, EachStepThatMeetsTheFullDiskNamesItsFolderAndTheSaveFail
         auto g = gestor();
         std::string fichero;
         bool cancelado = true;
-        carpetaLlena = fs::canonical(llena).string() + "/";
-        sitio = caso.sitio(comprimido);
-        errorAlLlenar = caso.error;
-        const bool hecho = g->booSalvar(fichero, cancelado);
-        carpetaLlena.clear();
+        bool hecho = true;
+        {
+            const testing_support::CarpetaLlena lleno(llena, caso.sitio(comprimido), caso.error);
+            hecho = g->booSalvar(fichero, cancelado);
+        }
 
         EXPECT_FALSE(hecho);
         EXPECT_FALSE(cancelado);
