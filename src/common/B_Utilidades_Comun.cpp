@@ -6,6 +6,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Process.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -43,8 +44,9 @@ bool escribir(const std::string& ruta, const std::string& seccion, const std::st
     return ui::trappedBool("Leer INI", [&] {
         try {
             ini::writeStringOrRaise(ruta, seccion, clave, valor, durabilidad);
+        } catch (const os::SystemFailure&) {
+            throw;  // the writer's reason names the folder: a full disk, one that may not be written
         } catch (const vb::Error& fallo) {
-            // The reason says what is wrong: a full disk, a folder that may not be written.
             throw vb::Error(fallo.number(), fallo.description() + ": " + ruta);
         }
         return true;

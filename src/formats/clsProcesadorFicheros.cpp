@@ -819,15 +819,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const std::string& p_strFichero, const Va
             if (!(p_booSinSaltoL && numero == p_Datos.count())) bytes += "\r\n";
         }
         // Its files are hand-over files of a run (the barcode payload), rebuilt when lost.
-        const std::filesystem::path ruta = os::nativePath(p_strFichero);
-        try {
-            os::writeWorkingFile(ruta, bytes);
-        } catch (const vb::Error& fallo) {
-            // The reason names the folder to free, or that may not be written.
-            if (fallo.description() != vb::runtimeErrorText(fallo.number())) throw;  // it names its file already
-            const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : ".";
-            vb::raise(fallo.number(), fallo.description() + ": " + carpeta.string());
-        }
+        os::writeWorkingFile(os::nativePath(p_strFichero), bytes);
         return true;
     });
 }

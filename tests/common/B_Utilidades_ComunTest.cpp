@@ -40,8 +40,8 @@ TEST(B_Utilidades_Comun, AFailedIniWriteSaysWhetherTheDiskIsFullOrTheFolderCanno
         const ui::ShownDialog* cuadro = cuadros->last();
         return std::string(escrito ? "escrito" : "") + (cuadro ? cuadro->title + "|" + cuadro->prompt : "");
     };
-    EXPECT_EQ(testing_support::conDiscoLleno(escribir), "Leer INI|Disco lleno: " + ruta);
-    EXPECT_EQ(testing_support::sinEscrituraEn(dir.file("datos"), escribir), "Leer INI|Permiso denegado: " + ruta);
+    EXPECT_EQ(testing_support::conDiscoLleno(escribir), "Leer INI|Disco lleno: " + dir.file("datos"));
+    EXPECT_EQ(testing_support::sinEscrituraEn(dir.file("datos"), escribir), "Leer INI|Permiso denegado: " + dir.file("datos"));
     EXPECT_NE(os::readFile(ruta).find("viejo.VRX"), std::string::npos);
 }
 

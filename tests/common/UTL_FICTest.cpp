@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -189,6 +190,28 @@ TEST(UTL_FIC, CopiesOverTheTargetAndShowsAFailedCopy) {
         .titled("Funciones generales de ficheros:booCopiarFichero");
     EXPECT_FALSE(booCopiarFichero(dir.file("falta.txt"), dir.file("d.txt")));
     EXPECT_EQ(leer(dir.file("d.txt")), "nuevo");
+}
+
+// A copy that the disk cannot take names the folder to free, and the target stays.
+TEST(UTL_FIC, ACopyOnAFullDiskNamesTheFolderAndKeepsTheTarget) {
+    TempDir dir;
+    fs::create_directories(dir.file("destino"));
+    escribir(dir.file("o.txt"), std::string(5000, 'n'));
+    const std::string destino = dir.file("destino/d.txt");
+    escribir(destino, "viejo");
+    for (const bool trabajo : {false, true}) {
+        SCOPED_TRACE(trabajo ? "working copy" : "durable copy");
+        const std::string caja = testing_support::conDiscoLleno([&] {
+            ScopedScriptedDialogs cuadros;
+            cuadros->onUnexpected([](const ui::ShownDialog&) {});
+            const bool copiado = booCopiarFichero(dir.file("o.txt"), destino, trabajo);
+            const ui::ShownDialog* cuadro = cuadros->last();
+            return std::string(copiado ? "copiado" : "") + (cuadro ? cuadro->prompt : "");
+        });
+        EXPECT_EQ(caja, "Origen: " + dir.file("o.txt") + "\r\nDestino: " + destino +
+                            "\r\nError: Disco lleno: " + dir.file("destino"));
+        EXPECT_EQ(leer(destino), "viejo");
+    }
 }
 
 TEST(UTL_FIC, EmptiesAFolderButKeepsItsSubFolders) {

@@ -33,6 +33,11 @@ struct Camino {
     const char* nombre;
     const char* programa;
     std::function<std::string(const fs::path& dir)> preparar;  // the parameter file
+    // The step whose box tells a temporary folder with 24 KiB left: the barcode pictures, or the
+    // internet file put together there.
+    const char* pasoSinSitio;
+    // Every certificate in one document: one that could not be made leaves out its pages.
+    bool unDocumento = false;
 };
 
 std::string parametros190(const fs::path& dir, const std::string& internet) {
@@ -71,12 +76,14 @@ std::string parametros10T(const fs::path& dir, bool unDocumento) {
 }
 
 const Camino Caminos[] = {
-    {"190 diskette", TELVO_KQM19006, [](const fs::path& dir) { return parametros190(dir, ""); }},
+    {"190 diskette", TELVO_KQM19006, [](const fs::path& dir) { return parametros190(dir, ""); }, "Generar PDF"},
     {"190 internet", TELVO_KQM19006,
-     [](const fs::path& dir) { return parametros190(dir, (dir / "internet" / "DECLARACION.190").string()); }},
-    {"10T", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, false); }},
+     [](const fs::path& dir) { return parametros190(dir, (dir / "internet" / "DECLARACION.190").string()); },
+     "Concatenar Ficheros"},
+    {"10T", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, false); }, "Generar PDF"},
     // The run's one print job, ended after its last certificate.
-    {"10T in one document", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, true); }},
+    {"10T in one document", TELVO_KQM10T06, [](const fs::path& dir) { return parametros10T(dir, true); },
+     "Generar PDF", true},
 };
 
 void PrintTo(const Camino& camino, std::ostream* salida) { *salida << camino.nombre; }
@@ -88,6 +95,14 @@ std::map<std::string, int> documentos(const fs::path& carpeta) {
         if (e.path().extension() == ".pdf" && e.path().filename() != "anterior.pdf")
             lista[e.path().filename().string()] = testing_support::pdfPageCount(e.path());
     return lista;
+}
+
+// How many certificates the run's error file tells as processed.
+int certificadosProcesados(const fs::path& dir) {
+    const std::string errores = contenido(dir / "ERRORES.TXT");
+    int procesados = 0;
+    for (std::size_t en = errores.find(" 098 "); en != std::string::npos; en = errores.find(" 098 ", en + 1)) ++procesados;
+    return procesados;
 }
 
 // The text as a regular expression that matches it alone.
@@ -120,6 +135,7 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
     ASSERT_EQ(libre.codigo, 0) << libre.error;
     const std::map<std::string, int> enteros = documentos(dir / "impresos");
     ASSERT_FALSE(enteros.empty());
+    const int procesadosLibre = camino.unDocumento ? certificadosProcesados(dir) : 0;
     std::uintmax_t tamano = 0;
     for (const auto& entero : enteros) tamano += fs::file_size(dir / "impresos" / entero.first);
 
@@ -127,9 +143,11 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
         const char* carpeta;
         const char* libres;  // bytes left on its disk
     };
-    // The temporary folder: its first file does not fit, or its print-record files do not.
-    // The documents folder: no document fits, or part of one, or one certificate of two.
-    std::vector<Caso> casos = {{"tmp", "0"}, {"tmp", "12288"}, {"impresos", "0"}, {"impresos", "65536"}};
+    // The temporary folder: its first file does not fit, or its print-record files do not, or
+    // the barcode pictures do not. The documents folder: no document fits, or part of one, or
+    // one certificate of two.
+    std::vector<Caso> casos = {{"tmp", "0"},      {"tmp", "12288"},      {"tmp", "24576"},
+                               {"impresos", "0"}, {"impresos", "65536"}};
     // Room for some of the documents, where they do not all fit.
     if (tamano > 524288) casos.push_back({"impresos", "524288"});
     for (const Caso& c : casos) {
@@ -142,11 +160,21 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
         EXPECT_NE(r.codigo, 0);
         EXPECT_TRUE(std::regex_search(r.error, std::regex(": Disco lleno: " + literal(llena.string()) + "(/[^ ]*)? \\[")))
             << r.error;
+        if (c.carpeta == std::string("tmp") && c.libres == std::string("24576"))
+            EXPECT_TRUE(std::regex_search(r.error, std::regex(std::string(camino.pasoSinSitio) + ": Disco lleno: " +
+                                                              literal(llena.string()) + "(/[^ ]*)? \\[")))
+                << r.error;
+        // No box tells a full disk without naming that folder.
+        EXPECT_FALSE(std::regex_search(r.error, std::regex("Disco lleno(?!: " + literal(llena.string()) + ")")))
+            << r.error;
         // Every document placed is whole, none that is not is told as saved, and the earlier one stays.
         const std::map<std::string, int> impresos = documentos(dir / "impresos");
         for (const auto& [documento, paginas] : impresos) {
             ASSERT_TRUE(enteros.count(documento)) << documento;
-            EXPECT_EQ(paginas, enteros.at(documento)) << documento;
+            const int esperadas = camino.unDocumento
+                                      ? enteros.at(documento) * certificadosProcesados(dir) / procesadosLibre
+                                      : enteros.at(documento);
+            EXPECT_EQ(paginas, esperadas) << documento << "\n" << r.error;
         }
         for (const auto& entero : enteros) {
             const bool contado = r.error.find((dir / "impresos" / entero.first).string()) != std::string::npos;

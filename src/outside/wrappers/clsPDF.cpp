@@ -1,6 +1,6 @@
 #include "outside/wrappers/clsPDF.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 #include "outside/wrappers/clsFicTemporal.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Clock.h"
@@ -69,15 +70,14 @@ void lngVocales(std::string_view linea, std::int64_t& vocales, std::int64_t& dig
     }
 }
 
-// Writes a block's image into the file reserved for it. The new, empty file is written as it
-// stands: a file emptied and written again is forced to the disk when it is closed.
+// Writes a block's image into the file reserved for it, made whole in memory first: a failed
+// write raises with the folder to free, and never leaves part of a picture to be drawn.
 bool guardarBMP(const QImage& imagen, const std::string& fichero) {
-    QFile salida(QString::fromStdString(fichero));
-    if (!salida.open(QIODevice::ReadWrite)) return false;
-    if (salida.size() > 0 && !salida.resize(0)) return false;
-    if (!imagen.save(&salida, "BMP")) return false;
-    salida.close();
-    return salida.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    if (!memoria.open(QIODevice::WriteOnly) || !imagen.save(&memoria, "BMP")) return false;
+    os::writeWorkingFile(fichero, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), true);
+    return true;
 }
 
 bool copiar(const std::string& origen, const std::string& destino) {
@@ -270,6 +270,9 @@ bool clsPDF::booCodificar(const std::vector<std::uint8_t>& datos) {
             if (fichero.empty() || !guardarBMP(codificador.imagen(geometria, bloque, i, total), fichero)) todos = false;
         }
         return todos;
+    } catch (const os::SystemFailure&) {
+        intError_ = 200;
+        throw;  // a picture that could not be written is told, with its folder, in the caller's box
     } catch (...) {
         intError_ = 200;
         return false;

@@ -29,7 +29,9 @@ public:
     bool booGenerado() const { return booGenerado_; }
     bool booIniciado() const { return booIniciado_; }
 
-    // Always adds the control record: p_booGenerarRC comes back true.
+    // Always adds the control record: p_booGenerarRC comes back true. A failure is told in a
+    // "Generar PDF" box where it is one to act on (a block's picture that the disk could not
+    // take, with the folder to free).
     bool booGenerar(bool& p_booGenerarRC);
     // The 100-character control record of type "A0" or "A1" for the file; empty on failure.
     std::string strRegistroControl(const std::string& p_strTipo, const std::string& p_strFichero);
@@ -50,6 +52,7 @@ private:
     // The record in front of the source file's bytes, in `conRC`.
     bool booAgregarRC(const std::string& origen, const std::string& registro, std::string& conRC);
     bool booConfigurarCodificador();
+    // Raises os::SystemFailure when a picture could not be written.
     bool booCodificar(const std::vector<std::uint8_t>& datos);
     std::string strConstruirRegistro(vb::Collection<std::string>& datos, long longitudEsperada);
     bool booTipoRCValido(const std::string& tipo) const { return colTiposRC_.contains(tipo); }

@@ -75,11 +75,16 @@ void AgregarCampo(vb::Collection<GrupoCampos>& p_Grupos, const clsCampo_XML& p_C
 
 }  // namespace
 
+void FicheroXML::Fallo() const {
+    const int error = errno;
+    os::raiseSystemErrorAt(error, ruta_.has_parent_path() ? ruta_.parent_path() : std::filesystem::path("."));
+}
+
 void EscribirLinea(FicheroXML& p_Fichero, const std::string& p_strTexto, bool p_booSalto) {
     ui::trapped<int>("Escribir linea", 0, [&] {
         const std::string bytes = vb::encodeOrRaise(p_strTexto, vb::CodePage::Windows1252) + (p_booSalto ? "\r\n" : "");
         p_Fichero.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!p_Fichero) os::raiseSystemError(errno);
+        if (!p_Fichero) p_Fichero.Fallo();
         return 0;
     });
 }

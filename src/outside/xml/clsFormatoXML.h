@@ -1,6 +1,7 @@
 #pragma once
 // The element catalogue of the internet declaration file: sections of elements loaded from
 // a catalogue table, and the element lines of one section generated from a MAC of values.
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,8 +21,20 @@ namespace xml {
 using TablasXML = vb::Collection<vb::Collection<MAC>>;
 using SeccionXML = std::vector<clsCampo_XML>;
 
-// An open file of the declaration, written line by line in the ANSI code page.
-using FicheroXML = std::ofstream;
+// An open file of the declaration, written line by line in the ANSI code page. It keeps its
+// path, so that a failed write names the folder to free.
+class FicheroXML : public std::ofstream {
+public:
+    void open(const std::filesystem::path& p_Ruta, std::ios::openmode p_Modo) {
+        ruta_ = p_Ruta;
+        std::ofstream::open(p_Ruta, p_Modo);
+    }
+    // Raises the runtime's error for the call that failed last, followed by the file's folder.
+    [[noreturn]] void Fallo() const;
+
+private:
+    std::filesystem::path ruta_;
+};
 
 class clsFormatoXML {
 public:

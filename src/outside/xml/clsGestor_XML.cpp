@@ -26,7 +26,7 @@ namespace {
 bool booAbrir(FicheroXML& fichero, const std::string& ruta) {
     return ui::trappedBool("Abrir fichero", [&] {
         fichero.open(os::nativePath(ruta), std::ios::binary | std::ios::app);
-        if (!fichero) os::raiseSystemError(errno);
+        if (!fichero) fichero.Fallo();
         return true;
     });
 }
@@ -34,7 +34,7 @@ bool booAbrir(FicheroXML& fichero, const std::string& ruta) {
 void Cerrar(FicheroXML& fichero) {
     ui::trapped<int>("Cerrar fichero", 0, [&] {
         fichero.close();
-        if (!fichero) os::raiseSystemError(errno);
+        if (!fichero) fichero.Fallo();
         return 0;
     });
 }
@@ -53,15 +53,16 @@ bool ConcatenarFicheros(const std::string& p_strDestino, const std::string& p_st
     return ui::trappedBool("Concatenar Ficheros", [&] {
         std::ifstream origen(os::nativePath(p_strOrigen), std::ios::binary);
         if (!origen) os::raiseSystemError(errno);
-        std::ofstream destino(os::nativePath(p_strDestino), std::ios::binary | std::ios::app);
-        if (!destino) os::raiseSystemError(errno);
+        FicheroXML destino;
+        destino.open(os::nativePath(p_strDestino), std::ios::binary | std::ios::app);
+        if (!destino) destino.Fallo();
         char bloque[512];
         while (origen.read(bloque, sizeof bloque) || origen.gcount() > 0) {
             destino.write(bloque, origen.gcount());
-            if (!destino) os::raiseSystemError(errno);
+            if (!destino) destino.Fallo();
         }
         destino.close();
-        if (!destino) os::raiseSystemError(errno);
+        if (!destino) destino.Fallo();
         return true;
     });
 }

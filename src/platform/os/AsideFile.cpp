@@ -37,13 +37,27 @@ bool sameFile(int fd, const fs::path& path) {
            open.st_dev == named.st_dev;
 }
 
-void writeAll(int fd, std::string_view bytes) {
+// The target's folder as a message names it; one reached through a folder held open
+// (/proc/self/fd/<n>) as the system names that folder now.
+fs::path shownFolderOf(const fs::path& target) {
+    const fs::path folder = folderOf(target);
+    if (!folder.string().starts_with("/proc/self/fd/")) return folder;
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    return error ? folder : real;
+}
+
+// The runtime's error for a failed write, sync or rename of `target`'s file, followed by the
+// folder to free or to mend ("Disco lleno: /tmp/x").
+[[noreturn]] void raiseAt(int errnoValue, const fs::path& target, bool pathIsFolder = false) {
+    raiseSystemErrorAt(errnoValue, shownFolderOf(target), pathIsFolder);
+}
+
+void writeAll(int fd, std::string_view bytes, const fs::path& target) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            raiseSystemError(errno);
-        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) raiseAt(written < 0 ? errno : ENOSPC, target);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -71,7 +85,7 @@ AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
         const int fd =
             ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
-            if (errno != EEXIST) raiseSystemError(errno, true);
+            if (errno != EEXIST) raiseAt(errno, target, true);
             continue;
         }
         // Held from the start; a cleaner that took the file between its creation and the lock
@@ -84,12 +98,12 @@ AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
             const int chmodError = errno;
             ::close(fd);
             ::unlink(path_.c_str());
-            raiseSystemError(chmodError);
+            raiseAt(chmodError, target);
         }
         if (shared) shareWithFolderGroup(fd, folder);
         fd_ = fd;
     }
-    if (fd_ < 0) vb::raise(vb::err::PathFileAccess);
+    if (fd_ < 0) raiseAt(EEXIST, target, true);
 }
 
 AsideFile::~AsideFile() {
@@ -98,7 +112,7 @@ AsideFile::~AsideFile() {
     ::close(fd_);
 }
 
-void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes); }
+void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes, target_); }
 
 void AsideFile::append(const fs::path& from) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -112,7 +126,7 @@ void AsideFile::append(const fs::path& from) {
                 raiseSystemError(errno);
             }
             if (n == 0) break;
-            writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)));
+            writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_);
         }
     } catch (...) {
         ::close(in);
@@ -122,14 +136,14 @@ void AsideFile::append(const fs::path& from) {
 }
 
 void AsideFile::replaceTarget(bool durable) {
-    if (durable && ::fsync(fd_) != 0) raiseSystemError(errno);
-    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseSystemError(errno);
+    if (durable && ::fsync(fd_) != 0) raiseAt(errno, target_);
+    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseAt(errno, target_);
     // Renamed while still held, so no cleaner takes it for a file left behind.
-    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseSystemError(errno);
+    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseAt(errno, target_);
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0 && durable) raiseSystemError(errno);
+    if (::close(closing) != 0 && durable) raiseAt(errno, target_);
     if (durable) syncFolder(folderOf(target_));
 }
 
@@ -141,7 +155,7 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (errno == EEXIST) return false;
     // A file system without that kind of rename (a network one): a second name, which is
     // refused just as surely when the target exists.
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseSystemError(errno);
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseAt(errno, to);
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());
         return true;
@@ -149,11 +163,11 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (errno == EEXIST) return false;
     // Nor second names (some shared folders): a rename after a fresh look. A file made between
     // the look and the rename is replaced; on such a file system nothing closes that window.
-    if (errno != EPERM && errno != EOPNOTSUPP) raiseSystemError(errno);
+    if (errno != EPERM && errno != EOPNOTSUPP) raiseAt(errno, to);
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0) return false;
-    if (errno != ENOENT) raiseSystemError(errno);
-    if (::rename(from.c_str(), to.c_str()) != 0) raiseSystemError(errno);
+    if (errno != ENOENT) raiseAt(errno, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) raiseAt(errno, to);
     return true;
 }
 
@@ -162,13 +176,13 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
 bool AsideFile::placeAsNewTarget() { return placeAsNewTarget(target_); }
 
 bool AsideFile::placeAsNewTarget(const fs::path& target) {
-    if (::fsync(fd_) != 0) raiseSystemError(errno);
+    if (::fsync(fd_) != 0) raiseAt(errno, target);
     if (!renameWithoutReplacing(path_, target)) return false;
     target_ = target;
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0) raiseSystemError(errno);
+    if (::close(closing) != 0) raiseAt(errno, target_);
     syncFolder(folderOf(target_));
     return true;
 }

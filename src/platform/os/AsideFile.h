@@ -21,7 +21,9 @@ public:
 
     // Creates ".<target's name>.<number>.tmp" beside `target` with the access asked for. It is
     // held, as HeldFile holds a file, until it has taken the target's place or is removed.
-    // Raises vb::Error (76 missing folder, 70 permission...).
+    // Each failure to make, write, sync or place the file raises the runtime's error followed
+    // by the target's folder ("Disco lleno: /tmp/x"; 76 missing folder, 70 permission...); a
+    // folder reached through a held folder's handle is named where the system says it is now.
     AsideFile(const std::filesystem::path& target, Access access);
     // Usual access, or OwnerOnly with `ownerOnly`.
     explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false)
@@ -35,7 +37,8 @@ public:
     const std::filesystem::path& target() const { return target_; }
     int descriptor() const { return fd_; }
 
-    // Appends bytes, or the whole of a file in blocks.
+    // Appends bytes, or the whole of a file in blocks (a failure to read that file raises the
+    // runtime's error alone).
     void write(std::string_view bytes);
     void append(const std::filesystem::path& from);
     // Renames the file over the target. A durable file is forced to the disk first, and the

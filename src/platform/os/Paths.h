@@ -55,7 +55,8 @@ fs::path findIgnoringCase(const fs::path& base, const fs::path& relative);
 
 // Writes `bytes` to `path` through a file beside it that is then renamed over it, so a
 // failure leaves the old file whole; an existing file keeps its permissions. Raises vb::Error
-// on failure (61 disk full, 70 permission, 76 missing folder, 75 other access failures).
+// on failure (61 disk full, 70 permission, 76 missing folder, 75 other access failures), its
+// text followed by the file's folder as AsideFile raises it ("Disco lleno: /tmp/x").
 void writeFileAtomically(const fs::path& path, std::string_view bytes, bool ownerOnly = false);
 // The same for a file made block by block: `next` fills the buffer it is given and answers how
 // many bytes it put there, 0 at the end. Whatever `next` raises leaves the old file whole.

@@ -43,7 +43,7 @@ std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view
     std::string pattern = (where / (safeNamePart(prefix) + "XXXXXX" + suffix)).string();
     // mkstemps creates the file with mode 0600.
     const int fd = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-    if (fd < 0) raiseSystemError(errno, true);
+    if (fd < 0) raiseSystemErrorAt(errno, where, true);
     ::close(fd);
     return pattern;
 }
@@ -107,7 +107,7 @@ std::filesystem::path TempRun::create(std::string_view extension) {
     const std::filesystem::path file =
         mark_.parent_path() / (prefix_ + std::to_string(++next_) + safeNamePart(extension));
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) raiseSystemError(errno, true);
+    if (fd < 0) raiseSystemErrorAt(errno, mark_.parent_path(), true);
     ::close(fd);
     return file;
 }
@@ -115,7 +115,7 @@ std::filesystem::path TempRun::create(std::string_view extension) {
 std::filesystem::path TempRun::createFolder(std::string_view extension) {
     const std::filesystem::path folder =
         mark_.parent_path() / (prefix_ + std::to_string(++next_) + safeNamePart(extension));
-    if (::mkdir(folder.c_str(), 0700) != 0) raiseSystemError(errno, true);
+    if (::mkdir(folder.c_str(), 0700) != 0) raiseSystemErrorAt(errno, mark_.parent_path(), true);
     return folder;
 }
 
@@ -126,8 +126,9 @@ RunFolder::RunFolder(std::string_view prefix) : run_(prefix), folder_(run_.creat
 RunFolder::~RunFolder() { runFolder() = previous_; }  // the run then removes the folder
 
 std::filesystem::path createUniqueFolder(std::string_view prefix) {
-    std::string pattern = (temporaryFilesFolder() / (safeNamePart(prefix) + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) raiseSystemError(errno, true);  // mode 0700
+    const std::filesystem::path where = temporaryFilesFolder();
+    std::string pattern = (where / (safeNamePart(prefix) + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) raiseSystemErrorAt(errno, where, true);  // mode 0700
     return pattern;
 }
 

@@ -14,7 +14,8 @@ namespace os {
 std::filesystem::path temporaryFilesFolder();
 
 // Creates an empty file with a new unique name "<prefix>XXXXXX<extension>" in `folder`
-// (the temporary files' folder when empty), mode 0600; returns its path.
+// (the temporary files' folder when empty), mode 0600; returns its path. Raises vb::Error
+// naming that folder ("Disco lleno: /tmp/telvo-0"), as do the other makers of this file.
 std::filesystem::path createUniqueFile(std::string_view prefix, std::string_view extension = ".tmp",
                                        const std::filesystem::path& folder = {});
 // A fresh private folder inside the temporary files' folder.

@@ -168,21 +168,16 @@ void Printer::placePdf() {
     const auto failed = [&](int error) { os::raiseSystemErrorAt(error, named, true); };
     if (pdfOutput_->failure() != 0) failed(pdfOutput_->failure());
     if (::fsync(pdfAside_->descriptor()) != 0) failed(errno);
-    try {
-        if (pdfStem_.empty()) {
-            pdfAside_->replaceTarget();
+    if (pdfStem_.empty()) {
+        pdfAside_->replaceTarget();
+        return;
+    }
+    for (int copy = 1;; ++copy) {
+        const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
+        if (pdfAside_->placeAsNewTarget(path)) {
+            outputFile_ = path.string();
             return;
         }
-        for (int copy = 1;; ++copy) {
-            const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
-            if (pdfAside_->placeAsNewTarget(path)) {
-                outputFile_ = path.string();
-                return;
-            }
-        }
-    } catch (const vb::Error& error) {
-        if (error.description() != vb::runtimeErrorText(error.number())) throw;  // it names its file already
-        vb::raise(error.number(), error.description() + ": " + named.string());
     }
 }
 

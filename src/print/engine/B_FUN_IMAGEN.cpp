@@ -57,15 +57,7 @@ void FicheroDOC::cerrar() {
     abierto_ = false;
     const std::string bytes = std::move(bytes_);
     bytes_.clear();
-    const std::filesystem::path ruta = ruta_;
-    try {
-        os::writeWorkingFile(ruta, bytes);
-    } catch (const vb::Error& fallo) {
-        // The reason names the folder to free, or that may not be written.
-        if (fallo.description() != vb::runtimeErrorText(fallo.number())) throw;  // it names its file already
-        const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : ".";
-        vb::raise(fallo.number(), fallo.description() + ": " + carpeta.string());
-    }
+    os::writeWorkingFile(ruta_, bytes);
 }
 
 LectorFicheroDOC::LectorFicheroDOC(const std::string& ruta) {

@@ -71,7 +71,8 @@ TEST_F(FormatoXML, ElementsTakeTheirValueByTheFirstRuleThatApplies) {
                       "<HCREAC>140709</HCREAC>", "<HASH>ABCDEF</HASH>", "<BLANCOS />", "<ESPACIO> A&B</ESPACIO>"}));
     EXPECT_EQ(generar("RP2", &datos, nullptr, false), (Lineas{"<CMP ID='X' IMP='S' PRC='N'>12345678Z</CMP>"}));
 
-    std::ofstream f(dir.file("s.xml"), std::ios::binary);
+    xml::FicheroXML f;
+    f.open(dir.file("s.xml"), std::ios::binary);
     formato.EscribirSeccion("RP2", f, &datos, nullptr, false, "");
     f.close();
     EXPECT_EQ(os::readFile(dir.file("s.xml")), "<RP>\r\n<CMP ID='X' IMP='S' PRC='N'>12345678Z</CMP>\r\n</RP>\r\n");

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "outside/wrappers/clsCompresorZip.h"
 #include "outside/xml/clsGestor_XML.h"
 #include "platform/os/Paths.h"
+#include "platform/os/TempFiles.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TablaPrueba.h"
 #include "support/TempDir.h"
@@ -85,6 +87,42 @@ TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
     const auto cajas = dialogos->messages();
     ASSERT_EQ(cajas.size(), 2u);
     EXPECT_EQ(cajas[0].title, "Comprimir");
+}
+
+// The body of the file is put together in the temporary folder: with its disk full, each step
+// that could not write says so with that folder, and the earlier file stays.
+TEST_F(InternetDiscoLleno, TheTemporaryFolderFullIsToldWithItsFolderByEveryStep) {
+    auto base = db::Database::create(dir.file("cat.db"));
+    fixture::crearTabla(*base, "MI_FORMATO_XML", {"TIPO_REG", "ORDEN", "NOMBRE", "CONTADOR", "TRATABLE", "IMPRIMIBLE"},
+                        {{"RC", "11", "FCREAC"}, {"RC", "12", "HCREAC"}, {"RC", "13", "HASH"},
+                         {"R0", "21", "MODELO", "101"}, {"RI", "31", "NIF", "1004"},
+                         {"RP", "41", "NOMBRE", "105", "S", "N"}});
+    xml::clsGestor_XML xmlw;
+    xmlw.strQVDNET = dir.file("QVDNET.TXT");
+    ASSERT_TRUE(xmlw.booCargarFormato(*base, "MI_FORMATO_XML"));
+    auto datos = std::make_shared<MAC>();
+    datos->add("A13585625", "K_1004");
+    datos->add("INDUSTRIAS DEL NORTE SA", "K_105");
+    xmlw.AddDeclaracion(datos, nullptr, std::make_shared<std::vector<std::string>>(1, std::string(300, 'R')), false,
+                        "");
+    MAC r0;
+    r0.add("190", "K_101");
+    const fs::path temporal = os::temporaryFilesFolder();
+    dialogos->onUnexpected([](const ui::ShownDialog&) {});
+    bool hecho = true;
+    {
+        testing_support::CarpetaLlena llena(temporal);
+        hecho = xmlw.booGenerarFichero(anterior, r0, true);
+    }
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
+    std::set<std::string> titulos;
+    for (const auto& caja : dialogos->messages()) {
+        titulos.insert(caja.title);
+        if (caja.prompt.find("Disco lleno") != std::string::npos)
+            EXPECT_EQ(caja.prompt, "Disco lleno: " + temporal.string()) << caja.title;
+    }
+    for (const char* paso : {"Cerrar fichero", "Concatenar Ficheros"}) EXPECT_TRUE(titulos.count(paso)) << paso;
 }
 
 }  // namespace
