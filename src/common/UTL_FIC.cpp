@@ -288,8 +288,8 @@ bool booAgregarFichero(std::string_view destino, std::string_view origen) {
         if (!fs::is_regular_file(rutaOrigen, error)) vb::raise(vb::err::FileNotFound);
         std::ifstream entrada(rutaOrigen, std::ios::binary);
         if (!entrada) vb::raise(vb::err::PathFileAccess);
-        std::ofstream salida(rutaDestino, std::ios::binary | std::ios::app);
-        if (!salida) vb::raise(vb::err::PathFileAccess);
+        // Each failed write names the folder to free ("Disco lleno: <folder>").
+        os::FileWriter salida(rutaDestino);
         escrito = true;
         // The source's length is taken first: appending a file to itself copies it once.
         std::uintmax_t quedan = fs::file_size(rutaOrigen, error);
@@ -298,11 +298,10 @@ bool booAgregarFichero(std::string_view destino, std::string_view origen) {
         while (quedan > 0) {
             const auto tamaño = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, BloqueAgregar));
             if (!entrada.read(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
-            if (!salida.write(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
+            salida.append(std::string_view(bloque, static_cast<std::size_t>(tamaño)));
             quedan -= static_cast<std::uintmax_t>(tamaño);
         }
         salida.close();
-        if (salida.fail()) vb::raise(vb::err::DeviceIO);
         return true;
     } catch (...) {
         if (escrito) {  // put the target back as it was

@@ -192,6 +192,24 @@ TEST(UTL_FIC, CopiesOverTheTargetAndShowsAFailedCopy) {
     EXPECT_EQ(leer(dir.file("d.txt")), "nuevo");
 }
 
+// An append that the disk cannot take names the folder to free, and the target is put back.
+TEST(UTL_FIC, AnAppendOnAFullDiskNamesTheFolderAndPutsTheTargetBack) {
+    TempDir dir;
+    fs::create_directories(dir.file("destino"));
+    escribir(dir.file("o.bin"), std::string(5000, 'n'));
+    const std::string destino = dir.file("destino/d.bin");
+    escribir(destino, "cabecera");
+    const std::string caja = testing_support::conDiscoLleno([&] {
+        ScopedScriptedDialogs cuadros;
+        cuadros->onUnexpected([](const ui::ShownDialog&) {});
+        const bool agregado = booAgregarFichero(destino, dir.file("o.bin"));
+        const ui::ShownDialog* cuadro = cuadros->last();
+        return std::string(agregado ? "agregado" : "") + (cuadro ? cuadro->title + ": " + cuadro->prompt : "");
+    });
+    EXPECT_EQ(caja, "booAgregarFichero: Disco lleno: " + dir.file("destino"));
+    EXPECT_EQ(leer(destino), "cabecera");
+}
+
 // A copy that the disk cannot take names the folder to free, and the target stays.
 TEST(UTL_FIC, ACopyOnAFullDiskNamesTheFolderAndKeepsTheTarget) {
     TempDir dir;
