@@ -164,6 +164,8 @@ TEST_P(DiscoLlenoModulos, AFullDiskIsToldWithItsFolderFailsTheRunAndLeavesOnlyWh
             EXPECT_TRUE(std::regex_search(r.error, std::regex(std::string(camino.pasoSinSitio) + ": Disco lleno: " +
                                                               literal(llena.string()) + "(/[^ ]*)? \\[")))
                 << r.error;
+        // Nothing that could not be written is printed afterwards as if it had been.
+        EXPECT_EQ(r.error.find("No se ha encontrado el archivo"), std::string::npos) << r.error;
         // No box tells a full disk without naming that folder.
         EXPECT_FALSE(std::regex_search(r.error, std::regex("Disco lleno(?!: " + literal(llena.string()) + ")")))
             << r.error;

@@ -385,12 +385,14 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoImpresora(const std::string& p_st
     });
 }
 
-void ClsProcesadorImpresion::FinalizarDocumento() {
+bool ClsProcesadorImpresion::FinalizarDocumento() {
     try {
-        if (lngModo_ == 1 && frmProcesadorDOC_) frmProcesadorDOC_->FinDocumento();
-        else if (lngModo_ == 2) B_PRINTER::Impresora_FinDocumento();
+        if (lngModo_ == 1 && frmProcesadorDOC_) return frmProcesadorDOC_->FinDocumento();
+        if (lngModo_ == 2) return B_PRINTER::Impresora_FinDocumento();
     } catch (...) {
+        return false;
     }
+    return true;
 }
 
 void ClsProcesadorImpresion::Cerrar_DOC() {

@@ -77,7 +77,9 @@ public:
                                                                                const std::string& p_strReferenciaDocumento,
                                                                                bool p_booSoloDatos);
     std::unique_ptr<ClsProcesadorImpresion> objProcesadorImpresion_ModoImpresion(const std::string& p_strImpresora);
-    void FinalizarDocumento();
+    // Ends the document; false when it could not be ended whole (told in its box): there is
+    // then nothing to print.
+    bool FinalizarDocumento();
     void Cerrar_DOC();
     void EstablecerOrientacion(long p_lngOrientacion);
     void DestruirCarpetasTemporales();

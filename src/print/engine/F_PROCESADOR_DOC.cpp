@@ -126,13 +126,13 @@ bool F_PROCESADOR_DOC::booGuardarPagina() {
     });
 }
 
-void F_PROCESADOR_DOC::FinDocumento() {
+bool F_PROCESADOR_DOC::FinDocumento() {
     try {
         booGuardarPagina();
     } catch (...) {
     }
     // A file that could not be written is told: nothing can print it.
-    ui::trapped<bool>("FinDocumento", false, [&] {
+    return ui::trapped<bool>("FinDocumento", false, [&] {
         fichero_.cerrar();
         return true;
     });

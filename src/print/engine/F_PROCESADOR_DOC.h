@@ -15,7 +15,8 @@ public:
     bool booIniciarDOC(const std::string& p_strCarpetaTMP, const std::string& p_strTipoEjemplar,
                        const std::string& p_strReferencia, long p_lngModoSalida, ClsProcesadorImpresion* p_objPI);
     void NuevaPagina();
-    void FinDocumento();
+    // False when the file could not be written whole (told in its box).
+    bool FinDocumento();
     bool booCargarPreimpreso(const std::string& p_strFileImagen, const std::string& p_strNumHoja,
                              const std::string& p_strDescripcion, const std::string& p_strOrientacion,
                              const std::string& p_strEspecial);

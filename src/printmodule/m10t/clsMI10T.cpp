@@ -566,7 +566,9 @@ bool clsMI10T::booImprimirDeclaracion(DatosObjetos& p_ValoresDeclaracion, const 
         }
         clsGestorObjetos->AsignarValor("OTROS", "PDF_BMP_01", std::string(), otros);
     });
-    if (documento) pasos.step([&] { documento->FinalizarDocumento(); });
+    if (documento) pasos.step([&] {
+        if (!documento->FinalizarDocumento()) fallo = true;
+    });
     if (pasos.ok() && !fallo && documento) pasos.step([&] {
         bool imprimir = true;
         if (previsualizar) {

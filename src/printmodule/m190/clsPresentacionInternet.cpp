@@ -63,7 +63,7 @@ bool clsPresentacion::booObtenerInternet(mi::ListaErroresMI& p_colErrores, bool 
     if (!fallo) paso([&] {
             if (p_booExistePresentador && !booImprimirPresentador(false, *impresos, true)) fallo = true;
             if (!booImprimirDeclaraciones(false, 0, *impresos, true)) fallo = true;
-            impresos->FinalizarDocumento();
+            if (!impresos->FinalizarDocumento()) fallo = true;
         });
     if (!fallo && !coordenadas.empty()) paso([&] {
             if (!UTL_FIC::booCopiarFichero(impresos->strFicheroDOC(), coordenadas)) fallo = true;

@@ -342,7 +342,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
             clsGestorProgreso->curProgreso(vb::Currency());
             ActualizarVentanaProgreso("404", 0, "", "");
             if (ok && !booImprimirEtiquetas(p_booExistePresentador, *documento)) ok = false;
-            documento->FinalizarDocumento();
+            if (!documento->FinalizarDocumento()) ok = false;
             if (!ok) return;
             print::printer().setDocumentName(soloUnDoc ? nombreDocumento(*this, "", "")
                                                        : nombreDocumento(*this, "Ejemplar para la Administración",
@@ -371,7 +371,7 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador) {
                 if (!booImprimirPresentador(false, *documento, false)) ok = false;
             }
             if (ok && !booImprimirDeclaraciones(false, paso, *documento, false)) ok = false;
-            documento->FinalizarDocumento();
+            if (!documento->FinalizarDocumento()) ok = false;
             if (!ok) return;
             if (administracionImpresa || copiasAdm == 0) {
                 for (std::int32_t i = 0; i < copiasInt; ++i) {
@@ -451,7 +451,9 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion& p_Hoja) {
         paso([&] {
             if (!booImprimir(datos, "19006", "Modelo 190 - Hoja Internet", p_Hoja)) ok = false;
         });
-        paso([&] { p_Hoja.FinalizarDocumento(); });
+        paso([&] {
+            if (!p_Hoja.FinalizarDocumento()) ok = false;
+        });
         if (ok) paso([&] {
                 print::printer().setDocumentName(
                     nombreDocumento(*this, "Hoja de presentación por Internet", "Interneteko aurkezpen-orria"));
