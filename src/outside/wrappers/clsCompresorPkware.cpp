@@ -1,15 +1,12 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 
-#include <filesystem>
 #include <limits>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "platform/compress/Dcl.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
-#include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -21,10 +18,9 @@ namespace {
 constexpr int kDiccionario = 4096;
 
 // An unreadable source, an unwritable destination or a damaged stream is a plain failure,
-// the first two with their description in `causa` (as `describir` gives it); anything else is
-// shown.
-template <class F, class D>
-bool atrapado(std::string& causa, F&& cuerpo, D&& describir) {
+// the first two with their description in `causa`; anything else is shown.
+template <class F>
+bool atrapado(std::string& causa, F&& cuerpo) {
     causa.clear();
     try {
         cuerpo();
@@ -32,17 +28,12 @@ bool atrapado(std::string& causa, F&& cuerpo, D&& describir) {
     } catch (const compress::DclError&) {
         return false;
     } catch (const vb::Error& e) {
-        causa = describir(e);
+        causa = e.description();
         return false;
     } catch (...) {
         ui::msgBox(ui::describeCurrentException(), ui::style::OKOnly);
         return false;
     }
-}
-
-template <class F>
-bool atrapado(std::string& causa, F&& cuerpo) {
-    return atrapado(causa, std::forward<F>(cuerpo), [](const vb::Error& e) { return e.description(); });
 }
 
 }  // namespace
@@ -83,29 +74,19 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
 
 bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes,
                                      std::string& causa) const {
-    const std::filesystem::path destino(os::nativePath(sDestiny));
-    // A full disk or a failed device is told with the folder as the system names it now, also
-    // when it was reached through a handle.
-    const auto describir = [&](const vb::Error& e) {
-        std::error_code error;
-        const std::filesystem::path carpeta = std::filesystem::canonical(destino.parent_path(), error);
-        return os::descriptionAt(e, error ? destino.parent_path() : carpeta);
-    };
-    return atrapado(
-        causa,
-        [&] {
-            const std::string entrada = os::readFile(os::nativePath(sSource));
-            // Written as it expands: the user's data, readable by the owner only and forced to the disk.
-            os::AsideFile salida(destino, true);
-            compress::explode(
-                std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()),
-                [&](std::span<const std::uint8_t> trozo) {
-                    salida.write(std::string_view(reinterpret_cast<const char*>(trozo.data()), trozo.size()));
-                },
-                maxBytes);
-            salida.replaceTarget();
-        },
-        describir);
+    return atrapado(causa, [&] {
+        const std::string entrada = os::readFile(os::nativePath(sSource));
+        // Written as it expands: the user's data, readable by the owner only and forced to the
+        // disk; a failed write names its folder.
+        os::AsideFile salida(os::nativePath(sDestiny), true);
+        compress::explode(
+            std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()),
+            [&](std::span<const std::uint8_t> trozo) {
+                salida.write(std::string_view(reinterpret_cast<const char*>(trozo.data()), trozo.size()));
+            },
+            maxBytes);
+        salida.replaceTarget();
+    });
 }
 
 }  // namespace wrappers

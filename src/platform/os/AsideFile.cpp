@@ -116,23 +116,27 @@ void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes, target_); }
 
 void AsideFile::append(const fs::path& from) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) raiseSystemError(errno);
+    if (in < 0) raiseSystemErrorAt(errno, from);
     try {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(in, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                raiseSystemError(errno);
-            }
-            if (n == 0) break;
-            writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_);
-        }
+        append(in, from);
     } catch (...) {
         ::close(in);
         throw;
     }
     ::close(in);
+}
+
+void AsideFile::append(int from, const fs::path& shownAs) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raiseSystemErrorAt(errno, shownAs);
+        }
+        if (n == 0) return;
+        writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_);
+    }
 }
 
 void AsideFile::replaceTarget(bool durable) {

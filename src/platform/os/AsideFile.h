@@ -37,10 +37,11 @@ public:
     const std::filesystem::path& target() const { return target_; }
     int descriptor() const { return fd_; }
 
-    // Appends bytes, or the whole of a file in blocks (a failure to read that file raises the
-    // runtime's error alone).
+    // Appends bytes, or the whole of a file in blocks: one named by its path, or what an open
+    // descriptor reads to its end (`shownAs` names it when a read fails).
     void write(std::string_view bytes);
     void append(const std::filesystem::path& from);
+    void append(int from, const std::filesystem::path& shownAs);
     // Renames the file over the target. A durable file is forced to the disk first, and the
     // folder after. A working file is not; the target is unlinked just before, as replacing
     // an existing file makes the file system send the new one to the disk at once.

@@ -34,12 +34,4 @@ void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool
     throw SystemFailure(number, vb::runtimeErrorText(number) + ": " + where.string(), errnoValue);
 }
 
-std::string descriptionAt(const vb::Error& error, const std::filesystem::path& where) {
-    const long number = error.number();
-    const bool placeless = error.description() == vb::runtimeErrorText(number);
-    if (placeless && (number == vb::err::DiskFull || number == vb::err::DeviceIO))
-        return error.description() + ": " + where.string();
-    return error.description();
-}
-
 }  // namespace os

@@ -3,10 +3,6 @@
 #include <filesystem>
 #include <string>
 
-namespace vb {
-class Error;
-}
-
 #include "platform/vb/Error.h"
 
 namespace os {
@@ -29,8 +25,5 @@ long errorNumberOf(int errnoValue, bool pathIsFolder = false);
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
 // The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
 [[noreturn]] void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);
-// The error's description, with `where` named after the runtime's text when a full disk or a
-// failed device came without the place ("Disco lleno" becomes "Disco lleno: /tmp/x").
-std::string descriptionAt(const vb::Error& error, const std::filesystem::path& where);
 
 }  // namespace os

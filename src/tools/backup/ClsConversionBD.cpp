@@ -126,7 +126,7 @@ bool ClsConversionBD::booTranspasarDatos(const os::OpenFolder& carpetaOrigen, co
             {
                 const int actual = carpetaDestino.openPlainFile(destino);
                 try {
-                    UTL_FIC::copiarEn(actual, carpetaDestino.shownPathOf(destino), trabajo);
+                    trabajo.append(actual, carpetaDestino.shownPathOf(destino));
                 } catch (...) {
                     ::close(actual);
                     throw;

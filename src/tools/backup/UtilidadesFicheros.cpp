@@ -183,13 +183,9 @@ bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view orig
                       std::string_view destino) {
     try {
         const Descriptor leido(carpetaOrigen.openPlainFile(origen));
-        try {
-            os::AsideFile copia(carpetaDestino.handlePathOf(destino));
-            copiarEn(leido.fd, carpetaOrigen.shownPathOf(origen), copia);
-            copia.replaceTarget();
-        } catch (const vb::Error& e) {
-            vb::raise(e.number(), os::descriptionAt(e, carpetaDestino.path()));
-        }
+        os::AsideFile copia(carpetaDestino.handlePathOf(destino));
+        copia.append(leido.fd, carpetaOrigen.shownPathOf(origen));
+        copia.replaceTarget();
         return true;
     } catch (...) {
         ui::showFailure("Funciones generales de ficheros:booCopiarFichero",
@@ -198,25 +194,6 @@ bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view orig
                             "\r\nError: " + ui::describeCurrentException());
     }
     return false;
-}
-
-void copiarEn(int origen, const fs::path& rutaOrigen, os::AsideFile& destino) {
-    char bloque[65536];
-    for (;;) {
-        const ssize_t leidos = ::read(origen, bloque, sizeof bloque);
-        if (leidos < 0) {
-            if (errno == EINTR) continue;
-            os::raiseSystemErrorAt(errno, rutaOrigen);
-        }
-        if (leidos == 0) return;
-        try {
-            destino.write(std::string_view(bloque, static_cast<std::size_t>(leidos)));
-        } catch (const vb::Error& e) {
-            std::error_code error;
-            const fs::path carpeta = fs::canonical(destino.path().parent_path(), error);
-            vb::raise(e.number(), os::descriptionAt(e, error ? destino.target().parent_path() : carpeta));
-        }
-    }
 }
 
 bool booBorrarCarpeta(const std::string& carpeta) {

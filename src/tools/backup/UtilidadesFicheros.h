@@ -27,9 +27,6 @@ bool booBorrarCarpeta(const std::string& carpeta);
 // then renamed), never through a link at either name; a failure is shown.
 bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
                       std::string_view destino);
-// Appends to the aside file what the descriptor reads, to its end; a failed read raises
-// vb::Error naming `rutaOrigen`.
-void copiarEn(int origen, const std::filesystem::path& rutaOrigen, os::AsideFile& destino);
 // Equal sizes and equal bytes, read in blocks of 5000 bytes.
 bool booCompararFicheros(const std::string& primero, const std::string& segundo);
 
