@@ -16,8 +16,6 @@
 #include "main/shell/clsInstalacion.h"
 #include "main/shell/clsObtenerBdAnterior.h"
 #include "platform/db/Database.h"
-#include "platform/db/SidecarLock.h"
-#include "platform/os/Paths.h"
 #include "platform/qtui/Espera.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -58,32 +56,6 @@ bool booSeAbre(const std::string& p_strBD) {
     }
 }
 
-// Why the network database did not open shared, told once. "Bloqueado" only where another
-// program holds it exclusively; where its lock file cannot be made the network manager has
-// named the folder and the cause already; any other failure is the open's own, with its path.
-void AvisarRedSinConectar(const std::string& p_strBD) {
-    const std::string bloqueado = "El programa está bloqueado por otro usuario.";
-    {
-        db::SidecarLock cerrojo;
-        try {
-            if (!cerrojo.acquire(os::nativePath(p_strBD), db::SidecarLock::Kind::Shared)) {
-                ui::msgBox(bloqueado, ui::style::Information, ProgramaPrincipal::Administracion);
-                return;
-            }
-        } catch (const vb::Error&) {
-            return;
-        }
-    }
-    try {
-        db::Database::open(p_strBD, db::OpenMode::Shared);
-    } catch (const vb::Error& e) {
-        const bool nombrada = e.description().find(p_strBD) != std::string::npos;
-        ui::msgBox(nombrada ? e.description() : e.description() + "\r\n" + p_strBD, ui::style::Exclamation,
-                   ProgramaPrincipal::Administracion);
-        return;
-    }
-    ui::msgBox(bloqueado, ui::style::Information, ProgramaPrincipal::Administracion);  // let go in the meantime
-}
 
 }  // namespace
 
@@ -156,7 +128,12 @@ bool ProgramaPrincipal::Main() {
         if (!goGestorRed->booInicializar(usuarios)) return false;
         goGestorRed->strBD_RED = strRutaTrabajo("TELVON06.MDB");
         if (goGestorRed->booConectarAccesoCompartido()) return true;
-        AvisarRedSinConectar(goGestorRed->strBD_RED);
+        // Told once: "bloqueado" only where another program holds the database.
+        const clsGestorRed::FalloConexion& fallo = goGestorRed->falloConexion();
+        if (fallo.bloqueada)
+            ui::msgBox("El programa está bloqueado por otro usuario.", ui::style::Information, Administracion);
+        else if (!fallo.causa.empty())
+            ui::msgBox(fallo.causa, ui::style::Exclamation, Administracion);
         return false;
     });
     paso([&] {  // form-10T catalogue

@@ -137,11 +137,12 @@ bool clsGestorRed::booConectar(bool p_booExclusivo) {
                        ui::style::OKOnly);
             return false;
         }
+        fallo_ = {};
         try {
             base_ = db::Database::open(strBD_RED, p_booExclusivo ? db::OpenMode::Exclusive : db::OpenMode::Shared);
-        } catch (const vb::Error&) {
+        } catch (const vb::Error& e) {
             base_.reset();
-            AvisarSiNoHayBloqueo();
+            fallo_ = DiagnosticarFallo(e.description());
             return false;
         }
         BorrarBloqueosUsuario(p_booExclusivo ? std::string() : usuario_);
@@ -150,13 +151,15 @@ bool clsGestorRed::booConectar(bool p_booExclusivo) {
     });
 }
 
-void clsGestorRed::AvisarSiNoHayBloqueo() {
+clsGestorRed::FalloConexion clsGestorRed::DiagnosticarFallo(const std::string& error) {
     db::SidecarLock cerrojo;
     try {
-        cerrojo.acquire(os::nativePath(strBD_RED), db::SidecarLock::Kind::Shared);
+        if (!cerrojo.acquire(os::nativePath(strBD_RED), db::SidecarLock::Kind::Shared)) return {true, {}};
     } catch (const vb::Error& e) {
         AvisarCarpeta(131, UTL_FIC::strExtraerRuta(strBD_RED, true), e.description());
+        return {};
     }
+    return {false, error.find(strBD_RED) != std::string::npos ? error : error + "\r\n" + strBD_RED};
 }
 
 void clsGestorRed::AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa) {

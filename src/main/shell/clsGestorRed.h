@@ -36,6 +36,14 @@ public:
     // then registers the workstation.
     bool booInicializar(std::string& p_strCarpetaUsuarios);
     bool booConectarAccesoCompartido();
+    // Why the last connection failed: another program holds the network database, or the
+    // open's own error naming the database; neither where no lock file could be made beside
+    // it, which has been told already with the folder and the cause.
+    struct FalloConexion {
+        bool bloqueada = false;
+        std::string causa;
+    };
+    const FalloConexion& falloConexion() const { return fallo_; }
     // Empties BLOQUEOS; refused (another workstation connected) it reconnects shared and
     // answers false. The locks this workstation held are taken again either way.
     bool booConectarAccesoExclusivo();
@@ -51,8 +59,9 @@ private:
     void Desconectar();
     void RetomarBloqueosPropios();
     void LiberarPuesto();
-    // When no lock file can be made beside the network database, tells the folder and why.
-    void AvisarSiNoHayBloqueo();
+    // Why the open that raised `error` failed; where no lock file can be made beside the
+    // network database, tells the folder and why.
+    FalloConexion DiagnosticarFallo(const std::string& error);
     // Message `p_intMensaje` of group PAN, then the folder and the cause.
     void AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa);
 
@@ -64,6 +73,7 @@ private:
     std::unique_ptr<os::OpenFolder> usuarios_;  // the users folder, held open once taken
     std::unique_ptr<os::HeldFile> marcador_;
     std::unique_ptr<db::Database> base_;
+    FalloConexion fallo_;
     // The locks this workstation holds (object, value), so that a reconnect keeps them.
     std::vector<std::pair<std::string, std::string>> propios_;
 };
