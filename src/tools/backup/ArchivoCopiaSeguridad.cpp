@@ -78,19 +78,6 @@ void comprobarRuta(const Cabecera& cabecera, const std::string& archivo) {
                                               subruta + (subruta.empty() ? "" : "\\") + nombre + "'.");
 }
 
-// Runs a step that writes into the archive's folder; a failure names that folder.
-template <class Paso>
-void enLaCarpeta(const fs::path& archivo, Paso&& paso) {
-    try {
-        paso();
-    } catch (const vb::Error& e) {
-        std::error_code error;
-        fs::path absoluta = fs::absolute(archivo, error);
-        if (error) absoluta = archivo;
-        vb::raise(e.number(), strEnCarpeta(e.description(), absoluta.string()));
-    }
-}
-
 }  // namespace
 
 std::uintmax_t tamañoOriginal(const Cabecera& cabecera) { return numero(cabecera.TAMORIG); }
@@ -163,23 +150,22 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
         std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
         bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
         os::removeLeftAsideFiles(destino);
-        enLaCarpeta(destino, [&] {
-            aparte = std::make_unique<os::AsideFile>(destino);
-            aparte->write(bytes);
-        });
+        // The aside file names the archive's folder in its failures.
+        aparte = std::make_unique<os::AsideFile>(destino);
+        aparte->write(bytes);
         return true;
     });
     ok = ok && paso("Concatenar Ficheros", [&] {
         std::ifstream entrada(os::nativePath(cuerpo), std::ios::binary);
         if (!entrada) vb::raise(vb::err::FileNotFound);
         copiarBloques(
-            entrada, [&](std::string_view bloque) { enLaCarpeta(destino, [&] { aparte->write(bloque); }); },
+            entrada, [&](std::string_view bloque) { aparte->write(bloque); },
             fs::file_size(os::nativePath(cuerpo)));
         return true;
     });
     ok = ok && (!comprobar || comprobar(aparte->path().string()));
     ok = ok && paso("Crear fichero", [&] {
-        enLaCarpeta(destino, [&] { aparte->replaceTarget(); });
+        aparte->replaceTarget();
         return true;
     });
     return ok;
