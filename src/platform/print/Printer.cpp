@@ -8,10 +8,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
@@ -54,34 +52,30 @@ std::filesystem::path numberedPdfPath(const std::filesystem::path& folder, const
 }  // namespace
 
 // The PDF writer's output: the aside file, written unbuffered. It keeps the error of the first
-// write that failed, as the PDF writer does not look at what its writes return.
+// write that failed (its runtime error names the folder), as the PDF writer does not look at
+// what its writes return.
 class AsideDevice : public QIODevice {
 public:
-    explicit AsideDevice(int descriptor) : descriptor_(descriptor) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit AsideDevice(os::AsideFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
-    // The errno of the first failed write; 0 while every write went whole to the file.
-    int failure() const { return failure_; }
+    const std::optional<os::SystemFailure>& failure() const { return failure_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        if (failure_ != 0) return -1;
-        for (qint64 left = size; left > 0;) {
-            const ssize_t written = ::write(descriptor_, data, static_cast<std::size_t>(left));
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                failure_ = errno;
-                return -1;
-            }
-            data += written;
-            left -= written;
+        if (failure_) return -1;
+        try {
+            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
+        } catch (const os::SystemFailure& e) {
+            failure_ = e;
+            return -1;
         }
         return size;
     }
 
 private:
-    int descriptor_;
-    int failure_ = 0;
+    os::AsideFile& file_;
+    std::optional<os::SystemFailure> failure_;
 };
 
 Printer::Printer() : deviceName_(defaultPrinterName()) {}
@@ -163,11 +157,9 @@ std::string Printer::nextPdfPath() const {
 // keep their documents: the next free name where another has just taken this one. A file that
 // could not be written whole, or not placed, raises with its folder and is not placed.
 void Printer::placePdf() {
+    if (pdfOutput_->failure()) throw *pdfOutput_->failure();
+    // Both ways of placing force the file to the disk first.
     const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
-    const std::filesystem::path named = folder.empty() ? "." : folder;
-    const auto failed = [&](int error) { os::raiseSystemErrorAt(error, named, true); };
-    if (pdfOutput_->failure() != 0) failed(pdfOutput_->failure());
-    if (::fsync(pdfAside_->descriptor()) != 0) failed(errno);
     if (pdfStem_.empty()) {
         pdfAside_->replaceTarget();
         return;
@@ -200,7 +192,7 @@ void Printer::beginDocument() {
         } catch (const vb::Error&) {
             failed();
         }
-        pdfOutput_ = std::make_unique<AsideDevice>(pdfAside_->descriptor());
+        pdfOutput_ = std::make_unique<AsideDevice>(*pdfAside_);
         auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
         writer->setResolution(static_cast<int>(TwipsPerInch));
         writer->setPageLayout(pageLayout());
@@ -278,7 +270,7 @@ void Printer::endDoc() {
         }
     }
     const bool ended = painter_->end();
-    if (pdfAside_ && (ended || pdfOutput_->failure() != 0)) {
+    if (pdfAside_ && (ended || pdfOutput_->failure())) {
         try {
             placePdf();
         } catch (const vb::Error&) {
