@@ -236,11 +236,11 @@ PrivateFolder windowsFolderKind() {
 // other account's name is gone, and mkdir lets one of the programs started together make a name
 // that the others take. The cache folder lies outside the temporary folder and outlives it, so
 // it is taken only where no fixed name can be ours: a temporary folder of the user's own choice
-// is never passed over for it. (While the user's own name is ours no fallback is made, so that name is
-// looked at first.) The temporary folder is listed only where every fixed name is another
-// account's and the cache folder cannot be used; only the random names can part programs
-// started together, and programs started by a program take its folder. The one failure left is
-// a temporary folder that is missing or in which nothing can be made.
+// is never passed over for it. (While the user's own name is ours no fallback is made, so that
+// name is looked at first.) The temporary folder is listed only where every fixed name is
+// another account's and the cache folder cannot be used; only the random names can part
+// programs started together, and programs started by a program take its folder. The one
+// failure left is a temporary folder that is missing or in which nothing can be made.
 fs::path workOutTemporaryFolder(const fs::path& base, const PrivateFolder& kind, const fs::path& runtime) {
     const fs::path primary = base / kind.name;
     if (takeIfOurs(primary)) return primary;
