@@ -25,6 +25,23 @@ protected:
         fs::create_directory(carpeta);
         os::writeFileAtomically(anterior, bytesAnteriores);
     }
+    // A writer with the format of a small catalogue and one declaration of one recipient.
+    void unaDeclaracion(xml::clsGestor_XML& xmlw) {
+        base_ = db::Database::create(dir.file("cat.db"));
+        fixture::crearTabla(*base_, "MI_FORMATO_XML",
+                            {"TIPO_REG", "ORDEN", "NOMBRE", "CONTADOR", "TRATABLE", "IMPRIMIBLE"},
+                            {{"RC", "11", "FCREAC"}, {"RC", "12", "HCREAC"}, {"RC", "13", "HASH"},
+                             {"R0", "21", "MODELO", "101"}, {"RI", "31", "NIF", "1004"},
+                             {"RP", "41", "NOMBRE", "105", "S", "N"}});
+        xmlw.strQVDNET = dir.file("QVDNET.TXT");
+        ASSERT_TRUE(xmlw.booCargarFormato(*base_, "MI_FORMATO_XML"));
+        auto datos = std::make_shared<MAC>();
+        datos->add("A13585625", "K_1004");
+        datos->add("INDUSTRIAS DEL NORTE SA", "K_105");
+        xmlw.AddDeclaracion(datos, nullptr, std::make_shared<std::vector<std::string>>(1, std::string(300, 'R')),
+                            false, "");
+        r0_.add("190", "K_101");
+    }
     // The names in the full folder.
     std::vector<std::string> nombres() const {
         std::vector<std::string> n;
@@ -34,6 +51,8 @@ protected:
 
     testing_support::TempDir dir;
     testing_support::ScopedScriptedDialogs dialogos;
+    std::unique_ptr<db::Database> base_;
+    MAC r0_;
     const fs::path carpeta = dir.path() / "envio";
     const std::string anterior = (carpeta / "Internet190.XML").string();
     // The earlier internet file: any bytes, a zip archive or not.
@@ -56,29 +75,16 @@ TEST_F(InternetDiscoLleno, TheZipFailsNamingTheFolderAndLeavesTheEarlierArchive)
 }
 
 TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
-    auto base = db::Database::create(dir.file("cat.db"));
-    fixture::crearTabla(*base, "MI_FORMATO_XML", {"TIPO_REG", "ORDEN", "NOMBRE", "CONTADOR", "TRATABLE", "IMPRIMIBLE"},
-                        {{"RC", "11", "FCREAC"}, {"RC", "12", "HCREAC"}, {"RC", "13", "HASH"},
-                         {"R0", "21", "MODELO", "101"}, {"RI", "31", "NIF", "1004"},
-                         {"RP", "41", "NOMBRE", "105", "S", "N"}});
     xml::clsGestor_XML xmlw;
-    xmlw.strQVDNET = dir.file("QVDNET.TXT");
+    ASSERT_NO_FATAL_FAILURE(unaDeclaracion(xmlw));
     xmlw.lngMaxTamaño = 5000000;
-    ASSERT_TRUE(xmlw.booCargarFormato(*base, "MI_FORMATO_XML"));
-    auto datos = std::make_shared<MAC>();
-    datos->add("A13585625", "K_1004");
-    datos->add("INDUSTRIAS DEL NORTE SA", "K_105");
-    xmlw.AddDeclaracion(datos, nullptr, std::make_shared<std::vector<std::string>>(1, std::string(300, 'R')), false,
-                        "");
-    MAC r0;
-    r0.add("190", "K_101");
     // Each box once, in this order; any other box fails the test.
     dialogos->expectMessage("Disco lleno: " + carpeta.string()).titled("Comprimir");
     dialogos->expectMessage("Error al comprimir fichero").titled("Crear Fichero");
     bool hecho = true;
     {
         testing_support::CarpetaLlena llena(carpeta);
-        hecho = xmlw.booGenerarFichero(anterior, r0, true);
+        hecho = xmlw.booGenerarFichero(anterior, r0_, true);
     }
     EXPECT_FALSE(hecho);
     EXPECT_EQ(xmlw.strCodigoError, "");
@@ -92,27 +98,14 @@ TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
 // The body of the file is put together in the temporary folder: with its disk full, each step
 // that could not write says so with that folder, and the earlier file stays.
 TEST_F(InternetDiscoLleno, TheTemporaryFolderFullIsToldWithItsFolderByEveryStep) {
-    auto base = db::Database::create(dir.file("cat.db"));
-    fixture::crearTabla(*base, "MI_FORMATO_XML", {"TIPO_REG", "ORDEN", "NOMBRE", "CONTADOR", "TRATABLE", "IMPRIMIBLE"},
-                        {{"RC", "11", "FCREAC"}, {"RC", "12", "HCREAC"}, {"RC", "13", "HASH"},
-                         {"R0", "21", "MODELO", "101"}, {"RI", "31", "NIF", "1004"},
-                         {"RP", "41", "NOMBRE", "105", "S", "N"}});
     xml::clsGestor_XML xmlw;
-    xmlw.strQVDNET = dir.file("QVDNET.TXT");
-    ASSERT_TRUE(xmlw.booCargarFormato(*base, "MI_FORMATO_XML"));
-    auto datos = std::make_shared<MAC>();
-    datos->add("A13585625", "K_1004");
-    datos->add("INDUSTRIAS DEL NORTE SA", "K_105");
-    xmlw.AddDeclaracion(datos, nullptr, std::make_shared<std::vector<std::string>>(1, std::string(300, 'R')), false,
-                        "");
-    MAC r0;
-    r0.add("190", "K_101");
+    ASSERT_NO_FATAL_FAILURE(unaDeclaracion(xmlw));
     const fs::path temporal = os::temporaryFilesFolder();
     dialogos->onUnexpected([](const ui::ShownDialog&) {});
     bool hecho = true;
     {
         testing_support::CarpetaLlena llena(temporal);
-        hecho = xmlw.booGenerarFichero(anterior, r0, true);
+        hecho = xmlw.booGenerarFichero(anterior, r0_, true);
     }
     EXPECT_FALSE(hecho);
     EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
