@@ -1,6 +1,7 @@
 // The letters' text layout, their print road to PDF and the print options dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,6 +170,33 @@ TEST_F(ImpresionCartas, TheOptionsDialogTypesDatesWithSlashesAndChecksItsValues)
     EXPECT_EQ(f.strValorParametro("loc"), "GASTEIZ");
     dialogos->expectMessage("No existe la clave: XXX").titled("Get Parametros");
     EXPECT_EQ(f.strValorParametro("XXX"), "");
+}
+
+// Driven from the keyboard as a user does: Enter in the date moves on as Tab does, and Esc,
+// wherever the focus is, closes the options without printing, in either language.
+TEST_F(ImpresionCartas, EnterMovesOnAndEscClosesTheOptionsWithoutPrinting) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_IMPRESORA f;
+        f.strIdioma = idioma;
+        auto teclas = testing_support::NextModalWindow::act([](QWidget& w) {
+            auto& d = static_cast<F_IMPRESORA&>(w);
+            d.activateWindow();
+            d.txtFecha()->setFocus();
+            QTest::keyClick(d.txtFecha(), Qt::Key_Return);
+            QWidget* siguiente = QApplication::focusWidget();
+            EXPECT_NE(siguiente, d.txtFecha());
+            EXPECT_TRUE(d.isVisible()) << "Enter in a field does not accept the options";
+            QTest::keyClick(siguiente ? siguiente : &w, Qt::Key_Escape);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "Esc left the options open";
+                d.reject();
+            }
+        });
+        f.exec();
+        EXPECT_FALSE(f.booAceptarPulsado);
+        EXPECT_FALSE(f.isVisible());
+    }
 }
 
 }  // namespace
