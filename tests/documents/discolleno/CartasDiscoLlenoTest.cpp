@@ -28,7 +28,6 @@
 #include "documents/screens/VentanasCartasQt.h"
 #include "platform/db/Database.h"
 #include "platform/os/TempFiles.h"
-#include "platform/print/Printer.h"
 #include "platform/vb/Clock.h"
 #include "support/discolleno/CarpetaLlena.h"
 #include "support/qt/NextModalWindow.h"
@@ -211,26 +210,16 @@ TEST_F(CartasDiscoLleno, ATypedTextWhoseStoreFailsIsOfferedAgainUntilItIsStored)
     }
 }
 
-class ImpresionDiscoLleno : public CartasDiscoLleno {
+class ImpresionDiscoLleno : public ImpresionFixture {
 protected:
     void SetUp() override {
-        CartasDiscoLleno::SetUp();
-        setenv("TELVO_WINDIR", (carpeta.path() / "windows").c_str(), 1);
-        fs::create_directories(carpeta.path() / "windows");
-        fs::create_directories(carpeta.path() / "pdf");
-        print::printer().setOutputFolder(carpeta.path() / "pdf");
+        ImpresionFixture::SetUp();
         fs::create_directories(carpeta.path() / "tmp");
         setenv("TMPDIR", (carpeta.path() / "tmp").c_str(), 1);
     }
     void TearDown() override {
         unsetenv("TMPDIR");
-        unsetenv("TELVO_WINDIR");
-        CartasDiscoLleno::TearDown();
-    }
-    std::vector<fs::path> pdfs() {
-        std::vector<fs::path> r;
-        for (const auto& f : fs::directory_iterator(carpeta.path() / "pdf")) r.push_back(f.path());
-        return r;
+        ImpresionFixture::TearDown();
     }
     static NextModalWindow unaCopia() {
         return NextModalWindow::acceptDialog([](QDialog& dialogo) {
@@ -246,13 +235,7 @@ protected:
 TEST_F(ImpresionDiscoLleno, ALetterWhosePrintRecordCannotBeEndedIsToldOnceAndPrintedOnceThereIsRoom) {
     clsRequerimiento carta;
     carta.lngSecuencia = 1;
-    auto d = datos(carta, {{"CONT_ORGANO", "O"}, {"CONT_CONC_IMP", "Modelo 190"}, {"CONT_EJERCICIO", std::int32_t{2006}},
-                           {"CONT_PERIODO", "0"}, {"CONT_NUM_REQ", "1"}, {"CONT_CON_NIF", "12345678Z"},
-                           {"CONT_CON_NOM", "ANE"}, {"CONT_CON_VIA", "K"}, {"CONT_CON_CPO", "48001"},
-                           {"CONT_CON_MUN", "B"}, {"CONT_CON_PRO", "B"}, {"CONT_CON_DOC", "Copia del DNI"}});
-    for (const char* conexion : {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_DOCUMENTACION"})
-        ASSERT_TRUE(carta.booMEM_BAS(d, "C", conexion, std::string(conexion) == "CABECERA_REQUERIMIENTO", false));
-    ASSERT_TRUE(carta.booMEM_BAS(d, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+    guardarContestacion(carta);
     const std::string temporal = os::temporaryFilesFolder().string();
 
     {
@@ -267,8 +250,7 @@ TEST_F(ImpresionDiscoLleno, ALetterWhosePrintRecordCannotBeEndedIsToldOnceAndPri
     auto opciones = unaCopia();
     dialogos->expectMessage("El documento se ha guardado en el fichero");
     ImprimirDocumento(carta, "C", "Contestación a Requerimiento");
-    ASSERT_EQ(pdfs().size(), 1u);
-    EXPECT_EQ(pdfs().front().filename(), "Contestación a Requerimiento 12345678Z.pdf");
+    EXPECT_EQ(pdfs(), std::vector<std::string>{(carpeta.path() / "pdf" / "Contestación a Requerimiento 12345678Z.pdf").string()});
 }
 
 }  // namespace
