@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/os/Paths.h"
+#include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
 #include "print/packed/clsConversorFormatos.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -73,6 +74,8 @@ TEST_F(Conversor, ADocumentThatIsNotThereOnceIsRefused) {
 }
 
 TEST_F(Conversor, TheXmlOfRecordsReportsEveryMissingFileFirst) {
+    // Both files carry the time they were made: one time for both.
+    vb::FixedClock reloj(vb::Date::fromYMDHMS(2007, 1, 15, 9, 30, 0));
     testing_support::TempDir dir;
     std::vector<std::string> informe;
     EXPECT_FALSE(conversor.booGenerarXML_RIM(definicion("DATOS.XRP"), dir.path().string(), dir.file("r.xml"), "M190",
