@@ -117,7 +117,7 @@ TEST_F(InterfazAlmac, DuplicateKeySignal) {
 TEST_F(InterfazAlmac, AFullDiskOnSaveSaysTheDiskIsFull) {
     ASSERT_TRUE(conectar());
     auto& nativa = dynamic_cast<db::SqliteDatabase&>(*almac.Dtb());
-    nativa.executeNative("PRAGMA max_page_count = " + almac.Dtb()->openRecordset("PRAGMA page_count")->field(0).text());
+    nativa.executeNative("PRAGMA max_page_count = 1");  // no page beyond those the file has
     const std::string insert = "INSERT INTO PERSONAS VALUES ('44444444A', '" + std::string(100000, 'x') + "', 2006)";
     dialogs->expectMessage("Disco lleno\r\n\r\n" + insert).titled("Error de grabación en Base de Datos ");
     EXPECT_FALSE(almac.booEjecutarSQL(insert, true, false));
