@@ -98,6 +98,7 @@ bool ConnectionGuard::harmless(const char* function) {
 
 void ConnectionGuard::requireReadOnlySelect(std::string_view name, const SqliteSql& statement) {
     if (statement.target.kind != StatementTarget::Kind::Select) refuse(name, "no es una consulta de selección");
+    if (!statement.attachedFiles.empty()) refuse(name, "nombra otra base de datos");
     if (harmless_.empty()) {
         // A name is harmless when the engine marks every function of that name so.
         const Own reading(*this);

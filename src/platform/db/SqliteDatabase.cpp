@@ -577,16 +577,16 @@ std::optional<ParameterisedQuery> SqliteDatabase::parameterisedQuery(std::string
 std::optional<ParameterisedQuery> SqliteDatabase::checkedQuery(std::string_view name) const {
     auto query = parameterisedQuery(name);
     if (!query) return query;
+    struct Checking {
+        std::unordered_set<std::string>& names;
+        std::string name;
+        ~Checking() { names.erase(name); }
+    };
     const std::string key = vb::UCase(unbracket(name));
     if (!checking_.insert(key).second) raiseJet(jet::SyntaxError, query->sql);  // a query that names itself
-    try {
-        JetContext context{query->parameters, [this](std::string_view inner) { return checkedQuery(inner); }};
-        requireReadOnlySelect(name, translateJet(query->sql, context));
-    } catch (...) {
-        checking_.erase(key);
-        throw;
-    }
-    checking_.erase(key);
+    const Checking checking{checking_, key};
+    JetContext context{query->parameters, [this](std::string_view inner) { return checkedQuery(inner); }};
+    requireReadOnlySelect(name, translateJet(query->sql, context));
     return query;
 }
 

@@ -50,7 +50,8 @@ public:
     void close() override;
     bool isOpen() const override { return connection_ && connection_->open; }
 
-    // SQLite statements run as they stand (schema scripts of the catalogue build).
+    // SQLite statements of the program's own run as they stand (schema scripts of the catalogue
+    // build), any pragma included.
     void executeNative(std::string_view sql);
     sqlite3* handle() const { return connection_->use(); }
 
