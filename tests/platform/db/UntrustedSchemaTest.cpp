@@ -16,16 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the failure of `body` says, empty when it raises none.
-std::string failureOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const vb::Error& e) {
-        return e.description().empty() ? "?" : e.description();
-    }
-    return {};
-}
+using dbtest::failureOf;
 
 class UntrustedSchema : public dbtest::DbFixture {
 protected:
