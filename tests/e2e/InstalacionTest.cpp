@@ -1,16 +1,22 @@
-// The program folder an office installs with the build's install step (stripped, into an empty
-// folder): exactly the programs and the files they read, and the programs run from there.
+// The program folder an office installs with the README's lines: by the account that built, with
+// the build's install step (stripped, into an empty folder), and by any other account from the
+// copy its builder publishes; exactly the programs and the files they read, the programs run from
+// there, and an update keeps the data.
 #include <gtest/gtest.h>
 
 #include <elf.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +28,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/HeldFile.h"
 #include "support/PdfInspection.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,22 +43,54 @@ std::string contenido(const fs::path& fichero) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// Installs the build into `carpeta` with the README's command; its output, for a failure.
-std::string instalar(const fs::path& carpeta, const fs::path& registro) {
-    const auto salida = e2e::ejecutar("/bin/sh", {"-c", "exec \"$0\" --install \"$1\" --prefix \"$2\" --strip >\"$3\"",
-                                                  TELVO_CMAKE, TELVO_BUILD_DIR, carpeta.string(), registro.string()});
-    EXPECT_EQ(salida.codigo, 0) << salida.error << contenido(registro);
-    return contenido(registro) + salida.error;
+// The blocks of command lines of the README's "Installing a program folder", in order, as this
+// machine runs them: the build where it was made, the published copy in `publicada` in place of
+// /opt/telvo-2006.
+std::vector<std::string> lineasDeInstalacion(const fs::path& publicada) {
+    std::istringstream readme(contenido(Fuentes / "README.md"));
+    std::vector<std::string> bloques;
+    bool enLaSeccion = false, enUnBloque = false;
+    for (std::string linea; std::getline(readme, linea);) {
+        if (linea.starts_with("#")) enLaSeccion = linea == "### Installing a program folder";
+        const bool orden = enLaSeccion && linea.starts_with("    ");
+        if (orden && !enUnBloque) bloques.emplace_back();
+        if (orden) bloques.back() += linea.substr(4) + "\n";
+        enUnBloque = orden;
+    }
+    const auto cambiar = [](std::string& texto, const std::string& de, const std::string& a) {
+        for (std::size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size()))
+            texto.replace(i, de.size(), a);
+    };
+    for (std::string& bloque : bloques) {
+        cambiar(bloque, "cmake --install build ", "'" TELVO_CMAKE "' --install '" TELVO_BUILD_DIR "' ");
+        cambiar(bloque, "/opt/telvo-2006", "'" + publicada.string() + "'");
+    }
+    return bloques;
 }
 
-// A program folder installed into an empty folder below the test's own.
+// Runs the lines with `casa` as the home folder (~); their exit code, and their output for a failure.
+e2e::Salida seguir(const std::string& lineas, const fs::path& casa) {
+    const fs::path registro = casa / ".instalacion.log";
+    auto salida = e2e::ejecutar("/bin/sh", {"-ec", "HOME='" + casa.string() + "'\n{\n" + lineas + "} >'" +
+                                                       registro.string() + "'"});
+    salida.error += contenido(registro);
+    return salida;
+}
+
+// A program folder installed into an empty folder below the test's own, as the README has the
+// account that built install one for itself.
 struct Instalada {
-    Instalada() { salida = instalar(carpeta, dir.path() / "instalacion.log"); }
+    Instalada() { instalar(); }
+    void instalar() {
+        const auto lineas = lineasDeInstalacion(dir.path() / "publicada");
+        ASSERT_EQ(lineas.size(), 3u);
+        const auto salida = seguir(lineas[0], dir.path());
+        EXPECT_EQ(salida.codigo, 0) << salida.error;
+    }
     fs::path operator/(const std::string& nombre) const { return carpeta / nombre; }
 
     testing_support::TempDir dir;
-    fs::path carpeta = dir.path() / "programa";
-    std::string salida;
+    fs::path carpeta = dir.path() / "telvo";
 };
 
 // The files and the folders below `raiz`, by their paths from it.
@@ -85,12 +124,8 @@ std::vector<std::string> seccionesElf(const fs::path& fichero) {
 
 const std::vector<std::string> Programas = {"TELVO_2006", "VRX", "MODIMP/KQM19006", "M10T/KQM10T06"};
 
-TEST(Instalacion, TheFolderHoldsTheStrippedProgramsAndTheFilesTheyReadAndNothingElse) {
-    Instalada instalada;
-    std::set<std::string> ficheros, carpetas;
-    recorrer(instalada.carpeta, ficheros, carpetas);
-
-    // What the programs read, from where the build takes it.
+// The files of an installed program folder: what the programs read, from where the build takes it.
+std::set<std::string> ficherosInstalados() {
     std::set<std::string> esperados(Programas.begin(), Programas.end());
     for (const char* base : {"DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB"}) esperados.insert(base);
     esperados.insert("_RU/RU06.MDB");
@@ -100,9 +135,17 @@ TEST(Instalacion, TheFolderHoldsTheStrippedProgramsAndTheFilesTheyReadAndNothing
     // The form-10T certificate's background (1001) with its module, the form-190 pages with theirs.
     for (const auto& fondo : nombres(Fuentes / "catalog/forms"))
         esperados.insert((fondo.starts_with("1001") ? "M10T/_WMF/" : "MODIMP/_WMF/") + fondo);
-    EXPECT_EQ(ficheros, esperados);
-    EXPECT_EQ(carpetas, (std::set<std::string>{"Internet", "MODIMP", "MODIMP/_WMF", "M10T", "M10T/_WMF", "_RU",
-                                               "_RU/_WMF", "_html"}));
+    return esperados;
+}
+const std::set<std::string> CarpetasInstaladas = {"Internet", "MODIMP", "MODIMP/_WMF", "M10T", "M10T/_WMF", "_RU",
+                                                  "_RU/_WMF", "_html"};
+
+TEST(Instalacion, TheFolderHoldsTheStrippedProgramsAndTheFilesTheyReadAndNothingElse) {
+    Instalada instalada;
+    std::set<std::string> ficheros, carpetas;
+    recorrer(instalada.carpeta, ficheros, carpetas);
+    EXPECT_EQ(ficheros, ficherosInstalados());
+    EXPECT_EQ(carpetas, CarpetasInstaladas);
 
     for (const auto& f : ficheros) {
         const std::string nombre = fs::path(f).filename().string();
@@ -224,10 +267,88 @@ TEST(Instalacion, InstallingAgainRenewsTheProgramsAndCatalogueAndKeepsTheDataOfT
     std::ofstream(instalada / "DIVIVE06.MDB", std::ios::binary) << "an older catalogue";
     fs::remove(instalada / "MODIMP/KQM19006");
 
-    instalar(instalada.carpeta, instalada.dir.path() / "otra.log");
+    instalada.instalar();
     for (const auto& base : datos) EXPECT_TRUE(contenido(instalada / base) == "data of the account: " + base) << base;
     EXPECT_TRUE(contenido(instalada / "DIVIVE06.MDB") == contenido(Construidos / "DIVIVE06.MDB"));
     EXPECT_TRUE(fs::is_regular_file(instalada / "MODIMP/KQM19006"));
+}
+
+// The account of the program folder, a second one beside the builder (root), has the folder's
+// files and folders all its own.
+void esperarDeLaCuenta(const fs::path& carpeta) {
+    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
+        struct stat datos {};
+        ASSERT_EQ(::lstat(e.path().c_str(), &datos), 0) << e.path();
+        EXPECT_EQ(datos.st_uid, testing_support::CuentaA) << e.path();
+    }
+}
+
+// Runs the lines as the second account, in whose eyes the builder's source and build folders are
+// folders of root that it can neither read nor write (the build lies in root's home).
+e2e::Salida comoOtraCuenta(const std::string& lineas, const fs::path& casa) {
+    const auto sinLeer = [](const fs::path& carpeta, const std::function<std::string()>& trabajo) {
+        return testing_support::conSistemaDeFicheros(carpeta, 64, [&] {
+            if (::chmod(carpeta.c_str(), 0700) != 0) return std::string();
+            return trabajo();
+        });
+    };
+    const auto comoCuenta = [&] {
+        return testing_support::comoCuenta(testing_support::CuentaA, [&] {
+            if (::access(TELVO_BUILD_DIR, R_OK) == 0 || ::access(TELVO_SOURCE_DIR, R_OK) == 0) return std::string();
+            const auto salida = seguir(lineas, casa);
+            return std::to_string(salida.codigo) + "\n" + salida.error;
+        });
+    };
+    const fs::path construccion = TELVO_BUILD_DIR;
+    const bool dentro = !construccion.lexically_relative(TELVO_SOURCE_DIR).string().starts_with("..");
+    const std::string dicho = sinLeer(TELVO_SOURCE_DIR, [&] { return dentro ? comoCuenta() : sinLeer(construccion, comoCuenta); });
+    e2e::Salida salida;
+    if (const std::size_t fin = dicho.find('\n'); fin != std::string::npos) {
+        salida.codigo = std::stoi(dicho.substr(0, fin));
+        salida.error = dicho.substr(fin + 1);
+    }
+    return salida;
+}
+
+TEST(Instalacion, AnotherAccountInstallsAndRenewsItsFolderFromTheCopyTheBuilderPublishes) {
+    testing_support::TempDir dir;
+    ::chmod(dir.path().c_str(), 0711);
+    const fs::path casa = dir.path() / "casa", carpeta = casa / "telvo", publicada = dir.path() / "publicada";
+    fs::create_directory(casa);
+    ASSERT_EQ(::chown(casa.c_str(), testing_support::CuentaA, testing_support::GrupoPuestos), 0);
+    ::chmod(casa.c_str(), 0700);
+    const auto lineas = lineasDeInstalacion(publicada);
+    ASSERT_EQ(lineas.size(), 3u);
+    const auto publicar = [&] {
+        const auto salida = seguir(lineas[1], dir.path());
+        ASSERT_EQ(salida.codigo, 0) << salida.error;
+    };
+    const auto instalar = [&] {
+        const auto salida = comoOtraCuenta(lineas[2], casa);
+        ASSERT_EQ(salida.codigo, 0) << salida.error;
+        std::set<std::string> ficheros, carpetas;
+        recorrer(carpeta, ficheros, carpetas);
+        EXPECT_EQ(ficheros, ficherosInstalados());
+        EXPECT_EQ(carpetas, CarpetasInstaladas);
+        esperarDeLaCuenta(carpeta);
+        for (const auto& programa : Programas)
+            EXPECT_NE(fs::status(carpeta / programa).permissions() & fs::perms::owner_exec, fs::perms::none) << programa;
+    };
+    ASSERT_NO_FATAL_FAILURE(publicar());
+    ASSERT_NO_FATAL_FAILURE(instalar());
+    for (const auto& f : ficherosInstalados())
+        EXPECT_TRUE(contenido(carpeta / f) == contenido(publicada / f)) << f;
+
+    // The account's data, then a newer build published and installed over them.
+    const std::vector<std::string> datos = {"RERARI06.MDB", "TELVON06.MDB", "_RU/RU06.MDB"};
+    for (const auto& base : datos) std::ofstream(carpeta / base, std::ios::binary) << "data of the account: " << base;
+    std::ofstream(carpeta / "MODIMP/KQM19006", std::ios::binary) << "an older program";
+    std::ofstream(carpeta / "DIVIVE06.MDB", std::ios::binary) << "an older catalogue";
+    ASSERT_NO_FATAL_FAILURE(publicar());
+    ASSERT_NO_FATAL_FAILURE(instalar());
+    for (const auto& base : datos) EXPECT_TRUE(contenido(carpeta / base) == "data of the account: " + base) << base;
+    for (const char* renovado : {"MODIMP/KQM19006", "DIVIVE06.MDB"})
+        EXPECT_TRUE(contenido(carpeta / renovado) == contenido(publicada / renovado)) << renovado;
 }
 
 }  // namespace

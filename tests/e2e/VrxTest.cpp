@@ -340,17 +340,17 @@ TEST(Vrx, ADiskThatFailsAReadOrAWriteIsToldWithTheFolderOfTheFileItFailed) {
     struct Caso {
         const char* nombre;
         std::vector<std::string> fallos;  // what fails, for the read-error shim
+        std::string carpeta;              // of the file that failed
         std::string motivo;
     } casos[] = {
         {"the database at its first read", {"TELVO_FALLAR_LECTURAS=" + i.dir.file("RERARI06.MDB")},
-         "en la carpeta " + i.dir.path().string() + copiar},
+         i.dir.path().string(), copiar},
         {"the database part way through the copy",
-         {"TELVO_FALLAR_LECTURAS=" + i.dir.file("RERARI06.MDB"), "TELVO_LECTURAS_BUENAS=3"},
-         "en la carpeta " + i.dir.path().string() + copiar},
-        {"the copy while it is written", {"TELVO_FALLAR_ESCRITURAS=" + suya.string() + "/"},
-         "en la carpeta " + suya.string() + copiar},
-        {"the copy while it is checked", {"TELVO_FALLAR_LECTURAS=" + suya.string() + "/"},
-         "en la carpeta " + suya.string() + " al comprobar la copia de la base de datos " + i.dir.file("RERARI06.MDB")},
+         {"TELVO_FALLAR_LECTURAS=" + i.dir.file("RERARI06.MDB"), "TELVO_LECTURAS_BUENAS=3"}, i.dir.path().string(),
+         copiar},
+        {"the copy while it is written", {"TELVO_FALLAR_ESCRITURAS=" + suya.string() + "/"}, suya.string(), copiar},
+        {"the copy while it is checked", {"TELVO_FALLAR_LECTURAS=" + suya.string() + "/"}, suya.string(),
+         " al comprobar la copia de la base de datos " + i.dir.file("RERARI06.MDB")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -360,7 +360,8 @@ TEST(Vrx, ADiskThatFailsAReadOrAWriteIsToldWithTheFolderOfTheFileItFailed) {
         EXPECT_EQ(salida.codigo, vrx::ErrorDisco) << salida.error;
         // The reason in the program's words, then the engine's own on a line of its own.
         const std::string primera = salida.error.substr(0, salida.error.find('\n') + 1);
-        EXPECT_EQ(primera, "VRX: error de lectura o escritura del disco " + caso.motivo + " (Error de disco o de red.)\n")
+        EXPECT_EQ(primera, "VRX: error de lectura o escritura del disco en la carpeta " + caso.carpeta + caso.motivo +
+                               " (Error de disco o de red: " + caso.carpeta + ")\n")
             << salida.error;
         EXPECT_EQ(salida.error.substr(primera.size()).rfind("VRX: ", 0), 0u) << salida.error;
         EXPECT_TRUE(os::readFile(i.archivo()) == archivado);
@@ -416,7 +417,7 @@ TEST(Vrx, AFullDiskIsToldWithTheFolderThatHasNoRoomAndTheArchiveStaysAsItWas) {
     } casos[] = {
         {"no room for the copy", 16 * 1024,
          "no queda espacio en la carpeta " + suya.string() + " para copiar la base de datos " +
-             i.dir.file("RERARI06.MDB") + " (Disco lleno)"},
+             i.dir.file("RERARI06.MDB") + " (Disco lleno: " + suya.string() + ")"},
         {"no room for the archive", 512 * 1024,
          "no queda espacio en la carpeta " + carpeta + " para escribir el archivo " + i.archivo() + " (Disco lleno: " +
              carpeta + ")"},

@@ -276,6 +276,9 @@ PAGE_W, PAGE_H = 11906, 16838
 CHAR_W = 96
 LEFT, RIGHT = 900, PAGE_W - 900
 LINE = 240          # list step
+ROW = 520           # from one row of boxes to the next: 100 twips between them
+BOX_GAP = 120       # between two boxes of a row
+LABEL_CHAR = 66     # room for a character of a box's caption (105 twips high)
 TEXT_CHARS = 96     # width of a text line
 MAIN_LINES = 18     # text lines on a letter's own page
 ANNEX_LINES = 54    # text lines on an annex sheet
@@ -302,19 +305,25 @@ def counter(letter, campo):
     return letter.props.index(letter.prop(campo)) + 1
 
 
+def box_width(chars, cas, eus):
+    """Room for the value's characters and for the caption in either language."""
+    return max(chars * CHAR_W + 160, max(len(cas), len(eus)) * LABEL_CHAR + 100)
+
+
 def person_block(page, letter, prefix, top, cas, eus):
     page.captions.append((LEFT, top, cas, eus, 170, True))
-    rows = [[("NIF", 0, 10), ("NOM", 1400, 70)],
-            [("VIA", 0, 60), ("NUM", 6000, 5), ("ESC", 6750, 3), ("PISO", 7350, 3), ("PTA", 7950, 3),
-             ("CPO", 8550, 5)],
-            [("MUN", 0, 35), ("PRO", 3700, 25), ("TEL", 6300, 15), ("EMAIL", 7950, 22)]]
+    rows = [[("NIF", 10), ("NOM", 70)],
+            [("VIA", 60), ("NUM", 5), ("ESC", 3), ("PISO", 3), ("PTA", 3), ("CPO", 5)],
+            [("MUN", 32), ("PRO", 25), ("TEL", 15), ("EMAIL", 22)]]
     labels = {suf: (c, e) for suf, _, c, e in PERSON_FIELDS}
     y = top + 120
     for row in rows:
-        for suf, dx, chars in row:
+        x = LEFT
+        for suf, chars in row:
             c, e = labels[suf]
-            page.boxes.append((counter(letter, prefix + suf), LEFT + dx, y, chars, c, e))
-        y += 520
+            page.boxes.append((counter(letter, prefix + suf), x, y, chars, c, e))
+            x += box_width(chars, c, e) + BOX_GAP
+        y += ROW
     return y
 
 
@@ -340,8 +349,8 @@ def letter_pages(letter):
         y += 520
         x = LEFT
         for i, (code, cas, eus) in enumerate(ACTS):
-            first.boxes.append((counter(letter, "RECU_" + code), x + (i % 4) * 2550, y + (i // 4) * 420, 1, cas, eus))
-        y += 900
+            first.boxes.append((counter(letter, "RECU_" + code), x + (i % 4) * 2550, y + (i // 4) * ROW, 1, cas, eus))
+        y += 2 * ROW + 100  # room above the caption of the appellant
     who = ("Recurrente", "Errekurtsogilea") if letter is REP else ("Contribuyente", "Zergaduna")
     y = person_block(first, letter, letter.per_prefix, y + 100, who[0], who[1])
     if letter is REP:
@@ -361,9 +370,9 @@ def letter_pages(letter):
     y = 1400
     if letter is REP:
         for i, (code, cas, eus) in enumerate(GUARANTEES):
-            second.boxes.append((counter(letter, "RECU_" + code), LEFT + (i % 2) * 5000, y + (i // 2) * 420, 1,
+            second.boxes.append((counter(letter, "RECU_" + code), LEFT + (i % 2) * 5000, y + (i // 2) * ROW, 1,
                                  cas, eus))
-        y += 900
+        y += 2 * ROW
         second.boxes.append((counter(letter, "RECU_IMP_GARAN"), LEFT, y, 16, "Importe garantizado",
                              "Bermatutako zenbatekoa"))
         y += 620
@@ -394,8 +403,9 @@ def svg(page, lengua):
         weight = ' font-weight="bold"' if bold else ""
         add(f'<text x="{x}" y="{y}" font-size="{size}"{weight}>{esc(cas if lengua == "C" else eus)}</text>')
     for contador, x, y, chars, cas, eus in page.boxes:
-        w = max(chars * CHAR_W + 160, max(len(cas), len(eus)) * 60 + 100)
-        add(f'<g data-contador="{contador}">')
+        w = box_width(chars, cas, eus)
+        assert x + w <= RIGHT, (page.codigo, contador)
+        add(f'<g data-contador="{contador}" data-x="{x}" data-y="{y}" data-w="{w}" data-h="420">')
         add(f'<rect x="{x}" y="{y}" width="{w}" height="420" fill="none" stroke="#000" stroke-width="12"/>')
         add(f'<text x="{x + 40}" y="{y + 115}" font-size="105">{esc(cas if lengua == "C" else eus)}</text>')
         add('</g>')
@@ -403,7 +413,8 @@ def svg(page, lengua):
         lst, contador, x, y, lines, annex, annex_lines, total, cas, eus = page.list
         top = y - 420
         h = lines * LINE + 300
-        add(f'<g data-lista="{lst}" data-contador="{contador}">')
+        add(f'<g data-lista="{lst}" data-contador="{contador}" data-x="{LEFT}" data-y="{top}" data-w="{RIGHT - LEFT}" '
+            f'data-h="{h}">')
         add(f'<rect x="{LEFT}" y="{top}" width="{RIGHT - LEFT}" height="{h}" fill="none" stroke="#000" '
             f'stroke-width="20"/>')
         add(f'<text x="{LEFT + 40}" y="{top + 150}" font-size="130" font-weight="bold">'
@@ -415,7 +426,7 @@ def svg(page, lengua):
         if total:
             ty = top + h + 80
             label = "Hojas anexas" if lengua == "C" else "Orri erantsiak"
-            add(f'<g data-contador="{total}">')
+            add(f'<g data-contador="{total}" data-x="{RIGHT - 2200}" data-y="{ty}" data-w="2200" data-h="420">')
             add(f'<rect x="{RIGHT - 2200}" y="{ty}" width="2200" height="420" fill="none" stroke="#000" '
                 f'stroke-width="12"/>')
             add(f'<text x="{RIGHT - 2160}" y="{ty + 115}" font-size="105">{label}</text>')
@@ -579,8 +590,8 @@ def suspension_screen():
 
 def list_screen():
     d = [("F", -1, "Escritos registrados", "Erregistratutako idazkiak", "FORM"),
-         ("cmd", 0, "&Imprimir listado", "&Zerrenda inprimatu", "BOTON"),
-         ("cmd", 1, "&Ordenar por NIF", "&IFZren arabera ordenatu", "BOTON"),
+         ("cmd", 0, "&Imprimir listado", "In&primatu", "BOTON"),
+         ("cmd", 1, "&Ordenar por NIF", "&Ordenatu IFZz", "BOTON"),
          ("cmd", 2, "&Modificar", "&Aldatu", "BOTON"), ("cmd", 3, "&Salir", "&Irten", "BOTON")]
     i_ = []
     return d, i_

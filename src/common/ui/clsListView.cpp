@@ -70,6 +70,12 @@ void mostrarFallo(const std::string& titulo) { ui::showFailure(titulo, ui::descr
 
 }  // namespace
 
+void MostrarCuadricula(QTreeWidget& p_Lista) {
+    p_Lista.setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+}
+
 std::string clsListView::strSeccionConfiguracion() const {
     return strNombre.empty() ? "Configuracion" : strNombre + " - Configuracion";
 }
@@ -118,10 +124,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
             control_->setSelectionBehavior(QAbstractItemView::SelectRows);
             control_->setAllColumnsShowFocus(true);
             control_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            // Styling the items takes their selection colours away: they are given back.
-            control_->setStyleSheet(QStringLiteral(
-                "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
-                "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+            MostrarCuadricula(*control_);
             control_->header()->setVisible(true);
             control_->header()->setStretchLastSection(false);
         }

@@ -92,3 +92,8 @@ private:
     QMetaObject::Connection clicCabecera_;
     std::unordered_set<std::string> clavesFilas_;  // row keys as compared (case folded)
 };
+
+// Draws the list's cells with grid lines and its selected rows in the palette's selection
+// colours, the highlighted text on the highlight: a style sheet for the cells takes them away
+// otherwise, and a selected row shows its text white on the list's own background.
+void MostrarCuadricula(QTreeWidget& p_Lista);

@@ -230,8 +230,12 @@ bool clsSGBD::booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError
         strError = db::jetErrorText(db::jet::Generic);
     }
     if (p_booMensajeError && (p_booMensajeSiDuplicado || lngError != db::jet::DuplicateKey))
-        ui::msgBox(strError + "\r\n\r\n" + p_strSQL, ui::style::Information, "Error de grabación en Base de Datos ");
+        MostrarErrorGrabacion(strError, p_strSQL);
     return false;
+}
+
+void clsSGBD::MostrarErrorGrabacion(const std::string& p_strError, const std::string& p_strSQL) {
+    ui::msgBox(p_strError + "\r\n\r\n" + p_strSQL, ui::style::Information, "Error de grabación en Base de Datos ");
 }
 
 bool clsSGBD::booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,

@@ -39,6 +39,10 @@ public:
     bool booObtenerDatosQuery(db::Database* p_Dtb, const std::string& p_strNombreQuery,
                               const ParametrosConsulta& p_colParametros, ResultadoConsulta& p_colResultado);
 
+    // The box of a statement that could not be stored: the engine's own description of the
+    // failure, two line ends and the statement.
+    static void MostrarErrorGrabacion(const std::string& p_strError, const std::string& p_strSQL);
+
 private:
     std::string strListaCampos(const ListaNombres& p_Nombres);
     bool booComprobarDiseñoTabla(db::Database& p_Dtb, DiseñoTabla& p_Tabla);

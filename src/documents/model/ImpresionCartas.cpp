@@ -219,14 +219,16 @@ void ImprimirDocumento(clsCarta& p_Carta, const std::string& p_strIdioma, const 
                 if (porLista.contains(lista)) ImprimirPaginaAnexo(*salida, *pagina, datosCaja, porLista.item(lista));
             });
         }
-        road.step([&] { salida->FinalizarDocumento(); });
+        // A document that could not be ended whole has been told; there is nothing to print.
+        bool terminado = false;
+        road.step([&] { terminado = salida->FinalizarDocumento(); });
         // Each copy's file is named after the letter and the taxpayer's NIF.
         std::string nombre = vb::Trim(p_strTitulo);
         if (const vb::Variant* nif = datos.item(def.strObjeto).find(def.strNifContribuyente());
             nif && !vb::Trim(nif->toString()).empty())
             nombre += " " + vb::Trim(nif->toString());
         print::FileNoticeGroup avisoFicheros;  // the copies' files told together
-        for (int i = 0; i < copias; ++i)
+        for (int i = 0; terminado && i < copias; ++i)
             road.step([&] {
                 const std::string copia = std::to_string(i + 1);
                 print::printer().setDocumentName(

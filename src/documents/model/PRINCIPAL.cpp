@@ -190,16 +190,17 @@ void RecuperarTexto(std::string& p_strTexto, const std::string& p_strObjeto, con
     });
 }
 
-void GuardarTexto(const std::string& p_strTexto, const std::string& p_strConexion, const std::string& p_strObjeto,
+bool GuardarTexto(const std::string& p_strTexto, const std::string& p_strConexion, const std::string& p_strObjeto,
                   const std::string& p_strPropiedad, clsCarta& p_Carta, const std::string& p_strIdioma,
                   bool& p_booAlta) {
-    ui::trapped<bool>("Guardar Texto", false, [&] {
+    return ui::trapped<bool>("Guardar Texto", false, [&] {
         ValoresObjeto instancia;
         p_Carta.booNuevo(instancia);
         DatosObjetos datos;
         datos.add(std::move(instancia), p_strObjeto);
         objetos().AsignarValor(p_strObjeto, p_strPropiedad, p_strTexto, datos.item(p_strObjeto));
-        if (p_Carta.booMEM_BAS(datos, p_strIdioma, p_strConexion, p_booAlta, false)) p_booAlta = false;
+        if (!p_Carta.booMEM_BAS(datos, p_strIdioma, p_strConexion, p_booAlta, false)) return false;
+        p_booAlta = false;
         return true;
     });
 }

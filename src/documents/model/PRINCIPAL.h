@@ -75,7 +75,8 @@ std::string strObtenerModelo(std::string& p_strTexto);
 std::string strDescripcionPeriodo(const std::string& p_strOrden, const std::string& p_strIdioma);
 void RecuperarTexto(std::string& p_strTexto, const std::string& p_strObjeto, const std::string& p_strPropiedad,
                     clsCarta& p_Carta, bool& p_booAlta);
-void GuardarTexto(const std::string& p_strTexto, const std::string& p_strConexion, const std::string& p_strObjeto,
+// Stores the text through the connection; false when it was not stored (told in its box).
+bool GuardarTexto(const std::string& p_strTexto, const std::string& p_strConexion, const std::string& p_strObjeto,
                   const std::string& p_strPropiedad, clsCarta& p_Carta, const std::string& p_strIdioma,
                   bool& p_booAlta);
 // Lets the user reopen a stored letter of the window's kind for the taxpayer; the chosen

@@ -2,6 +2,7 @@
 
 #include "data/catalogs/clsGestorMensajes.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
+#include "data/db/clsSGBD.h"
 #include "data/objects/clsgestorObjetos.h"
 #include "documents/model/SentenciasLigadas.h"
 #include "documents/model/VentanasCartas.h"
@@ -80,8 +81,8 @@ bool clsCarta::booMEM_BAS(DatosObjetos& p_Datos, const std::string& p_strIdioma,
                                        ui::Icon::Information, ui::DefaultButton::First, "QVD"});
                 return false;
             }
-            ui::msgBox(vb::runtimeErrorText(e.number()) + "\r\n\r\n" + sentencia.sql, ui::style::Information,
-                       "Error de grabación en Base de Datos ");
+            // The engine's own words: the runtime has no text for its numbers (a full disk).
+            clsSGBD::MostrarErrorGrabacion(e.description(), sentencia.sql);
             return false;
         }
     });

@@ -179,13 +179,19 @@ void F_CARTA::MostrarTexto(bool p_booAlegacion) {
         const std::string& conexion = d.colConexiones[booRecurso_ ? (p_booAlegacion ? 3 : 4) : (p_booAlegacion ? 2 : 3)];
         std::string texto;
         RecuperarTexto(texto, d.strObjeto, propiedad, *carta_, booAlta_);
+        const auto pendiente = pendientes_.find(propiedad);
+        if (pendiente != pendientes_.end() && pendiente->second.lngSecuencia == carta_->lngSecuencia)
+            texto = pendiente->second.strTexto;
         F_ALEG_DOCU dialogo(this);
         dialogo.booAlegacion = p_booAlegacion;
         dialogo.strIdioma = strIdioma_;
         dialogo.strTexto = texto;
         dialogo.exec();
-        if (dialogo.booAceptar)
-            GuardarTexto(dialogo.strTexto, conexion, d.strObjeto, propiedad, *carta_, strIdioma_, booAlta_);
+        if (!dialogo.booAceptar) return true;
+        if (GuardarTexto(dialogo.strTexto, conexion, d.strObjeto, propiedad, *carta_, strIdioma_, booAlta_))
+            pendientes_.erase(propiedad);
+        else
+            pendientes_[propiedad] = {carta_->lngSecuencia, dialogo.strTexto};
         return true;
     });
 }

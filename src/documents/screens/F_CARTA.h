@@ -4,6 +4,7 @@
 // reopened from the list of the taxpayer's letters, and the letter is printed.
 #include <QDialog>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ private:
     std::string strModelo_;
     bool booAlta_ = true;
     bool cargado_ = false;
+    // Free texts accepted but not stored, by property, with the number of the letter they
+    // were typed for: their section offers them again until a store succeeds.
+    struct TextoPendiente {
+        std::int32_t lngSecuencia = 0;
+        std::string strTexto;
+    };
+    std::map<std::string, TextoPendiente> pendientes_;
     std::vector<QPushButton*> cmd_;
     std::vector<QLabel*> lbl_;
 };

@@ -213,11 +213,14 @@ std::string F_RETENEDOR_LISTA::strTitulo() const { return lblTitulo[0]->text().t
 
 bool F_RETENEDOR_LISTA::booBloquear(const std::string& p_strNif) {
     if (!p.Bloquear) return true;
+    using Bloqueo = ServiciosPantallas::Bloqueo;
+    Bloqueo bloqueo = Bloqueo::EnOtroPuesto;
     try {
-        return p.Bloquear(R, p_strNif);
+        bloqueo = p.Bloquear(R, p_strNif);
     } catch (...) {
-        return false;
     }
+    if (bloqueo == Bloqueo::EnOtroPuesto) ui::msgBox(strMensaje("PAN", 8), ui::style::Information, strTitulo());
+    return bloqueo == Bloqueo::Concedido;
 }
 
 void F_RETENEDOR_LISTA::Posicionar(const std::string& p_strNif) {
@@ -238,10 +241,7 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndice) {
         if (grdRetenedores->lngNumRegistros() < 1 || !elegido || elegido->empty()) return;
         nif = elegido->item(Clave).toString();
     }
-    if ((p_intIndice == 1 || p_intIndice == 2 || p_intIndice == 3 || p_intIndice == 6) && !booBloquear(nif)) {
-        ui::msgBox(strMensaje("PAN", 8), ui::style::Information, strTitulo());
-        return;
-    }
+    if ((p_intIndice == 1 || p_intIndice == 2 || p_intIndice == 3 || p_intIndice == 6) && !booBloquear(nif)) return;
     ui::StepRunner pasos(Titulo);
     bool liberar = true;
     // The services outlive the list, which may be closed during the edit screen's wait.

@@ -55,6 +55,7 @@ private:
     void Disenar();
     void Cerrar();
     void Cargar();
+    // The declarant's lock; a refusal is told (another workstation's lock, by the list).
     bool booBloquear(const std::string& p_strNif);
     void Posicionar(const std::string& p_strNif);
     void RecargarTras(const std::optional<DatosObjetos>& p_DatosGrabados, bool p_booAceptar, std::string& p_strNif);

@@ -60,10 +60,15 @@ struct ServiciosPantallas {
                        bool& cancelado)>
         RecuperarResumen110;
 
-    // The main program's network manager: a record lock (true when granted; empty: a local
-    // installation, always granted), the release of the user's locks of an object, and the
-    // exclusive and shared access to the network database.
-    std::function<bool(const std::string& objeto, const std::string& valor)> Bloquear;
+    // The main program's network manager: a record lock (empty: a local installation, always
+    // granted), the release of the user's locks of an object, and the exclusive and shared
+    // access to the network database.
+    enum class Bloqueo {
+        Concedido,
+        EnOtroPuesto,  // another running workstation holds the record: the caller tells it
+        NoEscrito,     // the lock could not be written: told already
+    };
+    std::function<Bloqueo(const std::string& objeto, const std::string& valor)> Bloquear;
     std::function<void(const std::string& objeto)> Desbloquear;
     std::function<bool()> ConectarAccesoExclusivo;
     std::function<void()> ConectarAccesoCompartido;

@@ -20,6 +20,7 @@
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FOR.h"
 #include "common/UTL_STR.h"
+#include "common/ui/clsListView.h"
 #include "data/catalogs/clsGestorMensajes.h"
 #include "data/db/FuncConversionYColecciones.h"
 #include "data/objects/clsgestorObjetos.h"
@@ -546,7 +547,7 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, QTreeWidget* p_objListVie
         p_objListView->setSelectionBehavior(QAbstractItemView::SelectRows);
         p_objListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
         p_objListView->header()->setSectionsClickable(true);
-        p_objListView->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+        MostrarCuadricula(*p_objListView);
     });
     pasos.step([&] {
         p_objListView->clear();

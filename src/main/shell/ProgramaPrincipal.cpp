@@ -340,7 +340,9 @@ void ProgramaPrincipal::MostrarDatosPresentador(const std::string& p_strIdioma) 
         const std::string nif = vb::Trim(modelo::strValor(s.Modelo, "PRESENTADOR", "NIF", instancia));
         // The first presenter is created under a lock too, so two workstations cannot both create it.
         if (!goGestorRed->booBloquear("PRESENTADOR", nif)) {
-            ui::msgBox(strObtenerMensaje("PAN", 9, p_strIdioma), ui::style::Information, Administracion);
+            // A lock that could not be written has been told already.
+            if (!goGestorRed->booBloqueoNoEscrito())
+                ui::msgBox(strObtenerMensaje("PAN", 9, p_strIdioma), ui::style::Information, Administracion);
             return false;
         }
         ui::StepRunner pasos("Datos Presentador");

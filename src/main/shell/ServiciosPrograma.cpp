@@ -93,7 +93,9 @@ std::unique_ptr<ServiciosPantallas> CrearServiciosPantallas(ProgramaPrincipal& p
     s->lngRevision = B_Utilidades_Comun::lngRevision();
 
     s->Bloquear = [&pp](const std::string& objeto, const std::string& valor) {
-        return pp.goGestorRed->booBloquear(objeto, valor);
+        using Bloqueo = ServiciosPantallas::Bloqueo;
+        if (pp.goGestorRed->booBloquear(objeto, valor)) return Bloqueo::Concedido;
+        return pp.goGestorRed->booBloqueoNoEscrito() ? Bloqueo::NoEscrito : Bloqueo::EnOtroPuesto;
     };
     s->Desbloquear = [&pp](const std::string& objeto) { pp.goGestorRed->Desbloquear(objeto, ""); };
     s->ConectarAccesoExclusivo = [&pp] { return pp.goGestorRed->booConectarAccesoExclusivo(); };

@@ -7,6 +7,7 @@
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
 #include "data/catalogs/clsGestorMensajes.h"
+#include "data/db/clsSGBD.h"
 #include "main/model/TELVO_MAIN.h"
 #include "platform/db/Database.h"
 #include "platform/db/SidecarLock.h"
@@ -178,13 +179,20 @@ void clsGestorRed::RetomarBloqueosPropios() {
 }
 
 bool clsGestorRed::booInsertar(const std::string& p_strObjeto, const std::string& p_strValor) {
+    noEscrito_ = false;
     if (!base_) return false;
+    const std::string sql = "INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ([OBJ], [VAL], [USU])";
     try {
-        base_->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ([OBJ], [VAL], [USU])",
-                       {{"OBJ", vb::Variant(p_strObjeto)}, {"VAL", vb::Variant(p_strValor)},
-                        {"USU", vb::Variant(usuario_)}});
+        base_->execute(sql, {{"OBJ", vb::Variant(p_strObjeto)}, {"VAL", vb::Variant(p_strValor)},
+                             {"USU", vb::Variant(usuario_)}});
         return true;
-    } catch (const vb::Error&) {
+    } catch (const vb::Error& e) {
+        // Only a row already there is a lock held; any other failure is the engine's, told as a
+        // write's (a full disk, a database that cannot be written).
+        if (e.number() != db::jet::DuplicateKey) {
+            noEscrito_ = true;
+            clsSGBD::MostrarErrorGrabacion(e.description(), sql);
+        }
         return false;
     }
 }

@@ -48,6 +48,9 @@ public:
     // answers false. The locks this workstation held are taken again either way.
     bool booConectarAccesoExclusivo();
     bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor);
+    // The last lock was refused because its row could not be written, which has been told
+    // with the engine's failure; any other refusal is a running workstation's lock.
+    bool booBloqueoNoEscrito() const { return noEscrito_; }
     void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor);
 
 private:
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<os::HeldFile> marcador_;
     std::unique_ptr<db::Database> base_;
     FalloConexion fallo_;
+    bool noEscrito_ = false;
     // The locks this workstation holds (object, value), so that a reconnect keeps them.
     std::vector<std::pair<std::string, std::string>> propios_;
 };

@@ -84,7 +84,10 @@ FileError failureOf(sqlite3* connection, int resultCode, const std::string& file
             return FileError(problem, e, file, detail);
         }
     }
-    return FileError(problem, DbError(number, jetErrorText(number, file)), file, detail);
+    // A full or failing disk is told with the file's folder, the others with the file.
+    const bool ofTheDisk = problem == FileProblem::DiskFull || problem == FileProblem::InputOutput;
+    const std::string named = ofTheDisk ? std::filesystem::path(file).parent_path().string() : file;
+    return FileError(problem, DbError(number, jetErrorText(number, named)), file, detail);
 }
 
 // A failed open of `path` (the engine reads the file's header as it opens it).

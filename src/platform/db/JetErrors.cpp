@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "platform/db/Statement.h"
 #include "platform/os/SystemError.h"
 
@@ -65,6 +67,21 @@ std::string databaseFileOf(sqlite3* connection) {
     return file;
 }
 
+// The folder of the connection's own database (the one its statements write), empty for one
+// held in memory.
+std::string databaseFolderOf(sqlite3* connection) {
+    const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    if (!name || !*name) return {};
+    return std::filesystem::path(name).parent_path().string();
+}
+
+// "Disco lleno: /datos"; the text alone without a folder.
+std::string followedBy(std::string text, std::string_view folder) {
+    if (folder.empty()) return text;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + ": " + std::string(folder);
+}
+
 std::string unqualified(const std::string& name) {
     std::string out = name;
     const auto dot = out.rfind("].");
@@ -87,8 +104,8 @@ std::string jetErrorText(long number, std::string_view name) {
                "que contienen datos duplicados, quite el índice o vuelva a definirlo para permitir entradas "
                "duplicadas e inténtelo de nuevo.";
     case jet::FileNotFound: return quoted("No se encuentra el archivo '...'.", name);
-    case jet::DiskFull: return vb::runtimeErrorText(vb::err::DiskFull);
-    case jet::DiskIO: return "Error de disco o de red.";
+    case jet::DiskFull: return followedBy(vb::runtimeErrorText(vb::err::DiskFull), name);
+    case jet::DiskIO: return followedBy("Error de disco o de red.", name);
     case jet::Corrupt:
         return quoted("No se puede abrir la base de datos '...'. Puede que no sea una base de datos que reconozca "
                       "la aplicación o que el archivo esté dañado.",
@@ -163,12 +180,12 @@ void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget&
     case SQLITE_BUSY:
     case SQLITE_LOCKED: raiseJet(jet::Locked);
     case SQLITE_READONLY: raiseJet(jet::ReadOnly);
-    case SQLITE_FULL: raiseJet(jet::DiskFull);
+    case SQLITE_FULL: raiseJet(jet::DiskFull, databaseFolderOf(connection));
     case SQLITE_IOERR:
         // A write that the file system refused for want of room (a quota, a size limit).
         if (connection && os::errorNumberOf(sqlite3_system_errno(connection), false) == vb::err::DiskFull)
-            raiseJet(jet::DiskFull);
-        raiseJet(jet::DiskIO);
+            raiseJet(jet::DiskFull, databaseFolderOf(connection));
+        raiseJet(jet::DiskIO, databaseFolderOf(connection));
     case SQLITE_AUTH:
         // A change that a read-only connection refused; any other refusal in the engine's words.
         if (message == "not authorized") raiseJet(jet::ReadOnly);

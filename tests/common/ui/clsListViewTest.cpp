@@ -18,6 +18,7 @@
 #include "support/NombresOrdenados.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/qt/ContrasteTexto.h"
 #include "support/qt/Controles.h"
 #include "support/qt/QtTestApplication.h"
 
@@ -132,6 +133,11 @@ TEST_F(ListView, ASelectedRowIsDrawnInTheSelectionColours) {
     const QColor seleccion = control.palette().color(QPalette::Inactive, QPalette::Highlight);
     EXPECT_GT(cuantos(control.topLevelItem(0), seleccion), 100) << "the selected row has the selection background";
     EXPECT_EQ(cuantos(control.topLevelItem(1), seleccion), 0);
+    // Its text stands out from the selection as the palette's selection colours do.
+    const QRect celda = control.visualRect(control.indexFromItem(control.topLevelItem(0), 2)).adjusted(2, 2, -3, -3);
+    EXPECT_GE(testing_support::textoSobreFondo(imagen, celda.translated(control.viewport()->pos())).contraste,
+              0.85 * testing_support::contraste(control.palette().color(QPalette::Inactive, QPalette::HighlightedText),
+                                                seleccion));
 }
 
 TEST_F(ListView, HeaderClicksSortAndMarkTheColumn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/db/SqliteDatabase.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -113,13 +115,16 @@ TEST_F(InterfazAlmac, DuplicateKeySignal) {
     EXPECT_FALSE(almac.booClaveDuplicada());
 }
 
-// A statement that meets a full disk says so, above the statement, not a general error.
+// A statement that meets a full disk says so with the database's folder, above the
+// statement, not a general error.
 TEST_F(InterfazAlmac, AFullDiskOnSaveSaysTheDiskIsFull) {
     ASSERT_TRUE(conectar());
     auto& nativa = dynamic_cast<db::SqliteDatabase&>(*almac.Dtb());
     nativa.executeNative("PRAGMA max_page_count = 1");  // no page beyond those the file has
     const std::string insert = "INSERT INTO PERSONAS VALUES ('44444444A', '" + std::string(100000, 'x') + "', 2006)";
-    dialogs->expectMessage("Disco lleno\r\n\r\n" + insert).titled("Error de grabación en Base de Datos ");
+    const std::string carpeta = std::filesystem::canonical(path).parent_path().string();
+    dialogs->expectMessage("Disco lleno: " + carpeta + "\r\n\r\n" + insert)
+        .titled("Error de grabación en Base de Datos ");
     EXPECT_FALSE(almac.booEjecutarSQL(insert, true, false));
 }
 

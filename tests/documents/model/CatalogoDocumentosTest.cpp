@@ -1,10 +1,16 @@
 // The documents database's catalogues agree with each other: every bound control, every
-// printed box and every connection names a property the letters' objects have.
+// printed box and every connection names a property the letters' objects have, and the
+// letters' page backgrounds hold the boxes their printed values go into.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DocumentosFixture.h"
+#include "common/UTL_BAS.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "documents/model/PRINCIPAL.h"
+#include "platform/db/Database.h"
+#include "support/qt/CajasFondo.h"
 
 using namespace documentos;
 
@@ -46,6 +52,63 @@ TEST_F(CatalogoDocumentos, EveryBindingAndEveryPrintedBoxHasItsProperty) {
                       .item(1)
                       .item(1),
                   "NIF");
+}
+
+FilasConsulta filasDe(db::Database& base, const std::string& sql) {
+    auto resultado = UTL_BAS::colConsultaDAO(base, sql, 0);
+    EXPECT_TRUE(resultado.has_value()) << sql;
+    return resultado.value_or(FilasConsulta());
+}
+
+// On every letter page, in both languages, the boxes of its background stand at least a
+// millimetre apart, and each value printed there lies inside its box: a list's first and last
+// lines on its page, and on the annex page that continues it, included.
+TEST(FondosCartas, TheBoxesStandApartAndEveryValueLiesInsideItsBox) {
+    namespace fs = std::filesystem;
+    constexpr long UnMilimetro = 57;  // twips
+    const fs::path fondos = fs::path(TELVO_DATA_DIR) / "_RU" / "_WMF";
+    auto base = db::Database::open(std::string(TELVO_DATA_DIR) + "/RU06.MDB", db::OpenMode::ReadOnly);
+    const auto paginas = filasDe(*base, "SELECT * FROM MI_DEFIMP_PAGINAS");
+    ASSERT_EQ(paginas.count(), 12);
+    const auto fondo = [&](const std::string& pagina, const char* columna) {
+        for (const FilaConsulta& p : paginas)
+            if (p["ID_PAGINA"] == pagina) return fondos / p[columna];
+        ADD_FAILURE() << "no page " << pagina;
+        return fs::path();
+    };
+    for (const FilaConsulta& pagina : paginas)
+        for (const char* columna : {"FIC_CAS", "FIC_EUS"}) {
+            const fs::path svg = fondo(pagina["ID_PAGINA"], columna);
+            SCOPED_TRACE(svg.filename().string());
+            const auto cajas = testing_support::cajasDeFondo(svg);
+            ASSERT_FALSE(cajas.empty());
+            testing_support::esperarCajasSeparadas(cajas, svg.filename().string(), UnMilimetro);
+            const std::string deLaPagina = " WHERE ID_PAGINA = '" + pagina["ID_PAGINA"] + "'";
+            for (FilaConsulta campo : filasDe(*base, "SELECT * FROM MI_DEFIMP_CAMPOS" + deLaPagina)) {
+                const std::string donde = "box " + campo["CONTADORPARTIDA"];
+                const auto caja = cajas.find(std::stol(campo["CONTADORPARTIDA"]));
+                ASSERT_NE(caja, cajas.end()) << donde;
+                testing_support::esperarCampoEnSuCaja(campo, caja->second, donde);
+                if (campo["LST_TIPO"] != "DETALLE") continue;
+                for (const FilaConsulta& lista :
+                     filasDe(*base, "SELECT * FROM MI_DEFIMP_LISTAS" + deLaPagina + " AND ID_LISTA = '" + campo["LST_ID"] + "'")) {
+                    const long primera = std::stol(campo["PY"]);
+                    campo["PY"] = std::to_string(primera + (std::stol(lista["NUM_LINEAS"]) - 1) * std::stol(lista["SALTO"]));
+                    testing_support::esperarCampoEnSuCaja(campo, caja->second, donde + ", last line");
+                    const fs::path anexo = fondo(lista["ID_PAGINA_ADICIONAL"], columna);
+                    const auto cajasAnexo = testing_support::cajasDeFondo(anexo);
+                    const auto suya = cajasAnexo.find(caja->first);
+                    ASSERT_NE(suya, cajasAnexo.end()) << anexo << " " << donde;
+                    campo["PX"] = lista["ADI_PX"];
+                    for (const long linea : {0L, std::stol(lista["ADI_NUM_LINEAS"]) - 1}) {
+                        campo["PY"] = std::to_string(std::stol(lista["ADI_PY"]) + linea * std::stol(lista["SALTO"]));
+                        testing_support::esperarCampoEnSuCaja(campo, suya->second,
+                                                              anexo.filename().string() + " " + donde + " line " +
+                                                                  std::to_string(linea + 1));
+                    }
+                }
+            }
+        }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "data/objects/TiposObjeto.h"
 #include "documents/model/clsCarta.h"
+#include "documents/model/clsRequerimiento.h"
 
 class DocumentosFixture : public ::testing::Test {
 protected:
@@ -24,4 +25,18 @@ protected:
 
     testing_support::TempDir carpeta;
     testing_support::ScopedScriptedDialogs dialogos;
+};
+
+// The same, printing to PDF files in <folder>/pdf, with the machine-wide settings in
+// <folder>/windows.
+class ImpresionFixture : public DocumentosFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The PDF files printed, sorted.
+    std::vector<std::string> pdfs();
+    // Stores a reply whole (header, persons, documentation, the taxpayer's row 12345678Z), one
+    // that passes its checks and prints.
+    void guardarContestacion(documentos::clsRequerimiento& carta);
 };

@@ -51,26 +51,7 @@ TEST(TextoCarta, WrapsAtTheLastBlankInCapitalsOfTheHostSet) {
     }
 }
 
-class ImpresionCartas : public DocumentosFixture {
-protected:
-    void SetUp() override {
-        DocumentosFixture::SetUp();
-        setenv("TELVO_WINDIR", (carpeta.path() / "windows").c_str(), 1);
-        fs::create_directories(carpeta.path() / "windows");
-        fs::create_directories(carpeta.path() / "pdf");
-        print::printer().setOutputFolder(carpeta.path() / "pdf");
-    }
-    void TearDown() override {
-        unsetenv("TELVO_WINDIR");
-        DocumentosFixture::TearDown();
-    }
-    std::vector<std::string> pdfs() {
-        std::vector<std::string> r;
-        for (const auto& f : fs::directory_iterator(carpeta.path() / "pdf")) r.push_back(f.path().string());
-        std::sort(r.begin(), r.end());
-        return r;
-    }
-};
+class ImpresionCartas : public ImpresionFixture {};
 
 TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnnexSheets) {
     vb::FixedClock reloj(vb::Date::fromYMD(2006, 12, 20));
@@ -120,13 +101,7 @@ TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnn
 TEST_F(ImpresionCartas, NoCopiesComposeNothing) {
     clsRequerimiento carta;
     carta.lngSecuencia = 1;
-    auto d = datos(carta, {{"CONT_ORGANO", "O"}, {"CONT_CONC_IMP", "Modelo 190"}, {"CONT_EJERCICIO", std::int32_t{2006}},
-                           {"CONT_PERIODO", "0"}, {"CONT_NUM_REQ", "1"}, {"CONT_CON_NIF", "12345678Z"},
-                           {"CONT_CON_NOM", "ANE"}, {"CONT_CON_VIA", "K"}, {"CONT_CON_CPO", "48001"},
-                           {"CONT_CON_MUN", "B"}, {"CONT_CON_PRO", "B"}, {"CONT_CON_DOC", "Copia del DNI"}});
-    for (const char* conexion : {"CABECERA_REQUERIMIENTO", "CONTESTACION_REQUERIMIENTO", "REQ_DOCUMENTACION"})
-        ASSERT_TRUE(carta.booMEM_BAS(d, "C", conexion, std::string(conexion) == "CABECERA_REQUERIMIENTO", false));
-    ASSERT_TRUE(carta.booMEM_BAS(d, "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+    guardarContestacion(carta);
     // The hidden administration count (1) lets a count of 0 through the dialog's check.
     auto opciones = testing_support::NextModalWindow::acceptDialog([](QDialog& dialogo) {
         auto& f = static_cast<F_IMPRESORA&>(dialogo);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "common/ui/EnviarTecla_Tab.h"
+#include "main/entry/F_RETENEDOR.h"
 #include "main/entry/ServiciosPantallas.h"
 #include "main/model/TELVO_MAIN.h"
 #include "main/model/clsPerceptor.h"
@@ -92,6 +94,22 @@ protected:
         const std::filesystem::path carpeta = std::filesystem::current_path() / "capturas";
         std::filesystem::create_directories(carpeta);
         return testing_support::saveScreenshot(ventana, (carpeta / nombre).string());
+    }
+
+    // The declarant's screen filled as a user fills it for a company of that NIF.
+    static void rellenarDeclarante(F_RETENEDOR& f, const std::string& nif) {
+        escribir(f, 0, nif);
+        escribir(f, 1, "EMPRESA DE PRUEBAS SA");
+        escribir(f, 2, "CL");
+        escribir(f, 3, "MAYOR");
+        escribir(f, 4, "3");
+        escribir(f, 9, "VIZ");
+        escribir(f, 7, "BILBAO");
+        escribir(f, 10, "48001");
+        escribir(f, 12, "944000000");
+        f.optDeclaracion[0]->click();
+        f.optPersona[1]->click();
+        testing_support::processEvents();
     }
 
     // A declarant stored through the model, and its loaded instance.

@@ -1,11 +1,9 @@
 // The declarant edit screen driven as the user drives it: creating, changing, refusing a
 // NIF already taken, the postal code and province rules, and the focus on a rule's field.
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include "EntornoPantallas.h"
-#include "main/entry/F_RETENEDOR.h"
 #include "main/entry/ReglasDomicilio.h"
 #include "main/model/clsRetenedor.h"
 
@@ -28,26 +26,12 @@ protected:
         testing_support::processEvents(20);
         return f;
     }
-    void rellenar(F_RETENEDOR& f, const std::string& nif) {
-        escribir(f, 0, nif);
-        escribir(f, 1, "EMPRESA DE PRUEBAS SA");
-        escribir(f, 2, "CL");
-        escribir(f, 3, "MAYOR");
-        escribir(f, 4, "3");
-        escribir(f, 9, "VIZ");
-        escribir(f, 7, "BILBAO");
-        escribir(f, 10, "48001");
-        escribir(f, 12, "944000000");
-        f.optDeclaracion[0]->click();
-        f.optPersona[1]->click();
-        testing_support::processEvents();
-    }
 };
 
 TEST_F(DeclaranteEdicion, CreatesADeclarantThenChangesItKeepingItsNif) {
     auto f = abrir();
     EXPECT_EQ(QApplication::focusWidget(), &caja(*f, 0)) << "a new declarant starts on the NIF";
-    rellenar(*f, "12345678z");
+    rellenarDeclarante(*f, "12345678z");
     EXPECT_EQ(caja(*f, 0).Text(), "12345678Z");
     EXPECT_EQ(caja(*f, 9).Text(), "VIZCAYA");
     EXPECT_EQ(caja(*f, 11).Text(), "EMPRESA DE PRUEBAS SA") << "the declarant as its own contact";
@@ -78,7 +62,7 @@ TEST_F(DeclaranteEdicion, CreatesADeclarantThenChangesItKeepingItsNif) {
 TEST_F(DeclaranteEdicion, AClearedAddressStoresTheDefaultMunicipality) {
     {
         auto f = abrir();
-        rellenar(*f, "12345678Z");
+        rellenarDeclarante(*f, "12345678Z");
         f->cmd[0]->click();
         testing_support::processEvents();
         ASSERT_TRUE(f->booAceptar);
@@ -94,7 +78,7 @@ TEST_F(DeclaranteEdicion, AClearedAddressStoresTheDefaultMunicipality) {
 
 TEST_F(DeclaranteEdicion, ANifThatIsAlreadyADeclarantIsEmptiedWithItsMessage) {
     auto f = abrir();
-    rellenar(*f, "12345678Z");
+    rellenarDeclarante(*f, "12345678Z");
     f->cmd[0]->click();
     testing_support::processEvents();
     ASSERT_TRUE(f->booAceptar);
@@ -130,7 +114,7 @@ TEST_F(DeclaranteEdicion, ASwitchToAnotherWindowWhileTypingKeepsTheNifCheck) {
 
 TEST_F(DeclaranteEdicion, ARuleErrorKeepsTheScreenOpenAndFocusesItsField) {
     auto f = abrir();
-    rellenar(*f, "12345678Z");
+    rellenarDeclarante(*f, "12345678Z");
     escribir(*f, 1, "");
     dialogos->expectMessage("").titled("Narvesko Foru Aldundia");
     f->cmd[0]->click();
@@ -144,7 +128,7 @@ TEST_F(DeclaranteEdicion, ARuleErrorKeepsTheScreenOpenAndFocusesItsField) {
 
 TEST_F(DeclaranteEdicion, CancelStoresNothing) {
     auto f = abrir();
-    rellenar(*f, "12345678Z");
+    rellenarDeclarante(*f, "12345678Z");
     f->cmd[1]->click();
     testing_support::processEvents();
     EXPECT_FALSE(f->booAceptar);
@@ -197,7 +181,7 @@ TEST_F(DeclaranteEdicion, ScreenshotInBasque) {
 
 TEST_F(DeclaranteEdicion, Screenshot) {
     auto f = abrir();
-    rellenar(*f, "12345678Z");
+    rellenarDeclarante(*f, "12345678Z");
     EXPECT_TRUE(captura(*f, "F_RETENEDOR.png"));
 }
 

@@ -29,7 +29,7 @@ protected:
         p->strCarpetaPrograma = m.dir.path().string();
         p->Bloquear = [this](const std::string& objeto, const std::string& valor) {
             bloqueos.push_back(objeto + ":" + valor);
-            return !bloqueado;
+            return bloqueado ? ServiciosPantallas::Bloqueo::EnOtroPuesto : ServiciosPantallas::Bloqueo::Concedido;
         };
         p->Desbloquear = [this](const std::string& objeto) { liberados.push_back(objeto); };
     }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "EntornoConsulta.h"
@@ -13,6 +15,7 @@
 #include "screens/runtime/F_LISTA.h"
 #include "screens/runtime/FlexGrid.h"
 #include "screens/runtime/ctlTextBox.h"
+#include "support/qt/ContrasteTexto.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
@@ -227,6 +230,53 @@ TEST_F(PantallaConsulta, LeavingABoxNeverTurnsAnEmptyBoxIntoZeroAndKeepsATypedZe
     txt(10).Text("");
     p.Cmd_Click(0);
     EXPECT_EQ(columna(*p.Lis, 0), std::vector<std::string>{"44444444A"});
+}
+
+// The row the user picked can be read: its text stands out from the selection as the platform's
+// own selection colours do, on the white of a search and on the light yellow of a stale list,
+// in the window that is not the active one (offscreen) and in the active one (under a window
+// manager, where the pictures are kept for review).
+TEST_F(PantallaConsulta, TheSelectedRowsTextStandsOutFromTheSelection) {
+    const bool real = QGuiApplication::platformName() == "xcb";
+    for (const std::string idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto& p = abrir(idioma);
+        if (real) {
+            p.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        }
+        p.Cmd_Click(0);
+        ASSERT_EQ(p.Lis->topLevelItemCount(), 3);
+        QTreeWidgetItem* primera = p.Lis->topLevelItem(0);
+        QTest::mouseClick(p.Lis->viewport(), Qt::LeftButton, {}, p.Lis->visualRect(p.Lis->indexFromItem(primera, 0)).center());
+        ASSERT_TRUE(primera->isSelected());
+        const QPalette::ColorGroup grupo = p.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        const double seleccionPlataforma = testing_support::contraste(
+            p.Lis->palette().color(grupo, QPalette::HighlightedText), p.Lis->palette().color(grupo, QPalette::Highlight));
+        for (const auto& [estado, fondo] : {std::pair{"searched", Blanco}, {"stale", AmarilloClaro}}) {
+            SCOPED_TRACE(estado);
+            if (fondo == AmarilloClaro) txt(2).Text("GARCIA");
+            ASSERT_EQ(fondoLista(), fondo);
+            const QImage imagen = p.Lis->grab().toImage();
+            // The text of the first column of a row, inside the cell's borders.
+            const auto texto = [&](QTreeWidgetItem* fila) {
+                const QRect celda = p.Lis->visualRect(p.Lis->indexFromItem(fila, 0)).adjusted(2, 2, -3, -3);
+                return testing_support::textoSobreFondo(imagen, celda.translated(p.Lis->viewport()->pos()));
+            };
+            const auto elegida = texto(primera), otra = texto(p.Lis->topLevelItem(1));
+            EXPECT_EQ(otra.fondo, fondo);
+            EXPECT_NE(elegida.fondo, fondo) << "the selected row is drawn in the selection's colour";
+            EXPECT_GE(elegida.contraste, 0.85 * seleccionPlataforma) << "the platform's selection: " << seleccionPlataforma;
+            EXPECT_GE(elegida.contraste, 3.0) << "unselected rows: " << otra.contraste;
+            if (real) {
+                const std::filesystem::path fotos = std::filesystem::path(TELVO_DATA_DIR).parent_path() / "pictures" / "query";
+                std::filesystem::create_directories(fotos);
+                testing_support::saveScreenshot(p, (fotos / ("F_CONSULTA_PER_seleccion_" + std::string(estado) + "_" +
+                                                             idioma + ".png")).string());
+            }
+        }
+        p.close();
+    }
 }
 
 }  // namespace

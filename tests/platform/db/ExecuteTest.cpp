@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "DbFixture.h"
@@ -305,15 +306,17 @@ TEST_F(Execute, ATransactionTheEngineUndidRefusesWhatFollowsUntilRolledBack) {
 }
 
 // The disk is full, whether SQLite says so or the file system refuses a write for want of
-// room: either is the engine's disk-full error, with the runtime's text for it.
+// room: either is the engine's disk-full error, the runtime's text for it followed by the
+// database's folder, as the platform's other writers name theirs.
 TEST_F(Execute, AFullDiskIsTheDiskFullErrorWhicheverWayItComes) {
+    const std::string lleno = "Disco lleno: " + std::filesystem::canonical(path()).parent_path().string();
     fillTheDisk(*database);
     try {
         database->execute("INSERT INTO ORIGEN VALUES ('3', '" + std::string(200000, 'x') + "')");
         FAIL();
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.number(), jet::DiskFull);
-        EXPECT_EQ(e.description(), "Disco lleno");
+        EXPECT_EQ(e.description(), lleno);
     }
     database.reset();
     const std::string enHijo = testing_support::conDiscoLleno([&] {
@@ -324,7 +327,7 @@ TEST_F(Execute, AFullDiskIsTheDiskFullErrorWhicheverWayItComes) {
             return std::to_string(e.number()) + " " + e.description();
         }
     });
-    EXPECT_EQ(enHijo, std::to_string(jet::DiskFull) + " Disco lleno");
+    EXPECT_EQ(enHijo, std::to_string(jet::DiskFull) + " " + lleno);
 }
 
 // SQLite's own allocations are limited while it lives.

@@ -26,13 +26,15 @@ std::map<long, Caja> cajasDeFondo(const std::filesystem::path& svg) {
     return resultado;
 }
 
-void esperarCajasSeparadas(const std::map<long, Caja>& cajas, const std::string& donde) {
+void esperarCajasSeparadas(const std::map<long, Caja>& cajas, const std::string& donde, long hueco) {
     for (auto a = cajas.begin(); a != cajas.end(); ++a)
         for (auto b = std::next(a); b != cajas.end(); ++b) {
             const Caja& p = a->second;
             const Caja& q = b->second;
-            const bool separadas = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
-            EXPECT_TRUE(separadas) << donde << ": boxes " << a->first << " and " << b->first << " overlap";
+            const bool separadas = p.x + p.w + hueco <= q.x || q.x + q.w + hueco <= p.x || p.y + p.h + hueco <= q.y ||
+                                   q.y + q.h + hueco <= p.y;
+            EXPECT_TRUE(separadas) << donde << ": boxes " << a->first << " and " << b->first
+                                   << (hueco > 0 ? " stand closer than " + std::to_string(hueco) + " twips" : " overlap");
         }
 }
 

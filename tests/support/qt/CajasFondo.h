@@ -16,8 +16,8 @@ struct Caja {
 // The boxes of a background by the counter of their value.
 std::map<long, Caja> cajasDeFondo(const std::filesystem::path& svg);
 
-// Fails the test for every two boxes that overlap.
-void esperarCajasSeparadas(const std::map<long, Caja>& cajas, const std::string& donde);
+// Fails the test for every two boxes that overlap, or that stand less than `hueco` twips apart.
+void esperarCajasSeparadas(const std::map<long, Caja>& cajas, const std::string& donde, long hueco = 0);
 
 // Fails the test where a print field (a row of MI_DEFIMP_CAMPOS) leaves its box: values print
 // 96 twips a character, a text line under the caption, from 10 above y to 171 below it.
