@@ -1,6 +1,8 @@
 #include "filing/manager/clsGesPresentacion.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
@@ -411,6 +413,12 @@ std::string clsGesPresentacion::strNombreFicheroInternet(short p_intEjercicio, c
     const std::string tipo = individual ? "i" : "c";
     const std::string identificador = individual ? vb::Left(vb::UCase(vb::Trim(p_strNif)), 8) : std::string();
     const std::string modelo = vb::UCase(vb::Trim(p_strModelo));
+    // The NIF comes from the shared database: a part of the name that is not letters and digits
+    // could name another folder, so no name is made of it.
+    for (const std::string& parte : {identificador, modelo})
+        if (!std::all_of(parte.begin(), parte.end(), [](unsigned char c) { return c < 0x80 && std::isalnum(c); }))
+            vb::raise(vb::err::BadFileName, "El fichero de internet no puede llevar en su nombre '" + parte +
+                                                "': sólo se admiten letras y dígitos.");
     if (periodicidad != "M" && periodicidad != "T" && periodicidad != "S" && periodicidad != "A") {
         ui::msgBox("Periodicidad para el nombre del fichero de internet incorrecta: '" + periodicidad + "'");
         periodicidad = "X";

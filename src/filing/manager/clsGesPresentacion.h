@@ -102,6 +102,7 @@ public:
     void ActivarFormularioSeleccion();
     // The path of a new internet declaration file in `p_strRuta`: year, periodicity, period,
     // "i" and the NIF for one declaration, "c" and the first free "E" number for several.
+    // Raises (52) when the NIF or the form number holds anything but letters and digits.
     std::string strNombreFicheroInternet(short p_intEjercicio, const std::string& p_strPeriodicidad,
                                          short p_intNumeroPeriodo, long p_lngNumDeclaraciones,
                                          const std::string& p_strNif, const std::string& p_strModelo,

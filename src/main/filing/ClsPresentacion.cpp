@@ -191,14 +191,19 @@ bool ClsPresentacion::booRealizarPresentacion(DatosPresentacion& p_Datos, std::s
             opciones.strIdioma = strIdioma;
             opciones.booImpresion = p_strTipo == "P";
         });
+        // No name for the file (its failure shown): the run stops before anything is written.
+        bool sinNombre = false;
         run.paso([&] {
             std::string nif = nifPresentacion;
-            opciones.strValorParametro("FIN", entrega::strObtenerNombreFicheroInternet(
-                                                  ejercicio, "00A", static_cast<std::int32_t>(p_Datos.size()), "190",
-                                                  nif, s.strCarpetaPrograma));
+            const auto fichero = entrega::strObtenerNombreFicheroInternet(
+                ejercicio, "00A", static_cast<std::int32_t>(p_Datos.size()), "190", nif, s.strCarpetaPrograma);
+            sinNombre = !fichero;
+            if (fichero) opciones.strValorParametro("FIN", *fichero);
         });
-        run.paso([&] { p_Presentacion.MostrarFormularioImpresion(); });
-        if (!opciones.booAceptarPulsado) {
+        if (!sinNombre) run.paso([&] { p_Presentacion.MostrarFormularioImpresion(); });
+        if (sinNombre) {
+            run.fallo = true;
+        } else if (!opciones.booAceptarPulsado) {
             cancelado = true;
             run.fallo = true;
         } else {

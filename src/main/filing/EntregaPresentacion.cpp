@@ -51,10 +51,11 @@ void FicherosEntrega::Conservar(const std::string& p_strCarpeta, const std::vect
         if (!rutas_[i].empty()) ConservarFichero(rutas_[i], UTL_FIC::strComponerRuta(p_strCarpeta, p_Nombres[i]));
 }
 
-std::string strObtenerNombreFicheroInternet(std::int32_t p_lngEjercicio, const std::string& p_strPeriodo,
-                                            std::int32_t p_lngNumDeclaraciones, const std::string& p_strModelo,
-                                            std::string& p_strNif, const std::string& p_strCarpetaPrograma) {
-    return ui::trapped<std::string>("Nombre de Fichero Internet", {}, [&]() -> std::string {
+std::optional<std::string> strObtenerNombreFicheroInternet(std::int32_t p_lngEjercicio, const std::string& p_strPeriodo,
+                                                           std::int32_t p_lngNumDeclaraciones,
+                                                           const std::string& p_strModelo, std::string& p_strNif,
+                                                           const std::string& p_strCarpetaPrograma) {
+    return ui::trapped<std::optional<std::string>>("Nombre de Fichero Internet", std::nullopt, [&]() -> std::string {
         p_strNif = vb::Trim(p_strNif);
         const std::string periodo = p_strPeriodo;
         if (periodo.empty()) return {};

@@ -3,6 +3,7 @@
 // command line, the reading of the module's error file, the filing marks and the kept
 // copies of the files in the program folder.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ private:
 };
 
 // The default internet file: "<program folder>/Internet" and the filing manager's naming
-// rule. Empty when the period code or the arguments are refused; the NIF comes back trimmed.
-std::string strObtenerNombreFicheroInternet(std::int32_t p_lngEjercicio, const std::string& p_strPeriodo,
+// rule. Empty when the period code or the arguments are refused; none when no name could be
+// made (shown, titled "Nombre de Fichero Internet"). The NIF comes back trimmed.
+std::optional<std::string> strObtenerNombreFicheroInternet(std::int32_t p_lngEjercicio, const std::string& p_strPeriodo,
                                             std::int32_t p_lngNumDeclaraciones, const std::string& p_strModelo,
                                             std::string& p_strNif, const std::string& p_strCarpetaPrograma);
 

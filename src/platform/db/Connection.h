@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/db/ConnectionGuard.h"
 #include "platform/db/JetErrors.h"
 #include "platform/db/StatementCache.h"
 
@@ -14,6 +15,7 @@ namespace db {
 struct Connection {
     sqlite3* handle = nullptr;
     bool open = false;
+    ConnectionGuard guard;  // its authorizer's rules, for as long as the engine keeps the connection
     StatementCache statements;
 
     sqlite3* use() const {

@@ -45,6 +45,7 @@ inline constexpr long NotSupported = 3251;        // operation not supported by 
 inline constexpr long ValidationRule = 3317;      // a CHECK constraint refused the values
 inline constexpr long UnrecognizedFormat = 3343;  // "Formato de base de datos '...' no reconocido."
 inline constexpr long SelectNotExecutable = 3065;  // "No se puede ejecutar una consulta de selección."
+inline constexpr long StoredQueryRefused = 3129;   // a stored query's text that is not one read-only SELECT
 inline constexpr long ObjectInvalid = 3420;       // "El objeto no es válido o ya no está definido."
 inline constexpr long DataTypeMismatch = 3464;    // "No coinciden los tipos de datos en la expresión de criterios."
 }  // namespace jet

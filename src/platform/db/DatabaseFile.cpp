@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/db/ConnectionGuard.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineFile.h"
 #include "platform/db/JetErrors.h"
@@ -99,7 +100,8 @@ FileError openFailure(sqlite3* handle, int resultCode, const std::string& path) 
 
 Connection openFile(const std::string& path, int flags) {
     sqlite3* handle = nullptr;
-    const int rc = openEngineFile(path, &handle, flags | SQLITE_OPEN_NOMUTEX);
+    int rc = openEngineFile(path, &handle, flags | SQLITE_OPEN_NOMUTEX);
+    if (rc == SQLITE_OK) rc = guardConnection(handle);
     Connection connection(handle);
     if (rc != SQLITE_OK) throw openFailure(handle, rc, path);
     sqlite3_extended_result_codes(handle, 1);
@@ -136,8 +138,9 @@ void copyDatabase(const std::string& from, const std::string& to, std::chrono::m
     std::filesystem::remove(to + "-journal", ec);
     emptyPlainFile(to);
     const Connection target = openFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // A working copy: nothing of it is worth a journal or a wait for the disk.
-    sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    // A working copy: nothing of it is worth a journal on the disk or a wait for it (the
+    // defensive mode allows no connection to go without a journal).
+    sqlite3_exec(target.get(), "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
     if (!backup)
         throw failureOf(target.get(), sqlite3_extended_errcode(target.get()), to, sqlite3_system_errno(target.get()));
@@ -164,7 +167,8 @@ std::optional<FileError> checkDatabase(const std::string& path, bool quick) {
     if (!std::filesystem::is_regular_file(path, ec))
         return FileError(FileProblem::Other, DbError(jet::FileNotFound, jetErrorText(jet::FileNotFound, path)), path);
     sqlite3* handle = nullptr;
-    const int opened = openEngineFile(path, &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    int opened = openEngineFile(path, &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    if (opened == SQLITE_OK) opened = guardConnection(handle);
     const Connection connection(handle);
     if (opened != SQLITE_OK) return openFailure(handle, opened, path);
     sqlite3_extended_result_codes(handle, 1);

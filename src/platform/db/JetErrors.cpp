@@ -144,6 +144,10 @@ std::string jetErrorText(long number, std::string_view name) {
     case jet::ValidationRule: return "Uno o varios valores no están permitidos por la regla de validación establecida.";
     case jet::UnrecognizedFormat: return quoted("Formato de base de datos '...' no reconocido.", name);
     case jet::SelectNotExecutable: return "No se puede ejecutar una consulta de selección.";
+    case jet::StoredQueryRefused:
+        return quoted("La consulta '...' de la base de datos no se ejecuta: sólo se admite una única consulta de "
+                      "selección de sólo lectura.",
+                      name);
     case jet::ObjectInvalid: return "El objeto no es válido o ya no está definido.";
     case jet::DataTypeMismatch: return "No coinciden los tipos de datos en la expresión de criterios.";
     default: return vb::runtimeErrorText(number);
@@ -182,7 +186,10 @@ void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget&
         if (connection && os::errorNumberOf(sqlite3_system_errno(connection), false) == vb::err::DiskFull)
             raiseJet(jet::DiskFull, databaseFolderOf(connection));
         raiseJet(jet::DiskIO, databaseFolderOf(connection));
-    case SQLITE_AUTH: raiseJet(jet::ReadOnly);
+    case SQLITE_AUTH:
+        // A change that a read-only connection refused; any other refusal in the engine's words.
+        if (message == "not authorized") raiseJet(jet::ReadOnly);
+        break;
     case SQLITE_CORRUPT: raiseJet(jet::Corrupt, databaseFileOf(connection));
     case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat, databaseFileOf(connection));
     case SQLITE_CANTOPEN: raiseJet(jet::CannotOpen, databaseFileOf(connection));

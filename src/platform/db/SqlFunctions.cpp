@@ -289,7 +289,9 @@ int compareNoCase(std::string_view a, std::string_view b) {
 }
 
 void registerSqlFunctions(sqlite3* connection) {
-    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Each one only computes its result from its arguments: harmless in the views and triggers of
+    // a schema the connection does not trust.
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(connection, "val", 1, flags, nullptr, valFunction, nullptr, nullptr);
     sqlite3_create_function(connection, "cdate", 1, flags, nullptr, cdateFunction, nullptr, nullptr);
     sqlite3_create_function(connection, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);

@@ -24,30 +24,6 @@ constexpr const char* kTransactionLost =
 
 constexpr int BusyTimeoutMs = 5000;
 
-// Denies every change to the main database of a read-only connection; attached databases
-// (the targets of IN clauses) stay writable.
-int readOnlyAuthorizer(void*, int action, const char* table, const char*, const char* database, const char*) {
-    switch (action) {
-    case SQLITE_UPDATE:
-        // The table-information functions report their read of the schema as an update of it.
-        if (table && (vb::EqualText(table, "sqlite_master") || vb::EqualText(table, "sqlite_schema"))) return SQLITE_OK;
-        [[fallthrough]];
-    case SQLITE_INSERT:
-    case SQLITE_DELETE:
-    case SQLITE_CREATE_INDEX:
-    case SQLITE_CREATE_TABLE:
-    case SQLITE_CREATE_TRIGGER:
-    case SQLITE_CREATE_VIEW:
-    case SQLITE_DROP_INDEX:
-    case SQLITE_DROP_TABLE:
-    case SQLITE_DROP_TRIGGER:
-    case SQLITE_DROP_VIEW:
-    case SQLITE_ALTER_TABLE:
-        return database && std::string_view(database) == "main" ? SQLITE_DENY : SQLITE_OK;
-    default: return SQLITE_OK;
-    }
-}
-
 bool isInternalTable(std::string_view name) {
     auto startsWith = [&](std::string_view prefix) {
         return name.size() >= prefix.size() && vb::EqualText(name.substr(0, prefix.size()), prefix);
@@ -144,6 +120,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     registerSqlFunctions(handle);
     try {
+        if (const int guarded = guardConnection(handle, &connection_->guard); guarded != SQLITE_OK)
+            raiseFromSqlite(handle, guarded);
         control("PRAGMA foreign_keys = ON");
         control("SELECT count(*) FROM sqlite_schema");
     } catch (const DbError& e) {
@@ -152,7 +130,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
         if (e.number() == jet::UnrecognizedFormat || e.number() == jet::Corrupt) raiseJet(e.number(), path);
         throw;
     }
-    if (readOnly()) sqlite3_set_authorizer(handle, readOnlyAuthorizer, nullptr);
+    connection_->guard.readOnly = readOnly();
 }
 
 SqliteDatabase::~SqliteDatabase() { close(); }
@@ -180,6 +158,7 @@ void SqliteDatabase::executeNative(std::string_view sql) {
 
 void SqliteDatabase::control(std::string_view sql) {
     sqlite3* db = connection_->use();
+    const ConnectionGuard::Own own(connection_->guard);
     const std::string text(sql);
     const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseFromSqlite(db, rc);
@@ -312,7 +291,7 @@ SqliteDatabase::TranslationPtr SqliteDatabase::translateAndKeep(std::string_view
                                                                 std::vector<std::string> parameterNames) const {
     JetContext context;
     context.parameterNames = parameterNames;
-    context.storedQuery = [this](std::string_view name) { return parameterisedQuery(name); };
+    context.storedQuery = [this](std::string_view name) { return checkedQuery(name); };
     auto made = std::make_shared<Translation>();
     made->statement = translateJet(jet, context);
     for (const auto& name : made->statement.parameters) {
@@ -409,6 +388,7 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
                 throw;
             } catch (const vb::Error&) {
             }
+            const ConnectionGuard::Own own(connection_->guard);
             Statement attach(db, "ATTACH DATABASE ?1 AS " + attachedAlias(k + 1));
             attach.bind(1, enginePath(file));  // opened as the main file is, without following a link
             try {
@@ -493,6 +473,7 @@ bool SqliteDatabase::insertIsAtomic(const SqliteSql& statement, const std::strin
 
 void SqliteDatabase::detachAll() {
     if (!attachments_.empty()) connection_->statements.clear();
+    const ConnectionGuard::Own own(connection_->guard);
     for (std::size_t k = attachments_.size(); k > 0; --k)
         sqlite3_exec(connection_->handle, ("DETACH DATABASE " + attachedAlias(k)).c_str(), nullptr, nullptr, nullptr);
     attachments_.clear();
@@ -591,6 +572,29 @@ std::optional<ParameterisedQuery> SqliteDatabase::parameterisedQuery(std::string
     const auto found = storedQueries_->find(vb::UCase(unbracket(name)));
     if (found == storedQueries_->end()) return std::nullopt;
     return found->second;
+}
+
+std::optional<ParameterisedQuery> SqliteDatabase::checkedQuery(std::string_view name) const {
+    auto query = parameterisedQuery(name);
+    if (!query) return query;
+    struct Checking {
+        std::unordered_set<std::string>& names;
+        std::string name;
+        ~Checking() { names.erase(name); }
+    };
+    const std::string key = vb::UCase(unbracket(name));
+    if (!checking_.insert(key).second) raiseJet(jet::SyntaxError, query->sql);  // a query that names itself
+    const Checking checking{checking_, key};
+    JetContext context{query->parameters, [this](std::string_view inner) { return checkedQuery(inner); }};
+    requireReadOnlySelect(name, translateJet(query->sql, context));
+    return query;
+}
+
+void SqliteDatabase::requireReadOnlySelect(std::string_view name, const SqliteSql& statement) const {
+    if (checkedSql_.count(statement.sql)) return;
+    connection_->use();
+    connection_->guard.requireReadOnlySelect(unbracket(name), statement);
+    checkedSql_.insert(statement.sql);
 }
 
 std::vector<std::string> SqliteDatabase::detectParameters(std::string_view jet) const {
@@ -727,11 +731,13 @@ TableDef SqliteDatabase::tableDef(std::string_view name) const {
     case ObjectKind::Parameterised: {
         std::string sql = "SELECT * FROM " + bracketed(wanted);
         std::vector<std::string> parameters;
-        if (auto query = parameterisedQuery(wanted)) {
+        const auto query = parameterisedQuery(wanted);
+        if (query) {
             sql = query->sql;
             parameters = query->parameters;
         }
         const SqliteSql statement = translate(sql, parameters);
+        if (query) requireReadOnlySelect(wanted, statement);
         Statement st(db, trimmed(statement.sql), statement.target);
         for (int k = 0; k < sqlite3_column_count(st.get()); ++k)
             def.fields.push_back(fieldInfoOf(sqlite3_column_name(st.get(), k), sqlite3_column_decltype(st.get(), k)));
@@ -765,6 +771,7 @@ void SqliteDatabase::commitTrans() {
 
 void SqliteDatabase::forgetStoredQueries() {
     storedQueries_.reset();
+    checkedSql_.clear();
     lastTranslated_.reset();
     translated_.clear();
     translatedCount_ = 0;

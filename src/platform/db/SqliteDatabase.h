@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +50,17 @@ public:
     void close() override;
     bool isOpen() const override { return connection_ && connection_->open; }
 
-    // SQLite statements run as they stand (schema scripts of the catalogue build).
+    // SQLite statements of the program's own run as they stand (schema scripts of the catalogue
+    // build), any pragma included.
     void executeNative(std::string_view sql);
     sqlite3* handle() const { return connection_->use(); }
 
     // The stored query with parameters of that name, if there is one.
     std::optional<ParameterisedQuery> parameterisedQuery(std::string_view name) const;
+    // Raises unless the translated text of the stored query `name` is one read-only SELECT (see
+    // ConnectionGuard::requireReadOnlySelect): what another account wrote there never runs as a
+    // statement of its own.
+    void requireReadOnlySelect(std::string_view name, const SqliteSql& statement) const;
     // Jet SQL with the values of the named parameters, ready to prepare.
     SqliteSql translate(std::string_view jet, const std::vector<std::string>& parameterNames) const;
     // Runs a translated action statement, all of it or nothing.
@@ -67,6 +73,11 @@ public:
 
 private:
     enum class ObjectKind { None, Table, View, Parameterised };
+    // The stored query with parameters of that name once its text passed requireReadOnlySelect,
+    // as the source of a statement takes it.
+    std::optional<ParameterisedQuery> checkedQuery(std::string_view name) const;
+    mutable std::unordered_set<std::string> checkedSql_;  // translated texts that passed
+    mutable std::unordered_set<std::string> checking_;    // upper-cased names of those under check
     ObjectKind kindOf(std::string_view name) const;
 
     // A statement text translated for one list of parameter names.

@@ -50,6 +50,7 @@ std::unique_ptr<Recordset> StoredQuery::openRecordset(int options) {
     SqliteDatabase& db = database();
     if (isView_) return db.openRecordset("SELECT * FROM [" + name_ + "]", options);
     const SqliteSql statement = db.translate(sql_, parameters_);
+    db.requireReadOnlySelect(name_, statement);
     return db.open(statement, boundValues(statement.parameters), options);
 }
 

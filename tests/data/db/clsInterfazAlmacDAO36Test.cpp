@@ -120,7 +120,7 @@ TEST_F(InterfazAlmac, DuplicateKeySignal) {
 TEST_F(InterfazAlmac, AFullDiskOnSaveSaysTheDiskIsFull) {
     ASSERT_TRUE(conectar());
     auto& nativa = dynamic_cast<db::SqliteDatabase&>(*almac.Dtb());
-    nativa.executeNative("PRAGMA max_page_count = " + almac.Dtb()->openRecordset("PRAGMA page_count")->field(0).text());
+    nativa.executeNative("PRAGMA max_page_count = 1");  // no page beyond those the file has
     const std::string insert = "INSERT INTO PERSONAS VALUES ('44444444A', '" + std::string(100000, 'x') + "', 2006)";
     const std::string carpeta = std::filesystem::canonical(path).parent_path().string();
     dialogs->expectMessage("Disco lleno: " + carpeta + "\r\n\r\n" + insert)

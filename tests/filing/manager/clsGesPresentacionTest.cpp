@@ -7,6 +7,8 @@
 #include "EntornoPresentacion.h"
 #include "platform/ini/IniFile.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 
 namespace {
 
@@ -130,6 +132,23 @@ TEST_F(GesPresentacion, InternetFileNames) {
     for (const char* nombre : {"2006A00cE000001.190", "2006A00cE000002.190"}) std::ofstream(internet.file(nombre)) << "x";
     EXPECT_EQ(gestor->strNombreFicheroInternet(2006, "A", 0, 5, "", "190", internet.path().string()),
               internet.file("2006A00cE000003.190"));
+}
+
+// The NIF comes from the shared database: a name part that is not letters and digits is refused
+// before any name is made of it.
+TEST_F(GesPresentacion, AnInternetFileNameIsMadeOfLettersAndDigitsOnly) {
+    testing_support::TempDir internet;
+    for (const char* nif : {"../../x1", "/tmp/x", "a.b", "A\\B", "x1 y", "ÑANDU"}) {
+        SCOPED_TRACE(nif);
+        try {
+            gestor->strNombreFicheroInternet(2006, "A", 0, 1, nif, "190", internet.path().string());
+            ADD_FAILURE() << "a name was made";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::err::BadFileName);
+            EXPECT_NE(e.description().find(vb::Left(vb::UCase(nif), 8)), std::string::npos) << e.description();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(internet.path()));
 }
 
 TEST_F(GesPresentacion, ThePrintModuleIsStartedWithItsArgumentsAndItsStatusComesBack) {

@@ -128,7 +128,7 @@ TEST_F(Adaptador, AnImportThatTheFullDiskUndidIsNotKept) {
     adaptador->AntesDeImportar(asistente);
     EXPECT_TRUE(importar(false));
     auto& nativa = dynamic_cast<db::SqliteDatabase&>(w.base());
-    nativa.executeNative("PRAGMA max_page_count = " + w.base().openRecordset("PRAGMA page_count")->field(0).text());
+    nativa.executeNative("PRAGMA max_page_count = 1");  // no page beyond those the file has
     EXPECT_ANY_THROW(nativa.executeNative("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('X', zeroblob(1000000))"));
     dialogos->expectMessage("no se ha guardado ninguno de sus cambios").titled("Importar Datos");
     EXPECT_FALSE(adaptador->booConfirmarImportacion());

@@ -143,6 +143,21 @@ TEST_F(Presentacion, ACollectiveRunRewritesThePresenterRecordsWithTheGrandTotals
     EXPECT_EQ(vb::Left(w.destino("A48265169"), 2), "P|");
 }
 
+// The declarant's NIF as another account wrote it into the shared database: it names no file
+// outside the internet folder; the run stops with the file name's box, before the options.
+TEST_F(Presentacion, ANifThatIsNoFileNameStopsTheRunBeforeAnyFileIsNamed) {
+    w.declarante("../../x1", "INTRUSA SL", {{"54362315K", "GARCIA PEREZ LUIS", "1000", "150"}});
+    dialogos->expectMessage("'../../X1'").titled("Nombre de Fichero Internet");
+    auto filas = w.filas({"../../x1"});
+    bool refresco = false;
+    EXPECT_FALSE(w.presentar(filas, "I", refresco));
+    EXPECT_FALSE(refresco);
+    EXPECT_EQ(vb::Left(w.destino("../../x1"), 1), "|");
+    EXPECT_EQ(leer(w.conservado("QVDPAR.TXT")), "");  // the print module was never started
+    for (const auto& entrada : fs::recursive_directory_iterator(w.e.dir.path()))
+        EXPECT_EQ(entrada.path().filename().string().find("X1."), std::string::npos) << entrada.path();
+}
+
 TEST_F(Presentacion, ACancelledOptionsDialogLeavesThePreviousKeptFiles) {
     std::ofstream(w.conservado("QVDDAT.TXT")) << "anterior";
     auto siguiente = EntornoFiling::cancelar();

@@ -21,6 +21,17 @@ long errorOf(F&& body) {
     return 0;
 }
 
+// What the failure of `body` says, empty when it raises none.
+template <class F>
+std::string failureOf(F&& body) {
+    try {
+        body();
+    } catch (const vb::Error& e) {
+        return e.description().empty() ? "?" : e.description();
+    }
+    return {};
+}
+
 class DbFixture : public ::testing::Test {
 protected:
     std::string path(const std::string& name = "TEST.MDB") const { return dir_.file(name); }

@@ -277,13 +277,8 @@ TEST_F(Execute, InsideATransactionAFailedStatementLeavesNothingOfItself) {
 
 // No page may be added to the file: the next change that needs one finds the disk full.
 void fillTheDisk(db::Database& database) {
-    auto& native = dynamic_cast<db::SqliteDatabase&>(database);
-    sqlite3_stmt* pages = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(native.handle(), "PRAGMA page_count", -1, &pages, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(pages), SQLITE_ROW);
-    const int full = sqlite3_column_int(pages, 0);
-    sqlite3_finalize(pages);
-    native.executeNative("PRAGMA max_page_count = " + std::to_string(full));
+    // The engine keeps the limit at the pages the file has.
+    dynamic_cast<db::SqliteDatabase&>(database).executeNative("PRAGMA max_page_count = 1");
 }
 
 void freeTheDisk(db::Database& database) {

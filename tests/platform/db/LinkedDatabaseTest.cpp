@@ -17,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dbtest::failureOf;
 namespace jet = db::jet;
 
 std::string bytesOf(const std::string& file) {
@@ -24,16 +25,6 @@ std::string bytesOf(const std::string& file) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-// What the failure of `body` says, empty when it raises none.
-std::string failureOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const vb::Error& e) {
-        return e.description().empty() ? "?" : e.description();
-    }
-    return {};
 }
 
 class LinkedDatabase : public dbtest::DbFixture {
