@@ -1,6 +1,7 @@
 // 1,000 declaration pages with their lists to PDF through the form printing engine (composed
 // into a print-record file, then printed from it), against drawing the same texts and lines
-// with bare QPainter on a QPdfWriter in the same run.
+// with bare QPainter on a QPdfWriter in the same run; with the write calls that reach the disk
+// for each page printed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -84,6 +85,17 @@ Entorno& entorno() {
     return e;
 }
 
+// The write calls the process has made so far, as the kernel counts them.
+double llamadasEscritura() {
+    std::ifstream io("/proc/self/io");
+    for (std::string clave; io >> clave;) {
+        double n = 0;
+        io >> n;
+        if (clave == "syscw:") return n;
+    }
+    return 0;
+}
+
 std::string valor(int pagina, int campo) { return "VALOR " + std::to_string(pagina) + "-" + std::to_string(campo); }
 
 // The text as the engine prints it: fitted to the field's 30 characters, left or right.
@@ -100,6 +112,7 @@ void EnginePages(benchmark::State& state) {
         state.SkipWithError("the engine did not start");
         return;
     }
+    double escrituras = 0;  // made while the print-record file is printed to the PDF file
     for (auto _ : state) {
         auto salida = pi.objProcesadorImpresion_ModoFichero("A", "REF", true);
         for (int p = 0; p < Paginas; ++p) {
@@ -119,12 +132,14 @@ void EnginePages(benchmark::State& state) {
         }
         salida->FinalizarDocumento();
         print::printer().setPdfFile((e.carpeta / "engine.pdf").string());
+        const double antes = llamadasEscritura();
         if (!pi.booImprimir_DocFichero(salida->strFicheroDOC(), "PDF", true)) state.SkipWithError("printing failed");
+        escrituras += llamadasEscritura() - antes;
     }
     pi.DestruirCarpetasTemporales();
-    state.counters["pages_per_second"] =
-        benchmark::Counter(static_cast<double>(Paginas) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    const double paginas = static_cast<double>(Paginas) * static_cast<double>(state.iterations());
+    state.counters["pages_per_second"] = benchmark::Counter(paginas, benchmark::Counter::kIsRate);
+    state.counters["write_calls_per_page"] = escrituras / paginas;
 }
 
 void BareQPainterFloor(benchmark::State& state) {

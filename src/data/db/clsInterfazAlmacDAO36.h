@@ -27,6 +27,8 @@ public:
 
     bool booEjecutarSQL(const std::string& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     bool booClaveDuplicada() const { return objSGBD.booClaveDuplicada(); }
+    // The engine's error number of the last booEjecutarSQL; 0 after one that succeeded.
+    std::int32_t lngErrorUltimo() const { return objSGBD.lngErrorUltimo(); }
     bool booConectar(const std::string& p_strBD, bool p_booExclusivo, bool p_booSoloLectura);
     bool booAgregarLista(const std::string& p_strNombre, const std::string& p_strCampoCodigo, bool p_booCodigoNumerico,
                          const std::string& p_strCampoDesCas, const std::string& p_strCampoDesEus,

@@ -108,6 +108,7 @@ bool AdaptadorImportacion::booImportar(DatosImportacion& p_Datos, const std::str
     const bool importado =
         importador_->booImportar(r, p_strObjeto, p_boolSiguienteTratado, p_booReemplazar, p_booImportable, errores);
     for (const std::string& e : errores) p_colErrores.push_back(e);
+    booImportacionDetenida = importador_->booAlmacenFallido;
     return importado;
 }
 

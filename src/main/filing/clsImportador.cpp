@@ -24,19 +24,36 @@ class Pasos {
 public:
     explicit Pasos(std::string titulo) : titulo_(std::move(titulo)) {}
     bool ok = true;
+    long lngError = 0;  // the number of the last raise
     template <class F>
     void operator()(F&& cuerpo) {
         try {
             cuerpo();
+        } catch (const vb::Error& e) {
+            fallo(e.number());
         } catch (...) {
-            ui::showFailure(titulo_, ui::describeCurrentException());
-            ok = false;
+            fallo(0);
         }
     }
 
 private:
+    void fallo(long numero) {
+        ui::showFailure(titulo_, ui::describeCurrentException());
+        ok = false;
+        lngError = numero;
+    }
     std::string titulo_;
 };
+
+// Runs `cuerpo`; a raise gives false and is shown nowhere.
+template <class F>
+bool sinMensaje(F&& cuerpo) {
+    try {
+        return cuerpo();
+    } catch (...) {
+        return false;
+    }
+}
 
 std::string texto(const ValoresObjeto& p_Objeto, const char* p_strPropiedad) {
     return p_Objeto.item(p_strPropiedad).toString();
@@ -410,6 +427,7 @@ bool clsImportador::booValidar(DatosRegistro& p_Datos, const std::string& p_strO
 // ---- storing
 
 bool clsImportador::booIniciarImportacion() {
+    booAlmacenFallido = false;
     return ui::trappedBool("Importar Datos", [&] {
         s.Modelo.BDEscritura.Dtb()->beginTrans();
         return true;
@@ -417,11 +435,31 @@ bool clsImportador::booIniciarImportacion() {
 }
 
 bool clsImportador::booTerminarImportacion(bool p_booConfirmar) {
-    return ui::trappedBool("Importar Datos", [&] {
-        if (p_booConfirmar) s.Modelo.BDEscritura.Dtb()->commitTrans();
-        else s.Modelo.BDEscritura.Dtb()->rollback();
+    db::Database& bd = *s.Modelo.BDEscritura.Dtb();
+    const auto deshacer = [&] {
+        bd.rollback();
         return true;
-    });
+    };
+    if (!p_booConfirmar) return ui::trappedBool("Importar Datos", deshacer);
+    const auto confirmar = [&] {
+        bd.commitTrans();
+        return true;
+    };
+    // Once the storage failed, its box has told why: what came before is kept if it still can
+    // be, without a box of its own.
+    const bool confirmada = booAlmacenFallido ? sinMensaje(confirmar) : ui::trappedBool("Importar Datos", confirmar);
+    if (confirmada) return true;
+    // A transaction left open would keep the database's write lock and take in whatever this
+    // workstation writes next; why the commit failed has been told.
+    sinMensaje(deshacer);
+    return false;
+}
+
+void clsImportador::ComprobarAlmacen(long p_lngError) {
+    const clsInterfazAlmacDAO36& almacen = s.Modelo.BDEscritura;
+    if (db::jet::isStorageFailure(p_lngError) || db::jet::isStorageFailure(almacen.lngErrorUltimo()) ||
+        (almacen.Dtb() && almacen.Dtb()->transactionLost()))
+        booAlmacenFallido = true;
 }
 
 bool clsImportador::AjustarPerceptor(const std::string& p_strObjeto, ValoresObjeto& p_Objeto) {
@@ -440,6 +478,8 @@ bool clsImportador::AjustarPerceptor(const std::string& p_strObjeto, ValoresObje
 
 bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_strObjeto, bool& p_boolSiguienteTratado,
                                 bool p_booReemplazar, bool p_booImportable, vb::Collection<std::string>& p_colErrores) {
+    // The storage refuses every write: nothing is stored, nor shown again.
+    if (booAlmacenFallido) return false;
     Pasos paso("Importar Datos");
     ServiciosModelo& m = s.Modelo;
     db::Database& bd = *m.BDEscritura.Dtb();
@@ -468,25 +508,32 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
                     DatosObjetos datos;
                     datos.add(objetos.item("RETENEDOR"), "RETENEDOR");
                     guardado = clsRetenedor(m).booMEM_BAS(datos, true, strIdioma, importacion);
-                    if (!guardado) return;
+                    if (!guardado) {
+                        ComprobarAlmacen();
+                        return;
+                    }
                     ValoresObjeto declaracion;
                     m.GestorObjetos.booCrearObjeto("DEC_190", declaracion);
                     modelo::Asignar(m, "DEC_190", "EJERCICIO", std::int32_t{2006}, declaracion);
                     DatosObjetos conDeclaracion;
                     conDeclaracion.add(std::move(declaracion), "DEC_190");
                     conDeclaracion.add(datos.item("RETENEDOR"), "RETENEDOR");
-                    clsDeclaracion(m).booMEM_BAS(conDeclaracion, false, strIdioma);
+                    if (!clsDeclaracion(m).booMEM_BAS(conDeclaracion, false, strIdioma)) ComprobarAlmacen();
                 });
             }
             // Only a declarant that is in the data is marked as imported.
-            if (guardado) paso([&] { clsGestorMarImpTLV().booMarcar(nif, bd); });
+            if (guardado && !booAlmacenFallido)
+                paso([&] {
+                    if (!clsGestorMarImpTLV().booMarcar(nif, bd)) ComprobarAlmacen();
+                });
         }
-        if (p_booReemplazar && paso.ok)
+        if (p_booReemplazar && paso.ok && !booAlmacenFallido)
             paso([&] {
                 if (TELVO_MAIN::booExistePerceptor(bd, nif))
                     bd.execute("DELETE FROM PERCEPTOR WHERE NIF_RET = [N]", {{"N", nif}});
             });
-        return paso.ok;
+        if (!paso.ok) ComprobarAlmacen(paso.lngError);
+        return paso.ok && !booAlmacenFallido;
     }
 
     if (p_strObjeto == "PERCEPTOR") {
@@ -517,9 +564,10 @@ bool clsImportador::booImportar(DatosRegistro& p_Datos, const std::string& p_str
             DatosObjetos datos;
             datos.add(objetos.item("PERCEPTOR"), "PERCEPTOR");
             datos.add(declarante.item("RETENEDOR"), "RETENEDOR");
-            clsPerceptor(m).booMEM_BAS(datos, true, strIdioma, importacion);
+            if (!clsPerceptor(m).booMEM_BAS(datos, true, strIdioma, importacion)) ComprobarAlmacen();
         });
-        return paso.ok;
+        if (!paso.ok) ComprobarAlmacen(paso.lngError);
+        return paso.ok && !booAlmacenFallido;
     }
 
     ui::msgBox("Objeto no reconocido", ui::style::OKOnly, "");

@@ -34,6 +34,10 @@ public:
     bool booRecuperarImportes = false;
     std::string strIdioma = "C";
     bool booRechazarTodo = false;
+    // Set when a record's store met a failure of the storage itself (a full disk or quota, a
+    // disk that failed, a database that cannot be written, a transaction the engine undid),
+    // which every later record would meet too: no later record is stored.
+    bool booAlmacenFallido = false;
 
     // The wizard's calls.
     void CargarFormato(const std::string& p_strFicheroFormato) {}
@@ -45,7 +49,9 @@ public:
                     const std::string& p_strClave, const std::string& p_strClavePadre, bool& p_booRechazar,
                     bool& p_booExiste, vb::Collection<ErrorArbol>& p_colModificaciones);
     void AntesDeImportar() {}
-    // The import run's records are stored between these two: all of them or none.
+    // The import run's records are stored between these two: all of them or none. After a
+    // storage failure what came before is kept only where the commit still goes through; a
+    // commit that fails is undone, never left open.
     bool booIniciarImportacion();
     bool booTerminarImportacion(bool p_booConfirmar);
     bool booImportar(DatosRegistro& p_Datos, const std::string& p_strObjeto, bool& p_boolSiguienteTratado,
@@ -80,6 +86,9 @@ private:
     // Adds the list's errors under the group; false when the conversion failed.
     bool booAgregarErrores(clsArbolErrores& p_Arbol, const std::string& p_strClave, clsListaErrores& p_Lista);
     std::string strMensaje(const std::string& p_strGrupo, std::int32_t p_lngNumero);
+    // After a step of a store failed (raising `p_lngError`, 0 for none): sets booAlmacenFallido
+    // when the storage failed.
+    void ComprobarAlmacen(long p_lngError = 0);
 
     ServiciosPresentacion s;
     bool booPreguntadoGastos = false;

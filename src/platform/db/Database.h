@@ -48,6 +48,10 @@ inline constexpr long SelectNotExecutable = 3065;  // "No se puede ejecutar una 
 inline constexpr long StoredQueryRefused = 3129;   // a stored query's text that is not one read-only SELECT
 inline constexpr long ObjectInvalid = 3420;       // "El objeto no es válido o ya no está definido."
 inline constexpr long DataTypeMismatch = 3464;    // "No coinciden los tipos de datos en la expresión de criterios."
+
+// A failure of the storage itself, which every later write meets too: a full disk or quota, a
+// disk that failed, a database that cannot be written.
+inline bool isStorageFailure(long number) { return number == DiskFull || number == DiskIO || number == ReadOnly; }
 }  // namespace jet
 
 class DbError : public vb::Error {
@@ -210,6 +214,9 @@ public:
     virtual void beginTrans() = 0;
     virtual void commitTrans() = 0;
     virtual void rollback() = 0;
+    // Whether the engine undid the open transaction by itself (a full disk, a disk that failed):
+    // every change and the commit are refused until the caller rolls back.
+    virtual bool transactionLost() const = 0;
 
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

@@ -46,6 +46,7 @@ public:
     void beginTrans() override;
     void commitTrans() override;
     void rollback() override;
+    bool transactionLost() const override;
 
     void close() override;
     bool isOpen() const override { return connection_ && connection_->open; }
@@ -105,9 +106,7 @@ private:
     std::vector<std::string> detectParameters(std::string_view jet) const;
     [[noreturn]] void raiseForeignKeyFailure(sqlite3_stmt* failed, const SqliteSql& statement);
     void detachAll();  // the files of IN clauses
-    // A transaction that SQLite undid by itself: later changes and the commit are refused
-    // until the caller rolls back.
-    bool transactionLost() const;
+    // Raises while the transaction is lost.
     void refuseIfTransactionLost() const;
     // Statements of the layer's own (transactions, pragmas) that leave the schema alone.
     void control(std::string_view sql);

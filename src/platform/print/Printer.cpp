@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
@@ -51,30 +52,47 @@ std::filesystem::path numberedPdfPath(const std::filesystem::path& folder, const
 
 }  // namespace
 
-// The PDF writer's output: the aside file, written unbuffered. It keeps the error of the first
-// write that failed (its runtime error names the folder), as the PDF writer does not look at
-// what its writes return.
+// The PDF writer's output: the aside file, written in blocks, as the writer hands its output
+// over a few bytes at a time. It keeps the error of the first write that failed (its runtime
+// error names the folder), as the PDF writer does not look at what its writes return.
 class AsideDevice : public QIODevice {
 public:
-    explicit AsideDevice(os::AsideFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
+    explicit AsideDevice(os::AsideFile& file) : file_(file) {
+        block_.reserve(BlockSize);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    // Writes out the block begun; the first failure of any write, from then on.
+    const std::optional<os::SystemFailure>& finish() {
+        writeBlock();
+        return failure_;
+    }
     const std::optional<os::SystemFailure>& failure() const { return failure_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         if (failure_) return -1;
-        try {
-            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
-        } catch (const os::SystemFailure& e) {
-            failure_ = e;
-            return -1;
-        }
-        return size;
+        block_.append(data, static_cast<std::size_t>(size));
+        if (block_.size() >= BlockSize) writeBlock();
+        return failure_ ? -1 : size;
     }
 
 private:
+    void writeBlock() {
+        if (failure_ || block_.empty()) return;
+        try {
+            file_.write(block_);
+        } catch (const os::SystemFailure& e) {
+            failure_ = e;
+        }
+        block_.clear();
+    }
+
     os::AsideFile& file_;
+    std::string block_;
     std::optional<os::SystemFailure> failure_;
 };
 
@@ -157,7 +175,7 @@ std::string Printer::nextPdfPath() const {
 // keep their documents: the next free name where another has just taken this one. A file that
 // could not be written whole, or not placed, raises with its folder and is not placed.
 void Printer::placePdf() {
-    if (pdfOutput_->failure()) throw *pdfOutput_->failure();
+    if (const auto& failure = pdfOutput_->finish()) throw *failure;
     // Both ways of placing force the file to the disk first.
     const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
     if (pdfStem_.empty()) {

@@ -1,6 +1,7 @@
 #include "printmodule/support/clsFicherosSalida.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,18 +51,28 @@ void escribirAparte(const std::string& origen, const fs::path& volumen) {
     aparte.replaceTarget();
 }
 
-// Removes the plain file of the volume's name that a disk holds from an earlier run; false when
-// there is none (nothing, or a link, at the name) or it cannot be removed.
-bool quitarVolumenAnterior(const fs::path& volumen) {
-    struct stat estado {};
-    return ::lstat(volumen.c_str(), &estado) == 0 && S_ISREG(estado.st_mode) && ::unlink(volumen.c_str()) == 0;
+// Removes the plain file of the volume's name that a disk holds from an earlier run, when the
+// new volume `origen` fits on the disk once it is gone (the disk's free blocks and those the
+// earlier file holds); false when there is none (nothing, or a link, at the name), it would
+// not make room enough, or it cannot be removed.
+bool quitarVolumenAnterior(const std::string& origen, const fs::path& volumen) {
+    struct stat anterior {}, nuevo {};
+    struct statvfs disco {};
+    if (::lstat(volumen.c_str(), &anterior) != 0 || !S_ISREG(anterior.st_mode)) return false;
+    if (::stat(os::nativePath(origen).c_str(), &nuevo) != 0 || ::statvfs(volumen.parent_path().c_str(), &disco) != 0)
+        return false;
+    const std::uintmax_t bloque = disco.f_frsize ? disco.f_frsize : 512;
+    const std::uintmax_t necesarios = (static_cast<std::uintmax_t>(nuevo.st_size) + bloque - 1) / bloque * bloque;
+    const std::uintmax_t libres =
+        static_cast<std::uintmax_t>(disco.f_bavail) * bloque + static_cast<std::uintmax_t>(anterior.st_blocks) * 512;
+    return necesarios <= libres && ::unlink(volumen.c_str()) == 0;
 }
 
 // Written aside in the drive's folder and renamed over the volume once whole: a link at its
 // name is replaced, never written through, and a failed or killed copy leaves the previous
 // volume as it was. A disk without room for the volume beside a previous file of its name (a
-// disk of an earlier run) has that file removed and the volume written once more; a failure
-// then leaves none. The volume is the user's alone (open to the group of a drive folder the
+// disk of an earlier run) has that file removed and the volume written once more, when the
+// volume fits once it is gone; a failure then leaves none. The volume is the user's alone (open to the group of a drive folder the
 // office shares). What killed copies left beside it goes first.
 void copiar(const std::string& origen, const std::string& destino) {
     const fs::path volumen = os::nativePath(destino);
@@ -71,7 +82,7 @@ void copiar(const std::string& origen, const std::string& destino) {
             escribirAparte(origen, volumen);
         } catch (const os::SystemFailure& e) {
             const bool sinSitio = e.errnoValue() == ENOSPC || e.errnoValue() == EDQUOT;
-            if (!sinSitio || !quitarVolumenAnterior(volumen)) throw;
+            if (!sinSitio || !quitarVolumenAnterior(origen, volumen)) throw;
             escribirAparte(origen, volumen);
         }
     } catch (const os::SystemFailure& e) {

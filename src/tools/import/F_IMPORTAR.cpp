@@ -157,7 +157,9 @@ F_IMPORTAR::F_IMPORTAR(clsVorEduortacion& gestor, QWidget* padre)
 
     // Page 3: the import.
     QWidget* p3 = paginas_[3];
-    lblEstado_ = control<QLabel>(p3, "lbl", 9, 240, 200, 9500, 285);
+    // Two lines: a status that an import could not keep says so and counts what it lost.
+    lblEstado_ = control<QLabel>(p3, "lbl", 9, 240, 90, 9600, 480);
+    lblEstado_->setWordWrap(true);
     lstErrores_ = control<QListWidget>(p3, "lstErrores", -1, 240, 600, 9600, 4700);
 
     const char* botones[5] = {"M_ANTERIOR", "M_SIGUIENTE", "M_SALIR", "M_LST_RECHAZADOS", "M_LST_ERRORES"};

@@ -14,6 +14,9 @@ public:
 
     // Set False when an analysis starts; True rejects every later line at once.
     bool booRechazarTodo = false;
+    // Set False when an import starts; True, set by booImportar when the storage refuses every
+    // later write (its box told why), ends the import there: no later record is handed over.
+    bool booImportacionDetenida = false;
 
     // Once, before each analysis, with the chosen format's table.
     virtual void CargarFormato(std::string& p_strFicheroFormato) = 0;

@@ -484,6 +484,7 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
     if (!app) return;
     ui::trappedBool(TituloRealizar, [&] {
         bool siguienteTratado = false;
+        app->booImportacionDetenida = false;
         app->AntesDeImportar(gestor_);
         const long n = colDatosImportar_.count();
         const std::string deTotal = "/" + std::to_string(n);
@@ -524,6 +525,11 @@ void ProcesoImportacion::RealizarImportacion(bool reemplazar, AvanceImportacion&
             for (const std::string& t : lista)
                 if (static_cast<long>(errores_.size()) < MaximoErrores) errores_.push_back(t);
             if (!importado) ++lngNoImportados_;
+            // The storage refuses every write: the records after this one are not handed over.
+            if (app->booImportacionDetenida) {
+                lngNoImportados_ += n - i;
+                break;
+            }
         }
         return true;
     });

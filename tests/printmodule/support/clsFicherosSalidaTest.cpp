@@ -199,6 +199,40 @@ TEST_F(Disquete, ADiskThatHoldsThePreviousVolumeTakesTheNewOneAndTheNextVolumeMe
     EXPECT_EQ(escribir(""), "false\nDisco lleno: C:\nRT2006.001 1411200");
 }
 
+// The earlier volume goes only for a new one that then fits: a 1,440 KB disk holding the
+// user's files beside the earlier RT2006, and a new volume of 756,000 bytes.
+TEST_F(Disquete, TheEarlierVolumeIsRemovedOnlyWhenTheNewOneThenFits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a small file system is mounted as the administrator";
+    const fs::path unidad = dir.path() / "c";
+    struct Caso {
+        const char* nombre;
+        long anterior, delUsuario;  // bytes of the earlier volume and of the user's files
+        std::string resultado;      // the run's result, its boxes, and the disk's files with their sizes
+    } casos[] = {
+        {"no room even without it", 1008, 1000 * 1024, "false\nDisco lleno: C:\nRT2006 1008 igual\nSUYOS 1024000"},
+        {"room once it is gone", 400000, 500 * 1024, "true\nRT2006 756000\nSUYOS 512000"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        disco(3000);
+        const std::string anterior(static_cast<std::size_t>(caso.anterior), 'p');
+        EXPECT_EQ(testing_support::conSistemaDeFicheros(unidad, 1440, [&] {
+            std::ofstream(unidad / "SUYOS", std::ios::binary) << std::string(static_cast<std::size_t>(caso.delUsuario), 'u');
+            std::ofstream(unidad / "RT2006", std::ios::binary) << anterior;
+            ficheros.m_GestorProgreso = nullptr;
+            dialogs->expectMessage("", ui::Answer::Cancel).anyTimes();
+            std::int16_t discos = 0;
+            std::string texto = ficheros.booMostrar(discos, "C:") ? "true" : "false";
+            for (const auto& caja : dialogs->messages()) texto += "\n" + caja.prompt;
+            for (const auto& nombre : escritos()) {
+                texto += "\n" + nombre + " " + std::to_string(fs::file_size(unidad / nombre));
+                if (nombre == "RT2006" && os::readFile(unidad / nombre) == anterior) texto += " igual";
+            }
+            return texto;
+        }), caso.resultado);
+    }
+}
+
 TEST_F(Disquete, AFileWithoutEnoughDataIsAnErrorAndIsKept) {
     disco(2, 100);
     dialogs->expectMessage("no tiene datos que grabar").titled("Generar Ficheros");

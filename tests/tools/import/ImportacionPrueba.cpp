@@ -88,6 +88,10 @@ bool ImportadorPrueba::booImportar(DatosImportacion& p_Datos, const std::string&
     for (long i = 1; i <= p_Datos.count(); ++i) l.entidades.push_back(p_Datos.keyAt(i));
     importados.push_back(l);
     p_boolSiguienteTratado = tratarSiguiente.count(propio) > 0;
+    if (detener.count(propio)) {
+        booImportacionDetenida = true;
+        return false;
+    }
     if (fallar.count(propio)) {
         p_colErrores.push_back("No guardado " + propio);
         if (propio.front() == 'X') throw std::runtime_error("fallo inesperado " + propio);

@@ -17,6 +17,7 @@ struct ImportadorPrueba : InterfazImportacion {
     std::set<std::string> rechazar;  // NIFs refused
     std::set<std::string> existen;   // declarant NIFs already stored
     std::set<std::string> fallar;    // NIFs whose storing fails
+    std::set<std::string> detener;   // NIFs whose storing meets a storage that refuses every write
     std::set<std::string> tratarSiguiente;
     bool vaciarSiguiente = false;  // empties the next record's data it is handed
     bool noGuardar = false;        // what an import stored cannot be kept (a full disk)

@@ -231,6 +231,32 @@ TEST_F(Importacion, AnImportThatCannotBeKeptImportsNothingAndSaysSo) {
     EXPECT_EQ(proceso.strEstadoFinal().find(m.strMensaje("M_FINAL_IMPORTACION")), std::string::npos);
 }
 
+// The callback meets a storage that refuses every write: the import ends there as when its
+// records run out, the records after it not handed over and counted as not stored; what came
+// before is kept, and a later import hands every record again.
+TEST_F(Importacion, AStorageThatRefusesEveryWriteEndsTheImportAtItsRecord) {
+    analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"), registro1("C00000003", "DOS"),
+              registro2("C00000003", "44444444A", "Z")});
+    app->fallar = {"A00000001"};
+    app->detener = {"22222222J"};
+    proceso.RealizarImportacion(false, avance);
+    std::vector<std::string> nifs;
+    for (const auto& l : app->importados) nifs.push_back(l.clave);
+    EXPECT_EQ(nifs, (std::vector<std::string>{"A00000001", "22222222J"}));
+    EXPECT_EQ(app->confirmaciones, 1);
+    EXPECT_TRUE(proceso.booImportacionGuardada());
+    EXPECT_EQ(proceso.lngNoImportados(), 4);
+    EXPECT_EQ(proceso.errores(), (std::vector<std::string>{"No guardado A00000001"}));
+    auto& m = gestor.objGestorMensajes;
+    EXPECT_EQ(proceso.strEstadoFinal(),
+              m.strMensaje("M_FINAL_IMPORTACION") + " " + m.strMensaje("M_NO_IMPORTADOS") + " 4");
+
+    app->importados.clear();
+    app->detener.clear();
+    proceso.RealizarImportacion(false, avance);
+    EXPECT_EQ(app->importados.size(), 4u);
+}
+
 TEST_F(Importacion, EachRecordIsHandedWithItsAncestorsWhateverTheCallbackDidToTheNextOnesData) {
     analizar({registro1("A00000001", "UNO"), registro2("A00000001", "22222222J", "X"),
               registro2("A00000001", "33333333P", "Y"), registro1("C00000003", "DOS")});

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <regex>
 
 #include "main/filing/AsistenteImportacion.h"
@@ -49,6 +50,51 @@ public:
 private:
     std::shared_ptr<ui::DialogService> siguiente_;
 };
+
+// The wizard's callback, whose database's folder fills once it has been handed `tras` records
+// to store.
+class LlenaTras : public InterfazImportacion {
+public:
+    LlenaTras(std::shared_ptr<InterfazImportacion> real, fs::path carpeta, long tras)
+        : real_(std::move(real)), carpeta_(std::move(carpeta)), tras_(tras) {}
+    void vaciar() { llena_.reset(); }
+
+    void CargarFormato(std::string& f) override { real_->CargarFormato(f); }
+    bool booIdentificarRegistrosEspeciales(std::string& r, std::string& f, bool p, std::string& t) override {
+        return real_->booIdentificarRegistrosEspeciales(r, f, p, t);
+    }
+    bool booValidar(DatosImportacion& d, const std::string& o, clsVorEduortacion& g, std::string& c, std::string& p,
+                    bool& r, bool& e, formats::Valores& m) override {
+        return real_->booValidar(d, o, g, c, p, r, e, m);
+    }
+    void AntesDeImportar(clsVorEduortacion& g) override { real_->AntesDeImportar(g); }
+    bool booImportar(DatosImportacion& d, const std::string& o, DatosImportacion& s, std::string& e, bool& t,
+                     bool& r, bool i, std::vector<std::string>& errores) override {
+        if (entregados_++ == tras_) llena_.emplace(carpeta_);
+        const bool hecho = real_->booImportar(d, o, s, e, t, r, i, errores);
+        booImportacionDetenida = real_->booImportacionDetenida;
+        return hecho;
+    }
+    bool booConfirmarImportacion() override { return real_->booConfirmarImportacion(); }
+
+private:
+    std::shared_ptr<InterfazImportacion> real_;
+    fs::path carpeta_;
+    long tras_;
+    long entregados_ = 0;
+    std::optional<CarpetaLlena> llena_;
+};
+
+// A company's NIF: A, seven digits and their control digit.
+std::string cif(long numero) {
+    const std::string cifras = std::to_string(1000000 + numero);
+    int suma = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const int d = cifras[i] - '0';
+        suma += i % 2 ? d : (2 * d) / 10 + (2 * d) % 10;
+    }
+    return "A" + cifras + std::to_string((10 - suma % 10) % 10);
+}
 
 // The entries of a rejection log's lines: each begins with its number, right-aligned in 7.
 std::vector<std::string> entradas(const std::vector<std::string>& lineas) {
@@ -124,6 +170,50 @@ TEST_F(ImportacionDiscoLleno, TheWizardTellsTheFullFolderOverItsProgressAndLists
     EXPECT_EQ(w.e.filas("RETENEDOR"), 1);
     EXPECT_EQ(integridad(), "ok");
     ventana.close();
+}
+
+// 2,000 declarants imported with the database's disk full from the start, or full once 100
+// were handed over: one box at most tells the full disk, with the database's folder, and no
+// other follows; the wizard reaches its last page saying that nothing was kept, and the
+// database holds what it held before, whole.
+TEST_F(ImportacionDiscoLleno, AFullDiskEndsTheImportAtOneBoxAndLeavesTheDatabaseAsItWas) {
+    w.declarante("A48265169", "BEBIDAS DEL SUR SA", {{"30000032M", "ZUBIRI LASA ANE", "2000", "300"}});
+    std::vector<std::string> lineas;
+    for (long k = 1; k <= 2000; ++k) lineas.push_back(declarante(cif(k), "EMPRESA " + std::to_string(k) + " SA"));
+    const std::string datos = fichero(lineas);
+    const std::string antes = w.e.volcado();
+    const fs::path carpeta = fs::canonical(w.e.rutaDatos).parent_path();
+    for (const long tras : {0L, 100L}) {
+        SCOPED_TRACE(tras);
+        clsVorEduortacion otro;
+        otro.strIdioma = tras == 0 ? "C" : "E";  // the closing status in either language
+        prepararAsistente(otro, w, carpetaLog);
+        F_IMPORTAR ventana(otro);
+        ventana.show();
+        qobject_cast<QLineEdit*>(qtui::findControl(ventana, "txt", 0))->setText(QString::fromStdString(datos));
+        auto* siguiente = qobject_cast<QPushButton*>(qtui::findControl(ventana, "cmd", 1));
+        siguiente->click();
+        ASSERT_EQ(qobject_cast<QLabel*>(qtui::findControl(ventana, "lblProcesados", 0))->text(), "2000");
+        auto llena = std::make_shared<LlenaTras>(otro.objAppImportacion, carpeta, tras);
+        otro.objAppImportacion = llena;
+        siguiente->click();
+        dialogos->expectMessage("Disco lleno: " + carpeta.string());
+        siguiente->click();
+        llena->vaciar();
+        EXPECT_TRUE(dialogos->unused().empty());
+        EXPECT_EQ(ventana.paso(), 3);
+        const QLabel* estado = qobject_cast<QLabel*>(qtui::findControl(ventana, "lbl", 9));
+        EXPECT_EQ(estado->text().toStdString(), otro.objGestorMensajes.strMensaje("M_IMPORTACION_NO_GUARDADA") + " " +
+                                                    otro.objGestorMensajes.strMensaje("M_NO_IMPORTADOS") + " 2000");
+        // Shown whole, the count included.
+        const QRect texto = estado->fontMetrics().boundingRect(
+            estado->contentsRect(), estado->wordWrap() ? Qt::TextWordWrap : 0, estado->text());
+        EXPECT_LE(texto.width(), estado->contentsRect().width());
+        EXPECT_LE(texto.height(), estado->contentsRect().height());
+        EXPECT_EQ(integridad(), "ok");
+        EXPECT_EQ(w.e.volcado(), antes);
+        ventana.close();
+    }
 }
 
 // The disk fills after the first rejected record: that entry stays whole in the log, the

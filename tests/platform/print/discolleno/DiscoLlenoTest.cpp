@@ -32,11 +32,12 @@ QImage ruido(unsigned semilla) {
     return imagen;
 }
 
-void dibujar(print::Printer& impresora) {
+// Pages with a picture each, or of text alone (a document the printer writes in one block).
+void dibujar(print::Printer& impresora, bool conImagenes = true) {
     for (int pagina = 1; pagina <= Paginas; ++pagina) {
         if (pagina > 1) impresora.newPage();
         impresora.printLine("Pagina " + std::to_string(pagina));
-        impresora.paintImage(ruido(static_cast<unsigned>(pagina)), 1000, 1000);
+        if (conImagenes) impresora.paintImage(ruido(static_cast<unsigned>(pagina)), 1000, 1000);
     }
 }
 
@@ -60,9 +61,11 @@ TEST_F(DiscoLleno, ADocumentThatDoesNotFitIsNeitherPlacedNorToldAsSaved) {
         const char* nombre;
         const char* libre;  // bytes left on the disk
         bool ficheroPropio;  // over the caller's file, which stands; else named by the printer
+        bool conImagenes = true;
     };
     const Caso casos[] = {
         {"no room, a named document", "0", false},
+        {"no room, a named document of text alone", "0", false, false},
         {"64 KiB left, a named document", "65536", false},
         {"512 KiB left, a named document", "524288", false},
         {"64 KiB left, over a file", "65536", true},
@@ -70,7 +73,8 @@ TEST_F(DiscoLleno, ADocumentThatDoesNotFitIsNeitherPlacedNorToldAsSaved) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const fs::path carpeta = dir.path() / (std::string(c.ficheroPropio ? "propio-" : "nombrado-") + c.libre);
+        const fs::path carpeta = dir.path() / (std::string(c.ficheroPropio ? "propio-" : "nombrado-") + c.libre +
+                                               (c.conImagenes ? "" : "-texto"));
         fs::create_directories(carpeta);
         const fs::path anterior = carpeta / "anterior.pdf";
         std::ofstream(anterior) << "%PDF- the previous document";
@@ -81,7 +85,7 @@ TEST_F(DiscoLleno, ADocumentThatDoesNotFitIsNeitherPlacedNorToldAsSaved) {
         if (c.ficheroPropio) impresora.setPdfFile(anterior.string());
         setenv("TELVO_DISCO_LLENO", (carpeta.string() + "/").c_str(), 1);
         setenv("TELVO_DISCO_LIBRE", c.libre, 1);
-        dibujar(impresora);
+        dibujar(impresora, c.conImagenes);
         try {
             impresora.endDoc();
             ADD_FAILURE() << "told as ended";
