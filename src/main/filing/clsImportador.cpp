@@ -13,6 +13,7 @@
 #include "main/model/clsPerceptor.h"
 #include "main/model/clsRetenedor.h"
 #include "platform/db/Database.h"
+#include "platform/db/JetErrors.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Strings.h"
 #include "tools/import/clsGestorMarImpTLV.h"
@@ -152,7 +153,7 @@ bool clsImportador::DarFormatoRetenedor(const MAC& p_MAC, DatosObjetos& p_Objeto
                 ResultadoConsulta filas;
                 if (!s.Modelo.BDEscritura.booRecuperarDatosSQL("SELECT NOM_CONTACTO FROM PRESENTADOR", filas, false) ||
                     filas.empty())
-                    vb::raise(db::jet::NoCurrentRecord);
+                    db::raiseJet(db::jet::NoCurrentRecord);
                 presentador = filas.item(1).item(1);
             });
             if (!lectura.ok) {

@@ -235,6 +235,21 @@ TEST_F(Importador, ADeclarantThatCouldNotBeStoredIsNotMarkedAsImported) {
     EXPECT_EQ(w.e.filas("MARCAS_IMPORTACION"), 0);
 }
 
+// Without a presenter row the contact's kind cannot be told: the box gives the engine's own
+// words, and the declarant is stored with the contact as another person's.
+TEST_F(Importador, AMissingPresenterIsToldInTheEnginesWords) {
+    w.base().execute("DELETE FROM PRESENTADOR");
+    dialogos->expectMessage("No hay un registro activo.").titled("Dar Formato Retenedor");
+    vb::Collection<std::string> errores;
+    bool siguiente = false;
+    auto d = datos(declarante());
+    ASSERT_TRUE(importador.booIniciarImportacion());
+    importador.booImportar(d, "RETENEDOR", siguiente, false, true, errores);
+    ASSERT_TRUE(importador.booTerminarImportacion(true));
+    for (const auto& caja : dialogos->messages())
+        EXPECT_EQ(caja.prompt.find("Error definido por la aplicación"), std::string::npos) << caja.prompt;
+}
+
 }  // namespace
 
 namespace {
