@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/os/OpenName.h"
+
 namespace db {
 
 namespace {
@@ -19,17 +21,12 @@ bool isEngineDevice(const char* path) {
 }
 
 int openPlainOnly(const char* path, int flags, int mode) {
+    if (!isEngineDevice(path))
+        return os::openName(AT_FDCWD, path, flags, static_cast<mode_t>(mode), os::NameKind::PlainFileOrFolder);
     const int fd = ::open(path, flags | O_NONBLOCK, mode);
     if (fd < 0) return fd;
     struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || (S_ISCHR(status.st_mode) && isEngineDevice(path)))
-        return fd;
+    if (::fstat(fd, &status) == 0 && S_ISCHR(status.st_mode)) return fd;
     ::close(fd);
     errno = ENXIO;  // the engine tells a file it cannot open
     return -1;
