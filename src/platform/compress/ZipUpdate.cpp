@@ -52,7 +52,7 @@ Error failureOf(zip_t* zip, const std::string& where, const std::string& archive
 // name and removed by the next update.
 class ArchiveFile {
 public:
-    explicit ArchiveFile(std::string path) : path_(std::move(path)) { zip_error_init(&error_); }
+    ArchiveFile(std::string path, bool replace) : path_(std::move(path)), replace_(replace) { zip_error_init(&error_); }
     ~ArchiveFile() {
         closeRead();
         zip_error_fini(&error_);
@@ -98,6 +98,9 @@ private:
         case ZIP_SOURCE_STAT: {
             auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
             if (!st) return -1;
+            // A replacement reads nothing earlier: whatever stands at the name (a link, a FIFO...)
+            // counts as no archive, and the new one is renamed over it.
+            if (replace_) return fail(ZIP_ER_READ, ENOENT);
             // The size of the file that is read, not of whatever the name stands for by now.
             if (!openRead(ZIP_ER_READ)) return -1;  // a missing file: a new archive
             struct stat info {};
@@ -181,6 +184,7 @@ private:
     }
 
     std::string path_;
+    bool replace_;
     zip_error_t error_;
     int read_ = -1;
     zip_uint64_t position_ = 0;
@@ -198,7 +202,7 @@ ZipUpdate::ZipUpdate(const std::string& archive, Mode mode) : archive_(archive) 
     os::removeLeftAsideFiles(archive);
     zip_error_t error;
     zip_error_init(&error);
-    auto* file = new ArchiveFile(archive);
+    auto* file = new ArchiveFile(archive, mode == Mode::Replace);
     zip_source_t* source = zip_source_function_create(&ArchiveFile::callback, file, &error);
     if (!source) delete file;  // otherwise the source owns it
     const int flags = mode == Mode::Replace ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE | ZIP_CHECKCONS;
