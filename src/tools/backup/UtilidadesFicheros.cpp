@@ -5,15 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
@@ -182,19 +183,18 @@ bool booBorrarCarpeta(const std::string& carpeta) {
     return fs::is_directory(fs::symlink_status(ruta, e)) && fs::remove(ruta, e) && !e;
 }
 
-bool booCompararFicheros(const std::string& primero, const std::string& segundo) {
+bool booCompararFicheros(const std::string& primero, const os::OpenedFile& segundo) {
     return ui::trappedBool("Comparar Ficheros", [&] {
-        const fs::path a(os::nativePath(primero)), b(os::nativePath(segundo));
-        std::uintmax_t quedan = fs::file_size(a);
-        if (quedan != fs::file_size(b)) return false;
-        std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-        if (!fa || !fb) vb::raise(vb::err::PathFileAccess);
+        const os::OpenedFile a(os::nativePath(primero));
+        std::uintmax_t quedan = a.size();
+        if (quedan != segundo.size()) return false;
         char ba[BloqueComparacion], bb[BloqueComparacion];
-        while (quedan > 0) {
-            const auto n = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, BloqueComparacion));
-            if (!fa.read(ba, n) || !fb.read(bb, n)) vb::raise(vb::err::DeviceIO);
+        for (std::uintmax_t desde = 0; quedan > 0;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(quedan, BloqueComparacion));
+            if (a.readAt(desde, ba, n) != n || segundo.readAt(desde, bb, n) != n) vb::raise(vb::err::DeviceIO);
             if (!std::equal(ba, ba + n, bb)) return false;
-            quedan -= static_cast<std::uintmax_t>(n);
+            quedan -= n;
+            desde += n;
         }
         return true;
     });

@@ -8,6 +8,7 @@
 namespace os {
 class AsideFile;
 class OpenFolder;
+class OpenedFile;
 }
 
 namespace UTL_FIC {
@@ -24,7 +25,8 @@ bool booBorrarCarpeta(const std::string& carpeta);
 // then renamed), never through a link at either name; a failure is shown.
 bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
                       std::string_view destino);
-// Equal sizes and equal bytes, read in blocks of 5000 bytes.
-bool booCompararFicheros(const std::string& primero, const std::string& segundo);
+// Equal sizes and equal bytes, read in blocks of 5000 bytes: the file `primero` opened as
+// os::OpenedFile opens it, and the file already open as `segundo`, through its descriptor.
+bool booCompararFicheros(const std::string& primero, const os::OpenedFile& segundo);
 
 }  // namespace UTL_FIC

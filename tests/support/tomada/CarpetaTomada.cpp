@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -40,5 +41,19 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     va_end(argumentos);
     const int resultado = call(folder, path, flags, modo);
     if (resultado >= 0) avisar(path);
+    return resultado;
+}
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    static const auto call = reinterpret_cast<FILE* (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "fopen"));
+    FILE* const resultado = call(path, mode);
+    if (resultado) avisar(path);
+    return resultado;
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    static const auto call = reinterpret_cast<FILE* (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "fopen64"));
+    FILE* const resultado = call(path, mode);
+    if (resultado) avisar(path);
     return resultado;
 }
