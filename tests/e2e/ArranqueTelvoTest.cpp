@@ -24,6 +24,7 @@
 #include "platform/os/Process.h"
 #include "support/DamagedDatabase.h"
 #include "support/EscritorRetenido.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -383,6 +384,7 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
     for (const char* base : {"RERARI06.MDB", "TELVON06.MDB"}) {
         SCOPED_TRACE(base);
         CarpetaDelPrograma c;
+        testing_support::compartirEntreCuentas(c.dir.path());  // the office's group may write there
         testing_support::TempDir privada;
         const std::string suya = privada.file("correo.sqlite");
         fs::copy_file(c.dir.file(base), suya);
@@ -410,6 +412,35 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         EXPECT_EQ(bytesDe(suya), antes);
         EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(privada.path()), {}), std::vector<fs::path>{suya});
         EXPECT_TRUE(fs::is_symlink(c.dir.file(base)));
+    }
+}
+
+// Mends: a catalogue kept once and linked into the program folder is the account's own link
+// there and starts the program; the same link in a folder the office's group may write is
+// refused, naming it.
+TEST(ArranqueTelvo, ACatalogueLinkedIntoTheProgramFolderIsFollowedOnlyWhereNobodyElseCanPutIt) {
+    for (const char* catalogo : {"DIVIVE06.MDB", "TELKAR06.MDB"}) {
+        for (const bool compartida : {false, true}) {
+            SCOPED_TRACE(std::string(catalogo) + (compartida ? " in a folder of the group" : " in the account's own"));
+            CarpetaDelPrograma c;
+            testing_support::TempDir guardada;
+            const std::string copia = guardada.file(catalogo);
+            fs::rename(c.dir.file(catalogo), copia);
+            fs::create_symlink(copia, c.dir.file(catalogo));
+            if (compartida)
+                testing_support::compartirEntreCuentas(c.dir.path());
+            else
+                fs::permissions(c.dir.path(), fs::perms(0755));
+            const std::string error = c.dir.file("error.txt");
+            ProgramaEnMarcha programa(c, error);
+            if (compartida) {
+                EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
+                EXPECT_NE(dicho(error).find(c.dir.file(catalogo)), std::string::npos) << dicho(error);
+                EXPECT_NE(dicho(error).find(Cierre), std::string::npos) << dicho(error);
+            } else {
+                EXPECT_TRUE(llegaALaVentana(c, programa, error));
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -67,27 +68,15 @@ private:
         return -1;
     }
 
-    // The archive opened once, by its name, and then read through that file alone. Never
-    // through a link nor waiting on a FIFO put at the name: what stands there and is neither a
-    // plain file nor a folder is no archive. A missing file fails as `missing`.
+    // The archive opened once, by its name (os::openName: a plain file, a link only in a folder
+    // of the account's own), and then read through that file alone. What else stands at the
+    // name is no archive. A missing file fails as `missing`.
     bool openRead(int missing) {
         if (read_ >= 0) return true;
-        read_ = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        read_ = os::openName(AT_FDCWD, path_, O_RDONLY);
         if (read_ < 0) {
             const int error = errno;
-            fail(error == ELOOP ? ZIP_ER_NOZIP : error == ENOENT ? missing : ZIP_ER_OPEN, error);
-            return false;
-        }
-        struct stat info {};
-        if (::fstat(read_, &info) != 0) {
-            fail(ZIP_ER_READ, errno);
-            closeRead();
-            return false;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            closeRead();
-            if (S_ISDIR(info.st_mode)) fail(ZIP_ER_OPEN, EISDIR);
-            else fail(ZIP_ER_NOZIP);
+            fail(error == ENOENT ? missing : error == ELOOP || error == ENXIO ? ZIP_ER_NOZIP : ZIP_ER_OPEN, error);
             return false;
         }
         return true;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "platform/db/EngineFile.h"
 #include "platform/db/JetErrors.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -118,24 +118,20 @@ Connection openSource(const std::string& path) {
     }
 }
 
-// Empties the plain file at `path`, never through a link (the engine's open then refuses one).
-void emptyPlainFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) (void)!::ftruncate(fd, 0);
-    ::close(fd);
-}
-
 }  // namespace
 
 void copyDatabase(const std::string& from, const std::string& to, std::chrono::milliseconds wait) {
     takeRefusedOpen();  // what the engine refuses from here on is this copy's
     const Connection source = openSource(from);
     // Made anew: whatever stood there (and any journal of it) would be taken for its content.
-    std::error_code ec;
-    std::filesystem::remove(to + "-journal", ec);
-    emptyPlainFile(to);
+    // Done in its folder as the engine reaches it, and to a plain file only, never through a
+    // link (the engine's open then refuses one).
+    std::string name;
+    if (const int folder = openEngineFolder(enginePath(to), name); folder >= 0) {
+        ::unlinkat(folder, (name + "-journal").c_str(), 0);
+        if (const int fd = os::openName(folder, name, O_WRONLY | O_TRUNC | O_NOFOLLOW); fd >= 0) ::close(fd);
+        ::close(folder);
+    }
     const Connection target = openFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A working copy: nothing of it is worth a journal or a wait for the disk.
     sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);

@@ -11,12 +11,18 @@
 
 namespace db {
 
-// `path` with the folder that holds it resolved to its real path: a link among the folders
-// leading to the file is the place's own and is followed here, once; the name is kept as given.
+// `path` resolved to its real path where the account's own folders lead (os::realPathWhereOwn):
+// a link at the name or among the folders is followed, once, only where the folder that holds
+// it is the account's own; any other is kept, for the open to refuse.
 std::string enginePath(const std::string& path);
 
-// sqlite3_open_v2 of enginePath(path) with the engine's no-follow flag added, so that a link at
-// the name fails the open. Before the first open of the process, the engine's own file opens
+// The folder that holds the file at `path` (as enginePath gives it), opened as a path
+// (O_PATH) with no link at any step now, and the file's name in it: for what the layer itself
+// does beside the engine. -1 with errno set when it cannot be opened.
+int openEngineFolder(const std::string& path, std::string& name);
+
+// sqlite3_open_v2 of enginePath(path) with the engine's no-follow flag added, so that a link
+// left at the name fails the open. Before the first open of the process, the engine's own file opens
 // are made to resolve their paths with no link at any step at the moment of each open (a folder
 // swapped for a link after the path was worked out fails the open of the database, its journal
 // or its log), never to wait, and to refuse anything but a plain file or a folder: a FIFO at a

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/os/OpenName.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -93,17 +94,8 @@ bool OpenFolder::holdsName(std::string_view name) const {
 }
 
 int OpenFolder::openPlainFile(std::string_view name) const {
-    const std::filesystem::path shown = shownPathOf(name);
-    const int fd = ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP) raiseWrongKind(shown);
-        raiseSystemErrorAt(errno, shown);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        raiseWrongKind(shown);
-    }
+    const int fd = openName(fd_, std::string(name), O_RDONLY);
+    if (fd < 0) raiseSystemErrorAt(errno, shownPathOf(name));
     return fd;
 }
 

@@ -48,9 +48,10 @@ public:
     bool holdsPlainFile(std::string_view name) const;
     // Whether anything stands at `name`, a link included.
     bool holdsName(std::string_view name) const;
-    // The plain file `name` opened for reading, never through a link and never waiting on a
-    // FIFO put there; the caller closes it. Raises vb::Error naming the path (53 missing, 75
-    // a link or something other than a plain file).
+    // The plain file `name` opened for reading as openName opens it (a link followed only in a
+    // folder of the account's own, never waiting on a FIFO put there); the caller closes it.
+    // Raises vb::Error naming the path (53 missing, 75 a link refused or something other than a
+    // plain file).
     int openPlainFile(std::string_view name) const;
     // Whether the folder is the same as the one that stands at `name` in `parent`.
     bool standsAt(const OpenFolder& parent, std::string_view name) const;

@@ -8,9 +8,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/os/SystemError.h"
-#include "platform/vb/Error.h"
-
 namespace os {
 
 namespace {
@@ -75,15 +72,6 @@ bool makeFolder(const std::filesystem::path& path) {
         ::close(fd);
     }
     return true;
-}
-
-void takeFolder(const std::filesystem::path& path) {
-    if (makeFolder(path)) return;
-    if (errno != EEXIST) raiseSystemErrorAt(errno, path, true);
-    struct stat standing {};
-    if (::lstat(path.c_str(), &standing) != 0) raiseSystemErrorAt(errno, path, true);
-    if (!S_ISDIR(standing.st_mode))
-        vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
 }
 
 namespace {

@@ -8,9 +8,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/os/OpenName.h"
 
 namespace os {
 
@@ -83,6 +87,95 @@ int openWithoutLinks(const char* path, int flags, mode_t mode) {
         systemResolves.store(false, std::memory_order_relaxed);
     }
     return openWithoutLinksByWalk(path, flags, mode);
+}
+
+namespace {
+
+constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr int MostLinks = 40;  // as the system follows at most
+
+// The folder held while a path is resolved, and its real path.
+class Walk {
+public:
+    explicit Walk(bool fromRoot) : fd_(::open(fromRoot ? "/" : ".", FolderPath)), usable_(fromRoot) {
+        char here[PATH_MAX];
+        if (!fromRoot && ::getcwd(here, sizeof here) && here[0] == '/') {
+            path_ = here;
+            if (path_ == "/") path_.clear();
+            usable_ = true;
+        }
+    }
+    ~Walk() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    bool usable() const { return fd_ >= 0 && usable_; }
+    int fd() const { return fd_; }
+    void toRoot() { enter(::open("/", FolderPath), {}); }
+    // Into the folder `name` of this one, never through a link; false when it cannot be entered.
+    bool into(const std::string& name) {
+        const int next = ::openat(fd_, name.c_str(), FolderPath | O_NOFOLLOW);
+        if (next < 0) return false;
+        enter(next, name == ".." ? path_.substr(0, path_.rfind('/')) : path_ + "/" + name);
+        return true;
+    }
+    std::string with(const std::deque<std::string>& rest) const {
+        std::string out = path_;
+        for (const auto& name : rest) out += "/" + name;
+        return out.empty() ? "/" : out;
+    }
+
+private:
+    void enter(int fd, std::string path) {
+        if (fd < 0) return;
+        ::close(fd_);
+        fd_ = fd;
+        path_ = std::move(path);
+    }
+    int fd_;
+    bool usable_;
+    std::string path_;  // "" for the root
+};
+
+std::deque<std::string> namesIn(std::string_view path) {
+    const std::vector<std::string> names = namesOf(path);
+    return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+std::string realPathWhereOwn(const std::string& path) {
+    if (path.empty()) return path;
+    Walk walk(path.front() == '/');
+    if (!walk.usable()) return path;
+    std::deque<std::string> rest = namesIn(path);
+    for (int links = 0; !rest.empty();) {
+        const std::string name = rest.front();
+        if (name == "..") {
+            if (!walk.into(name)) break;
+            rest.pop_front();
+            continue;
+        }
+        struct stat standing {};
+        if (::fstatat(walk.fd(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) break;
+        if (S_ISLNK(standing.st_mode)) {
+            if (++links > MostLinks || !isOwnFolder(walk.fd())) break;
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = ::readlinkat(walk.fd(), name.c_str(), target.data(), target.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) break;
+            target.resize(static_cast<std::size_t>(length));
+            rest.pop_front();
+            const std::deque<std::string> names = namesIn(target);
+            rest.insert(rest.begin(), names.begin(), names.end());
+            if (target.front() == '/') walk.toRoot();
+            continue;
+        }
+        if (!S_ISDIR(standing.st_mode) || !walk.into(name)) break;
+        rest.pop_front();
+    }
+    return walk.with(rest);
 }
 
 }  // namespace os

@@ -15,7 +15,6 @@
 #include "platform/os/AsideFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
-#include "platform/os/SystemError.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 
@@ -145,25 +144,6 @@ bool vaciar(int fd, fs::path ruta) {
 }
 
 }  // namespace
-
-bool booEliminarCarpeta(const std::string& carpeta) {
-    ui::BusyPointer reloj;
-    return ui::trappedBool("Eliminar Carpeta (Recursivamente)", [&] {
-        const fs::path ruta(os::nativePath(carpeta));
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ELOOP || errno == ENOTDIR) vb::raise(vb::err::PathFileAccess, "'" + carpeta + "' no es una carpeta.");
-            os::raiseSystemErrorAt(errno, ruta, true);
-        }
-        const Descriptor abierta(fd);
-        if (!vaciar(fd, ruta)) return false;
-        if (!booBorrarCarpeta(carpeta)) {
-            avisoBorrado("la carpeta", ruta);
-            return false;
-        }
-        return true;
-    });
-}
 
 bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, const os::OpenFolder& carpeta) {
     ui::BusyPointer reloj;

@@ -12,8 +12,6 @@
 #include "platform/os/AsideFile.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Paths.h"
-#include "platform/vb/Error.h"
-#include "support/ErrorOf.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
@@ -155,37 +153,6 @@ TEST(SharedFolder, AFolderThatCannotBeMadeTellsWhy) {
     EXPECT_EQ(errno, EEXIST);
     EXPECT_FALSE(os::makeFolder(dir.path() / "falta" / "_Usuarios"));
     EXPECT_EQ(errno, ENOENT);
-}
-
-// The folders the program keeps in a folder others may write are taken only where a folder
-// stands: a link or a file put at the name is an error naming the path, and left as it is.
-TEST(SharedFolder, AFolderIsTakenOnlyWhereAFolderStands) {
-    testing_support::TempDir dir;
-    const fs::path propia = dir.path() / "_TmpCs";
-    os::takeFolder(propia);
-    std::ofstream(propia / "dentro") << "queda";
-    os::takeFolder(propia);  // the folder that stands, with what it holds
-    EXPECT_EQ(os::readFile(propia / "dentro"), "queda");
-
-    const fs::path otra = dir.path() / "otra";
-    fs::create_directory(otra);
-    std::ofstream(otra / "privado") << "ajeno";
-    fs::create_directory_symlink(otra, dir.path() / "_Usuarios");
-    std::ofstream(dir.path() / "_bak") << "fichero";
-    for (const char* nombre : {"_Usuarios", "_bak"}) {
-        SCOPED_TRACE(nombre);
-        const fs::path ruta = dir.path() / nombre;
-        try {
-            os::takeFolder(ruta);
-            ADD_FAILURE() << "taken";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), vb::err::PathFileAccess);
-            EXPECT_NE(e.description().find(ruta.string()), std::string::npos) << e.description();
-        }
-        EXPECT_NE(fs::symlink_status(ruta).type(), fs::file_type::directory);
-    }
-    EXPECT_EQ(testing_support::namesIn(otra), std::set<std::string>{"privado"});
-    EXPECT_EQ(testing_support::errorOf([&] { os::takeFolder(dir.path() / "falta" / "_bak"); }), vb::err::PathNotFound);
 }
 
 // A marker another account made, before its folder was shared, is the other account's alone to

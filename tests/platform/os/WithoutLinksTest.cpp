@@ -1,10 +1,12 @@
 // A path opened with no link at any step: a link anywhere on it, the last name included, fails
 // the open and nothing is made or read through it, whether the system resolves the path in one
-// call or it is walked one folder at a time.
+// call or it is walked one folder at a time. And the real path such an open is given: links
+// followed only where nobody else could have put them.
 #include "platform/os/WithoutLinks.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -100,6 +102,39 @@ TEST_F(WithoutLinks, ARelativePathIsResolvedFromTheWorkingFolder) {
         EXPECT_EQ(outcome(resolver.open, ".c.d/f", O_RDONLY), 0);
         EXPECT_EQ(outcome(resolver.open, "../file link", O_RDONLY), ELOOP);
     }
+    fs::current_path(before);
+}
+
+TEST_F(WithoutLinks, TheRealPathFollowsALinkOnlyInAFolderOfTheAccountsOwn) {
+    // A folder of the office's group, where a group member may put links.
+    fs::create_directory(base / "shared");
+    ::chmod((base / "shared").c_str(), 02770);
+    fs::create_directory_symlink(elsewhere, base / "shared/_TmpCs");
+    fs::create_symlink(elsewhere / "f", base / "shared/f");
+    fs::create_directory_symlink(base / "shared", base / "to shared");
+    const int held = ::open((base / "a b").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const std::string real = fs::canonical(elsewhere / "f").string();
+    const std::pair<std::string, std::string> casos[] = {
+        {(base / "a b/.c.d/f").string(), (base / "a b/.c.d/f").string()},
+        {(base / "a b/./.c.d/../.c.d/f").string(), (base / "a b/.c.d/f").string()},
+        {(base / "file link").string(), real},
+        {(base / "folder link/f").string(), real},
+        {(base / "folder link/../a b/.c.d/f").string(), (base / "a b/.c.d/f").string()},
+        {"/proc/self/fd/" + std::to_string(held) + "/.c.d/f", (base / "a b/.c.d/f").string()},
+        {(base / "a b/new/f").string(), (base / "a b/new/f").string()},
+        // The links a group member could have put are kept, for the open to refuse.
+        {(base / "shared/_TmpCs/f").string(), (base / "shared/_TmpCs/f").string()},
+        {(base / "shared/f").string(), (base / "shared/f").string()},
+        {(base / "to shared/_TmpCs/f").string(), (base / "shared/_TmpCs/f").string()},
+    };
+    for (const auto& [dado, real] : casos) EXPECT_EQ(os::realPathWhereOwn(dado), real) << dado;
+    ::close(held);
+
+    const fs::path before = fs::current_path();
+    fs::current_path(base / "folder link");
+    EXPECT_EQ(os::realPathWhereOwn("f"), real);
+    EXPECT_EQ(os::realPathWhereOwn("../a b/.c.d/f"), (base / "a b/.c.d/f").string());
     fs::current_path(before);
 }
 
