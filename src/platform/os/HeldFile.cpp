@@ -74,11 +74,12 @@ HeldFile::Outcome HeldFile::tryHold(const OpenFolder& folder, std::string_view n
 }
 
 // An open of the name that failed with errno: something standing at the name that is not ours
-// to open (another account's file, a link) means the name is taken; a name whose state cannot
-// be looked at either (a folder that may not be searched) is the folder's failure.
+// to open (another account's file, a link, a FIFO) means the name is taken; a name whose state
+// cannot be looked at either (a folder that may not be searched) is the folder's failure.
 HeldFile::Outcome HeldFile::openFailed(int folder, const std::string& name) {
     openError_ = errno;
-    if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP) return Outcome::CannotOpen;
+    if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP && openError_ != ENXIO)
+        return Outcome::CannotOpen;
     struct stat standing {};
     if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) return Outcome::HeldByAnother;
     if (errno != ENOENT) openError_ = errno;

@@ -21,7 +21,8 @@ bool makeFolder(const std::filesystem::path& path);
 // one another: made 0666 less the umask with the folder's group rights where it is new, opened
 // where it stands, read-only where this account may not write it (a lock needs no write
 // access); never through a link, never waiting on what stands there, never inherited. -1 with
-// errno set when it cannot be opened (ENOENT: no such folder).
+// errno set when it cannot be opened (ENOENT: no such folder; ELOOP: a link at the name; ENXIO:
+// a FIFO or anything else but a plain file there).
 int openLockFile(const std::filesystem::path& path);
 // The same for the file `name` of the folder held open at `folderFd`.
 int openLockFile(int folderFd, const std::string& name);

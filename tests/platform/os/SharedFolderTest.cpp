@@ -189,7 +189,8 @@ TEST_F(SharedFolderAccounts, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadO
 }
 
 // A FIFO that another account of the group put at a marker's name, for this account to read
-// only: the start is never kept waiting on it (an alarm ends a child that waits).
+// only: the start is never kept waiting on it (an alarm ends a child that waits), nor takes it
+// for its marker: the name is taken.
 TEST_F(SharedFolderAccounts, AFifoAtAMarkersNameIsNeverWaitedOn) {
     testing_support::TempDir dir;
     const fs::path usuarios = dir.path() / "_Usuarios";
@@ -204,9 +205,9 @@ TEST_F(SharedFolderAccounts, AFifoAtAMarkersNameIsNeverWaitedOn) {
     const std::string visto = testing_support::comoCuenta(testing_support::CuentaB, [&] {
         ::alarm(5);
         os::HeldFile puesto;
-        return std::string(puesto.tryHold(marcador) == os::HeldFile::Outcome::CannotOpen ? "error" : "answered");
+        return std::string(puesto.tryHold(marcador) == os::HeldFile::Outcome::HeldByAnother ? "taken" : "other");
     });
-    EXPECT_EQ(visto, "answered");
+    EXPECT_EQ(visto, "taken");
 }
 
 // A users folder where no marker can be made, or whose names cannot even be looked at, is told
