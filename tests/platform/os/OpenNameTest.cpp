@@ -73,7 +73,8 @@ TEST_F(OpenName, AFolderIsTheAccountsOwnWhereNobodyElseCanPutANameInItOrAbove) {
         {"the account's, owner-only", folder(dir.path() / "private", CuentaA, 0700), true},
         {"the account's, readable by all", folder(dir.path() / "readable", CuentaA, 0755), true},
         {"root's, readable by all", folder(dir.path() / "roots", 0, 0755), true},
-        {"inside a sticky folder of root's", folder(folder(dir.path() / "tmp", 0, 01777) / "mine", CuentaA, 0700), true},
+        {"inside a sticky folder of root's", folder(folder(dir.path() / "tmp", 0, 01777) / "mine", CuentaA, 0700),
+         true},
         {"the folder the office shares", shared, false},
         {"the account's, group-writable", folder(dir.path() / "groups", CuentaA, 0770), false},
         {"the account's, inside the shared folder", folder(shared / "mine", CuentaA, 0700), false},
@@ -147,8 +148,8 @@ TEST_F(OpenName, OpensAPlainFileAndALinkOnlyInAFolderOfTheAccountsOwnWithoutWait
                 EXPECT_EQ(as(CuentaA,
                              [&]() -> std::string {
                                  const int held = ::open(in.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                                 const int fd = byPath ? os::openName(AT_FDCWD, (in / c.name).string(), c.flags, 0600, c.kind)
-                                                       : os::openName(held, c.name, c.flags, 0600, c.kind);
+                                 const std::string name = byPath ? (in / c.name).string() : c.name;
+                                 const int fd = os::openName(byPath ? AT_FDCWD : held, name, c.flags, 0600, c.kind);
                                  const int error = errno;
                                  ::close(held);
                                  if (fd < 0) return errnoName(error);
@@ -167,7 +168,8 @@ TEST_F(OpenName, OpensAPlainFileAndALinkOnlyInAFolderOfTheAccountsOwnWithoutWait
     fs::remove(target / "new");
     EXPECT_EQ(as(CuentaA,
                  [&] {
-                     return std::to_string(os::openName(AT_FDCWD, (shared / "dangling").string(), O_RDWR | O_CREAT, 0600));
+                     const std::string dangling = (shared / "dangling").string();
+                     return std::to_string(os::openName(AT_FDCWD, dangling, O_RDWR | O_CREAT, 0600));
                  }),
               "-1");
     EXPECT_FALSE(fs::exists(target / "new"));
