@@ -18,25 +18,20 @@ constexpr std::size_t BlockSize = 1 << 16;
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path) {
-    fd_ = openName(AT_FDCWD, nativePath(path), O_RDONLY);
-    if (fd_ < 0) {
+LineReader::LineReader(const std::string& path) : fd_(openName(AT_FDCWD, nativePath(path), O_RDONLY)) {
+    if (fd_.get() < 0) {
         openError_ = errno;
         return;
     }
     struct stat info {};
-    size_ = ::fstat(fd_, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    size_ = ::fstat(fd_.get(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
     block_.resize(BlockSize);
 }
 
-LineReader::~LineReader() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 bool LineReader::refill() {
-    if (fd_ < 0) return false;
+    if (fd_.get() < 0) return false;
     ssize_t got;
-    do got = ::read(fd_, block_.data(), block_.size());
+    do got = ::read(fd_.get(), block_.data(), block_.size());
     while (got < 0 && errno == EINTR);
     begin_ = 0;
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
@@ -65,7 +60,7 @@ bool LineReader::next(std::string& line, std::int64_t& offset) {
 }
 
 bool LineReader::seek(std::int64_t offset) {
-    if (fd_ < 0 || offset < 0 || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+    if (fd_.get() < 0 || offset < 0 || ::lseek(fd_.get(), static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     begin_ = end_ = 0;
     position_ = offset;
     return true;

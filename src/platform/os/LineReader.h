@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/UniqueFd.h"
+
 namespace os {
 
 class LineReader {
@@ -14,11 +16,8 @@ public:
     // isOpen() tells whether it could, openError() and errno why not (ELOOP a link refused,
     // ENXIO a FIFO...).
     explicit LineReader(const std::string& path);
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_.get() >= 0; }
     int openError() const { return openError_; }
     // The next line without its end; false at the end of the file. `offset` is where the line
     // starts, in bytes from 0.
@@ -35,7 +34,7 @@ public:
 private:
     bool refill();
 
-    int fd_ = -1;
+    UniqueFd fd_;
     int openError_ = 0;
     std::vector<char> block_;
     std::size_t begin_ = 0, end_ = 0;  // the unread part of the block

@@ -87,37 +87,21 @@ int openName(int folderFd, const std::string& name, int flags, mode_t mode, Name
 
 OpenedFile::OpenedFile(const std::filesystem::path& path) : OpenedFile(AT_FDCWD, path.string(), path) {}
 
-OpenedFile::OpenedFile(int folderFd, std::string_view name, const std::filesystem::path& shownAs) : path_(shownAs) {
-    fd_ = openName(folderFd, std::string(name), O_RDONLY);
-    if (fd_ < 0) raiseSystemErrorAt(errno, path_);
-}
-
-OpenedFile::~OpenedFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-OpenedFile::OpenedFile(OpenedFile&& other) noexcept : path_(std::move(other.path_)), fd_(other.fd_) { other.fd_ = -1; }
-
-OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        path_ = std::move(other.path_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
+OpenedFile::OpenedFile(int folderFd, std::string_view name, const std::filesystem::path& shownAs)
+    : path_(shownAs), fd_(openName(folderFd, std::string(name), O_RDONLY)) {
+    if (fd_.get() < 0) raiseSystemErrorAt(errno, path_);
 }
 
 std::uintmax_t OpenedFile::size() const {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) raiseSystemErrorAt(errno, path_);
+    if (::fstat(fd_.get(), &info) != 0) raiseSystemErrorAt(errno, path_);
     return static_cast<std::uintmax_t>(info.st_size);
 }
 
 std::size_t OpenedFile::readAt(std::uintmax_t offset, char* into, std::size_t length) const {
     std::size_t got = 0;
     while (got < length) {
-        const ssize_t n = ::pread(fd_, into + got, length - got, static_cast<off_t>(offset + got));
+        const ssize_t n = ::pread(fd_.get(), into + got, length - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) raiseSystemErrorAt(errno, path_);
         if (n == 0) break;

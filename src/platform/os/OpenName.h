@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/UniqueFd.h"
+
 namespace os {
 
 // Whether the folder open at `folderFd` (AT_FDCWD: the current folder) is the account's own: it
@@ -48,14 +50,8 @@ public:
     explicit OpenedFile(const std::filesystem::path& path);
     // The file `name` of the folder open at `folderFd`, named `shownAs` in messages.
     OpenedFile(int folderFd, std::string_view name, const std::filesystem::path& shownAs);
-    ~OpenedFile();
-    OpenedFile(OpenedFile&& other) noexcept;
-    OpenedFile& operator=(OpenedFile&& other) noexcept;
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-
-    bool isOpen() const { return fd_ >= 0; }
-    int descriptor() const { return fd_; }
+    bool isOpen() const { return fd_.get() >= 0; }
+    int descriptor() const { return fd_.get(); }
     const std::filesystem::path& path() const { return path_; }
     // Its size now. Raises vb::Error naming the path.
     std::uintmax_t size() const;
@@ -67,7 +63,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 }  // namespace os

@@ -16,6 +16,7 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
+#include "platform/os/UniqueFd.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 
@@ -34,21 +35,6 @@ void avisoBorrado(const char* que, const fs::path& ruta) {
 
 // The folder open at `fd`, read and closed as one.
 using Lectura = std::unique_ptr<DIR, int (*)(DIR*)>;
-
-// A descriptor closed when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int d) : fd(d) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void reset(int d) {
-        if (fd >= 0) ::close(fd);
-        fd = d;
-    }
-};
 
 constexpr int AbrirCarpeta = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -86,19 +72,19 @@ bool vaciar(int fd, fs::path ruta) {
         struct stat arriba;  // the folder above
     };
     std::vector<Bajada> camino;
-    Descriptor actual(::openat(fd, ".", AbrirCarpeta));
-    if (actual.fd < 0) {
+    os::UniqueFd actual(::openat(fd, ".", AbrirCarpeta));
+    if (actual.get() < 0) {
         avisoBorrado("la carpeta", ruta);
         return false;
     }
     std::vector<std::string> carpetas, otros;
     for (;;) {
-        if (!listar(actual.fd, carpetas, otros)) {
+        if (!listar(actual.get(), carpetas, otros)) {
             avisoBorrado("la carpeta", ruta);
             return false;
         }
         for (const std::string& nombre : otros) {
-            if (::unlinkat(actual.fd, nombre.c_str(), 0) != 0 && errno != ENOENT) {
+            if (::unlinkat(actual.get(), nombre.c_str(), 0) != 0 && errno != ENOENT) {
                 avisoBorrado("el fichero", ruta / nombre);
                 return false;
             }
@@ -106,15 +92,15 @@ bool vaciar(int fd, fs::path ruta) {
         if (!carpetas.empty()) {
             const std::string& nombre = carpetas.front();
             struct stat aqui {};
-            const int sub = ::openat(actual.fd, nombre.c_str(), AbrirCarpeta | O_NOFOLLOW);
+            const int sub = ::openat(actual.get(), nombre.c_str(), AbrirCarpeta | O_NOFOLLOW);
             if (sub < 0) {
                 if (errno == ENOENT) continue;
                 // Put in its place since it was read: what stands there now goes as it is.
-                if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(actual.fd, nombre.c_str(), 0) == 0) continue;
+                if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(actual.get(), nombre.c_str(), 0) == 0) continue;
                 avisoBorrado("la carpeta", ruta / nombre);
                 return false;
             }
-            if (::fstat(actual.fd, &aqui) != 0) {
+            if (::fstat(actual.get(), &aqui) != 0) {
                 ::close(sub);
                 avisoBorrado("la carpeta", ruta);
                 return false;
@@ -127,18 +113,17 @@ bool vaciar(int fd, fs::path ruta) {
         if (camino.empty()) return true;
         // Emptied: back up and remove it, only where ".." is the folder it was entered from and
         // its name there still stands for it.
-        Descriptor arriba(::openat(actual.fd, "..", AbrirCarpeta));
+        os::UniqueFd arriba(::openat(actual.get(), "..", AbrirCarpeta));
         struct stat visto {}, propio {}, nombrado {};
         const Bajada& bajada = camino.back();
-        if (arriba.fd < 0 || ::fstat(arriba.fd, &visto) != 0 || !mismo(visto, bajada.arriba) ||
-            ::fstat(actual.fd, &propio) != 0 ||
-            ::fstatat(arriba.fd, bajada.nombre.c_str(), &nombrado, AT_SYMLINK_NOFOLLOW) != 0 || !mismo(propio, nombrado) ||
-            ::unlinkat(arriba.fd, bajada.nombre.c_str(), AT_REMOVEDIR) != 0) {
+        if (arriba.get() < 0 || ::fstat(arriba.get(), &visto) != 0 || !mismo(visto, bajada.arriba) ||
+            ::fstat(actual.get(), &propio) != 0 ||
+            ::fstatat(arriba.get(), bajada.nombre.c_str(), &nombrado, AT_SYMLINK_NOFOLLOW) != 0 || !mismo(propio, nombrado) ||
+            ::unlinkat(arriba.get(), bajada.nombre.c_str(), AT_REMOVEDIR) != 0) {
             avisoBorrado("la carpeta", ruta);
             return false;
         }
-        actual.reset(arriba.fd);
-        arriba.fd = -1;
+        actual.reset(arriba.release());
         ruta = ruta.parent_path();
         camino.pop_back();
     }
@@ -163,9 +148,9 @@ bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, co
 bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
                       std::string_view destino) {
     try {
-        const Descriptor leido(carpetaOrigen.openPlainFile(origen));
+        const os::UniqueFd leido(carpetaOrigen.openPlainFile(origen));
         os::AsideFile copia(carpetaDestino.handlePathOf(destino));
-        copia.append(leido.fd, carpetaOrigen.shownPathOf(origen));
+        copia.append(leido.get(), carpetaOrigen.shownPathOf(origen));
         copia.replaceTarget();
         return true;
     } catch (...) {
