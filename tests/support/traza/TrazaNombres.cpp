@@ -132,13 +132,11 @@ int open(const char* ruta, int flags, ...) {
 }
 
 int open64(const char* ruta, int flags, ...) {
-    static const auto llamar = siguiente<int (*)(const char*, int, ...)>("open64");
     va_list a;
     va_start(a, flags);
     const mode_t modo = modoDe(flags, a);
     va_end(a);
-    anotar("open", AT_FDCWD, ruta, flags);
-    return llamar(ruta, flags, modo);
+    return open(ruta, flags, modo);
 }
 
 int __open_2(const char* ruta, int flags) {
@@ -147,11 +145,7 @@ int __open_2(const char* ruta, int flags) {
     return llamar(ruta, flags);
 }
 
-int __open64_2(const char* ruta, int flags) {
-    static const auto llamar = siguiente<int (*)(const char*, int)>("__open64_2");
-    anotar("open", AT_FDCWD, ruta, flags);
-    return llamar(ruta, flags);
-}
+int __open64_2(const char* ruta, int flags) { return __open_2(ruta, flags); }
 
 int openat(int carpeta, const char* ruta, int flags, ...) {
     static const auto llamar = siguiente<int (*)(int, const char*, int, ...)>("openat");
@@ -164,13 +158,11 @@ int openat(int carpeta, const char* ruta, int flags, ...) {
 }
 
 int openat64(int carpeta, const char* ruta, int flags, ...) {
-    static const auto llamar = siguiente<int (*)(int, const char*, int, ...)>("openat64");
     va_list a;
     va_start(a, flags);
     const mode_t modo = modoDe(flags, a);
     va_end(a);
-    anotar("openat", carpeta, ruta, flags);
-    return llamar(carpeta, ruta, flags, modo);
+    return openat(carpeta, ruta, flags, modo);
 }
 
 int __openat_2(int carpeta, const char* ruta, int flags) {
@@ -179,11 +171,7 @@ int __openat_2(int carpeta, const char* ruta, int flags) {
     return llamar(carpeta, ruta, flags);
 }
 
-int __openat64_2(int carpeta, const char* ruta, int flags) {
-    static const auto llamar = siguiente<int (*)(int, const char*, int)>("__openat64_2");
-    anotar("openat", carpeta, ruta, flags);
-    return llamar(carpeta, ruta, flags);
-}
+int __openat64_2(int carpeta, const char* ruta, int flags) { return __openat_2(carpeta, ruta, flags); }
 
 int creat(const char* ruta, mode_t modo) {
     static const auto llamar = siguiente<int (*)(const char*, mode_t)>("creat");
@@ -191,11 +179,7 @@ int creat(const char* ruta, mode_t modo) {
     return llamar(ruta, modo);
 }
 
-int creat64(const char* ruta, mode_t modo) {
-    static const auto llamar = siguiente<int (*)(const char*, mode_t)>("creat64");
-    anotar("creat", AT_FDCWD, ruta, O_CREAT | O_WRONLY | O_TRUNC);
-    return llamar(ruta, modo);
-}
+int creat64(const char* ruta, mode_t modo) { return creat(ruta, modo); }
 
 FILE* fopen(const char* ruta, const char* modo) {
     static const auto llamar = siguiente<FILE* (*)(const char*, const char*)>("fopen");
@@ -203,11 +187,7 @@ FILE* fopen(const char* ruta, const char* modo) {
     return llamar(ruta, modo);
 }
 
-FILE* fopen64(const char* ruta, const char* modo) {
-    static const auto llamar = siguiente<FILE* (*)(const char*, const char*)>("fopen64");
-    anotar("fopen", AT_FDCWD, ruta, -1);
-    return llamar(ruta, modo);
-}
+FILE* fopen64(const char* ruta, const char* modo) { return fopen(ruta, modo); }
 
 DIR* opendir(const char* ruta) {
     static const auto llamar = siguiente<DIR* (*)(const char*)>("opendir");
