@@ -2,8 +2,10 @@
 // the other, and after one of them was killed while it placed its copy of the data it
 // replaces. The placing rename is interposed: a restore can be made to die right there.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +19,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
@@ -47,6 +51,25 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 namespace {
+
+// The engine's own open, with an action run once just before it opens a path under a folder.
+sqlite3_syscall_ptr aperturaDelMotor = nullptr;
+std::string alAbrirBajo;
+std::function<void()> antesDeAbrir;
+
+int abrirTrasLaAccion(const char* ruta, int flags, int modo) {
+    if (antesDeAbrir && std::string_view(ruta).starts_with(alAbrirBajo)) std::exchange(antesDeAbrir, nullptr)();
+    return reinterpret_cast<int (*)(const char*, int, int)>(aperturaDelMotor)(ruta, flags, modo);
+}
+
+// Chains abrirTrasLaAccion in front of the open the database layer gives the engine (installed
+// by the first open of a database, here `base`).
+void encadenarAperturaDelMotor(const fs::path& base) {
+    (void)db::checkDatabase(base.string());
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    aperturaDelMotor = unix->xGetSystemCall(unix, "open");
+    unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(&abrirTrasLaAccion));
+}
 
 using testing_support::CuentaA;
 using testing_support::CuentaB;
@@ -156,6 +179,7 @@ protected:
     std::string restaurarComo(uid_t cuenta, const fs::path& muereEn = {}, std::function<void()> alElegir = {},
                               std::function<void()> alTomarBak = {}) {
         return testing_support::comoCuenta(cuenta, [&] {
+            if (enElHijo) enElHijo();
             muereAlColocarEn = muereEn;
             ventanas->alElegirRestaurar = alElegir;
             if (!discoLlenoEn.empty()) setenv(fallo.c_str(), discoLlenoEn.c_str(), 1);
@@ -165,8 +189,14 @@ protected:
             ventanas->restaurar = archivo.string();
             auto g = gestor();
             g->colConsultas = {"RESUMEN_DECLARANTES"};
+            // The tables the main program has a previous version's data brought over by.
+            for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+                g->objConversorBD.booAgregarTabla(tabla, true);
+            g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
+            g->objConversorBD.booAgregarTabla("T_VERSION", false);
             bool cancelado = true;
-            std::string visto = g->booRestaurar(cancelado, false) ? (cancelado ? "cancelado" : "hecho") : "fallo";
+            std::string visto =
+                g->booRestaurar(cancelado, conConversor) ? (cancelado ? "cancelado" : "hecho") : "fallo";
             for (const auto& caja : cuadros->messages()) visto += "\n" + caja.title + ": " + caja.prompt;
             return visto;
         });
@@ -174,6 +204,8 @@ protected:
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
+    bool conConversor = false;       // the restore puts the data in place through the version transfer
+    std::function<void()> enElHijo;  // run first in the restore's child
     fs::path discoLlenoEn;  // the writes below it fail as on a full disk
     std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
@@ -310,6 +342,56 @@ TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
     EXPECT_EQ(visto, "hecho");
     comprobar(visto);
     EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
+}
+
+// Mends: a group member who exchanges "_TmpCs" for a link to the user's private folder at the
+// moment the engine opens a file there (for the check of the restored database, or for the
+// transfer of a previous version's data), or just as the lock file beside the database there is
+// opened, gets nothing of the private folder read, written or made, and nothing of it into the
+// work folder's database.
+TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLockFilesOpen) {
+    enum class Momento { AlAbrirElMotor, AlAbrirElCerrojo };
+    struct Caso {
+        const char* nombre;
+        bool conversor;
+        bool trasLaComprobacion;  // armed once the restored database has passed its check
+        Momento momento;
+    };
+    const Caso casos[] = {
+        {"the check of the restored database", false, false, Momento::AlAbrirElMotor},
+        {"the transfer of a previous version's data", true, true, Momento::AlAbrirElMotor},
+        {"the lock file of the transfer", true, true, Momento::AlAbrirElCerrojo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // A previous version's backup: its data come over table by table.
+        db::Database::open(base.string())->execute("UPDATE T_VERSION SET NUMERO = " + std::string(caso.conversor ? "2" : "1"));
+        conConversor = caso.conversor;
+        const Intrusa intrusa([&] {
+            fs::create_directory_symlink(privado, trabajo / "enlace");
+            ::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(), RENAME_EXCHANGE);
+        });
+        const auto armar = [&] {
+            if (caso.momento == Momento::AlAbrirElMotor) {
+                antesDeAbrir = [&] { intrusa.actuar(); };
+            } else {
+                testing_support::ficheroQueSeAbre = "RERARI06.MDB.lck";
+                testing_support::antesDeAbrirFichero = [&] { intrusa.actuar(); };
+            }
+        };
+        enElHijo = [&] {
+            encadenarAperturaDelMotor(base);
+            alAbrirBajo = (fs::canonical(trabajo) / "_TmpCs").string() + "/";
+            if (!caso.trasLaComprobacion) armar();
+        };
+        const std::string visto = restaurarComo(CuentaA, {}, {}, caso.trasLaComprobacion ? armar : std::function<void()>());
+        EXPECT_NE(visto, "hecho");
+        comprobar(visto);
+        EXPECT_EQ(nombre(base), "ACTUAL");
+        EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "the exchange was made";
+        fs::remove(trabajo / "_TmpCs");
+        fs::remove_all(trabajo / "enlace");
+    }
 }
 
 // Mends: a restore that meets a full disk says so, naming the full folder under its fixed
