@@ -173,13 +173,17 @@ protected:
         g->strClave = "PDA_190_2006";
         g->strCarpetaTrabajo = trabajo.string();
         g->booAgregarFichero("", "RERARI06.MDB");
+        // The tables the main program has a previous version's data brought over by.
+        for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+            g->objConversorBD.booAgregarTabla(tabla, true);
+        g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
+        g->objConversorBD.booAgregarTabla("T_VERSION", false);
         return g;
     }
     // The restore as `cuenta`, in a child: "hecho", or what went wrong, then each box shown.
     std::string restaurarComo(uid_t cuenta, const fs::path& muereEn = {}, std::function<void()> alElegir = {},
                               std::function<void()> alTomarBak = {}) {
         return testing_support::comoCuenta(cuenta, [&] {
-            if (enElHijo) enElHijo();
             muereAlColocarEn = muereEn;
             ventanas->alElegirRestaurar = alElegir;
             if (!discoLlenoEn.empty()) setenv(fallo.c_str(), discoLlenoEn.c_str(), 1);
@@ -189,14 +193,9 @@ protected:
             ventanas->restaurar = archivo.string();
             auto g = gestor();
             g->colConsultas = {"RESUMEN_DECLARANTES"};
-            // The tables the main program has a previous version's data brought over by.
-            for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
-                g->objConversorBD.booAgregarTabla(tabla, true);
-            g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
-            g->objConversorBD.booAgregarTabla("T_VERSION", false);
             bool cancelado = true;
-            std::string visto =
-                g->booRestaurar(cancelado, conConversor) ? (cancelado ? "cancelado" : "hecho") : "fallo";
+            std::string visto = g->booRestaurar(cancelado, conConversor) ? (cancelado ? "cancelado" : "hecho")
+                                                                          : "fallo";
             for (const auto& caja : cuadros->messages()) visto += "\n" + caja.title + ": " + caja.prompt;
             return visto;
         });
@@ -204,8 +203,7 @@ protected:
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
-    bool conConversor = false;       // the restore puts the data in place through the version transfer
-    std::function<void()> enElHijo;  // run first in the restore's child
+    bool conConversor = false;  // the restore puts the data in place through the version transfer
     fs::path discoLlenoEn;  // the writes below it fail as on a full disk
     std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
@@ -365,11 +363,13 @@ TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLock
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         // A previous version's backup: its data come over table by table.
-        db::Database::open(base.string())->execute("UPDATE T_VERSION SET NUMERO = " + std::string(caso.conversor ? "2" : "1"));
+        db::Database::open(base.string())
+            ->execute(std::string("UPDATE T_VERSION SET NUMERO = ") + (caso.conversor ? "2" : "1"));
         conConversor = caso.conversor;
         const Intrusa intrusa([&] {
             fs::create_directory_symlink(privado, trabajo / "enlace");
-            ::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(), RENAME_EXCHANGE);
+            ::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(),
+                        RENAME_EXCHANGE);
         });
         const auto armar = [&] {
             if (caso.momento == Momento::AlAbrirElMotor) {
@@ -379,12 +379,14 @@ TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLock
                 testing_support::antesDeAbrirFichero = [&] { intrusa.actuar(); };
             }
         };
-        enElHijo = [&] {
+        // In the restore's child, as the archive is chosen: before any open in "_TmpCs".
+        const auto alElegir = [&] {
             encadenarAperturaDelMotor(base);
             alAbrirBajo = (fs::canonical(trabajo) / "_TmpCs").string() + "/";
             if (!caso.trasLaComprobacion) armar();
         };
-        const std::string visto = restaurarComo(CuentaA, {}, {}, caso.trasLaComprobacion ? armar : std::function<void()>());
+        const std::string visto =
+            restaurarComo(CuentaA, {}, alElegir, caso.trasLaComprobacion ? armar : std::function<void()>());
         EXPECT_NE(visto, "hecho");
         comprobar(visto);
         EXPECT_EQ(nombre(base), "ACTUAL");
