@@ -310,38 +310,6 @@ TEST_F(RestauracionConIntrusa, TmpCsSwappedForALinkAfterItIsTaken) {
     EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "what was put at the name stays";
 }
 
-// Mends: another account's "_TmpCs", into which it puts a link at the database's name once the
-// restore has emptied it: the link is replaced, never followed, and what it names never
-// reaches "_bak".
-TEST_F(RestauracionConIntrusa, ALinkPutAtTheDatabasesNameInAnotherAccountsTmpCsAfterTheEmptying) {
-    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
-                                          [&] {
-                                              fs::create_directory(trabajo / "_TmpCs");
-                                              ::chmod((trabajo / "_TmpCs").c_str(), 02770);
-                                              return std::string("hecho");
-                                          }),
-              "hecho");
-    const Intrusa intrusa([&] { fs::create_symlink(privado / "RERARI06.MDB", trabajo / "_TmpCs" / "RERARI06.MDB"); });
-    const std::string visto = restaurarComo(CuentaA, {}, [&] { intrusa.actuar(); });
-    EXPECT_EQ(visto, "hecho");
-    comprobar(visto);
-    EXPECT_EQ(namesIn(bak), (std::set<std::string>{"RERARI061.BAK"}));
-    EXPECT_EQ(nombre(bak / "RERARI061.BAK"), "ACTUAL");
-}
-
-// Mends: "_bak" renamed away once the restore has taken it and a link to the private folder
-// put in its place: the copy of the current database goes into the folder taken, not there.
-TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
-    const Intrusa intrusa([&] {
-        fs::rename(bak, trabajo / "apartada");
-        fs::create_directory_symlink(privado, bak);
-    });
-    const std::string visto = restaurarComo(CuentaA, {}, {}, [&] { intrusa.actuar(); });
-    EXPECT_EQ(visto, "hecho");
-    comprobar(visto);
-    EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
-}
-
 // Mends: a group member who exchanges "_TmpCs" for a link to the user's private folder at the
 // moment the engine opens a file there (for the check of the restored database, or for the
 // transfer of a previous version's data), or just as the lock file beside the database there is
@@ -394,6 +362,38 @@ TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLock
         fs::remove(trabajo / "_TmpCs");
         fs::remove_all(trabajo / "enlace");
     }
+}
+
+// Mends: another account's "_TmpCs", into which it puts a link at the database's name once the
+// restore has emptied it: the link is replaced, never followed, and what it names never
+// reaches "_bak".
+TEST_F(RestauracionConIntrusa, ALinkPutAtTheDatabasesNameInAnotherAccountsTmpCsAfterTheEmptying) {
+    ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                          [&] {
+                                              fs::create_directory(trabajo / "_TmpCs");
+                                              ::chmod((trabajo / "_TmpCs").c_str(), 02770);
+                                              return std::string("hecho");
+                                          }),
+              "hecho");
+    const Intrusa intrusa([&] { fs::create_symlink(privado / "RERARI06.MDB", trabajo / "_TmpCs" / "RERARI06.MDB"); });
+    const std::string visto = restaurarComo(CuentaA, {}, [&] { intrusa.actuar(); });
+    EXPECT_EQ(visto, "hecho");
+    comprobar(visto);
+    EXPECT_EQ(namesIn(bak), (std::set<std::string>{"RERARI061.BAK"}));
+    EXPECT_EQ(nombre(bak / "RERARI061.BAK"), "ACTUAL");
+}
+
+// Mends: "_bak" renamed away once the restore has taken it and a link to the private folder
+// put in its place: the copy of the current database goes into the folder taken, not there.
+TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
+    const Intrusa intrusa([&] {
+        fs::rename(bak, trabajo / "apartada");
+        fs::create_directory_symlink(privado, bak);
+    });
+    const std::string visto = restaurarComo(CuentaA, {}, {}, [&] { intrusa.actuar(); });
+    EXPECT_EQ(visto, "hecho");
+    comprobar(visto);
+    EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
 }
 
 // Mends: a restore that meets a full disk says so, naming the full folder under its fixed
