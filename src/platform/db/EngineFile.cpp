@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "platform/os/OpenName.h"
@@ -99,7 +98,8 @@ RefusedOpen takeRefusedOpen() { return std::exchange(lastRefused, {}); }
 std::optional<DbError> refusedBeside(const std::string& path) {
     const RefusedOpen refused = takeRefusedOpen();
     const std::string engine = enginePath(path);
-    if (refused.path.size() <= engine.size() || refused.path.compare(0, engine.size(), engine) != 0) return std::nullopt;
+    if (refused.path.size() <= engine.size() || refused.path.compare(0, engine.size(), engine) != 0)
+        return std::nullopt;
     const long number = os::errorNumberOf(refused.error);
     return DbError(number, vb::runtimeErrorText(number) + ": " + path + refused.path.substr(engine.size()));
 }

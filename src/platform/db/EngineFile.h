@@ -22,11 +22,12 @@ std::string enginePath(const std::string& path);
 int openEngineFolder(const std::string& path, std::string& name);
 
 // sqlite3_open_v2 of enginePath(path) with the engine's no-follow flag added, so that a link
-// left at the name fails the open. Before the first open of the process, the engine's own file opens
-// are made to resolve their paths with no link at any step at the moment of each open (a folder
-// swapped for a link after the path was worked out fails the open of the database, its journal
-// or its log), never to wait, and to refuse anything but a plain file or a folder: a FIFO at a
-// journal's name fails as the open of that file instead of stalling the program.
+// left at the name fails the open. Before the first open of the process, the engine's own file
+// opens are made to resolve their paths with no link at any step at the moment of each open (a
+// folder swapped for a link after the path was worked out fails the open of the database, its
+// journal or its log), never to wait, and to refuse anything but a plain file or a folder: a
+// FIFO at a journal's name fails as the open of that file instead of stalling the program. The
+// engine's own temporary files are made in the temporary folder as the environment names it.
 int openEngineFile(const std::string& path, sqlite3** handle, int flags);
 
 // The last file whose open the engine's opens refused on this thread (a link on its path, a

@@ -6,12 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/db/EngineFile.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
-#include "platform/os/WithoutLinks.h"
 
 namespace db {
 
@@ -49,10 +47,8 @@ bool SidecarLock::acquire(const std::string& databasePath, Kind kind) {
     release();
     // The folder as the engine is given it, opened with no link at any step now; the file is
     // opened and removed relative to it.
-    const std::filesystem::path path = lockPathFor(enginePath(databasePath));
-    const std::filesystem::path folderPath = path.parent_path();
-    const std::string name = path.filename().string();
-    const int folder = os::openWithoutLinks(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string name;
+    const int folder = openEngineFolder(lockPathFor(enginePath(databasePath)), name);
     if (folder < 0) os::raiseSystemError(errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = os::openLockFile(folder, name);

@@ -3,9 +3,9 @@
 // across processes: shared connections hold a shared flock on it, an exclusive connection an
 // exclusive one. The file is removed by the last holder. It is opened and removed relative to
 // its folder, which is opened with no link at any step of its path (as the engine opens the
-// database beside it). In a folder that accounts share through
-// its group, the file is the group's to open (SharedFolder), and one that another account made
-// and this one may not write is held through a read-only descriptor.
+// database beside it). In a folder that accounts share through its group, the file is the
+// group's to open (SharedFolder), and one that another account made and this one may not write
+// is held through a read-only descriptor.
 #include <string>
 
 namespace db {

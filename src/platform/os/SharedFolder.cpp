@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/os/OpenName.h"
+
 namespace os {
 
 namespace {
@@ -85,17 +87,10 @@ int openLockFileAt(int folder, const char* name, Share&& share) {
             return made;
         }
         if (errno != EEXIST) return -1;
-        // Never waiting on a FIFO put at the name, nor taking one for the lock file.
-        int opened = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (opened < 0 && errno == EACCES) opened = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (opened >= 0) {
-            struct stat standing {};
-            if (::fstat(opened, &standing) == 0 && S_ISREG(standing.st_mode)) return opened;
-            ::close(opened);
-            errno = ENXIO;
-            return -1;
-        }
-        if (errno != ENOENT) return -1;
+        // A plain file only: never waiting on a FIFO put at the name, nor taking one for it.
+        int opened = openName(folder, name, O_RDWR | O_NOFOLLOW);
+        if (opened < 0 && errno == EACCES) opened = openName(folder, name, O_RDONLY | O_NOFOLLOW);
+        if (opened >= 0 || errno != ENOENT) return opened;
         // Removed by its last holder between the two opens: made anew.
     }
     errno = EAGAIN;

@@ -12,13 +12,14 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/os/OpenName.h"
 
 namespace os {
 
 namespace {
+
+constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 std::atomic<bool> systemResolves{true};
 
@@ -28,8 +29,8 @@ int failing(int fd, int error) {
     return -1;
 }
 
-std::vector<std::string> namesOf(std::string_view path) {
-    std::vector<std::string> names;
+std::deque<std::string> namesOf(std::string_view path) {
+    std::deque<std::string> names;
     while (!path.empty()) {
         const auto end = path.find('/');
         const std::string_view name = path.substr(0, end);
@@ -52,15 +53,15 @@ int linkOr(int folder, const std::string& name, int error) {
 int openWithoutLinksByWalk(const char* path, int flags, mode_t mode) {
     const std::string_view given(path);
     if (given.empty()) return failing(-1, ENOENT);
-    std::vector<std::string> names = namesOf(given);
+    std::deque<std::string> names = namesOf(given);
     if (given.back() == '/') flags |= O_DIRECTORY;
     const std::string last = names.empty() ? "." : names.back();
     if (!names.empty()) names.pop_back();
 
-    int folder = ::open(given.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int folder = ::open(given.front() == '/' ? "/" : ".", FolderPath);
     if (folder < 0) return -1;
     for (const std::string& name : names) {
-        const int next = ::openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int next = ::openat(folder, name.c_str(), FolderPath | O_NOFOLLOW);
         if (next < 0) return failing(folder, linkOr(folder, name, errno));
         ::close(folder);
         folder = next;
@@ -91,7 +92,6 @@ int openWithoutLinks(const char* path, int flags, mode_t mode) {
 
 namespace {
 
-constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int MostLinks = 40;  // as the system follows at most
 
 // The folder held while a path is resolved, and its real path.
@@ -139,18 +139,13 @@ private:
     std::string path_;  // "" for the root
 };
 
-std::deque<std::string> namesIn(std::string_view path) {
-    const std::vector<std::string> names = namesOf(path);
-    return {names.begin(), names.end()};
-}
-
 }  // namespace
 
 std::string realPathWhereOwn(const std::string& path) {
     if (path.empty()) return path;
     Walk walk(path.front() == '/');
     if (!walk.usable()) return path;
-    std::deque<std::string> rest = namesIn(path);
+    std::deque<std::string> rest = namesOf(path);
     for (int links = 0; !rest.empty();) {
         const std::string name = rest.front();
         if (name == "..") {
@@ -167,7 +162,7 @@ std::string realPathWhereOwn(const std::string& path) {
             if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) break;
             target.resize(static_cast<std::size_t>(length));
             rest.pop_front();
-            const std::deque<std::string> names = namesIn(target);
+            const std::deque<std::string> names = namesOf(target);
             rest.insert(rest.begin(), names.begin(), names.end());
             if (target.front() == '/') walk.toRoot();
             continue;

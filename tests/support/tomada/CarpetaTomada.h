@@ -11,4 +11,9 @@ namespace testing_support {
 extern std::string carpetaTomada;  // the folder's or the file's name
 extern std::function<void()> alTomarCarpeta;
 
+// The same, run once just before the program opens a file of a chosen name (by a path that ends
+// in it, or relative to a folder).
+extern std::string ficheroQueSeAbre;  // the file's name
+extern std::function<void()> antesDeAbrirFichero;
+
 }  // namespace testing_support

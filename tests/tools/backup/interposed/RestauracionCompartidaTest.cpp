@@ -3,8 +3,10 @@
 // third account of the group plants names there. The placing rename is interposed: a restore
 // can be made to die right there.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +20,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
@@ -50,6 +54,25 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 namespace {
+
+// The engine's own open, with an action run once just before it opens a path under a folder.
+sqlite3_syscall_ptr aperturaDelMotor = nullptr;
+std::string alAbrirBajo;
+std::function<void()> antesDeAbrir;
+
+int abrirTrasLaAccion(const char* ruta, int flags, int modo) {
+    if (antesDeAbrir && std::string_view(ruta).starts_with(alAbrirBajo)) std::exchange(antesDeAbrir, nullptr)();
+    return reinterpret_cast<int (*)(const char*, int, int)>(aperturaDelMotor)(ruta, flags, modo);
+}
+
+// Chains abrirTrasLaAccion in front of the open the database layer gives the engine (installed
+// by the first open of a database, here `base`).
+void encadenarAperturaDelMotor(const fs::path& base) {
+    (void)db::checkDatabase(base.string());
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    aperturaDelMotor = unix->xGetSystemCall(unix, "open");
+    unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(&abrirTrasLaAccion));
+}
 
 using testing_support::CuentaA;
 using testing_support::CuentaB;
@@ -153,6 +176,11 @@ protected:
         g->strClave = "PDA_190_2006";
         g->strCarpetaTrabajo = trabajo.string();
         g->booAgregarFichero("", "RERARI06.MDB");
+        // The tables the main program has a previous version's data brought over by.
+        for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+            g->objConversorBD.booAgregarTabla(tabla, true);
+        g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
+        g->objConversorBD.booAgregarTabla("T_VERSION", false);
         return g;
     }
     // The restore of `elegida` as `cuenta`, in a child that no wait keeps (""): "hecho", or what
@@ -172,7 +200,8 @@ protected:
             auto g = gestor();
             g->colConsultas = {"RESUMEN_DECLARANTES"};
             bool cancelado = true;
-            std::string visto = g->booRestaurar(cancelado, false) ? (cancelado ? "cancelado" : "hecho") : "fallo";
+            std::string visto = g->booRestaurar(cancelado, conConversor) ? (cancelado ? "cancelado" : "hecho")
+                                                                          : "fallo";
             return visto + cajas();
         });
     }
@@ -209,6 +238,7 @@ protected:
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
+    bool conConversor = false;  // the restore puts the data in place through the version transfer
     fs::path discoLlenoEn;  // the writes below it fail as on a full disk
     std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
@@ -314,6 +344,60 @@ TEST_F(RestauracionConIntrusa, TmpCsSwappedForALinkAfterItIsTaken) {
     EXPECT_EQ(visto, "hecho");
     comprobar(visto);
     EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "what was put at the name stays";
+}
+
+// Mends: a group member who exchanges "_TmpCs" for a link to the user's private folder at the
+// moment the engine opens a file there (for the check of the restored database, or for the
+// transfer of a previous version's data), or just as the lock file beside the database there is
+// opened, gets nothing of the private folder read, written or made, and nothing of it into the
+// work folder's database.
+TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLockFilesOpen) {
+    enum class Momento { AlAbrirElMotor, AlAbrirElCerrojo };
+    struct Caso {
+        const char* nombre;
+        bool conversor;
+        bool trasLaComprobacion;  // armed once the restored database has passed its check
+        Momento momento;
+    };
+    const Caso casos[] = {
+        {"the check of the restored database", false, false, Momento::AlAbrirElMotor},
+        {"the transfer of a previous version's data", true, true, Momento::AlAbrirElMotor},
+        {"the lock file of the transfer", true, true, Momento::AlAbrirElCerrojo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // A previous version's backup: its data come over table by table.
+        db::Database::open(base.string())
+            ->execute(std::string("UPDATE T_VERSION SET NUMERO = ") + (caso.conversor ? "2" : "1"));
+        conConversor = caso.conversor;
+        const Intrusa intrusa([&] {
+            fs::create_directory_symlink(privado, trabajo / "enlace");
+            ::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(),
+                        RENAME_EXCHANGE);
+        });
+        const auto armar = [&] {
+            if (caso.momento == Momento::AlAbrirElMotor) {
+                antesDeAbrir = [&] { intrusa.actuar(); };
+            } else {
+                testing_support::ficheroQueSeAbre = "RERARI06.MDB.lck";
+                testing_support::antesDeAbrirFichero = [&] { intrusa.actuar(); };
+            }
+        };
+        // In the restore's child, as the archive is chosen: before any open in "_TmpCs".
+        const auto alElegir = [&] {
+            encadenarAperturaDelMotor(base);
+            alAbrirBajo = (fs::canonical(trabajo) / "_TmpCs").string() + "/";
+            if (!caso.trasLaComprobacion) armar();
+        };
+        const std::string visto =
+            restaurarComo(CuentaA, {}, alElegir, caso.trasLaComprobacion ? armar : std::function<void()>());
+        EXPECT_NE(visto, "hecho");
+        comprobar(visto);
+        EXPECT_EQ(nombre(base), "ACTUAL");
+        EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "the exchange was made";
+        fs::remove(trabajo / "_TmpCs");
+        fs::remove_all(trabajo / "enlace");
+    }
 }
 
 // Mends: another account's "_TmpCs", into which it puts a link at the database's name once the
