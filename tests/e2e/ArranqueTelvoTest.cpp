@@ -24,6 +24,7 @@
 #include "platform/os/Process.h"
 #include "support/DamagedDatabase.h"
 #include "support/EscritorRetenido.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -282,17 +283,18 @@ TEST(ArranqueTelvo, AFifoAtANameTheStartOrTheArchiveCopyOpensStallsNeither) {
         bool llegaALaVentana;
         std::function<std::vector<std::string>(const CarpetaDelPrograma&)> dichos;  // in this order
     };
-    const auto abrir = [](const CarpetaDelPrograma& c, const std::string& base) {
-        return "No se puede abrir el archivo '" + c.dir.file(base) + "'";
+    // Told as what it is, at its own name.
+    const auto abrir = [](const CarpetaDelPrograma& c, const std::string& fifo) {
+        return "Error de acceso a la ruta o al archivo: " + c.dir.file(fifo);
     };
     const Caso casos[] = {
         {"RERARI06.MDB-journal", false,
          [&](const CarpetaDelPrograma& c) {
-             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB"), Cierre};
+             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB-journal"), Cierre};
          }},
         {"TELVON06.MDB-journal", false,
          [&](const CarpetaDelPrograma& c) {
-             return std::vector<std::string>{"Narvesko Foru Aldundia: " + abrir(c, "TELVON06.MDB"), Cierre};
+             return std::vector<std::string>{"Narvesko Foru Aldundia: " + abrir(c, "TELVON06.MDB-journal"), Cierre};
          }},
         {"TELVO_2006.VRX", true,
          [](const CarpetaDelPrograma& c) {
@@ -302,7 +304,7 @@ TEST(ArranqueTelvo, AFifoAtANameTheStartOrTheArchiveCopyOpensStallsNeither) {
         // Not taken for the database's write-ahead log either (every change would fail on it).
         {"RERARI06.MDB-wal", false,
          [&](const CarpetaDelPrograma& c) {
-             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB"), Cierre};
+             return std::vector<std::string>{"Base de Datos: " + abrir(c, "RERARI06.MDB-wal"), Cierre};
          }},
     };
     for (const auto& caso : casos) {
@@ -332,11 +334,57 @@ TEST(ArranqueTelvo, AFifoAtANameTheStartOrTheArchiveCopyOpensStallsNeither) {
 
 std::string bytesDe(const std::string& fichero) { return dicho(fichero); }
 
+// Mends: what a group member plants at a name beside the user database (its lock file, its
+// journal, its log) is told at that name, with the runtime's text: never as the database that
+// another user holds exclusively, nor as the database alone.
+TEST(ArranqueTelvo, WhatStandsAtANameBesideTheUserDatabaseIsToldAtThatName) {
+    struct Caso {
+        const char* nombre;
+        const char* plantado;
+        std::function<void(const std::string&)> plantar;
+    };
+    const auto fifo = [](const std::string& ruta) { ASSERT_EQ(::mkfifo(ruta.c_str(), 0666), 0); };
+    const Caso casos[] = {
+        {"a link at the lock file", "RERARI06.MDB.lck", [](const std::string& ruta) {
+             fs::create_symlink("/etc/passwd", ruta);
+         }},
+        {"a folder at the lock file", "RERARI06.MDB.lck", [](const std::string& ruta) { fs::create_directory(ruta); }},
+        {"a FIFO at the lock file", "RERARI06.MDB.lck", fifo},
+        {"a FIFO at the journal", "RERARI06.MDB-journal", fifo},
+        {"a FIFO at the write-ahead log", "RERARI06.MDB-wal", fifo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaDelPrograma c;
+        const std::string plantado = c.dir.file(caso.plantado);
+        caso.plantar(plantado);
+        const std::string error = c.dir.file("error.txt");
+        {
+            ProgramaEnMarcha programa(c, error);
+            const SoltarFifos soltar{{plantado}};
+            EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
+        }
+        const std::string texto = dicho(error);
+        // Each box ends with its buttons; the closing one names no file.
+        std::vector<std::string> cajas;
+        for (std::size_t desde = 0, fin; (fin = texto.find("]\n", desde)) != std::string::npos; desde = fin + 2)
+            if (const std::string caja = texto.substr(desde, fin + 1 - desde); caja.find(Cierre) == std::string::npos)
+                cajas.push_back(caja);
+        EXPECT_FALSE(cajas.empty()) << texto;
+        for (const auto& caja : cajas) {
+            EXPECT_NE(caja.find("Error de acceso a la ruta o al archivo: " + plantado), std::string::npos) << caja;
+            EXPECT_EQ(caja.find("otro usuario"), std::string::npos) << caja;
+        }
+        EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
+    }
+}
+
 // A group member's link at a database of the work folder, to a database of the user's elsewhere.
 TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
     for (const char* base : {"RERARI06.MDB", "TELVON06.MDB"}) {
         SCOPED_TRACE(base);
         CarpetaDelPrograma c;
+        testing_support::compartirEntreCuentas(c.dir.path());  // the office's group may write there
         testing_support::TempDir privada;
         const std::string suya = privada.file("correo.sqlite");
         fs::copy_file(c.dir.file(base), suya);
@@ -364,6 +412,35 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         EXPECT_EQ(bytesDe(suya), antes);
         EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(privada.path()), {}), std::vector<fs::path>{suya});
         EXPECT_TRUE(fs::is_symlink(c.dir.file(base)));
+    }
+}
+
+// Mends: a catalogue kept once and linked into the program folder is the account's own link
+// there and starts the program; the same link in a folder the office's group may write is
+// refused, naming it.
+TEST(ArranqueTelvo, ACatalogueLinkedIntoTheProgramFolderIsFollowedOnlyWhereNobodyElseCanPutIt) {
+    for (const char* catalogo : {"DIVIVE06.MDB", "TELKAR06.MDB"}) {
+        for (const bool compartida : {false, true}) {
+            SCOPED_TRACE(std::string(catalogo) + (compartida ? " in a folder of the group" : " in the account's own"));
+            CarpetaDelPrograma c;
+            testing_support::TempDir guardada;
+            const std::string copia = guardada.file(catalogo);
+            fs::rename(c.dir.file(catalogo), copia);
+            fs::create_symlink(copia, c.dir.file(catalogo));
+            if (compartida)
+                testing_support::compartirEntreCuentas(c.dir.path());
+            else
+                fs::permissions(c.dir.path(), fs::perms(0755));
+            const std::string error = c.dir.file("error.txt");
+            ProgramaEnMarcha programa(c, error);
+            if (compartida) {
+                EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
+                EXPECT_NE(dicho(error).find(c.dir.file(catalogo)), std::string::npos) << dicho(error);
+                EXPECT_NE(dicho(error).find(Cierre), std::string::npos) << dicho(error);
+            } else {
+                EXPECT_TRUE(llegaALaVentana(c, programa, error));
+            }
+        }
     }
 }
 

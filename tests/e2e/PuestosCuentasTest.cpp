@@ -357,7 +357,7 @@ TEST_F(PuestosCuentas, AUsersFolderReplacedByALinkIsNotFollowed) {
 
 // The lock file beside the network database as another account of the group left it: only a
 // lock another program holds keeps the start out as "bloqueado"; what keeps the lock file from
-// being made is named by its cause alone.
+// being made is named by its cause alone, and a FIFO there is never taken for it.
 TEST_F(PuestosCuentas, OnlyALockHeldByAnotherProgramIsToldAsTheProgramLockedByAnotherUser) {
     struct Caso {
         const char* nombre;
@@ -378,7 +378,7 @@ TEST_F(PuestosCuentas, OnlyALockHeldByAnotherProgramIsToldAsTheProgramLockedByAn
              EXPECT_EQ(::mkfifo(cerrojo.c_str(), 0666), 0);
              deLaIntrusa(cerrojo);
              return pid_t(0);
-         }, nullptr, false},
+         }, "Error de acceso a la ruta o al archivo", false},
         {"the other account's file for itself alone", [&](const fs::path& cerrojo) {
              std::ofstream(cerrojo).put('\n');
              ::chown(cerrojo.c_str(), CuentaA, testing_support::GrupoPuestos);

@@ -44,6 +44,11 @@ std::string enHijo(const std::function<void()>& preparar, const std::function<st
     return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 ? texto : std::string();
 }
 
+// The child's mounts from here on are its own: nothing it mounts outlives it or is seen outside.
+bool montajesPropios() {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 }  // namespace
 
 std::string conDiscoLleno(const std::function<std::string()>& trabajo) {
@@ -61,8 +66,18 @@ std::string conSistemaDeFicheros(const std::filesystem::path& carpeta, unsigned 
     return enHijo(
         [&] {
             const std::string tamano = "size=" + std::to_string(kib) + "k";
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", carpeta.c_str(), "tmpfs", 0, tamano.c_str()) != 0)
+            if (!montajesPropios() || ::mount("tmpfs", carpeta.c_str(), "tmpfs", 0, tamano.c_str()) != 0)
+                ::_exit(1);
+        },
+        trabajo);
+}
+
+std::string conCarpetaMontada(const std::filesystem::path& origen, const std::filesystem::path& punto,
+                              bool soloLectura, const std::function<std::string()>& trabajo) {
+    return enHijo(
+        [&] {
+            if (!montajesPropios() || ::mount(origen.c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                (soloLectura && ::mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0))
                 ::_exit(1);
         },
         trabajo);

@@ -17,6 +17,10 @@ std::string conDiscoLleno(const std::function<std::string()>& trabajo);
 // namespace of the child's, so nothing outlives it). The administrator only.
 std::string conSistemaDeFicheros(const std::filesystem::path& carpeta, unsigned kib,
                                  const std::function<std::string()>& trabajo);
+// `origen` is also seen, for the child, at `punto` (a bind mount in a mount namespace of the
+// child's), read-only where asked. The administrator only.
+std::string conCarpetaMontada(const std::filesystem::path& origen, const std::filesystem::path& punto,
+                              bool soloLectura, const std::function<std::string()>& trabajo);
 // `carpeta` can be read but not written: made read-only for the run, and a child of the
 // administrator runs as an ordinary user, whom permissions bind.
 std::string sinEscrituraEn(const std::filesystem::path& carpeta, const std::function<std::string()>& trabajo);

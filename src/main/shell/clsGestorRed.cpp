@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "common/UTL_FIC.h"
 #include "common/UTL_FINI.h"
@@ -30,6 +31,14 @@ std::string nombreMarcador(int numero) {
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "Usuario_%04d.TXT", numero);
     return nombre;
+}
+
+// Whether a holder read from BLOQUEOS is a marker name as nombreMarcador builds it, one name
+// and no folder: only such a name is ever taken for a file of the users folder.
+bool esNombreMarcador(const std::string& nombre) {
+    const std::string cifras = nombre.size() == 16 ? nombre.substr(8, 4) : std::string();
+    return cifras.size() == 4 && cifras.find_first_not_of("0123456789") == std::string::npos && cifras != "0000" &&
+           nombreMarcador(std::stoi(cifras)) == nombre;
 }
 
 // Statements whose failure the manager ignores.
@@ -214,15 +223,16 @@ bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string
     try {
         if (booInsertar(objeto, valor)) return recordar();
         if (!base_) return false;
-        std::string titular;
+        std::optional<std::string> titular;
         {
             auto rst = base_->openRecordset("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = [OBJ] AND VALOR = [VAL]",
                                             {{"OBJ", vb::Variant(objeto)}, {"VAL", vb::Variant(valor)}});
             if (!rst->eof()) titular = rst->field(0).text();
             rst->close();
         }
-        if (normalizar(titular) == normalizar(usuario_)) return recordar();
-        if (titular.empty() || booEnEjecucion(titular)) return false;
+        if (!titular) return false;
+        if (normalizar(*titular) == normalizar(usuario_)) return recordar();
+        if (booEnEjecucion(*titular)) return false;
         return booInsertar(objeto, valor) && recordar();
     } catch (...) {
         return false;
@@ -230,9 +240,12 @@ bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string
 }
 
 bool clsGestorRed::booEnEjecucion(const std::string& p_strUsuario) {
-    // A held marker cannot be removed: its workstation is running.
-    if (!usuarios_ || !os::removeIfNotHeld(*usuarios_, p_strUsuario)) return true;
-    BorrarBloqueosUsuario(p_strUsuario);
+    // A held marker cannot be removed: its workstation is running. Any other holder (a path,
+    // an empty text...) runs no marker, and nothing is removed or opened for it.
+    if (esNombreMarcador(p_strUsuario) && (!usuarios_ || !os::removeIfNotHeld(*usuarios_, p_strUsuario))) return true;
+    // Its rows alone, an empty holder's too (BorrarBloqueosUsuario would take an empty name for
+    // every row).
+    ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS WHERE USUARIO = [USU]", {{"USU", vb::Variant(p_strUsuario)}});
     return false;
 }
 

@@ -1,11 +1,13 @@
 #include "outside/wrappers/clsCompresorPkware.h"
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/compress/Dcl.h"
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
 #include "platform/ui/DialogService.h"
@@ -45,8 +47,15 @@ bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::str
 
 bool clsCompresorPkware::bPKWCompress(const std::string& sSource, const std::string& sDestiny,
                                       std::string& causa) const {
+    std::optional<os::OpenedFile> fuente;
+    if (!atrapado(causa, [&] { fuente.emplace(os::nativePath(sSource)); })) return false;
+    return bPKWCompress(*fuente, sDestiny, causa);
+}
+
+bool clsCompresorPkware::bPKWCompress(const os::OpenedFile& sSource, const std::string& sDestiny,
+                                      std::string& causa) const {
     return atrapado(causa, [&] {
-        const std::string entrada = os::readFile(os::nativePath(sSource));
+        const std::string entrada = sSource.readAll();
         const std::vector<std::uint8_t> salida =
             PKWCompress(std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()));
         // A compressed file is a work file its caller deletes after use, created owner-only as
@@ -76,9 +85,10 @@ bool clsCompresorPkware::bPKWExtract(const std::string& sSource, const std::stri
                                      std::string& causa) const {
     return atrapado(causa, [&] {
         const std::string entrada = os::readFile(os::nativePath(sSource));
-        // Written as it expands: the user's data, readable by the owner only and forced to the
-        // disk; a failed write names its folder.
-        os::AsideFile salida(os::nativePath(sDestiny), true);
+        // Written as it expands: the user's data, readable by the owner only (and the group of a
+        // folder shared through it, the restore's, whose other accounts clear what a killed
+        // restore left there) and forced to the disk; a failed write names its folder.
+        os::AsideFile salida(os::nativePath(sDestiny), os::AsideFile::Access::OwnerAndSharedGroup);
         compress::explode(
             std::span(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size()),
             [&](std::span<const std::uint8_t> trozo) {

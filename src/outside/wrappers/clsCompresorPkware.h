@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace os {
+class OpenedFile;
+}
+
 namespace wrappers {
 
 class clsCompresorPkware {
@@ -20,10 +24,15 @@ public:
     // stopped it ("Disco lleno: <folder>"); empty for a stream that is not a valid one.
     bool bPKWExtract(const std::string& sSource, const std::string& sDestiny, std::uint64_t maxBytes,
                      std::string& causa) const;
+    // The source is opened as os::OpenedFile opens it: a plain file, a link only in a folder of
+    // the account's own.
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny) const;
     // The same, giving in `causa` the description of the error that made it fail ("Disco
-    // lleno: <folder>"), empty when there was none.
+    // lleno: <folder>"; a name refused: "Error de acceso a la ruta o el archivo: <file>"), empty
+    // when there was none.
     bool bPKWCompress(const std::string& sSource, const std::string& sDestiny, std::string& causa) const;
+    // The same with the source already open: read through its descriptor from its first byte.
+    bool bPKWCompress(const os::OpenedFile& sSource, const std::string& sDestiny, std::string& causa) const;
     // The same compression of bytes already in memory.
     std::vector<std::uint8_t> PKWCompress(std::span<const std::uint8_t> datos) const;
 };

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -51,7 +52,7 @@ Error failureOf(zip_t* zip, const std::string& where, const std::string& archive
 // name and removed by the next update.
 class ArchiveFile {
 public:
-    explicit ArchiveFile(std::string path) : path_(std::move(path)) { zip_error_init(&error_); }
+    ArchiveFile(std::string path, bool replace) : path_(std::move(path)), replace_(replace) { zip_error_init(&error_); }
     ~ArchiveFile() {
         closeRead();
         zip_error_fini(&error_);
@@ -67,27 +68,15 @@ private:
         return -1;
     }
 
-    // The archive opened once, by its name, and then read through that file alone. Never
-    // through a link nor waiting on a FIFO put at the name: what stands there and is neither a
-    // plain file nor a folder is no archive. A missing file fails as `missing`.
+    // The archive opened once, by its name (os::openName: a plain file, a link only in a folder
+    // of the account's own), and then read through that file alone. What else stands at the
+    // name is no archive. A missing file fails as `missing`.
     bool openRead(int missing) {
         if (read_ >= 0) return true;
-        read_ = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        read_ = os::openName(AT_FDCWD, path_, O_RDONLY);
         if (read_ < 0) {
             const int error = errno;
-            fail(error == ELOOP ? ZIP_ER_NOZIP : error == ENOENT ? missing : ZIP_ER_OPEN, error);
-            return false;
-        }
-        struct stat info {};
-        if (::fstat(read_, &info) != 0) {
-            fail(ZIP_ER_READ, errno);
-            closeRead();
-            return false;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            closeRead();
-            if (S_ISDIR(info.st_mode)) fail(ZIP_ER_OPEN, EISDIR);
-            else fail(ZIP_ER_NOZIP);
+            fail(error == ENOENT ? missing : error == ELOOP || error == ENXIO ? ZIP_ER_NOZIP : ZIP_ER_OPEN, error);
             return false;
         }
         return true;
@@ -109,6 +98,9 @@ private:
         case ZIP_SOURCE_STAT: {
             auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
             if (!st) return -1;
+            // A replacement reads nothing earlier: whatever stands at the name (a link, a FIFO...)
+            // counts as no archive, and the new one is renamed over it.
+            if (replace_) return fail(ZIP_ER_READ, ENOENT);
             // The size of the file that is read, not of whatever the name stands for by now.
             if (!openRead(ZIP_ER_READ)) return -1;  // a missing file: a new archive
             struct stat info {};
@@ -192,6 +184,7 @@ private:
     }
 
     std::string path_;
+    bool replace_;
     zip_error_t error_;
     int read_ = -1;
     zip_uint64_t position_ = 0;
@@ -209,7 +202,7 @@ ZipUpdate::ZipUpdate(const std::string& archive, Mode mode) : archive_(archive) 
     os::removeLeftAsideFiles(archive);
     zip_error_t error;
     zip_error_init(&error);
-    auto* file = new ArchiveFile(archive);
+    auto* file = new ArchiveFile(archive, mode == Mode::Replace);
     zip_source_t* source = zip_source_function_create(&ArchiveFile::callback, file, &error);
     if (!source) delete file;  // otherwise the source owns it
     const int flags = mode == Mode::Replace ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE | ZIP_CHECKCONS;

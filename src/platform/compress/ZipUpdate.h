@@ -45,7 +45,8 @@ public:
 class ZipUpdate {
 public:
     // Update keeps the archive's members; Replace starts from none, without reading the old
-    // archive, which stays in place until commit() writes the new one over it.
+    // archive, which stays in place until commit() writes the new one over it: whatever stands
+    // at the name, a link included, is replaced, and what a link names stays as it is.
     enum class Mode { Update, Replace };
 
     // Opens `archive`, or starts a new one when there is no such file, after removing what

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/db/EngineFile.h"
 #include "platform/db/JetErrors.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 
@@ -64,6 +64,8 @@ bool failedReading(int resultCode) {
 FileError failureOf(sqlite3* connection, int resultCode, const std::string& file, int systemError) {
     if (connection && sqlite3_errcode(connection) == SQLITE_OK) connection = nullptr;
     const std::string detail = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode);
+    // A file beside it that the engine could not take (its journal, its log) is told as what it is.
+    if (const auto beside = refusedBeside(file)) return FileError(FileProblem::Other, *beside, file, detail);
     const FileProblem problem = problemOf(resultCode, systemError);
     long number = 0;
     switch (problem) {
@@ -92,6 +94,8 @@ FileError failureOf(sqlite3* connection, int resultCode, const std::string& file
 
 // A failed open of `path` (the engine reads the file's header as it opens it).
 FileError openFailure(sqlite3* handle, int resultCode, const std::string& path) {
+    if (const auto beside = refusedBeside(path))
+        return FileError(FileProblem::Other, *beside, path, sqlite3_errstr(resultCode));
     FileError error = failureOf(handle, resultCode, path, handle ? sqlite3_system_errno(handle) : 0);
     if (error.problem() != FileProblem::Other) return error;
     return FileError(FileProblem::Other, DbError(jet::CannotOpen, jetErrorText(jet::CannotOpen, path)), path,
@@ -120,23 +124,20 @@ Connection openSource(const std::string& path) {
     }
 }
 
-// Empties the plain file at `path`, never through a link (the engine's open then refuses one).
-void emptyPlainFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) (void)!::ftruncate(fd, 0);
-    ::close(fd);
-}
-
 }  // namespace
 
 void copyDatabase(const std::string& from, const std::string& to, std::chrono::milliseconds wait) {
+    takeRefusedOpen();  // what the engine refuses from here on is this copy's
     const Connection source = openSource(from);
     // Made anew: whatever stood there (and any journal of it) would be taken for its content.
-    std::error_code ec;
-    std::filesystem::remove(to + "-journal", ec);
-    emptyPlainFile(to);
+    // Done in its folder as the engine reaches it, and to a plain file only, never through a
+    // link (the engine's open then refuses one).
+    std::string name;
+    if (const int folder = openEngineFolder(enginePath(to), name); folder >= 0) {
+        ::unlinkat(folder, (name + "-journal").c_str(), 0);
+        if (const int fd = os::openName(folder, name, O_WRONLY | O_TRUNC | O_NOFOLLOW); fd >= 0) ::close(fd);
+        ::close(folder);
+    }
     const Connection target = openFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A working copy: nothing of it is worth a journal on the disk or a wait for it (the
     // defensive mode allows no connection to go without a journal).
@@ -166,6 +167,7 @@ std::optional<FileError> checkDatabase(const std::string& path, bool quick) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return FileError(FileProblem::Other, DbError(jet::FileNotFound, jetErrorText(jet::FileNotFound, path)), path);
+    takeRefusedOpen();  // what the engine refuses from here on is this check's
     sqlite3* handle = nullptr;
     int opened = openEngineFile(path, &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     if (opened == SQLITE_OK) opened = guardConnection(handle);

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
+#include "platform/db/EngineFile.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 
@@ -33,43 +33,55 @@ bool lockSoon(int fd, int operation) {
     return false;
 }
 
-// Whether `fd` is still the file at `path` (the last holder of another process may have
-// removed it between our open and our lock).
-bool stillLinked(int fd, const std::string& path) {
-    struct stat byFd {}, byPath {};
-    if (::fstat(fd, &byFd) != 0 || ::stat(path.c_str(), &byPath) != 0) return false;
-    return byFd.st_dev == byPath.st_dev && byFd.st_ino == byPath.st_ino;
+// Whether `fd` is still the file `name` of the folder (the last holder of another process may
+// have removed it between our open and our lock).
+bool stillLinked(int fd, int folder, const std::string& name) {
+    struct stat byFd {}, byName {};
+    if (::fstat(fd, &byFd) != 0 || ::fstatat(folder, name.c_str(), &byName, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    return byFd.st_dev == byName.st_dev && byFd.st_ino == byName.st_ino;
 }
 
 }  // namespace
 
 bool SidecarLock::acquire(const std::string& databasePath, Kind kind) {
     release();
-    const std::string path = lockPathFor(databasePath);
+    // The folder as the engine is given it, opened with no link at any step now; the file is
+    // opened and removed relative to it.
+    std::string name;
+    const int folder = openEngineFolder(lockPathFor(enginePath(databasePath)), name);
+    if (folder < 0) os::raiseSystemError(errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = os::openLockFile(path);
-        if (fd < 0) os::raiseSystemError(errno);
+        const int fd = os::openLockFile(folder, name);
+        if (fd < 0) {
+            const int error = errno;
+            ::close(folder);
+            os::raiseSystemError(error);
+        }
         if (!lockSoon(fd, kind == Kind::Exclusive ? LOCK_EX : LOCK_SH)) {
             ::close(fd);
+            ::close(folder);
             return false;
         }
-        if (stillLinked(fd, path)) {
+        if (stillLinked(fd, folder, name)) {
             fd_ = fd;
-            path_ = path;
+            folder_ = folder;
+            name_ = name;
             return true;
         }
         ::close(fd);  // removed under us: take the new file
     }
+    ::close(folder);
     return false;
 }
 
 void SidecarLock::release() {
     if (fd_ < 0) return;
     // The last holder removes the file; holding it exclusively means nobody else has it.
-    if (flockNow(fd_, LOCK_EX) == 0) ::unlink(path_.c_str());
+    if (flockNow(fd_, LOCK_EX) == 0) ::unlinkat(folder_, name_.c_str(), 0);
     ::close(fd_);
-    fd_ = -1;
-    path_.clear();
+    ::close(folder_);
+    fd_ = folder_ = -1;
+    name_.clear();
 }
 
 }  // namespace db

@@ -1,9 +1,11 @@
 #pragma once
 // The lock file beside a database that makes shared and exclusive opens exclude each other
 // across processes: shared connections hold a shared flock on it, an exclusive connection an
-// exclusive one. The file is removed by the last holder. In a folder that accounts share through
-// its group, the file is the group's to open (SharedFolder), and one that another account made
-// and this one may not write is held through a read-only descriptor.
+// exclusive one. The file is removed by the last holder. It is opened and removed relative to
+// its folder, which is opened with no link at any step of its path (as the engine opens the
+// database beside it). In a folder that accounts share through its group, the file is the
+// group's to open (SharedFolder), and one that another account made and this one may not write
+// is held through a read-only descriptor.
 #include <string>
 
 namespace db {
@@ -13,7 +15,8 @@ public:
     enum class Kind { Shared, Exclusive };
 
     // Takes the lock without waiting; false when another holder conflicts. Raises vb::Error
-    // (with errno's meaning) when the lock file cannot be made.
+    // (with errno's meaning) when the lock file cannot be made or opened: a link on its path,
+    // or anything but a plain file at its name.
     bool acquire(const std::string& databasePath, Kind kind);
     void release();
     bool held() const { return fd_ >= 0; }
@@ -27,7 +30,8 @@ public:
 
 private:
     int fd_ = -1;
-    std::string path_;
+    int folder_ = -1;
+    std::string name_;
 };
 
 }  // namespace db

@@ -94,10 +94,12 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
             raiseJet(jet::FileInUse, path);
     } catch (const DbError&) {
         throw;
-    } catch (const vb::Error&) {
-        // A folder where no lock file can be made (an installed catalogue) is read as it is.
-        if (!readOnly()) raiseJet(jet::CannotOpen, path);
+    } catch (const vb::Error& e) {
+        // A folder where no lock file can be made (an installed catalogue) is read as it is;
+        // otherwise what kept the lock file from being opened is told, naming it.
+        if (!readOnly()) throw DbError(e.number(), e.description() + ": " + SidecarLock::lockPathFor(path));
     }
+    takeRefusedOpen();  // what the engine refuses from here on is this open's
 
     sqlite3* handle = nullptr;
     // A connection and its statements are only ever used by the thread that opened it.
@@ -111,6 +113,7 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
         lock_.release();
+        if (const auto beside = refusedBeside(path)) throw *beside;
         raiseJet((rc & 0xff) == SQLITE_IOERR ? jet::DiskIO : jet::CannotOpen, path);
     }
     connection_ = std::make_shared<Connection>();
@@ -126,6 +129,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
         control("SELECT count(*) FROM sqlite_schema");
     } catch (const DbError& e) {
         close();
+        // A file beside the database that the engine could not take (its journal, its log) is
+        // told as what it is.
+        if (const auto beside = refusedBeside(path)) throw *beside;
         // Named as the caller named it.
         if (e.number() == jet::UnrecognizedFormat || e.number() == jet::Corrupt) raiseJet(e.number(), path);
         throw;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -73,11 +74,12 @@ HeldFile::Outcome HeldFile::tryHold(const OpenFolder& folder, std::string_view n
 }
 
 // An open of the name that failed with errno: something standing at the name that is not ours
-// to open (another account's file, a link) means the name is taken; a name whose state cannot
-// be looked at either (a folder that may not be searched) is the folder's failure.
+// to open (another account's file, a link, a FIFO) means the name is taken; a name whose state
+// cannot be looked at either (a folder that may not be searched) is the folder's failure.
 HeldFile::Outcome HeldFile::openFailed(int folder, const std::string& name) {
     openError_ = errno;
-    if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP) return Outcome::CannotOpen;
+    if (openError_ != EACCES && openError_ != EPERM && openError_ != ELOOP && openError_ != ENXIO)
+        return Outcome::CannotOpen;
     struct stat standing {};
     if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) return Outcome::HeldByAnother;
     if (errno != ENOENT) openError_ = errno;
@@ -135,23 +137,9 @@ void HeldFile::release() {
 
 namespace {
 
-// A file left by another run, opened to be checked: only a plain file, never through a link,
-// and never waiting (a FIFO put at the name would block the open). -1 with errno set, ENOENT
-// when there is nothing at the name, EINVAL when what stands there is not a plain file.
-int openLeftFile(int folder, const std::string& name) {
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
 bool isHeldAt(int folder, const std::string& name) {
-    const int fd = openLeftFile(folder, name);
+    // A file left by another run: only a plain file, never waited on.
+    const int fd = openName(folder, name, O_RDONLY);
     if (fd < 0) return errno != ENOENT;  // absent: nobody holds it; unreadable: cannot tell it is free
     // A shared lock conflicts only with an owner's exclusive one, so two checkers never
     // see each other as owners.
@@ -161,7 +149,7 @@ bool isHeldAt(int folder, const std::string& name) {
 }
 
 bool removeIfNotHeldAt(int folder, const std::string& name) {
-    const int fd = openLeftFile(folder, name);
+    const int fd = openName(folder, name, O_RDONLY);
     if (fd < 0) return errno == ENOENT;  // already gone
     bool removed = false;
     if (lockNow(fd, LOCK_EX) == 0) {

@@ -68,9 +68,9 @@ private:
     int openError_ = 0;
 };
 
-// Whether some process holds the file (its lock cannot be taken now). Something that stands at
-// the name but cannot be opened, or is not a plain file (a link, a FIFO), counts as held:
-// nothing shows it is free. Never follows a link, never waits.
+// Whether some process holds the file (its lock cannot be taken now), opened as openName opens
+// it. Something that stands at the name but cannot be opened, or is not a plain file (a FIFO, a
+// link openName refuses), counts as held: nothing shows it is free. Never waits.
 bool isHeld(const std::filesystem::path& path);
 // Removes the file unless it is held; false when held, not a plain file or not removable (an
 // absent file counts as removed).

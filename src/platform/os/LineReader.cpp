@@ -1,7 +1,13 @@
 #include "platform/os/LineReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 
 namespace os {
@@ -12,21 +18,23 @@ constexpr std::size_t BlockSize = 1 << 16;
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path) {
-    file_.open(nativePath(path), std::ios::binary);
-    open_ = static_cast<bool>(file_);
-    if (!open_) return;
+LineReader::LineReader(const std::string& path) : fd_(openName(AT_FDCWD, nativePath(path), O_RDONLY)) {
+    if (fd_.get() < 0) {
+        openError_ = errno;
+        return;
+    }
+    struct stat info {};
+    size_ = ::fstat(fd_.get(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
     block_.resize(BlockSize);
-    file_.seekg(0, std::ios::end);
-    size_ = static_cast<std::int64_t>(file_.tellg());
-    file_.seekg(0);
 }
 
 bool LineReader::refill() {
-    if (!open_) return false;
-    file_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+    if (fd_.get() < 0) return false;
+    ssize_t got;
+    do got = ::read(fd_.get(), block_.data(), block_.size());
+    while (got < 0 && errno == EINTR);
     begin_ = 0;
-    end_ = static_cast<std::size_t>(file_.gcount());
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
 }
 
@@ -52,10 +60,7 @@ bool LineReader::next(std::string& line, std::int64_t& offset) {
 }
 
 bool LineReader::seek(std::int64_t offset) {
-    if (!open_) return false;
-    file_.clear();
-    file_.seekg(offset);
-    if (!file_) return false;
+    if (fd_.get() < 0 || offset < 0 || ::lseek(fd_.get(), static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     begin_ = end_ = 0;
     position_ = offset;
     return true;

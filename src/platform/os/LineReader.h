@@ -2,18 +2,23 @@
 // Reads a file's lines as their bytes, each line ended by LF or CR LF (the last may have no
 // end), a block at a time.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/os/UniqueFd.h"
 
 namespace os {
 
 class LineReader {
 public:
-    // Opens the file (an application path); isOpen() tells whether it could, errno why not.
+    // Opens the file (an application path) as openName opens it (a plain file, never waiting,
+    // a link only in a folder of the account's own) and reads it through that descriptor alone;
+    // isOpen() tells whether it could, openError() and errno why not (ELOOP a link refused,
+    // ENXIO a FIFO...).
     explicit LineReader(const std::string& path);
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return fd_.get() >= 0; }
+    int openError() const { return openError_; }
     // The next line without its end; false at the end of the file. `offset` is where the line
     // starts, in bytes from 0.
     bool next(std::string& line, std::int64_t& offset);
@@ -29,8 +34,8 @@ public:
 private:
     bool refill();
 
-    std::ifstream file_;
-    bool open_ = false;
+    UniqueFd fd_;
+    int openError_ = 0;
     std::vector<char> block_;
     std::size_t begin_ = 0, end_ = 0;  // the unread part of the block
     std::int64_t position_ = 0;        // bytes handed out

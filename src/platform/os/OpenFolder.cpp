@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/os/OpenName.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -24,27 +25,8 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 }  // namespace
 
-OpenFolder::OpenFolder(const std::filesystem::path& path) : path_(path) {
-    fd_ = ::open(path.c_str(), FolderFlags);
-    if (fd_ < 0) raiseSystemErrorAt(errno, path, true);
-}
-
-OpenFolder::~OpenFolder() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-OpenFolder::OpenFolder(OpenFolder&& other) noexcept : path_(std::move(other.path_)), fd_(other.fd_) {
-    other.fd_ = -1;
-}
-
-OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        path_ = std::move(other.path_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
+OpenFolder::OpenFolder(const std::filesystem::path& path) : path_(path), fd_(::open(path.c_str(), FolderFlags)) {
+    if (fd_.get() < 0) raiseSystemErrorAt(errno, path, true);
 }
 
 OpenFolder OpenFolder::take(std::string_view name) const { return openInside(name, true); }
@@ -54,20 +36,20 @@ OpenFolder OpenFolder::openChild(std::string_view name) const { return openInsid
 OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
     const std::string entry(name);
     const std::filesystem::path shown = shownPathOf(name);
-    const bool made = make && ::mkdirat(fd_, entry.c_str(), 0777) == 0;
+    const bool made = make && ::mkdirat(fd_.get(), entry.c_str(), 0777) == 0;
     if (make && !made && errno != EEXIST) raiseSystemErrorAt(errno, shown, true);
-    const int fd = ::openat(fd_, entry.c_str(), FolderFlags | O_NOFOLLOW);
+    const int fd = ::openat(fd_.get(), entry.c_str(), FolderFlags | O_NOFOLLOW);
     if (fd < 0) {
         // ELOOP: a link at the name; ENOTDIR: a file or anything else.
         if (errno == ELOOP || errno == ENOTDIR) raiseWrongKind(shown);
         raiseSystemErrorAt(errno, shown, true);
     }
-    if (made) shareWithFolderGroup(fd, fd_);
+    if (made) shareWithFolderGroup(fd, fd_.get());
     return OpenFolder(fd, shown);
 }
 
 std::filesystem::path OpenFolder::realPath() const {
-    const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+    const std::string link = "/proc/self/fd/" + std::to_string(fd_.get());
     std::string target(4096, '\0');
     const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
@@ -78,39 +60,30 @@ std::filesystem::path OpenFolder::realPath() const {
 
 std::filesystem::path OpenFolder::realPathOf(std::string_view name) const { return realPath() / std::string(name); }
 
-std::filesystem::path OpenFolder::handlePath() const { return "/proc/self/fd/" + std::to_string(fd_); }
+std::filesystem::path OpenFolder::handlePath() const { return "/proc/self/fd/" + std::to_string(fd_.get()); }
 
 std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const { return handlePath() / std::string(name); }
 
 bool OpenFolder::holdsPlainFile(std::string_view name) const {
     struct stat info {};
-    return ::fstatat(fd_, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    return ::fstatat(fd_.get(), std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
 bool OpenFolder::holdsName(std::string_view name) const {
     struct stat info {};
-    return ::fstatat(fd_, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    return ::fstatat(fd_.get(), std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 int OpenFolder::openPlainFile(std::string_view name) const {
-    const std::filesystem::path shown = shownPathOf(name);
-    const int fd = ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP) raiseWrongKind(shown);
-        raiseSystemErrorAt(errno, shown);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        raiseWrongKind(shown);
-    }
+    const int fd = openName(fd_.get(), std::string(name), O_RDONLY);
+    if (fd < 0) raiseSystemErrorAt(errno, shownPathOf(name));
     return fd;
 }
 
 bool OpenFolder::standsAt(const OpenFolder& parent, std::string_view name) const {
     struct stat held {}, named {};
-    return ::fstat(fd_, &held) == 0 &&
-           ::fstatat(parent.fd_, std::string(name).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstat(fd_.get(), &held) == 0 &&
+           ::fstatat(parent.fd_.get(), std::string(name).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISDIR(named.st_mode) && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 

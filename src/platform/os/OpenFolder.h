@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/os/UniqueFd.h"
+
 namespace os {
 
 class OpenFolder {
@@ -13,11 +15,6 @@ public:
     // Opens the folder at `path`; links in the path are followed, as the caller chose it.
     // Raises vb::Error naming the path (76 missing, 70 permission...).
     explicit OpenFolder(const std::filesystem::path& path);
-    ~OpenFolder();
-    OpenFolder(OpenFolder&& other) noexcept;
-    OpenFolder& operator=(OpenFolder&& other) noexcept;
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
 
     // The folder `name` inside this one, taken as takeFolder takes a path: made with the
     // folder's group rights where it is new (SharedFolder), or the real folder that stands
@@ -27,8 +24,8 @@ public:
     // The folder `name` inside this one as it stands, never through a link; raises like take.
     OpenFolder openChild(std::string_view name) const;
 
-    bool isOpen() const { return fd_ >= 0; }
-    int descriptor() const { return fd_; }
+    bool isOpen() const { return fd_.get() >= 0; }
+    int descriptor() const { return fd_.get(); }
     // The path the folder was opened by, for messages.
     const std::filesystem::path& path() const { return path_; }
     // Where the folder is now, as the system gives it back from the open folder: after a
@@ -48,9 +45,10 @@ public:
     bool holdsPlainFile(std::string_view name) const;
     // Whether anything stands at `name`, a link included.
     bool holdsName(std::string_view name) const;
-    // The plain file `name` opened for reading, never through a link and never waiting on a
-    // FIFO put there; the caller closes it. Raises vb::Error naming the path (53 missing, 75
-    // a link or something other than a plain file).
+    // The plain file `name` opened for reading as openName opens it (a link followed only in a
+    // folder of the account's own, never waiting on a FIFO put there); the caller closes it.
+    // Raises vb::Error naming the path (53 missing, 75 a link refused or something other than a
+    // plain file).
     int openPlainFile(std::string_view name) const;
     // Whether the folder is the same as the one that stands at `name` in `parent`.
     bool standsAt(const OpenFolder& parent, std::string_view name) const;
@@ -60,7 +58,7 @@ private:
     OpenFolder openInside(std::string_view name, bool make) const;
 
     std::filesystem::path path_;
-    int fd_ = -1;
+    UniqueFd fd_;
 };
 
 }  // namespace os

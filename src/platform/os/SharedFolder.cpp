@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/os/SystemError.h"
-#include "platform/vb/Error.h"
+#include "platform/os/OpenName.h"
 
 namespace os {
 
@@ -77,15 +76,6 @@ bool makeFolder(const std::filesystem::path& path) {
     return true;
 }
 
-void takeFolder(const std::filesystem::path& path) {
-    if (makeFolder(path)) return;
-    if (errno != EEXIST) raiseSystemErrorAt(errno, path, true);
-    struct stat standing {};
-    if (::lstat(path.c_str(), &standing) != 0) raiseSystemErrorAt(errno, path, true);
-    if (!S_ISDIR(standing.st_mode))
-        vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
-}
-
 namespace {
 
 template <class Share>
@@ -97,9 +87,9 @@ int openLockFileAt(int folder, const char* name, Share&& share) {
             return made;
         }
         if (errno != EEXIST) return -1;
-        // Never waiting on a FIFO put at the name.
-        int opened = ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (opened < 0 && errno == EACCES) opened = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // A plain file only: never waiting on a FIFO put at the name, nor taking one for it.
+        int opened = openName(folder, name, O_RDWR | O_NOFOLLOW);
+        if (opened < 0 && errno == EACCES) opened = openName(folder, name, O_RDONLY | O_NOFOLLOW);
         if (opened >= 0 || errno != ENOENT) return opened;
         // Removed by its last holder between the two opens: made anew.
     }

@@ -17,16 +17,12 @@ void shareWithFolderGroup(int fd, int folderFd);
 // Makes the folder (one level) and shares it likewise; false, with errno set, when it could not
 // be made (EEXIST when something stands at the name).
 bool makeFolder(const std::filesystem::path& path);
-// The folder the program keeps at `path` inside a folder others may write: made as makeFolder
-// makes it, or the folder that stands there, never a link or anything else put at the name.
-// Raises vb::Error naming the path (75 when something other than a folder stands there, the
-// failed mkdir's error otherwise).
-void takeFolder(const std::filesystem::path& path);
 // Opens the lock file at `path` for a lock that the accounts sharing its folder take over from
 // one another: made 0666 less the umask with the folder's group rights where it is new, opened
 // where it stands, read-only where this account may not write it (a lock needs no write
 // access); never through a link, never waiting on what stands there, never inherited. -1 with
-// errno set when it cannot be opened (ENOENT: no such folder).
+// errno set when it cannot be opened (ENOENT: no such folder; ELOOP: a link at the name; ENXIO:
+// a FIFO or anything else but a plain file there).
 int openLockFile(const std::filesystem::path& path);
 // The same for the file `name` of the folder held open at `folderFd`.
 int openLockFile(int folderFd, const std::string& name);

@@ -10,6 +10,7 @@
 
 #include "platform/qtui/FormControls.h"
 #include "platform/qtui/TwipsGeometry.h"
+#include "tools/backup/IconosSinAbrir.h"
 
 namespace copia {
 
@@ -33,6 +34,7 @@ private:
 ArbolCarpetas::ArbolCarpetas(QWidget& padre, int izquierda, int arriba, int ancho, int alto)
     : modelo(new QFileSystemModel(&padre)), vista(new QTreeView(&padre)) {
     modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    IconosSinAbrir::aplicar(*modelo);
     modelo->setRootPath("/");
     vista->setModel(modelo);
     for (int c = 1; c < modelo->columnCount(); ++c) vista->hideColumn(c);

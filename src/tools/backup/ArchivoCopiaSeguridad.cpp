@@ -1,11 +1,11 @@
 #include "tools/backup/ArchivoCopiaSeguridad.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
@@ -29,23 +29,30 @@ constexpr std::size_t BytesMiembro = ArchivoCopiaSeguridad::AnchoMiembro + 2;
     vb::raise(vb::err::InputPastEnd, "La copia de seguridad '" + archivo + "' está dañada o no es una copia de seguridad.");
 }
 
-// Copies `quedan` bytes of `entrada` to `salida` in blocks; a short read is an I/O error.
-void copiarBloques(std::istream& entrada, const std::function<void(std::string_view)>& salida, std::uintmax_t quedan) {
+// Copies `quedan` bytes of `entrada` from `desde` to `salida` in blocks; a short read is an I/O
+// error.
+void copiarBloques(const os::OpenedFile& entrada, std::uintmax_t desde,
+                   const std::function<void(std::string_view)>& salida, std::uintmax_t quedan) {
     char bloque[Bloque];
     while (quedan > 0) {
-        const auto tamaño = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, Bloque));
-        if (!entrada.read(bloque, tamaño)) vb::raise(vb::err::DeviceIO);
-        salida(std::string_view(bloque, static_cast<std::size_t>(tamaño)));
-        quedan -= static_cast<std::uintmax_t>(tamaño);
+        const auto tamaño = static_cast<std::size_t>(std::min<std::uintmax_t>(quedan, Bloque));
+        if (entrada.readAt(desde, bloque, tamaño) != tamaño) vb::raise(vb::err::DeviceIO);
+        salida(std::string_view(bloque, tamaño));
+        desde += tamaño;
+        quedan -= tamaño;
     }
+}
+
+// Appends the whole of `origen` to `salida`.
+void copiarTodo(const std::string& origen, const std::function<void(std::string_view)>& salida) {
+    const os::OpenedFile entrada(os::nativePath(origen));
+    copiarBloques(entrada, 0, salida, entrada.size());
 }
 
 // Appends the whole of `origen` to the work file `destino`; a failed write names its folder.
 void anexar(const std::string& destino, const std::string& origen) {
-    std::ifstream entrada(os::nativePath(origen), std::ios::binary);
-    if (!entrada) vb::raise(vb::err::FileNotFound);
     os::FileWriter salida(os::nativePath(destino));
-    copiarBloques(entrada, [&](std::string_view bloque) { salida.append(bloque); }, fs::file_size(os::nativePath(origen)));
+    copiarTodo(origen, [&](std::string_view bloque) { salida.append(bloque); });
     salida.close();
 }
 
@@ -156,11 +163,7 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
         return true;
     });
     ok = ok && paso("Concatenar Ficheros", [&] {
-        std::ifstream entrada(os::nativePath(cuerpo), std::ios::binary);
-        if (!entrada) vb::raise(vb::err::FileNotFound);
-        copiarBloques(
-            entrada, [&](std::string_view bloque) { aparte->write(bloque); },
-            fs::file_size(os::nativePath(cuerpo)));
+        copiarTodo(cuerpo, [&](std::string_view bloque) { aparte->write(bloque); });
         return true;
     });
     ok = ok && (!comprobar || comprobar(aparte->path().string()));
@@ -173,13 +176,20 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
 
 bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, const std::string& clave) {
     return ui::trappedBool("Recuperar cabeceras", [&] {
-        colCabeceras.clear();
-        const std::string ruta = os::nativePath(archivo);
-        std::ifstream entrada(ruta, std::ios::binary);
-        if (!entrada) vb::raise(vb::err::FileNotFound);
-        const std::uintmax_t tamaño = fs::file_size(ruta);
+        VaciarCabeceras();
+        // Opened once: the members are cut from this same file, whatever is put at its name.
+        try {
+            abierto_ = os::OpenedFile(os::nativePath(archivo));
+        } catch (const vb::Error& e) {
+            ui::msgBox({e.description(), ui::Buttons::OK, ui::Icon::Information, ui::DefaultButton::First,
+                        "Restaurar copia de seguridad"});
+            return false;
+        }
+        const os::OpenedFile& entrada = abierto_;
+        const std::uintmax_t tamaño = entrada.size();
         std::string linea(BytesLinea1, '\0');
-        if (tamaño < BytesLinea1 || !entrada.read(linea.data(), BytesLinea1) || linea.substr(AnchoLinea1) != "\r\n")
+        if (tamaño < BytesLinea1 || entrada.readAt(0, linea.data(), BytesLinea1) != BytesLinea1 ||
+            linea.substr(AnchoLinea1) != "\r\n")
             raiseDañada(archivo);
         linea = vb::decode(linea.substr(0, AnchoLinea1), vb::CodePage::Windows1252);
         if (!vb::EqualText(vb::Trim(vb::Mid(linea, 11, 40)), vb::Trim(clave))) {
@@ -194,7 +204,9 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
         std::uintmax_t datos = 0;
         for (std::uintmax_t i = 0; i < miembros; ++i) {
             std::string bytes(BytesMiembro, '\0');
-            if (!entrada.read(bytes.data(), BytesMiembro) || bytes.substr(AnchoMiembro) != "\r\n") raiseDañada(archivo);
+            if (entrada.readAt(BytesLinea1 + i * BytesMiembro, bytes.data(), BytesMiembro) != BytesMiembro ||
+                bytes.substr(AnchoMiembro) != "\r\n")
+                raiseDañada(archivo);
             const std::string texto = vb::decode(bytes.substr(0, AnchoMiembro), vb::CodePage::Windows1252);
             Cabecera c{vb::Mid(texto, 1, 30), vb::Mid(texto, 31, 15), vb::Mid(texto, 46, 9), vb::Right(texto, 9)};
             comprobarRuta(c, archivo);
@@ -212,20 +224,22 @@ bool ArchivoCopiaSeguridad::booCortarMiembros(
     const std::string& archivo, os::TempRun& temporales,
     const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar) {
     return paso("Recomponer ficheros", [&] {
-        std::ifstream entrada(os::nativePath(archivo), std::ios::binary);
-        if (!entrada) vb::raise(vb::err::FileNotFound);
+        const os::OpenedFile& entrada = abierto_;
+        if (!entrada.isOpen()) vb::raise(vb::err::FileNotFound);
         char campo[10];
-        if (!entrada.read(campo, sizeof campo)) raiseDañada(archivo);
-        entrada.seekg(static_cast<std::streamoff>(numero(std::string(campo, sizeof campo))));
+        if (entrada.readAt(0, campo, sizeof campo) != sizeof campo) raiseDañada(archivo);
+        std::uintmax_t desde = numero(std::string(campo, sizeof campo));
         for (const Cabecera& c : colCabeceras) {
             const std::string fichero = temporales.create(".TMP").string();
             bool aceptado = false;
             try {
                 {
                     os::FileWriter salida(fichero);
-                    copiarBloques(entrada, [&](std::string_view bloque) { salida.append(bloque); }, numero(c.TAMCOMP));
+                    copiarBloques(entrada, desde, [&](std::string_view bloque) { salida.append(bloque); },
+                                  numero(c.TAMCOMP));
                     salida.close();
                 }
+                desde += numero(c.TAMCOMP);
                 aceptado = tratar(c, fichero);
             } catch (...) {
                 std::error_code e;

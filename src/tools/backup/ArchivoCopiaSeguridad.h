@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/OpenName.h"
+
 namespace os {
 class TempRun;
 }
@@ -37,7 +39,11 @@ public:
     // The field rule: trimmed, then blank-padded or cut to the width.
     static std::string strAjustar(const std::string& texto, int ancho);
 
-    void VaciarCabeceras() { colCabeceras.clear(); }
+    // Also lets go the archive whose headers were read.
+    void VaciarCabeceras() {
+        colCabeceras.clear();
+        abierto_ = {};
+    }
     const std::vector<Cabecera>& cabeceras() const { return colCabeceras; }
 
     bool booRellenarCabeceras(const std::string& SUBRUTINA, const std::string& NOMBRE, std::uintmax_t TAMCOMP,
@@ -52,12 +58,15 @@ public:
     bool booCrearArchivoCopia(const std::string& cuerpo, const std::string& archivo, const std::string& clave,
                               const std::function<bool(const std::string& nuevo)>& comprobar = {});
     bool booConcatenarFicheros(const std::string& archivo, const std::string& cuerpo);
-    // Reads and checks the header: the key (without regard to case), the member lines, their
-    // sizes against the file's; refills the member descriptions.
+    // Opens the archive, once, as os::OpenedFile opens it (a name refused is told in the restore's
+    // box with the path), then reads and checks the header through it: the key (without regard
+    // to case), the member lines, their sizes against the file's; refills the member
+    // descriptions. The archive stays open for booCortarMiembros.
     bool booRecuperarCabeceras(const std::string& archivo, const std::string& clave);
-    // Cuts each member out into a new temporary file of the run and hands it to `tratar`
-    // (which deletes nothing); stops at the first member `tratar` refuses. The temporary file
-    // is deleted after.
+    // Cuts each member of the archive booRecuperarCabeceras opened (`archivo` names it in
+    // messages) out into a new temporary file of the run, reading that same open file, and
+    // hands it to `tratar` (which deletes nothing); stops at the first member `tratar` refuses.
+    // The temporary file is deleted after.
     bool booCortarMiembros(const std::string& archivo, os::TempRun& temporales,
                            const std::function<bool(const Cabecera&, const std::string& fichero)>& tratar);
     // What the failure of the last step shown said ("Disco lleno: <folder>"); empty when the
@@ -70,6 +79,7 @@ private:
     bool paso(std::string_view titulo, Paso&& cuerpo);
 
     std::vector<Cabecera> colCabeceras;
+    os::OpenedFile abierto_;  // the archive whose headers were read
     std::string causa_;
 };
 

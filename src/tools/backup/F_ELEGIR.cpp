@@ -11,6 +11,7 @@
 #include "platform/qtui/Placement.h"
 #include "platform/qtui/TwipsGeometry.h"
 #include "platform/vb/Strings.h"
+#include "tools/backup/IconosSinAbrir.h"
 
 namespace copia {
 
@@ -22,6 +23,7 @@ F_ELEGIR::F_ELEGIR(QWidget* padre) : QDialog(padre) {
     arbol_ = std::make_unique<ArbolCarpetas>(*this, 210, 150, 3000, 3015);
     ficheros_ = new QFileSystemModel(this);
     ficheros_->setFilter(QDir::Files);
+    IconosSinAbrir::aplicar(*ficheros_);
     ficheros_->setNameFilterDisables(false);
     Archivo_ = new QListView(this);
     Archivo_->setModel(ficheros_);

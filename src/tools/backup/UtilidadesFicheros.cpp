@@ -5,17 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "common/UTL_FIC.h"
 #include "platform/os/AsideFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
-#include "platform/os/SystemError.h"
+#include "platform/os/UniqueFd.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/Error.h"
 
@@ -34,21 +35,6 @@ void avisoBorrado(const char* que, const fs::path& ruta) {
 
 // The folder open at `fd`, read and closed as one.
 using Lectura = std::unique_ptr<DIR, int (*)(DIR*)>;
-
-// A descriptor closed when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int d) : fd(d) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void reset(int d) {
-        if (fd >= 0) ::close(fd);
-        fd = d;
-    }
-};
 
 constexpr int AbrirCarpeta = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -86,19 +72,19 @@ bool vaciar(int fd, fs::path ruta) {
         struct stat arriba;  // the folder above
     };
     std::vector<Bajada> camino;
-    Descriptor actual(::openat(fd, ".", AbrirCarpeta));
-    if (actual.fd < 0) {
+    os::UniqueFd actual(::openat(fd, ".", AbrirCarpeta));
+    if (actual.get() < 0) {
         avisoBorrado("la carpeta", ruta);
         return false;
     }
     std::vector<std::string> carpetas, otros;
     for (;;) {
-        if (!listar(actual.fd, carpetas, otros)) {
+        if (!listar(actual.get(), carpetas, otros)) {
             avisoBorrado("la carpeta", ruta);
             return false;
         }
         for (const std::string& nombre : otros) {
-            if (::unlinkat(actual.fd, nombre.c_str(), 0) != 0 && errno != ENOENT) {
+            if (::unlinkat(actual.get(), nombre.c_str(), 0) != 0 && errno != ENOENT) {
                 avisoBorrado("el fichero", ruta / nombre);
                 return false;
             }
@@ -106,15 +92,15 @@ bool vaciar(int fd, fs::path ruta) {
         if (!carpetas.empty()) {
             const std::string& nombre = carpetas.front();
             struct stat aqui {};
-            const int sub = ::openat(actual.fd, nombre.c_str(), AbrirCarpeta | O_NOFOLLOW);
+            const int sub = ::openat(actual.get(), nombre.c_str(), AbrirCarpeta | O_NOFOLLOW);
             if (sub < 0) {
                 if (errno == ENOENT) continue;
                 // Put in its place since it was read: what stands there now goes as it is.
-                if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(actual.fd, nombre.c_str(), 0) == 0) continue;
+                if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(actual.get(), nombre.c_str(), 0) == 0) continue;
                 avisoBorrado("la carpeta", ruta / nombre);
                 return false;
             }
-            if (::fstat(actual.fd, &aqui) != 0) {
+            if (::fstat(actual.get(), &aqui) != 0) {
                 ::close(sub);
                 avisoBorrado("la carpeta", ruta);
                 return false;
@@ -127,43 +113,23 @@ bool vaciar(int fd, fs::path ruta) {
         if (camino.empty()) return true;
         // Emptied: back up and remove it, only where ".." is the folder it was entered from and
         // its name there still stands for it.
-        Descriptor arriba(::openat(actual.fd, "..", AbrirCarpeta));
+        os::UniqueFd arriba(::openat(actual.get(), "..", AbrirCarpeta));
         struct stat visto {}, propio {}, nombrado {};
         const Bajada& bajada = camino.back();
-        if (arriba.fd < 0 || ::fstat(arriba.fd, &visto) != 0 || !mismo(visto, bajada.arriba) ||
-            ::fstat(actual.fd, &propio) != 0 ||
-            ::fstatat(arriba.fd, bajada.nombre.c_str(), &nombrado, AT_SYMLINK_NOFOLLOW) != 0 || !mismo(propio, nombrado) ||
-            ::unlinkat(arriba.fd, bajada.nombre.c_str(), AT_REMOVEDIR) != 0) {
+        if (arriba.get() < 0 || ::fstat(arriba.get(), &visto) != 0 || !mismo(visto, bajada.arriba) ||
+            ::fstat(actual.get(), &propio) != 0 ||
+            ::fstatat(arriba.get(), bajada.nombre.c_str(), &nombrado, AT_SYMLINK_NOFOLLOW) != 0 || !mismo(propio, nombrado) ||
+            ::unlinkat(arriba.get(), bajada.nombre.c_str(), AT_REMOVEDIR) != 0) {
             avisoBorrado("la carpeta", ruta);
             return false;
         }
-        actual.reset(arriba.fd);
-        arriba.fd = -1;
+        actual.reset(arriba.release());
         ruta = ruta.parent_path();
         camino.pop_back();
     }
 }
 
 }  // namespace
-
-bool booEliminarCarpeta(const std::string& carpeta) {
-    ui::BusyPointer reloj;
-    return ui::trappedBool("Eliminar Carpeta (Recursivamente)", [&] {
-        const fs::path ruta(os::nativePath(carpeta));
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ELOOP || errno == ENOTDIR) vb::raise(vb::err::PathFileAccess, "'" + carpeta + "' no es una carpeta.");
-            os::raiseSystemErrorAt(errno, ruta, true);
-        }
-        const Descriptor abierta(fd);
-        if (!vaciar(fd, ruta)) return false;
-        if (!booBorrarCarpeta(carpeta)) {
-            avisoBorrado("la carpeta", ruta);
-            return false;
-        }
-        return true;
-    });
-}
 
 bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, const os::OpenFolder& carpeta) {
     ui::BusyPointer reloj;
@@ -182,9 +148,9 @@ bool booEliminarCarpeta(const os::OpenFolder& padre, std::string_view nombre, co
 bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view origen, const os::OpenFolder& carpetaDestino,
                       std::string_view destino) {
     try {
-        const Descriptor leido(carpetaOrigen.openPlainFile(origen));
+        const os::UniqueFd leido(carpetaOrigen.openPlainFile(origen));
         os::AsideFile copia(carpetaDestino.handlePathOf(destino));
-        copia.append(leido.fd, carpetaOrigen.shownPathOf(origen));
+        copia.append(leido.get(), carpetaOrigen.shownPathOf(origen));
         copia.replaceTarget();
         return true;
     } catch (...) {
@@ -202,19 +168,18 @@ bool booBorrarCarpeta(const std::string& carpeta) {
     return fs::is_directory(fs::symlink_status(ruta, e)) && fs::remove(ruta, e) && !e;
 }
 
-bool booCompararFicheros(const std::string& primero, const std::string& segundo) {
+bool booCompararFicheros(const std::string& primero, const os::OpenedFile& segundo) {
     return ui::trappedBool("Comparar Ficheros", [&] {
-        const fs::path a(os::nativePath(primero)), b(os::nativePath(segundo));
-        std::uintmax_t quedan = fs::file_size(a);
-        if (quedan != fs::file_size(b)) return false;
-        std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-        if (!fa || !fb) vb::raise(vb::err::PathFileAccess);
+        const os::OpenedFile a(os::nativePath(primero));
+        std::uintmax_t quedan = a.size();
+        if (quedan != segundo.size()) return false;
         char ba[BloqueComparacion], bb[BloqueComparacion];
-        while (quedan > 0) {
-            const auto n = static_cast<std::streamsize>(std::min<std::uintmax_t>(quedan, BloqueComparacion));
-            if (!fa.read(ba, n) || !fb.read(bb, n)) vb::raise(vb::err::DeviceIO);
+        for (std::uintmax_t desde = 0; quedan > 0;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(quedan, BloqueComparacion));
+            if (a.readAt(desde, ba, n) != n || segundo.readAt(desde, bb, n) != n) vb::raise(vb::err::DeviceIO);
             if (!std::equal(ba, ba + n, bb)) return false;
-            quedan -= static_cast<std::uintmax_t>(n);
+            quedan -= n;
+            desde += n;
         }
         return true;
     });

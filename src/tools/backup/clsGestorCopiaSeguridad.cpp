@@ -113,6 +113,7 @@ bool clsGestorCopiaSeguridad::booSalvar(std::string& p_strFichero, bool& p_booCa
             throw;
         }
     });
+    fuentes_.clear();
     return hecho;
 }
 
@@ -139,12 +140,14 @@ bool clsGestorCopiaSeguridad::booEscribirCopia(std::string& p_strFichero, bool& 
 
     ui::BusyPointer reloj;
     archivo_.VaciarCabeceras();
+    fuentes_.clear();
     bool ok = true;
     for (const Fichero& f : colFicheros) {
         const std::string origen = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(f.SUBRUTINA, f.NOMBRE));
         Temporal comprimido{strTemporal()};
         std::string causa;
-        if (!wrappers::clsCompresorPkware().bPKWCompress(origen, comprimido.ruta, causa)) {
+        if (!abrirFuente(origen, causa) ||
+            !wrappers::clsCompresorPkware().bPKWCompress(fuentes_.back(), comprimido.ruta, causa)) {
             // The fixed text, and what kept it from compressing on a line of its own.
             aviso(texto("No se ha podido comprimir el fichero", "Fitxategia ezin izan da konprimatu") +
                       (causa.empty() ? "" : "\r\n" + causa),
@@ -153,7 +156,7 @@ bool clsGestorCopiaSeguridad::booEscribirCopia(std::string& p_strFichero, bool& 
             ok = false;
             break;
         }
-        if (!archivo_.booRellenarCabeceras(f.SUBRUTINA, f.NOMBRE, tamaño(comprimido.ruta), tamaño(origen)) ||
+        if (!archivo_.booRellenarCabeceras(f.SUBRUTINA, f.NOMBRE, tamaño(comprimido.ruta), fuentes_.back().size()) ||
             !archivo_.booAgregarFicheroBinario(cuerpo.ruta, comprimido.ruta)) {
             strCausaFallo = archivo_.causa();
             ok = false;
@@ -172,26 +175,35 @@ bool clsGestorCopiaSeguridad::booEscribirCopia(std::string& p_strFichero, bool& 
     return ok;
 }
 
+bool clsGestorCopiaSeguridad::abrirFuente(const std::string& origen, std::string& causa) {
+    try {
+        fuentes_.emplace_back(os::nativePath(origen));
+        return true;
+    } catch (const vb::Error& e) {
+        causa = e.description();
+        return false;
+    }
+}
+
 bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const std::string& archivo) {
     return ui::trappedBool("Comprobar Copia Seguridad", [&] {
         archivo_.VaciarCabeceras();
         if (!archivo_.booRecuperarCabeceras(archivo, strClave)) return false;
         bool cancelado = false;
         std::string restaurado;
-        return booRecomponerFicheros(archivo, true, cancelado, strCarpetaTrabajo, restaurado);
+        return booRecomponerFicheros(archivo, true, cancelado, restaurado);
     });
 }
 
 bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado,
-                                                    const std::string& base, std::string& restaurado,
-                                                    const Carpetas* carpetas) {
+                                                    std::string& restaurado, const Carpetas* carpetas) {
     cancelado = false;
     restaurado.clear();
     const std::size_t miembros = archivo_.cabeceras().size();
+    std::size_t leidos = 0;
     return archivo_.booCortarMiembros(archivo, *temporales_, [&](const Cabecera& c, const std::string& miembro) {
-        if (comprobar || !carpetas)
-            return booComprobarArchivo(c, miembro,
-                                       strComponerRutaCopia(base, strComponerRutaCopia(c.SUBRUTINA, c.NOMBRE)));
+        const std::size_t n = leidos++;
+        if (comprobar || !carpetas) return n < fuentes_.size() && booComprobarArchivo(c, miembro, fuentes_[n]);
         bool dañada = false;
         if (miembros == 1 && !booAceptarContenido(archivo, c, miembro, dañada)) {
             cancelado = !dañada;  // a damaged member is a failure, not the user's refusal
@@ -205,7 +217,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const std::string& archivo, 
 }
 
 bool clsGestorCopiaSeguridad::booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro,
-                                                  const std::string& origen) {
+                                                  const os::OpenedFile& origen) {
     return ui::trappedBool("booComprobarArchivo", [&] {
         Temporal extraido{strTemporal()};
         std::string causa;
@@ -343,6 +355,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         temporal = tomarCarpeta(*trabajo, "_TmpCs");
         if (!temporal) return false;
         UTL_FIC::VaciarCarpeta(*temporal);
+        // What restores killed while they unpacked left aside there, save what a live run holds.
+        os::removeLeftAsideFilesIn(temporal->handlePath(), "*");
         const auto elegido = ventanas_->elegirArchivoRestaurar(strIdioma, strCarpetaSeleccionArchivos);
         if (!elegido) {
             p_booCancelado = true;
@@ -360,7 +374,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
                 aviso("No se pudo encontrar la base de datos del programa.");
                 return false;
             }
-            if (!booRecomponerFicheros(*elegido, false, p_booCancelado, temporal->path().string(), restaurado, &carpetas))
+            if (!booRecomponerFicheros(*elegido, false, p_booCancelado, restaurado, &carpetas))
                 return p_booCancelado;
         }
         if (restaurado.empty() || !temporal->holdsPlainFile(restaurado)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/TempFiles.h"
 #include "tools/backup/ArchivoCopiaSeguridad.h"
 #include "tools/backup/ClsConversionBD.h"
@@ -53,6 +54,8 @@ private:
     };
     // booSalvar's steps, from the dialog to the archive proved and placed.
     bool booEscribirCopia(std::string& p_strFichero, bool& p_booCancelado);
+    // Opens the file `origen` into fuentes_; false, with the reason in `causa`, when it cannot be.
+    bool abrirFuente(const std::string& origen, std::string& causa);
     // The folders a restore works in, held open for the whole of it: what is done there is
     // done relative to them, never again by a path another account could point elsewhere.
     struct Carpetas {
@@ -60,12 +63,12 @@ private:
         const os::OpenFolder& temporal;  // "_TmpCs"
     };
     bool booComprobarCopiaSeguridad(const std::string& archivo);
-    // Checks each member against its file below `base`, or, with `carpetas`, expands each into
-    // the restore's temporary folder (`restaurado`: its name there).
-    bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, const std::string& base,
-                               std::string& restaurado, const Carpetas* carpetas = nullptr);
+    // Checks each member against the file the save read it from, or, with `carpetas`, expands
+    // each into the restore's temporary folder (`restaurado`: its name there).
+    bool booRecomponerFicheros(const std::string& archivo, bool comprobar, bool& cancelado, std::string& restaurado,
+                               const Carpetas* carpetas = nullptr);
     // Expands the member and compares it with its source; a database is checked by the engine too.
-    bool booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro, const std::string& origen);
+    bool booComprobarArchivo(const Cabecera& cabecera, const std::string& miembro, const os::OpenedFile& origen);
     // False when the user or the year check refused it, or, with `dañada`, the member is damaged.
     bool booAceptarContenido(const std::string& archivo, const Cabecera& cabecera, const std::string& miembro,
                              bool& dañada);
@@ -96,6 +99,10 @@ private:
     ArchivoCopiaSeguridad archivo_;
     // The temporary files of the save or restore under way.
     std::optional<os::TempRun> temporales_;
+    // The files the save under way reads, one per registered file, each opened once (a link
+    // only in a folder of the account's own, never a FIFO): compressed, measured and compared
+    // through that descriptor, never again by its path.
+    std::vector<os::OpenedFile> fuentes_;
 };
 
 }  // namespace copia

@@ -1,6 +1,7 @@
 #include "tools/import/ProcesoImportacion.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "common/UTL_FOR.h"
 #include "platform/os/LineReader.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/os/TempFiles.h"
 #include "platform/ui/Trap.h"
 #include "platform/vb/CodePage.h"
@@ -180,6 +182,8 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
     ui::trappedBool(TituloProcesar, [&] {
         if (gestor_.objAppImportacion) gestor_.objAppImportacion->booRechazarTodo = false;
         os::LineReader entrada(fichero);
+        if (!entrada.isOpen() && entrada.openError() != ENOENT)
+            os::raiseSystemErrorAt(entrada.openError(), os::nativePath(fichero));  // a link refused, a FIFO...
         if (!entrada.isOpen()) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
         const auto longitud = static_cast<std::uintmax_t>(entrada.size());
         const std::string separadorMiles(1, vb::regional().thousandsSeparator);

@@ -115,6 +115,41 @@ TEST(Puestos, ASecondWorkstationIsRefusedTheLockAndExclusiveAccessUntilTheHolder
     EXPECT_FALSE(tercero->booBloquear("RETENEDOR", "B2"));
 }
 
+// Mends: a holder that BLOQUEOS names (any workstation writes the shared database) is taken for
+// a file of the users folder only when it is a marker name; any other runs no marker, so nothing
+// is removed for it and its lock is taken over, while a live workstation keeps its own.
+TEST(Puestos, AHolderThatIsNoMarkerNameRemovesNoFileAndItsLockIsTakenOver) {
+    testing_support::ScopedScriptedDialogs cuadros;
+    CarpetaCompartida c;
+    auto red = puesto(c, c.dir.path().string());
+    ASSERT_EQ(red->strUsuario(), "Usuario_0001.TXT");
+    OtroPuesto otro(c);  // Usuario_0002.TXT, holding RETENEDOR/A1
+    const fs::path datos = c.dir.path() / "RERARI06.MDB", carta = c.dir.path() / "privado" / "carta.txt",
+                   fuera = c.dir.path() / "x";
+    fs::create_directories(carta.parent_path());
+    for (const fs::path& f : {datos, carta, fuera}) std::ofstream(f) << "del usuario";
+    fs::create_directory(fs::path(c.usuarios()) / "Usuario_0009.TXT");
+    const std::string titulares[] = {"../RERARI06.MDB", carta.string(), "Usuario_0001.TXT/../../x",
+                                     "Usuario_0009.TXT/../../x", "", std::string(300, 'u')};
+    {
+        auto base = db::Database::open(c.red(), db::OpenMode::Shared);
+        for (std::size_t i = 0; i < std::size(titulares); ++i)
+            base->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ('RETENEDOR', [VAL], [USU])",
+                          {{"VAL", vb::Variant("B" + std::to_string(i))}, {"USU", vb::Variant(titulares[i])}});
+    }
+    for (std::size_t i = 0; i < std::size(titulares); ++i) {
+        SCOPED_TRACE("holder '" + titulares[i].substr(0, 30) + "'");
+        EXPECT_TRUE(red->booBloquear("RETENEDOR", "B" + std::to_string(i)));
+        for (const fs::path& f : {datos, carta, fuera}) EXPECT_TRUE(fs::exists(f)) << f << " removed";
+    }
+    EXPECT_FALSE(red->booBloquear("RETENEDOR", "A1"));
+    EXPECT_TRUE(fs::exists(fs::path(c.usuarios()) / "Usuario_0002.TXT"));
+    std::vector<std::string> esperados{"RETENEDOR/A1/Usuario_0002.TXT"};
+    for (std::size_t i = 0; i < std::size(titulares); ++i)
+        esperados.push_back("RETENEDOR/B" + std::to_string(i) + "/Usuario_0001.TXT");
+    EXPECT_EQ(c.bloqueos(), esperados);
+}
+
 TEST(Puestos, LocksOfOneWorkstation) {
     testing_support::ScopedScriptedDialogs cuadros;
     CarpetaCompartida c;

@@ -8,6 +8,7 @@
 
 #include "FicherosPrueba.h"
 #include "platform/vb/Strings.h"
+#include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -78,6 +79,35 @@ TEST_F(ZipTest, ANewArchiveOverAnOldOneHoldsOnlyTheNewEntries) {
                        zip + " > " + listado),
               0);
     EXPECT_EQ(leer(listado), "nuevo.txt\n");
+}
+
+// Mends: a link at the archive's name, dangling or not, in a folder of the account's own or one
+// others may write, counts as no earlier archive: the new one is placed at the name and what the
+// link names stays as it was.
+TEST_F(ZipTest, ANewArchiveReplacesALinkAtItsNameAndWhatTheLinkNamesStays) {
+    escribir(carpeta.file("nuevo.txt"), "nuevo");
+    const fs::path ajeno = carpeta.path() / "ajeno.txt", falta = carpeta.path() / "falta.txt";
+    escribir(ajeno.string(), "de otro");
+    for (const bool compartida : {false, true}) {
+        const fs::path internet = carpeta.path() / (compartida ? "compartida" : "Internet");
+        fs::create_directory(internet);
+        if (compartida) testing_support::compartirEntreCuentas(internet);
+        for (const fs::path& destino : {ajeno, falta}) {
+            SCOPED_TRACE((compartida ? "shared, " : "own, ") + destino.filename().string());
+            const fs::path zip = internet / "Internet190.XML";
+            fs::remove(zip);
+            fs::create_symlink(destino, zip);
+            clsCompresorZip compresor;
+            compresor.AddFile(carpeta.file("nuevo.txt"));
+            ASSERT_TRUE(compresor.booComprimir(zip.string()));
+            EXPECT_EQ(fs::symlink_status(zip).type(), fs::file_type::regular);
+            clsCompresorZip lector;
+            ASSERT_TRUE(lector.booDescomprimir(zip.string(), carpeta.file("leido")));
+            EXPECT_EQ(leer(lector.strArchivo(1)), "nuevo");
+            EXPECT_EQ(leer(ajeno.string()), "de otro");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(falta)));
+        }
+    }
 }
 
 TEST_F(ZipTest, UnzipListsAndExtractsIntoANewFolder) {

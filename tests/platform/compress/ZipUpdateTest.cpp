@@ -19,6 +19,7 @@
 #include "platform/os/AsideFile.h"
 #include "platform/os/Paths.h"
 #include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -150,10 +151,12 @@ TEST(ZipUpdate, AFileThatIsNoArchiveIsDamagedAndOneThatCannotBeReadIsNot) {
     }
 }
 
-// What another account put at the archive's name is never read through: a link to an archive
-// of its own, or a FIFO (held open for writing here, so that a read of it cannot wait).
+// What another account put at the archive's name in a folder it may write is never read
+// through: a link to an archive of its own, or a FIFO (held open for writing here, so that a
+// read of it cannot wait).
 TEST(ZipUpdate, ALinkOrAFifoAtTheArchivesNameIsNoArchive) {
     TempDir dir;
+    testing_support::compartirEntreCuentas(dir.path());
     const fs::path archive = dir.path() / "TELVO_2006.VRX", ajeno = dir.path() / "ajeno.zip";
     os::writeFileAtomically(dir.path() / "uno.MDB", "uno");
     {

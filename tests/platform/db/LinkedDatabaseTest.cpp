@@ -1,8 +1,10 @@
-// A database is never reached through a link at its name: a link planted there to another
-// database of the user's fails every open and leaves that database as it was, while a link
-// among the folders that lead to a database is the place's own and keeps working.
+// A database is never reached through a link that another account could have put on its path:
+// a link at its name, or among its folders, in a folder others can write fails every open and
+// leaves the database it names as it was; in the account's own folders a link is the place's
+// own and keeps working.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,39 +32,65 @@ std::string bytesOf(const std::string& file) {
 class LinkedDatabase : public dbtest::DbFixture {
 protected:
     void SetUp() override {
-        make("CREATE TABLE T (A LONG PRIMARY KEY); INSERT INTO T VALUES (1)", "PRIVADA.MDB")->close();
+        fs::create_directory(path("privada"));
+        make("CREATE TABLE T (A LONG PRIMARY KEY); INSERT INTO T VALUES (1)", "privada/RERARI06.MDB")->close();
         make("CREATE TABLE T (A LONG PRIMARY KEY); INSERT INTO T VALUES (2)", "PROPIA.MDB")->close();
+        // The work folder of an office: its group may write there.
         fs::create_directory(path("trabajo"));
-        fs::create_symlink(path("PRIVADA.MDB"), enlace());
-        antes_ = bytesOf(path("PRIVADA.MDB"));
+        ::chmod(path("trabajo").c_str(), 02770);
+        antes_ = bytesOf(privada());
     }
-    std::string enlace() const { return path("trabajo") + "/RERARI06.MDB"; }
+    std::string privada() const { return path("privada/RERARI06.MDB"); }
     std::string antes_;
 };
 
-TEST_F(LinkedDatabase, ALinkAtTheNameFailsEveryOpenAndTheDatabaseItNamesStaysAsItWas) {
+// A group member's link at the database's name, or at a folder on its way ("_TmpCs" swapped for a
+// link to the user's private folder).
+TEST_F(LinkedDatabase, ALinkInAFolderOthersCanWriteFailsEveryOpenAndTheDatabaseItNamesStaysAsItWas) {
+    fs::create_symlink(privada(), path("trabajo/RERARI06.MDB"));
+    fs::create_directory_symlink(path("privada"), path("trabajo/_TmpCs"));
     const std::string copia = path("COPIA.MDB");
-    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
-        {"shared", [&] { db::Database::open(enlace(), db::OpenMode::Shared); }},
-        {"exclusive", [&] { db::Database::open(enlace(), db::OpenMode::Exclusive); }},
-        {"read-only", [&] { db::Database::open(enlace(), db::OpenMode::ReadOnly); }},
-        {"copy from", [&] { db::copyDatabase(enlace(), copia); }},
-        {"copy onto", [&] { db::copyDatabase(path("PROPIA.MDB"), enlace()); }},
-        {"check", [&] {
-             if (const auto problem = db::checkDatabase(enlace())) throw *problem;
-         }},
-        {"IN clause", [&] {
-             db::Database::open(path("PROPIA.MDB"))->execute("INSERT INTO T IN '" + enlace() + "' SELECT A + 10 FROM T");
-         }},
-    };
-    for (const auto& [caso, abrir] : casos) {
-        SCOPED_TRACE(caso);
-        const std::string dicho = failureOf(abrir);
-        EXPECT_NE(dicho.find(enlace()), std::string::npos) << dicho;  // told with the path
-        EXPECT_EQ(bytesOf(path("PRIVADA.MDB")), antes_);
-        EXPECT_TRUE(fs::is_symlink(enlace()));
+    for (const std::string enlace : {path("trabajo/RERARI06.MDB"), path("trabajo/_TmpCs/RERARI06.MDB")}) {
+        const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+            {"shared", [&] { db::Database::open(enlace, db::OpenMode::Shared); }},
+            {"exclusive", [&] { db::Database::open(enlace, db::OpenMode::Exclusive); }},
+            {"read-only", [&] { db::Database::open(enlace, db::OpenMode::ReadOnly); }},
+            {"copy from", [&] { db::copyDatabase(enlace, copia); }},
+            {"copy onto", [&] { db::copyDatabase(path("PROPIA.MDB"), enlace); }},
+            {"check", [&] {
+                 if (const auto problem = db::checkDatabase(enlace)) throw *problem;
+             }},
+            {"IN clause", [&] {
+                 db::Database::open(path("PROPIA.MDB"))->execute("INSERT INTO T IN '" + enlace + "' SELECT A + 10 FROM T");
+             }},
+        };
+        for (const auto& [caso, abrir] : casos) {
+            SCOPED_TRACE(enlace + ", " + caso);
+            const std::string dicho = failureOf(abrir);
+            EXPECT_NE(dicho.find(enlace), std::string::npos) << dicho;  // told with the path
+            EXPECT_EQ(bytesOf(privada()), antes_);
+            EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(path("privada")), {}),
+                      std::vector<fs::path>{privada()})
+                << "a file made beside the private database";
+        }
     }
-    EXPECT_FALSE(fs::exists(path("PRIVADA.MDB-journal")));
+}
+
+// As before links were refused: a program folder whose database is a link to one kept copy.
+TEST_F(LinkedDatabase, ALinkAtTheNameInAFolderOfTheAccountsOwnIsFollowed) {
+    fs::create_directory(path("propia"));
+    const std::string enlace = path("propia/RERARI06.MDB");
+    fs::create_symlink(privada(), enlace);
+    EXPECT_EQ(db::Database::open(enlace, db::OpenMode::Shared)->openRecordset("SELECT A FROM T")->field(0).text(), "1");
+    EXPECT_EQ(db::Database::open(enlace, db::OpenMode::ReadOnly)->openRecordset("SELECT A FROM T")->field(0).text(), "1");
+    EXPECT_FALSE(db::checkDatabase(enlace).has_value());
+    db::copyDatabase(enlace, path("COPIA.MDB"));
+    EXPECT_EQ(db::Database::open(path("COPIA.MDB"))->openRecordset("SELECT A FROM T")->field(0).text(), "1");
+    db::copyDatabase(path("PROPIA.MDB"), enlace);
+    EXPECT_EQ(db::Database::open(path("PROPIA.MDB"))->execute("INSERT INTO T IN '" + enlace + "' SELECT A + 10 FROM T"), 1);
+    EXPECT_EQ(db::Database::open(privada())->openRecordset("SELECT COUNT(*) FROM T WHERE A IN (2, 12)")->field(0).text(),
+              "2");
+    EXPECT_TRUE(fs::is_symlink(enlace));
 }
 
 TEST_F(LinkedDatabase, ALinkAmongTheFoldersLeadingToTheDatabaseIsFollowed) {

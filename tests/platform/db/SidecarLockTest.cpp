@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+
+#include "platform/os/Paths.h"
 #include "platform/vb/Error.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
@@ -118,6 +122,39 @@ TEST_F(SidecarLockAccounts, ALockFileThisAccountMayNotWriteStillLocks) {
 }  // namespace
 
 namespace {
+
+// Mends: a group member who exchanges the folder of a held lock for a link to the user's private
+// folder, which holds a file of the lock's name, gets that file neither removed at the release
+// nor taken for a lock: the lock file is removed from the folder it was opened in, and a link
+// on the way to a new one is refused.
+TEST(SidecarLock, AFolderExchangedForALinkIsNeitherWhereTheLockGoesNorWhereOneIsMade) {
+    testing_support::TempDir dir;
+    const fs::path trabajo = dir.path() / "trabajo", privada = dir.path() / "privada";
+    fs::create_directories(trabajo / "_TmpCs");
+    ::chmod(trabajo.c_str(), 02770);  // the office's group may write there
+    fs::create_directory(privada);
+    const fs::path suyo = privada / "RERARI06.MDB.lck";
+    std::ofstream(suyo) << "mio";
+    const std::string base = (trabajo / "_TmpCs" / "RERARI06.MDB").string();
+    const auto cambiar = [&] {
+        fs::create_directory_symlink(privada, trabajo / "enlace");
+        ASSERT_EQ(::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(),
+                              RENAME_EXCHANGE),
+                  0);
+    };
+    {
+        SidecarLock lock;
+        ASSERT_TRUE(lock.acquire(base, SidecarLock::Kind::Shared));
+        cambiar();
+    }
+    EXPECT_EQ(os::readFile(suyo), "mio");
+    EXPECT_FALSE(fs::exists(trabajo / "enlace" / "RERARI06.MDB.lck")) << "removed where it was made";
+
+    SidecarLock lock;
+    EXPECT_THROW(lock.acquire(base, SidecarLock::Kind::Shared), vb::Error);
+    EXPECT_EQ(testing_support::namesIn(privada), std::set<std::string>{"RERARI06.MDB.lck"});
+    EXPECT_EQ(os::readFile(suyo), "mio");
+}
 
 TEST(SidecarLock, ADatabaseInAFolderThatIsNotThereIsAnErrorNotALockInUse) {
     testing_support::TempDir dir;

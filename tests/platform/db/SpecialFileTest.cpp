@@ -1,5 +1,6 @@
 // A FIFO another account puts beside a database, at the name of its journal or of its
-// write-ahead log, never makes an open wait nor is taken for that file: the open fails at once.
+// write-ahead log, never makes an open wait nor is taken for that file: the open fails at once,
+// telling that file by its name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,10 +57,7 @@ TEST_F(SpecialFile, AFifoBesideTheDatabaseFailsEveryOpenAtOnce) {
         ASSERT_EQ(::mkfifo(path(fifo).c_str(), 0666), 0);
         for (const auto& [caso, abrir] : aperturas) {
             SCOPED_TRACE(std::string(fifo) + ", " + caso);
-            const int outcome = boundedOutcome(abrir, path());
-            // The check reads without rolling back: the engine tells a journal it may not roll back.
-            if (std::string(caso) == "check") EXPECT_TRUE(outcome == 1 || outcome == 3) << outcome;
-            else EXPECT_EQ(outcome, 1);
+            EXPECT_EQ(boundedOutcome(abrir, path(fifo)), 1);
             EXPECT_EQ(fs::status(path(fifo)).type(), fs::file_type::fifo);
         }
         fs::remove(path(fifo));

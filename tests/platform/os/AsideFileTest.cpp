@@ -149,6 +149,7 @@ TEST(AsideFile, WhatAKilledWriterLeftGoesButAFileStillWrittenStays) {
 // kind's, not through a link named like one.
 TEST(AsideFile, WhatKilledRunsOfAKindLeftInAFolderGoesAndNothingElse) {
     TempDir dir, elsewhere;
+    testing_support::compartirEntreCuentas(dir.path());  // a folder where others put links
     killedWhile([&] {
         auto* aside = new os::AsideFile(dir.path() / "Modelo190.pdf");
         aside->write("half");

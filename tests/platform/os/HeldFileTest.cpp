@@ -13,6 +13,7 @@
 #include "support/ChildProcess.h"
 #include "support/ErrorOf.h"
 #include "support/FileChecks.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -122,11 +123,12 @@ TEST(HeldFile, AHoldIsAlwaysOfTheFileTheNameStandsFor) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// What another account may put at the name of a file left by a run: a FIFO, a link to one, a
-// link to someone's file. Each is looked at without waiting, counts as held and stays, and
-// nothing is done through a link.
+// What another account may put at the name of a file left by a run in a folder it may write: a
+// FIFO, a link to one, a link to someone's file. Each is looked at without waiting, counts as
+// held and stays, and nothing is done through a link.
 TEST(HeldFile, WhatIsNotAPlainFileAtALeftNameIsNeitherWaitedOnNorRemoved) {
     TempDir dir;
+    testing_support::compartirEntreCuentas(dir.path());
     const auto fifo = dir.path() / ".TELVO_2006.VRX.1.tmp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     const auto victim = dir.path() / "victim";

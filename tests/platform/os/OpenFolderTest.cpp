@@ -9,6 +9,7 @@
 
 #include "platform/vb/Error.h"
 #include "support/ErrorOf.h"
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,9 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::errorOf;
 
+// The folders the program keeps in a folder others may write are taken only where a folder
+// stands or can be made: anything else put at the name is an error naming the path, and left as
+// it is.
 TEST(OpenFolder, TakesAFolderOnlyWhereARealFolderIsOrCanBeMade) {
     testing_support::TempDir dir;
     fs::create_directory(dir.path() / "standing");
+    std::ofstream(dir.path() / "standing" / "inside") << "stays";
     std::ofstream(dir.path() / "file") << "x";
     fs::create_directory(dir.path() / "elsewhere");
     fs::create_directory_symlink(dir.path() / "elsewhere", dir.path() / "link");
@@ -27,12 +32,19 @@ TEST(OpenFolder, TakesAFolderOnlyWhereARealFolderIsOrCanBeMade) {
     const os::OpenFolder work(dir.path());
     EXPECT_TRUE(work.take("new").isOpen());
     EXPECT_TRUE(fs::is_directory(dir.path() / "new"));
-    EXPECT_TRUE(work.take("standing").isOpen());
+    EXPECT_TRUE(work.take("standing").holdsPlainFile("inside"));
     for (const char* planted : {"file", "link", "fifo"}) {
         EXPECT_EQ(errorOf([&] { (void)work.take(planted); }), vb::err::PathFileAccess) << planted;
         EXPECT_EQ(errorOf([&] { (void)work.openChild(planted); }), vb::err::PathFileAccess) << planted;
+        try {
+            (void)work.take(planted);
+        } catch (const vb::Error& e) {
+            EXPECT_NE(e.description().find((dir.path() / planted).string()), std::string::npos) << e.description();
+        }
+        EXPECT_NE(fs::symlink_status(dir.path() / planted).type(), fs::file_type::directory) << planted;
     }
     EXPECT_NE(errorOf([&] { (void)work.openChild("absent"); }), 0);
+    EXPECT_EQ(errorOf([&] { (void)os::OpenFolder(dir.path() / "absent").take("_bak"); }), vb::err::PathNotFound);
     EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere"));
 }
 
@@ -52,10 +64,11 @@ TEST(OpenFolder, FollowsTheFolderItOpenedWhenItsNameIsSwappedForALink) {
     EXPECT_TRUE(fs::is_empty(dir.path() / "other"));
 }
 
-// Guards what the restore relies on: a file of the folder is read only where a plain file
-// stands, never through a link and never waiting on a FIFO.
+// Guards what the restore relies on: a file of a folder others may write is read only where a
+// plain file stands, never through a link and never waiting on a FIFO.
 TEST(OpenFolder, OpensOnlyAPlainFileStandingAtTheName) {
     testing_support::TempDir dir;
+    testing_support::compartirEntreCuentas(dir.path());
     std::ofstream(dir.path() / "plain") << "bytes";
     std::ofstream(dir.path() / "target") << "elsewhere";
     fs::create_symlink(dir.path() / "target", dir.path() / "link");

@@ -12,8 +12,6 @@
 #include "platform/os/AsideFile.h"
 #include "platform/os/HeldFile.h"
 #include "platform/os/Paths.h"
-#include "platform/vb/Error.h"
-#include "support/ErrorOf.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
@@ -157,37 +155,6 @@ TEST(SharedFolder, AFolderThatCannotBeMadeTellsWhy) {
     EXPECT_EQ(errno, ENOENT);
 }
 
-// The folders the program keeps in a folder others may write are taken only where a folder
-// stands: a link or a file put at the name is an error naming the path, and left as it is.
-TEST(SharedFolder, AFolderIsTakenOnlyWhereAFolderStands) {
-    testing_support::TempDir dir;
-    const fs::path propia = dir.path() / "_TmpCs";
-    os::takeFolder(propia);
-    std::ofstream(propia / "dentro") << "queda";
-    os::takeFolder(propia);  // the folder that stands, with what it holds
-    EXPECT_EQ(os::readFile(propia / "dentro"), "queda");
-
-    const fs::path otra = dir.path() / "otra";
-    fs::create_directory(otra);
-    std::ofstream(otra / "privado") << "ajeno";
-    fs::create_directory_symlink(otra, dir.path() / "_Usuarios");
-    std::ofstream(dir.path() / "_bak") << "fichero";
-    for (const char* nombre : {"_Usuarios", "_bak"}) {
-        SCOPED_TRACE(nombre);
-        const fs::path ruta = dir.path() / nombre;
-        try {
-            os::takeFolder(ruta);
-            ADD_FAILURE() << "taken";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), vb::err::PathFileAccess);
-            EXPECT_NE(e.description().find(ruta.string()), std::string::npos) << e.description();
-        }
-        EXPECT_NE(fs::symlink_status(ruta).type(), fs::file_type::directory);
-    }
-    EXPECT_EQ(testing_support::namesIn(otra), std::set<std::string>{"privado"});
-    EXPECT_EQ(testing_support::errorOf([&] { os::takeFolder(dir.path() / "falta" / "_bak"); }), vb::err::PathNotFound);
-}
-
 // A marker another account made, before its folder was shared, is the other account's alone to
 // write; this account still holds it once it is free, and sees it held while the other runs.
 TEST_F(SharedFolderAccounts, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadOnly) {
@@ -222,7 +189,8 @@ TEST_F(SharedFolderAccounts, AMarkerOfAnotherAccountThatItMayNotWriteIsHeldReadO
 }
 
 // A FIFO that another account of the group put at a marker's name, for this account to read
-// only: the start is never kept waiting on it (an alarm ends a child that waits).
+// only: the start is never kept waiting on it (an alarm ends a child that waits), nor takes it
+// for its marker: the name is taken.
 TEST_F(SharedFolderAccounts, AFifoAtAMarkersNameIsNeverWaitedOn) {
     testing_support::TempDir dir;
     const fs::path usuarios = dir.path() / "_Usuarios";
@@ -237,9 +205,9 @@ TEST_F(SharedFolderAccounts, AFifoAtAMarkersNameIsNeverWaitedOn) {
     const std::string visto = testing_support::comoCuenta(testing_support::CuentaB, [&] {
         ::alarm(5);
         os::HeldFile puesto;
-        return std::string(puesto.tryHold(marcador) == os::HeldFile::Outcome::CannotOpen ? "error" : "answered");
+        return std::string(puesto.tryHold(marcador) == os::HeldFile::Outcome::HeldByAnother ? "taken" : "other");
     });
-    EXPECT_EQ(visto, "answered");
+    EXPECT_EQ(visto, "taken");
 }
 
 // A users folder where no marker can be made, or whose names cannot even be looked at, is told

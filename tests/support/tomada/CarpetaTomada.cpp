@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -10,18 +11,22 @@
 namespace testing_support {
 std::string carpetaTomada;
 std::function<void()> alTomarCarpeta;
+std::string ficheroQueSeAbre;
+std::function<void()> antesDeAbrirFichero;
 }  // namespace testing_support
 
 namespace {
 
-void avisar(std::string_view ruta) {
-    using testing_support::alTomarCarpeta;
+// Runs the action once when the last name of `ruta` is `esperado`.
+void avisar(std::string_view ruta, const std::string& esperado, std::function<void()>& accion) {
     const std::string_view nombre = ruta.substr(ruta.rfind('/') + 1);
-    if (!alTomarCarpeta || nombre != testing_support::carpetaTomada) return;
-    const auto accion = std::move(alTomarCarpeta);
-    alTomarCarpeta = nullptr;
-    accion();
+    if (!accion || nombre != esperado) return;
+    const auto una = std::move(accion);
+    accion = nullptr;
+    una();
 }
+
+void avisar(std::string_view ruta) { avisar(ruta, testing_support::carpetaTomada, testing_support::alTomarCarpeta); }
 
 }  // namespace
 
@@ -38,7 +43,17 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     va_start(argumentos, flags);
     const mode_t modo = va_arg(argumentos, mode_t);
     va_end(argumentos);
+    avisar(path, testing_support::ficheroQueSeAbre, testing_support::antesDeAbrirFichero);
     const int resultado = call(folder, path, flags, modo);
     if (resultado >= 0) avisar(path);
     return resultado;
 }
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    static const auto call = reinterpret_cast<FILE* (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "fopen"));
+    FILE* const resultado = call(path, mode);
+    if (resultado) avisar(path);
+    return resultado;
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) { return fopen(path, mode); }

@@ -1,5 +1,5 @@
 // A FIFO another account of the group puts at the journal of the database a restore replaces
-// never stalls the restore: it ends with its message, and the current data stay.
+// never stalls the restore: it ends with its message naming the FIFO, and the current data stay.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -80,7 +80,8 @@ TEST(RestauracionFifo, AFifoAtTheJournalOfTheDatabaseReplacedEndsTheRestoreWithI
     for (const bool conversor : {false, true}) {
         SCOPED_TRACE(conversor ? "through the version transfer" : "a plain copy");
         const std::size_t antesDeEsta = cuadros->messages().size();
-        cuadros->expectMessage("No se puede abrir el archivo '" + (trabajo / "RERARI06.MDB").string() + "'").anyTimes();
+        // Told as what it is, at its own name.
+        cuadros->expectMessage("Error de acceso a la ruta o al archivo: " + fifo).anyTimes();
         ventanas->restaurar = archivo;
         bool restaurado = true;
         {

@@ -55,29 +55,25 @@ bool conPocosAbiertos(const std::function<bool()>& borrar) {
     return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-// Guards a mend: a tree deeper than the open files allowed is removed, by its path or through
-// the folder held open, and each link in it goes as a link, what it names intact.
+// Guards a mend: a tree deeper than the open files allowed is removed through the folder held
+// open, and each link in it goes as a link, what it names intact.
 TEST(UTL_FIC, RemovesATreeDeeperThanTheOpenFilesAllowedAndItsLinksAsLinks) {
-    for (const bool abierta : {false, true}) {
-        SCOPED_TRACE(abierta ? "through the open folder" : "by path");
-        testing_support::TempDir dir;
-        testing_support::ScopedScriptedDialogs cuadros;
-        const fs::path fuera = dir.path() / "fuera", raiz = dir.path() / "_TmpCs";
-        fs::create_directory(fuera);
-        std::ofstream(fuera / "guardado.txt") << "intacto";
-        arbolProfundo(raiz, fuera);
+    testing_support::TempDir dir;
+    testing_support::ScopedScriptedDialogs cuadros;
+    const fs::path fuera = dir.path() / "fuera", raiz = dir.path() / "_TmpCs";
+    fs::create_directory(fuera);
+    std::ofstream(fuera / "guardado.txt") << "intacto";
+    arbolProfundo(raiz, fuera);
 
-        EXPECT_TRUE(conPocosAbiertos([&] {
-            if (!abierta) return UTL_FIC::booEliminarCarpeta(raiz.string());
-            const os::OpenFolder padre(dir.path());
-            const os::OpenFolder carpeta = padre.openChild("_TmpCs");
-            return UTL_FIC::booEliminarCarpeta(padre, "_TmpCs", carpeta);
-        }));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(raiz)));
-        EXPECT_EQ(fs::directory_iterator(fuera)->path().filename(), "guardado.txt");
-        std::ifstream guardado(fuera / "guardado.txt");
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(guardado), {}), "intacto");
-    }
+    EXPECT_TRUE(conPocosAbiertos([&] {
+        const os::OpenFolder padre(dir.path());
+        const os::OpenFolder carpeta = padre.openChild("_TmpCs");
+        return UTL_FIC::booEliminarCarpeta(padre, "_TmpCs", carpeta);
+    }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(raiz)));
+    EXPECT_EQ(fs::directory_iterator(fuera)->path().filename(), "guardado.txt");
+    std::ifstream guardado(fuera / "guardado.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(guardado), {}), "intacto");
 }
 
 // Guards a mend: the folder held open is emptied whatever its name is now, and a link put at

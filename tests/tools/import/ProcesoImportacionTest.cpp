@@ -2,6 +2,8 @@
 #include "tools/import/ProcesoImportacion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ImportacionPrueba.h"
 #include "platform/os/Paths.h"
@@ -10,12 +12,15 @@
 
 #include <fstream>
 #include <map>
+#include "support/AtOnce.h"
+#include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace importacion_test;
+namespace fs = std::filesystem;
 
 class Importacion : public ::testing::Test {
 protected:
@@ -98,6 +103,31 @@ TEST_F(Importacion, ARecordOfAnEntityWithoutAParentEntityIsRejectedAndEndsTheAna
     EXPECT_EQ(proceso.lngTotalRechazados(), 1);
     EXPECT_EQ(proceso.colDatosImportar().count(), 1);
     EXPECT_NE(log().find("* " + gestor.objGestorMensajes.strMensaje("M_ERROR_ASOCIAR")), std::string::npos);
+}
+
+// Mends: the file to import in a folder others may write is read only where a plain file stands:
+// a link put at its name (to a file of the user's) or a FIFO is refused at once, told with the
+// runtime's text and the path, and nothing of it is read.
+TEST_F(Importacion, ALinkOrAFifoAtTheFileToImportInASharedFolderIsRefusedAndToldWithItsPath) {
+    const fs::path compartida = dir.path() / "oficina", privado = dir.path() / "privado.txt";
+    testing_support::compartirEntreCuentas(compartida);
+    escribir(privado.string(), {registro1("A00000001", "PRIVADO SA")});
+    fs::create_symlink(privado, compartida / "enlace.txt");
+    ASSERT_EQ(::mkfifo((compartida / "fifo.txt").c_str(), 0666), 0);
+    for (const char* nombre : {"enlace.txt", "fifo.txt"}) {
+        SCOPED_TRACE(nombre);
+        const fs::path fichero = compartida / nombre;
+        // In a child that a wait on the FIFO cannot keep.
+        const std::string visto = testing_support::atOnce(1, [&](int) {
+            ::alarm(5);
+            cuadros->expectMessage("").anyTimes();
+            proceso.ProcesarFichero(fichero.string(), "ANSI", 1, avance);
+            std::string cajas = std::to_string(proceso.colDatosImportar().count());
+            for (const auto& caja : cuadros->messages()) cajas += "\n" + caja.title + ": " + caja.prompt;
+            return cajas;
+        })[0];
+        EXPECT_EQ(visto, "0\nProcesar Fichero: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + fichero.string());
+    }
 }
 
 TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHostSet) {

@@ -1,9 +1,12 @@
-// Restores by two accounts of an office in one work folder that their group shares, one after
-// the other, and after one of them was killed while it placed its copy of the data it
-// replaces. The placing rename is interposed: a restore can be made to die right there.
+// Backups and restores by two accounts of an office in one work folder that their group
+// shares, one after the other, after one of them was killed while it placed a file, and while a
+// third account of the group plants names there. The placing rename is interposed: a restore
+// can be made to die right there.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,10 +20,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/os/AsideFile.h"
+#include "platform/vb/Error.h"
+#include "support/ChildProcess.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -47,6 +54,25 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 namespace {
+
+// The engine's own open, with an action run once just before it opens a path under a folder.
+sqlite3_syscall_ptr aperturaDelMotor = nullptr;
+std::string alAbrirBajo;
+std::function<void()> antesDeAbrir;
+
+int abrirTrasLaAccion(const char* ruta, int flags, int modo) {
+    if (antesDeAbrir && std::string_view(ruta).starts_with(alAbrirBajo)) std::exchange(antesDeAbrir, nullptr)();
+    return reinterpret_cast<int (*)(const char*, int, int)>(aperturaDelMotor)(ruta, flags, modo);
+}
+
+// Chains abrirTrasLaAccion in front of the open the database layer gives the engine (installed
+// by the first open of a database, here `base`).
+void encadenarAperturaDelMotor(const fs::path& base) {
+    (void)db::checkDatabase(base.string());
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    aperturaDelMotor = unix->xGetSystemCall(unix, "open");
+    unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(&abrirTrasLaAccion));
+}
 
 using testing_support::CuentaA;
 using testing_support::CuentaB;
@@ -150,30 +176,69 @@ protected:
         g->strClave = "PDA_190_2006";
         g->strCarpetaTrabajo = trabajo.string();
         g->booAgregarFichero("", "RERARI06.MDB");
+        // The tables the main program has a previous version's data brought over by.
+        for (const char* tabla : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "M10T", "MARCAS_IMPORTACION"})
+            g->objConversorBD.booAgregarTabla(tabla, true);
+        g->objConversorBD.booAgregarTabla("T_DESTINOS", false);
+        g->objConversorBD.booAgregarTabla("T_VERSION", false);
         return g;
     }
-    // The restore as `cuenta`, in a child: "hecho", or what went wrong, then each box shown.
+    // The restore of `elegida` as `cuenta`, in a child that no wait keeps (""): "hecho", or what
+    // went wrong, then each box shown. `alTomar` runs once the restore has taken the folder or
+    // opened the file `tomada`.
     std::string restaurarComo(uid_t cuenta, const fs::path& muereEn = {}, std::function<void()> alElegir = {},
-                              std::function<void()> alTomarBak = {}) {
+                              std::function<void()> alTomar = {}, const std::string& tomada = "_bak") {
         return testing_support::comoCuenta(cuenta, [&] {
+            ::alarm(30);
             muereAlColocarEn = muereEn;
             ventanas->alElegirRestaurar = alElegir;
             if (!discoLlenoEn.empty()) setenv(fallo.c_str(), discoLlenoEn.c_str(), 1);
-            testing_support::carpetaTomada = "_bak";
-            testing_support::alTomarCarpeta = alTomarBak;
+            testing_support::carpetaTomada = tomada;
+            testing_support::alTomarCarpeta = alTomar;
             cuadros->expectMessage("").anyTimes();  // every box is told back below
-            ventanas->restaurar = archivo.string();
+            ventanas->restaurar = elegida.string();
             auto g = gestor();
             g->colConsultas = {"RESUMEN_DECLARANTES"};
             bool cancelado = true;
-            std::string visto = g->booRestaurar(cancelado, false) ? (cancelado ? "cancelado" : "hecho") : "fallo";
-            for (const auto& caja : cuadros->messages()) visto += "\n" + caja.title + ": " + caja.prompt;
-            return visto;
+            std::string visto = g->booRestaurar(cancelado, conConversor) ? (cancelado ? "cancelado" : "hecho")
+                                                                          : "fallo";
+            return visto + cajas();
         });
+    }
+    // The backup of the database of `carpeta` into `destino` as `cuenta`, likewise: "hecho" or
+    // "fallo", each box shown, then the cause the save kept.
+    std::string salvarComo(uid_t cuenta, const fs::path& carpeta, const fs::path& destino) {
+        return testing_support::comoCuenta(cuenta, [&] {
+            ::alarm(30);
+            cuadros->expectMessage("").anyTimes();
+            ventanas->guardar = destino.string();
+            auto g = gestor();
+            g->strCarpetaTrabajo = carpeta.string();
+            std::string fichero;
+            bool cancelado = true;
+            const bool hecho = g->booSalvar(fichero, cancelado) && !cancelado;
+            return (hecho ? "hecho" : "fallo") + cajas() + "\ncausa: " + g->strCausaFallo;
+        });
+    }
+    // Each box shown, a line each: its title, then its text.
+    std::string cajas() {
+        std::string vistas;
+        for (const auto& caja : cuadros->messages()) vistas += "\n" + caja.title + ": " + caja.prompt;
+        return vistas;
+    }
+    // Done as the account that plants names in the shared folders.
+    static void comoIntrusa(const std::function<void()>& obra) {
+        ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                              [&] {
+                                                  obra();
+                                                  return std::string("hecho");
+                                              }),
+                  "hecho");
     }
 
     testing_support::TempDir dir, temporales;
     std::string tmpdirAntes;
+    bool conConversor = false;  // the restore puts the data in place through the version transfer
     fs::path discoLlenoEn;  // the writes below it fail as on a full disk
     std::string fallo = "TELVO_DISCO_LLENO";  // or as on a failing device: TELVO_FALLAR_ESCRITURAS
     testing_support::ScopedScriptedDialogs cuadros;
@@ -181,6 +246,7 @@ protected:
     fs::path base = trabajo / "RERARI06.MDB";
     fs::path bak = trabajo / "_bak";
     fs::path archivo = dir.path() / "copia.QVD";
+    fs::path elegida = archivo;  // the archive a restore is given
     std::shared_ptr<copia_test::VentanasPrueba> ventanas = std::make_shared<copia_test::VentanasPrueba>();
 };
 
@@ -280,6 +346,60 @@ TEST_F(RestauracionConIntrusa, TmpCsSwappedForALinkAfterItIsTaken) {
     EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "what was put at the name stays";
 }
 
+// Mends: a group member who exchanges "_TmpCs" for a link to the user's private folder at the
+// moment the engine opens a file there (for the check of the restored database, or for the
+// transfer of a previous version's data), or just as the lock file beside the database there is
+// opened, gets nothing of the private folder read, written or made, and nothing of it into the
+// work folder's database.
+TEST_F(RestauracionConIntrusa, TmpCsExchangedForALinkAtTheEnginesOpenOrAtTheLockFilesOpen) {
+    enum class Momento { AlAbrirElMotor, AlAbrirElCerrojo };
+    struct Caso {
+        const char* nombre;
+        bool conversor;
+        bool trasLaComprobacion;  // armed once the restored database has passed its check
+        Momento momento;
+    };
+    const Caso casos[] = {
+        {"the check of the restored database", false, false, Momento::AlAbrirElMotor},
+        {"the transfer of a previous version's data", true, true, Momento::AlAbrirElMotor},
+        {"the lock file of the transfer", true, true, Momento::AlAbrirElCerrojo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // A previous version's backup: its data come over table by table.
+        db::Database::open(base.string())
+            ->execute(std::string("UPDATE T_VERSION SET NUMERO = ") + (caso.conversor ? "2" : "1"));
+        conConversor = caso.conversor;
+        const Intrusa intrusa([&] {
+            fs::create_directory_symlink(privado, trabajo / "enlace");
+            ::renameat2(AT_FDCWD, (trabajo / "enlace").c_str(), AT_FDCWD, (trabajo / "_TmpCs").c_str(),
+                        RENAME_EXCHANGE);
+        });
+        const auto armar = [&] {
+            if (caso.momento == Momento::AlAbrirElMotor) {
+                antesDeAbrir = [&] { intrusa.actuar(); };
+            } else {
+                testing_support::ficheroQueSeAbre = "RERARI06.MDB.lck";
+                testing_support::antesDeAbrirFichero = [&] { intrusa.actuar(); };
+            }
+        };
+        // In the restore's child, as the archive is chosen: before any open in "_TmpCs".
+        const auto alElegir = [&] {
+            encadenarAperturaDelMotor(base);
+            alAbrirBajo = (fs::canonical(trabajo) / "_TmpCs").string() + "/";
+            if (!caso.trasLaComprobacion) armar();
+        };
+        const std::string visto =
+            restaurarComo(CuentaA, {}, alElegir, caso.trasLaComprobacion ? armar : std::function<void()>());
+        EXPECT_NE(visto, "hecho");
+        comprobar(visto);
+        EXPECT_EQ(nombre(base), "ACTUAL");
+        EXPECT_TRUE(fs::is_symlink(trabajo / "_TmpCs")) << "the exchange was made";
+        fs::remove(trabajo / "_TmpCs");
+        fs::remove_all(trabajo / "enlace");
+    }
+}
+
 // Mends: another account's "_TmpCs", into which it puts a link at the database's name once the
 // restore has emptied it: the link is replaced, never followed, and what it names never
 // reaches "_bak".
@@ -312,6 +432,30 @@ TEST_F(RestauracionConIntrusa, BakSwappedForALinkAfterItIsTaken) {
     EXPECT_EQ(nombre(trabajo / "apartada" / "RERARI061.BAK"), "ACTUAL");
 }
 
+// Mends: what restores killed while they unpacked left in "_TmpCs" goes when the next one
+// starts, save an aside file a live run still holds there.
+TEST_F(RestauracionCompartida, WhatRestoresKilledWhileTheyUnpackedLeftInTmpCsGoesAtTheNextStart) {
+    const fs::path tmpcs = trabajo / "_TmpCs";
+    EXPECT_EQ(restaurarComo(CuentaA, tmpcs), "") << "not killed";
+    // Two more restores' aside databases, as killed ones leave them.
+    for (int vez = 0; vez < 2; ++vez)
+        testing_support::killedWhile([&] { new os::AsideFile(tmpcs / "RERARI06.MDB"); });
+    std::set<std::string> dejados;
+    for (const std::string& n : namesIn(tmpcs))
+        if (n.rfind(".RERARI06.MDB.", 0) == 0) dejados.insert(n);
+    EXPECT_EQ(dejados.size(), 3u) << "each killed restore's aside database";
+    const os::AsideFile vivo(tmpcs / "RERARI06.MDB");  // a run that still unpacks
+    const fs::path vistos = temporales.path() / "vistos";
+    EXPECT_EQ(restaurarComo(CuentaB, {},
+                            [&] {
+                                std::ofstream salida(vistos);
+                                for (const std::string& n : namesIn(tmpcs)) salida << n << "\n";
+                            }),
+              "hecho");
+    EXPECT_EQ(leer(vistos), vivo.path().filename().string() + "\n");
+    EXPECT_EQ(nombre(base), "COPIADO");
+}
+
 // Mends: a restore that meets a full disk says so, naming the full folder under its fixed
 // text, fails, and leaves the current database whole and in place; a failing device is still
 // told as one.
@@ -336,6 +480,111 @@ TEST_F(RestauracionCompartida, AFullDiskIsToldWithItsFolderAndTheCurrentDatabase
         EXPECT_FALSE(db::checkDatabase(base)) << "the current database whole";
         EXPECT_EQ(nombre(base), "ACTUAL");
     }
+}
+
+// Mends: the backup reads the database through one descriptor of a plain file: a link another
+// account put at its name (to the user's private database) or a FIFO there ends the backup at
+// once with the compression box naming the file and its cause, and the archive it would
+// replace stays byte for byte.
+TEST_F(RestauracionConIntrusa, ABackupOfALinkOrAFifoAtTheDatabasesNameEndsAtOnceAndKeepsThePreviousArchive) {
+    const fs::path copia = trabajo / "Copia.QVD";
+    ASSERT_EQ(salvarComo(CuentaA, trabajo, copia), "hecho\ncausa: ");
+    const std::string antes = leer(copia);
+    struct Plantada {
+        const char* que;
+        std::function<void()> poner;
+    };
+    const Plantada plantadas[] = {
+        {"a link to the private database",
+         [&] {
+             fs::rename(base, trabajo / "apartada.MDB");
+             fs::create_symlink(privado / "RERARI06.MDB", base);
+         }},
+        {"a FIFO",
+         [&] {
+             fs::remove(base);
+             ::mkfifo(base.c_str(), 0666);
+             ::chmod(base.c_str(), 0666);
+         }},
+    };
+    const std::string causa = vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + base.string();
+    for (const Plantada& p : plantadas) {
+        SCOPED_TRACE(p.que);
+        comoIntrusa(p.poner);
+        const auto nombres = namesIn(trabajo);
+        const std::string visto = salvarComo(CuentaA, trabajo, copia);
+        EXPECT_EQ(visto, "fallo\nAdministración Tributaria: El Fichero ya existe ¿Desea sobreescribirlo?"
+                         "\nQVD: No se ha podido comprimir el fichero\r\n" + causa + "\ncausa: " + causa);
+        EXPECT_EQ(leer(copia), antes);
+        EXPECT_EQ(namesIn(trabajo), nombres) << "nothing written beside the archive";
+        comprobar(visto);
+    }
+}
+
+// Mends: the archive a restore is given is opened once, and only where a plain file stands: a
+// link another account put at its name in a folder of the office (to a private backup of the
+// user's) or a FIFO there is refused at once in the restore's box with the path, and the work
+// folder stays as it was.
+TEST_F(RestauracionConIntrusa, ALinkOrAFifoAtTheChosenArchivesNameIsRefusedAndTheWorkFolderStays) {
+    const fs::path oficina = dir.path() / "oficina";
+    testing_support::compartirEntreCuentas(oficina);
+    ASSERT_EQ(salvarComo(CuentaA, privado, privado / "Privada.QVD"), "hecho\ncausa: ");
+    antes = contenido(privado);
+    elegida = oficina / "Copia.QVD";
+    const auto trabajoAntes = contenido(trabajo);
+    comoIntrusa([&] { fs::create_symlink(privado / "Privada.QVD", elegida); });
+    for (const char* que : {"a link to a private backup", "a FIFO"}) {
+        SCOPED_TRACE(que);
+        const std::string visto = restaurarComo(CuentaA);
+        EXPECT_EQ(visto, "fallo\nRestaurar copia de seguridad: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " +
+                             elegida.string());
+        EXPECT_EQ(contenido(trabajo), trabajoAntes);
+        comprobar(visto);
+        comoIntrusa([&] {
+            fs::remove(elegida);
+            ::mkfifo(elegida.c_str(), 0666);
+            ::chmod(elegida.c_str(), 0666);
+        });
+    }
+}
+
+// Mends: the archive replaced by another at its name once the restore has opened it gives its
+// members from the file whose headers were read.
+TEST_F(RestauracionConIntrusa, AnArchiveReplacedOnceOpenedIsRestoredFromTheFileItOpened) {
+    const fs::path oficina = dir.path() / "oficina";
+    testing_support::compartirEntreCuentas(oficina);
+    elegida = oficina / "Copia.QVD";
+    fs::copy_file(archivo, elegida);
+    poner(base, "OTRA");
+    ventanas->guardar = (oficina / "Otra.QVD").string();
+    std::string fichero;
+    bool cancelado = true;
+    ASSERT_TRUE(gestor()->booSalvar(fichero, cancelado));
+    poner(base, "ACTUAL");
+    const Intrusa intrusa([&] { fs::rename(oficina / "Otra.QVD", elegida); });
+    const std::string visto = restaurarComo(CuentaA, {}, {}, [&] { intrusa.actuar(); }, "Copia.QVD");
+    EXPECT_EQ(visto, "hecho");
+    EXPECT_EQ(nombre(base), "COPIADO");
+    EXPECT_FALSE(fs::exists(oficina / "Otra.QVD")) << "the archive was not replaced while the restore read it";
+}
+
+// Guards what the mends keep: in a folder of the account's own, a link of its own at the database
+// is backed up, and one at the archive it chooses is restored, as before.
+TEST_F(RestauracionCompartida, TheAccountsOwnLinksInAFolderOfItsOwnAreFollowed) {
+    const fs::path mio = dir.path() / "mio";
+    fs::create_directories(mio / "datos");
+    fs::copy_file(base, mio / "datos" / "RERARI06.MDB");
+    fs::create_symlink(mio / "datos" / "RERARI06.MDB", mio / "RERARI06.MDB");
+    fs::create_symlink(archivo, mio / "Enlace.QVD");
+    for (const fs::path& f : {mio, mio / "datos", mio / "datos" / "RERARI06.MDB"}) ::chown(f.c_str(), CuentaA, CuentaA);
+    ::lchown((mio / "RERARI06.MDB").c_str(), CuentaA, CuentaA);
+    ::lchown((mio / "Enlace.QVD").c_str(), CuentaA, CuentaA);
+    ::chmod(mio.c_str(), 0700);
+
+    EXPECT_EQ(salvarComo(CuentaA, mio, mio / "Copia.QVD"), "hecho\ncausa: ");
+    elegida = mio / "Enlace.QVD";
+    EXPECT_EQ(restaurarComo(CuentaA), "hecho");
+    EXPECT_EQ(nombre(base), "COPIADO");
 }
 
 }  // namespace
