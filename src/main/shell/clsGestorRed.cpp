@@ -232,7 +232,7 @@ bool clsGestorRed::booBloquear(const std::string& p_strObjeto, const std::string
         }
         if (!titular) return false;
         if (normalizar(*titular) == normalizar(usuario_)) return recordar();
-        if (booEnEjecucion(*titular)) return false;
+        if (booEnEjecucion(*titular) || noEscrito_) return false;
         return booInsertar(objeto, valor) && recordar();
     } catch (...) {
         return false;
@@ -244,8 +244,14 @@ bool clsGestorRed::booEnEjecucion(const std::string& p_strUsuario) {
     // an empty text...) runs no marker, and nothing is removed or opened for it.
     if (esNombreMarcador(p_strUsuario) && (!usuarios_ || !os::removeIfNotHeld(*usuarios_, p_strUsuario))) return true;
     // Its rows alone, an empty holder's too (BorrarBloqueosUsuario would take an empty name for
-    // every row).
-    ejecutarSinFallo(base_.get(), "DELETE FROM BLOQUEOS WHERE USUARIO = [USU]", {{"USU", vb::Variant(p_strUsuario)}});
+    // every row). Rows that cannot be removed keep its locks: told as the failed write they are.
+    const std::string sql = "DELETE FROM BLOQUEOS WHERE USUARIO = [USU]";
+    try {
+        if (base_) base_->execute(sql, {{"USU", vb::Variant(p_strUsuario)}});
+    } catch (const vb::Error& e) {
+        noEscrito_ = true;
+        clsSGBD::MostrarErrorGrabacion(e.description(), sql);
+    }
     return false;
 }
 

@@ -48,8 +48,9 @@ public:
     // answers false. The locks this workstation held are taken again either way.
     bool booConectarAccesoExclusivo();
     bool booBloquear(const std::string& p_strObjeto, const std::string& p_strValor);
-    // The last lock was refused because its row could not be written, which has been told
-    // with the engine's failure; any other refusal is a running workstation's lock.
+    // The last lock was refused because its row, or the removal of a gone workstation's row,
+    // could not be written, which has been told with the engine's failure; any other refusal is
+    // a running workstation's lock.
     bool booBloqueoNoEscrito() const { return noEscrito_; }
     void Desbloquear(const std::string& p_strObjeto, const std::string& p_strValor);
 

@@ -76,6 +76,29 @@ TEST_F(BloqueosDiscoLleno, ALockRowThatCannotBeWrittenIsToldAsTheFullDiskAndOpen
     EXPECT_EQ(bloqueos(), 1);
 }
 
+// A workstation that ended without releasing its lock left its row; taking that lock over
+// needs a write too, and a full disk there is told as such, not as the gone workstation's lock.
+TEST_F(BloqueosDiscoLleno, ALockLeftByAWorkstationThatIsGoneIsNotToldAsAnothersWhenItCannotBeTakenOver) {
+    {
+        auto red = db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared);
+        red->execute("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES ('RETENEDOR', 'A48000001', "
+                     "'Usuario_0009.TXT')");
+    }
+    ventana().Ejecutar("MnuRet", 1);
+    {
+        const CarpetaLlena llena(carpeta.carpeta());
+        cuadros->expectMessage("Disco lleno: " + carpeta.carpeta() + "\r\n\r\nDELETE FROM BLOQUEOS")
+            .titled("Error de grabación en Base de Datos ");
+        perceptores();
+        EXPECT_EQ(ventanas(), 1) << "no recipient list";
+    }
+    for (const auto& caja : cuadros->messages()) EXPECT_EQ(caja.prompt.find("otro puesto"), std::string::npos);
+    // With room the gone workstation's lock is taken over.
+    perceptores();
+    EXPECT_NE(hija<F_PERCEPTOR_LISTA>(), nullptr);
+    EXPECT_EQ(bloqueos(), 1);
+}
+
 TEST_F(BloqueosDiscoLleno, AnotherRunningWorkstationsLockIsStillToldAsSuch) {
     {
         auto red = db::Database::open(carpeta.ruta("TELVON06.MDB"), db::OpenMode::Shared);
