@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "../shell/CarpetaPrograma.h"
-#include "PantallaX.h"
+#include "support/qt/PantallaX.h"
 #include "documents/screens/F_CABECERA.h"
 #include "documents/screens/F_CARTA.h"
 #include "documents/screens/F_PERSONAS.h"
@@ -47,7 +47,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ventanas_test;
+using testing_support::clic;
+using testing_support::hex;
+using testing_support::PantallaX;
+using testing_support::VentanaX;
 using testing_support::pulsar;
 
 std::string texto(const QRect& r) {

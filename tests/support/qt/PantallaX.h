@@ -11,7 +11,7 @@
 
 struct xcb_connection_t;
 
-namespace ventanas_test {
+namespace testing_support {
 
 using VentanaX = std::uint32_t;
 
@@ -52,4 +52,4 @@ void clic(QPoint punto);
 
 std::string hex(VentanaX ventana);
 
-}  // namespace ventanas_test
+}  // namespace testing_support
