@@ -464,10 +464,6 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
     const auto lejos = [](const QRect& a, const QRect& b) {
         return std::max(std::abs(a.center().x() - b.center().x()), std::abs(a.center().y() - b.center().y()));
     };
-    const auto texto = [](const QRect& r) {
-        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-               std::to_string(r.height());
-    };
     for (const std::string idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         clsRequerimiento carta;
@@ -486,7 +482,7 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
         ASSERT_TRUE(testing_support::processEventsUntil(
             [&] { return ventana.isActiveWindow() && (marco(ventana).topLeft() - sitio).manhattanLength() <= 2; },
             15000))
-            << texto(marco(ventana));
+            << testing_support::texto(marco(ventana));
 
         auto opciones = testing_support::NextModalWindow::act([&](QWidget& w) {
             auto& f = dynamic_cast<F_IMPRESORA&>(w);
@@ -495,7 +491,8 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
                 [&] { return enmarcada(f) && lejos(marco(f), marco(ventana)) <= 2; }, 15000);
             testing_support::processEvents(100);
             EXPECT_LE(lejos(marco(f), marco(ventana)), 2)
-                << "the options' frame " << texto(marco(f)) << ", the letter's " << texto(marco(ventana));
+                << "the options' frame " << testing_support::texto(marco(f)) << ", the letter's "
+                << testing_support::texto(marco(ventana));
 
             // The whole date in the field's room.
             QLineEdit& fecha = *f.txtFecha();

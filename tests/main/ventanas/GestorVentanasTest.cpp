@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,15 +48,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::clic;
 using testing_support::hex;
+using testing_support::texto;
 using testing_support::PantallaX;
 using testing_support::VentanaX;
 using testing_support::pulsar;
-
-std::string texto(const QRect& r) {
-    std::ostringstream s;
-    s << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
-    return s.str();
-}
 
 // How far a frame is from the place centred on `sobre`, kept inside `area` where it fits.
 int distancia(const QRect& marco, const QRect& sobre, const QRect& area) {

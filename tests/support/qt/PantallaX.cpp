@@ -134,4 +134,10 @@ std::string hex(VentanaX ventana) {
     return s.str();
 }
 
+std::string texto(const QRect& marco) {
+    std::ostringstream s;
+    s << marco.width() << "x" << marco.height() << "+" << marco.x() << "+" << marco.y();
+    return s.str();
+}
+
 }  // namespace testing_support

@@ -51,5 +51,7 @@ private:
 void clic(QPoint punto);
 
 std::string hex(VentanaX ventana);
+// A frame as the X tools write it: "345x209+812+90".
+std::string texto(const QRect& marco);
 
 }  // namespace testing_support
