@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "documents/model/F_IMPRESORA.h"
@@ -35,6 +37,7 @@
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/qt/NextModalWindow.h"
+#include "support/qt/PantallaX.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
 #include "support/qt/TeclasAcceso.h"
@@ -445,12 +448,18 @@ TEST_F(VentanasCartas, TabGoesThroughThePersonsRowByRowAndLeavingAPostalCodeShow
 
 // The print options a letter window asks for open centred on it, wherever the user left it, and
 // show a whole date in either language. Under tests/support/xvfb-openbox-run the window manager
-// frames both windows, and the screen is kept as a picture in build/pictures/documents/.
+// frames both windows, whose frames are read from the X server (the widget's own frame is
+// only what Qt heard at its last move, which may be from before the frame was given), and the
+// screen is kept as a picture in build/pictures/documents/.
 TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWholeDate) {
     setenv("TELVO_WINDIR", carpeta.path().c_str(), 1);
-    const bool real = QGuiApplication::platformName() == "xcb";
-    const auto enmarcada = [real](const QWidget& w) {
-        return w.isVisible() && (!real || (w.windowHandle() && !w.windowHandle()->frameMargins().isNull()));
+    std::optional<testing_support::PantallaX> x;
+    if (QGuiApplication::platformName() == "xcb") x.emplace();
+    const auto enmarcada = [&x](const QWidget& w) {
+        return w.isVisible() && (!x || x->enmarcada(static_cast<testing_support::VentanaX>(w.winId())));
+    };
+    const auto marco = [&x](const QWidget& w) {
+        return x ? x->marco(static_cast<testing_support::VentanaX>(w.winId())) : w.frameGeometry();
     };
     const auto lejos = [](const QRect& a, const QRect& b) {
         return std::max(std::abs(a.center().x() - b.center().x()), std::abs(a.center().y() - b.center().y()));
@@ -467,25 +476,23 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
         testing_support::processEvents(100);
         // Left by the user near the top right, well away from the screen's centre and corner.
         const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint sitio(pantalla.right() - ventana.frameGeometry().width() - 120, pantalla.top() + 90);
+        const QPoint sitio(pantalla.right() - marco(ventana).width() - 120, pantalla.top() + 90);
         ventana.move(sitio);
         ventana.activateWindow();
         ASSERT_TRUE(testing_support::processEventsUntil(
-            [&] { return ventana.isActiveWindow() && (ventana.frameGeometry().topLeft() - sitio).manhattanLength() <= 2; },
+            [&] { return ventana.isActiveWindow() && (marco(ventana).topLeft() - sitio).manhattanLength() <= 2; },
             15000))
-            << ventana.frameGeometry().x() << "," << ventana.frameGeometry().y();
+            << testing_support::texto(marco(ventana));
 
         auto opciones = testing_support::NextModalWindow::act([&](QWidget& w) {
             auto& f = dynamic_cast<F_IMPRESORA&>(w);
             // Framed and placed again by then; a loaded machine may take its time.
             testing_support::processEventsUntil(
-                [&] { return enmarcada(f) && lejos(f.frameGeometry(), ventana.frameGeometry()) <= 2; }, 15000);
+                [&] { return enmarcada(f) && lejos(marco(f), marco(ventana)) <= 2; }, 15000);
             testing_support::processEvents(100);
-            EXPECT_LE(lejos(f.frameGeometry(), ventana.frameGeometry()), 2)
-                << "the options' frame " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
-                << f.frameGeometry().width() << "x" << f.frameGeometry().height() << ", the letter's "
-                << ventana.frameGeometry().x() << "," << ventana.frameGeometry().y() << " "
-                << ventana.frameGeometry().width() << "x" << ventana.frameGeometry().height();
+            EXPECT_LE(lejos(marco(f), marco(ventana)), 2)
+                << "the options' frame " << testing_support::texto(marco(f)) << ", the letter's "
+                << testing_support::texto(marco(ventana));
 
             // The whole date in the field's room.
             QLineEdit& fecha = *f.txtFecha();
@@ -499,7 +506,7 @@ TEST_F(VentanasCartas, ThePrintOptionsOpenCentredOnTheirLetterWindowWithTheWhole
                 EXPECT_EQ(testing_support::controlesQueSeSolapan(*padre).join("\n").toStdString(), "");
             fecha.setCursorPosition(fecha.text().size());  // the caret at its end, as after typing
             testing_support::processEvents(100);
-            if (real)
+            if (x)
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
                     QString::fromStdString(imagen("F_IMPRESORA-F_REQUER_" + idioma + ".png")));
             f.cmdCancelar()->click();

@@ -25,12 +25,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../shell/CarpetaPrograma.h"
-#include "PantallaX.h"
+#include "support/qt/PantallaX.h"
 #include "documents/screens/F_CABECERA.h"
 #include "documents/screens/F_CARTA.h"
 #include "documents/screens/F_PERSONAS.h"
@@ -47,14 +46,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ventanas_test;
+using testing_support::clic;
+using testing_support::hex;
+using testing_support::texto;
+using testing_support::PantallaX;
+using testing_support::VentanaX;
 using testing_support::pulsar;
-
-std::string texto(const QRect& r) {
-    std::ostringstream s;
-    s << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
-    return s.str();
-}
 
 // How far a frame is from the place centred on `sobre`, kept inside `area` where it fits.
 int distancia(const QRect& marco, const QRect& sobre, const QRect& area) {

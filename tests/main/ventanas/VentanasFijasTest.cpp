@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "PantallaX.h"
+#include "support/qt/PantallaX.h"
 #include "main/shell/F_BUSCAR_BD.h"
 #include "main/shell/F_CONVER.h"
 #include "main/shell/F_RD190.h"
@@ -27,7 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ventanas_test;
+using testing_support::PantallaX;
+using testing_support::VentanaX;
 
 class VentanasFijas : public ::testing::Test {
 protected:

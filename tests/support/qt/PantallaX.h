@@ -11,7 +11,7 @@
 
 struct xcb_connection_t;
 
-namespace ventanas_test {
+namespace testing_support {
 
 using VentanaX = std::uint32_t;
 
@@ -51,5 +51,7 @@ private:
 void clic(QPoint punto);
 
 std::string hex(VentanaX ventana);
+// A frame as the X tools write it: "345x209+812+90".
+std::string texto(const QRect& marco);
 
-}  // namespace ventanas_test
+}  // namespace testing_support

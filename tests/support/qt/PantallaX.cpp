@@ -1,4 +1,4 @@
-#include "PantallaX.h"
+#include "support/qt/PantallaX.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-namespace ventanas_test {
+namespace testing_support {
 
 namespace {
 
@@ -134,4 +134,10 @@ std::string hex(VentanaX ventana) {
     return s.str();
 }
 
-}  // namespace ventanas_test
+std::string texto(const QRect& marco) {
+    std::ostringstream s;
+    s << marco.width() << "x" << marco.height() << "+" << marco.x() << "+" << marco.y();
+    return s.str();
+}
+
+}  // namespace testing_support
