@@ -23,18 +23,31 @@ double contraste(QColor a, QColor b) {
 
 TextoSobreFondo textoSobreFondo(const QImage& imagen, const QRect& zona) {
     const QRect dentro = zona.intersected(imagen.rect());
-    QHash<QRgb, int> veces;
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
-        for (int x = dentro.left(); x <= dentro.right(); ++x) ++veces[imagen.pixel(x, y) | 0xFF000000u];
+    // The commonest colour of some pixels; of colours seen as often, the lowest, so that the
+    // answer does not depend on the order of a hash.
+    const auto comun = [](const QHash<QRgb, int>& veces) {
+        QRgb elegido = 0;
+        int masVeces = 0;
+        for (auto c = veces.cbegin(); c != veces.cend(); ++c)
+            if (c.value() > masVeces || (c.value() == masVeces && c.key() < elegido)) {
+                masVeces = c.value();
+                elegido = c.key();
+            }
+        return QColor::fromRgb(elegido);
+    };
     TextoSobreFondo resultado;
-    int masVeces = 0;
-    for (auto c = veces.cbegin(); c != veces.cend(); ++c)
-        if (c.value() > masVeces) {
-            masVeces = c.value();
-            resultado.fondo = QColor::fromRgb(c.key());
+    QHash<QRgb, int> todas;
+    // A selection may be drawn as a gradient: each pixel is measured against its own line.
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        QHash<QRgb, int> linea;
+        for (int x = dentro.left(); x <= dentro.right(); ++x) ++linea[imagen.pixel(x, y) | 0xFF000000u];
+        const QColor fondo = comun(linea);
+        for (auto c = linea.cbegin(); c != linea.cend(); ++c) {
+            resultado.contraste = std::max(resultado.contraste, contraste(QColor::fromRgb(c.key()), fondo));
+            todas[c.key()] += c.value();
         }
-    for (auto c = veces.cbegin(); c != veces.cend(); ++c)
-        resultado.contraste = std::max(resultado.contraste, contraste(QColor::fromRgb(c.key()), resultado.fondo));
+    }
+    resultado.fondo = comun(todas);
     return resultado;
 }
 

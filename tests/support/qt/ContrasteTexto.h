@@ -10,8 +10,9 @@ namespace testing_support {
 // the accessibility guidelines for the web reckon it.
 double contraste(QColor a, QColor b);
 
-// The background of `zona` (its commonest colour) and the contrast with it of the drawn pixel
-// that stands out most: the core of the text's strokes.
+// The background of `zona` (its commonest colour) and the contrast of the drawn pixel that
+// stands out most from the background of its own line (a selection may be a gradient): the
+// core of the text's strokes.
 struct TextoSobreFondo {
     QColor fondo;
     double contraste = 1;
