@@ -1,5 +1,6 @@
 // What the diskette writer tells when the drive fails as it opens the volume: the file opens in
-// the drive's folder are interposed to fail with the errno of each case.
+// the drive's folder (by its path or through the folder held open) are interposed to fail with
+// the errno of each case.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,8 +28,14 @@ namespace fs = std::filesystem;
 fs::path drive;
 int driveError = 0;
 
+// Whether the file is in the drive's folder, reached by its path or through the folder held open.
+bool inDrive(const char* path) {
+    std::error_code error;
+    return !drive.empty() && fs::canonical(fs::path(path).parent_path(), error) == fs::canonical(drive, error);
+}
+
 int interposedOpen(const char* name, const char* path, int flags, mode_t mode) {
-    if (driveError != 0 && !drive.empty() && fs::path(path).parent_path() == drive) {
+    if (driveError != 0 && inDrive(path)) {
         errno = driveError;
         return -1;
     }
