@@ -72,18 +72,18 @@ bool quitarVolumenAnterior(const std::string& origen, const os::OpenFolder& carp
     return necesarios <= libres && ::unlinkat(carpeta.descriptor(), nombre.c_str(), 0) == 0;
 }
 
-// Written aside in the drive's folder and renamed over the volume once whole: a link at its
-// name is replaced, never written through, and a failed or killed copy leaves the previous
-// volume as it was. A disk without room for the volume beside a previous file of its name (a
-// disk of an earlier run) has that file removed and the volume written once more, when the
-// volume fits once it is gone; a failure then leaves none. The volume is the user's alone (open
-// to the group of a drive folder the office shares). What killed copies left beside it goes
-// first. The drive's folder, which may lie inside one other accounts can write, is opened once
-// for the copy and every step is done in it; a disk changed for a retry is opened anew. Gives
-// back where the volume was written.
-std::string copiar(const std::string& origen, const std::string& unidad, const std::string& nombre) {
+// The volume `nombre` written aside in the drive's folder `carpetaUnidad` and renamed over the
+// volume once whole: a link at its name is replaced, never written through, and a failed or
+// killed copy leaves the previous volume as it was. A disk without room for the volume beside a
+// previous file of its name (a disk of an earlier run) has that file removed and the volume
+// written once more, when the volume fits once it is gone; a failure then leaves none. The
+// volume is the user's alone (open to the group of a drive folder the office shares). What
+// killed copies left beside it goes first. The drive's folder, which may lie inside one other
+// accounts can write, is opened once for the copy and every step is done in it; a disk changed
+// for a retry is opened anew. Gives back where the volume was written.
+std::string copiar(const std::string& origen, const std::string& carpetaUnidad, const std::string& nombre) {
     try {
-        const os::OpenFolder carpeta = os::OpenFolder::named(os::nativePath(unidad));
+        const os::OpenFolder carpeta = os::OpenFolder::named(os::nativePath(carpetaUnidad));
         os::removeLeftAsideFiles(carpeta.handlePathOf(nombre));
         try {
             escribirAparte(origen, carpeta, nombre);
@@ -92,7 +92,7 @@ std::string copiar(const std::string& origen, const std::string& unidad, const s
             if (!sinSitio || !quitarVolumenAnterior(origen, carpeta, nombre)) throw;
             escribirAparte(origen, carpeta, nombre);
         }
-        return carpeta.reachedByPath() ? os::joinPath(unidad, nombre) : carpeta.realPathOf(nombre).string();
+        return carpeta.reachedByPath() ? os::joinPath(carpetaUnidad, nombre) : carpeta.realPathOf(nombre).string();
     } catch (const os::SystemFailure& e) {
         if (noPreparado(e.errnoValue())) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
         throw;

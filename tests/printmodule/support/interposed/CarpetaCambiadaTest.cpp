@@ -12,16 +12,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/db/Database.h"
-#include "platform/os/Paths.h"
+#include "DisqueteDePrueba.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Error.h"
-#include "printmodule/support/clsFicherosSalida.h"
-#include "printmodule/support/clsGestorMensajes.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
-#include "support/TablaPrueba.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/tomada/CarpetaTomada.h"
@@ -55,13 +51,6 @@ protected:
         for (const auto& entrada : fs::directory_iterator(privada)) ::chown(entrada.path().c_str(), CuentaA, CuentaA);
         ::chown(privada.c_str(), CuentaA, CuentaA);
         ::chmod(privada.c_str(), 0700);
-        auto base = db::Database::create(dir.file("cat.db"));
-        fixture::crearTabla(*base, "MI_MENSAJES", {"CODIGO", "TIPO", "DES_CAS", "DES_EUS"},
-                            {{"300", "MEN", "Generando disquete", "Disketea sortzen"},
-                             {"305", "MEN", "Disco lleno", "Disko betea"},
-                             {"306", "MEN", "Disco no preparado", "Diskoa ez dago prest"},
-                             {"307", "MEN", "No se encuentra la ruta", "Ez da bidea aurkitu"}});
-        ASSERT_TRUE(mensajes.booCargarMensajes(*base, "MI_MENSAJES"));
     }
     void TearDown() override { tmpdirAntes.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", tmpdirAntes.c_str(), 1); }
 
@@ -76,7 +65,7 @@ protected:
     std::string tmpdirAntes;
     fs::path oficina = dir.path() / "Oficina", privada = dir.path() / "Privada";
     testing_support::ScopedScriptedDialogs cuadros;
-    mi::clsGestorMensajes mensajes;
+    testing_support::DisqueteDePrueba disquete;
 };
 
 TEST_F(CarpetaCambiada, AFolderSwappedForALinkAsTheModuleWritesLeavesTheUsersPrivateFolderAsItWas) {
@@ -96,15 +85,7 @@ TEST_F(CarpetaCambiada, AFolderSwappedForALinkAsTheModuleWritesLeavesTheUsersPri
          }},
         {"Disquete", ".RT2006.1.tmp", "RT2006",
          [&](const fs::path& carpeta, const testing_support::TempDir& temporales) {
-             mi::clsFicherosSalida ficheros;
-             ficheros.m_GestorMensajes = &mensajes;
-             ficheros.strFicheroDisco = temporales.file("disco.tmp");
-             ficheros.strFicheroSalida = "RT2006";
-             ficheros.strIdioma = "C";
-             {
-                 std::ofstream disco(ficheros.strFicheroDisco, std::ios::binary);
-                 for (int i = 0; i < 10; ++i) disco << std::string(250, 'x') << "\r\n";
-             }
+             mi::clsFicherosSalida ficheros = disquete.ficheros(temporales.file("disco.tmp"));
              std::int16_t discos = 0;
              if (!ficheros.booMostrar(discos, carpeta.string())) return std::string("fallo");
              return ficheros.colFicherosGrabados.size() == 1 ? ficheros.colFicherosGrabados.front() : std::string("?");
