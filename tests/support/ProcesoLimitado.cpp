@@ -1,6 +1,7 @@
 #include "support/ProcesoLimitado.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -157,6 +158,36 @@ pid_t lanzarComoCuenta(const Cuenta& cuenta, const std::vector<std::string>& arg
     hacerseCuenta(cuenta);
     ::execve(argumentos[0], argumentos.data(), variables.data());
     ::_exit(127);
+}
+
+Intrusa::Intrusa(const std::function<void()>& obra) {
+    if (::pipe(orden_) != 0 || ::pipe(hecho_) != 0) ADD_FAILURE() << "no pipes";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(orden_[1]);
+        ::close(hecho_[0]);
+        hacerseCuenta(CuentaIntrusa);
+        char c;
+        if (::read(orden_[0], &c, 1) == 1) {
+            obra();
+            (void)!::write(hecho_[1], "x", 1);
+        }
+        ::_exit(0);
+    }
+    ::close(orden_[0]);
+    ::close(hecho_[1]);
+}
+
+Intrusa::~Intrusa() {
+    ::close(orden_[1]);
+    ::close(hecho_[0]);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+}
+
+void Intrusa::actuar() const {
+    (void)!::write(orden_[1], "x", 1);
+    char c;
+    (void)!::read(hecho_[0], &c, 1);
 }
 
 }  // namespace testing_support

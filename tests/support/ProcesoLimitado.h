@@ -60,4 +60,22 @@ pid_t lanzarComoCuenta(uid_t cuenta, const std::vector<std::string>& argv, const
 pid_t lanzarComoCuenta(const Cuenta& cuenta, const std::vector<std::string>& argv,
                        const std::vector<std::string>& entorno, const std::string& error);
 
+// The third account of the group (CuentaIntrusa), in a child of its own forked before the test's
+// own children switch accounts, which does its work when the code under test reaches a chosen
+// point (actuar(), called there, from any process of the test) and says when it is done.
+class Intrusa {
+public:
+    explicit Intrusa(const std::function<void()>& obra);
+    ~Intrusa();
+    Intrusa(const Intrusa&) = delete;
+    Intrusa& operator=(const Intrusa&) = delete;
+
+    // Once: wakes the account and waits until it has done its work (or ended).
+    void actuar() const;
+
+private:
+    int orden_[2] = {-1, -1}, hecho_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os/HeldFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
@@ -38,26 +39,27 @@ bool sameFile(int fd, const fs::path& path) {
 }
 
 // The target's folder as a message names it; one reached through a folder held open
-// (/proc/self/fd/<n>) as the system names that folder now.
-fs::path shownFolderOf(const fs::path& target) {
+// (/proc/self/fd/<n>) as the system names that folder now or, where it no longer can (the folder
+// was removed), as `heldAs` names it.
+fs::path shownFolderOf(const fs::path& target, const fs::path& heldAs) {
     const fs::path folder = folderOf(target);
     if (!folder.string().starts_with("/proc/self/fd/")) return folder;
     std::error_code error;
     const fs::path real = fs::canonical(folder, error);
-    return error ? folder : real;
+    return !error ? real : heldAs.empty() ? folder : heldAs;
 }
 
 // The runtime's error for a failed write, sync or rename of `target`'s file, followed by the
 // folder to free or to mend ("Disco lleno: /tmp/x").
-[[noreturn]] void raiseAt(int errnoValue, const fs::path& target, bool pathIsFolder = false) {
-    raiseSystemErrorAt(errnoValue, shownFolderOf(target), pathIsFolder);
+[[noreturn]] void raiseAt(int errnoValue, const fs::path& target, const fs::path& heldAs, bool pathIsFolder = false) {
+    raiseSystemErrorAt(errnoValue, shownFolderOf(target, heldAs), pathIsFolder);
 }
 
-void writeAll(int fd, std::string_view bytes, const fs::path& target) {
+void writeAll(int fd, std::string_view bytes, const fs::path& target, const fs::path& heldAs) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) raiseAt(written < 0 ? errno : ENOSPC, target);
+        if (written <= 0) raiseAt(written < 0 ? errno : ENOSPC, target, heldAs);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -71,7 +73,11 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
+AsideFile::AsideFile(const OpenFolder& folder, std::string_view name, Access access)
+    : AsideFile(folder.handlePathOf(name), access, folder.path()) {}
+
+AsideFile::AsideFile(const fs::path& target, Access access, const fs::path& heldAs)
+    : target_(target), heldAs_(heldAs) {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     const fs::path folder = folderOf(target);
     // A plain file of ours replaced gives its mode, exactly; a link, or a file another account
@@ -85,7 +91,7 @@ AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
         const int fd =
             ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
-            if (errno != EEXIST) raiseAt(errno, target, true);
+            if (errno != EEXIST) raiseAt(errno, target, heldAs_, true);
             continue;
         }
         // Held from the start; a cleaner that took the file between its creation and the lock
@@ -98,12 +104,12 @@ AsideFile::AsideFile(const fs::path& target, Access access) : target_(target) {
             const int chmodError = errno;
             ::close(fd);
             ::unlink(path_.c_str());
-            raiseAt(chmodError, target);
+            raiseAt(chmodError, target, heldAs_);
         }
         if (shared) shareWithFolderGroup(fd, folder);
         fd_ = fd;
     }
-    if (fd_ < 0) raiseAt(EEXIST, target, true);
+    if (fd_ < 0) raiseAt(EEXIST, target, heldAs_, true);
 }
 
 AsideFile::~AsideFile() {
@@ -112,7 +118,7 @@ AsideFile::~AsideFile() {
     ::close(fd_);
 }
 
-void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes, target_); }
+void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes, target_, heldAs_); }
 
 void AsideFile::append(const fs::path& from) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -135,31 +141,31 @@ void AsideFile::append(int from, const fs::path& shownAs) {
             raiseSystemErrorAt(errno, shownAs);
         }
         if (n == 0) return;
-        writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_);
+        writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_, heldAs_);
     }
 }
 
 void AsideFile::replaceTarget(bool durable) {
-    if (durable && ::fsync(fd_) != 0) raiseAt(errno, target_);
-    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseAt(errno, target_);
+    if (durable && ::fsync(fd_) != 0) raiseAt(errno, target_, heldAs_);
+    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseAt(errno, target_, heldAs_);
     // Renamed while still held, so no cleaner takes it for a file left behind.
-    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseAt(errno, target_);
+    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseAt(errno, target_, heldAs_);
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0 && durable) raiseAt(errno, target_);
+    if (::close(closing) != 0 && durable) raiseAt(errno, target_, heldAs_);
     if (durable) syncFolder(folderOf(target_));
 }
 
 namespace {
 
 // Gives the file `from` the name `to` while nothing has that name; false when something has.
-bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to, const fs::path& heldAs) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     // A file system without that kind of rename (a network one): a second name, which is
     // refused just as surely when the target exists.
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseAt(errno, to);
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseAt(errno, to, heldAs);
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());
         return true;
@@ -167,11 +173,11 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (errno == EEXIST) return false;
     // Nor second names (some shared folders): a rename after a fresh look. A file made between
     // the look and the rename is replaced; on such a file system nothing closes that window.
-    if (errno != EPERM && errno != EOPNOTSUPP) raiseAt(errno, to);
+    if (errno != EPERM && errno != EOPNOTSUPP) raiseAt(errno, to, heldAs);
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0) return false;
-    if (errno != ENOENT) raiseAt(errno, to);
-    if (::rename(from.c_str(), to.c_str()) != 0) raiseAt(errno, to);
+    if (errno != ENOENT) raiseAt(errno, to, heldAs);
+    if (::rename(from.c_str(), to.c_str()) != 0) raiseAt(errno, to, heldAs);
     return true;
 }
 
@@ -180,13 +186,13 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
 bool AsideFile::placeAsNewTarget() { return placeAsNewTarget(target_); }
 
 bool AsideFile::placeAsNewTarget(const fs::path& target) {
-    if (::fsync(fd_) != 0) raiseAt(errno, target);
-    if (!renameWithoutReplacing(path_, target)) return false;
+    if (::fsync(fd_) != 0) raiseAt(errno, target, heldAs_);
+    if (!renameWithoutReplacing(path_, target, heldAs_)) return false;
     target_ = target;
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0) raiseAt(errno, target_);
+    if (::close(closing) != 0) raiseAt(errno, target_, heldAs_);
     syncFolder(folderOf(target_));
     return true;
 }

@@ -6,6 +6,8 @@
 
 namespace os {
 
+class OpenFolder;
+
 class AsideFile {
 public:
     enum class Access {
@@ -24,10 +26,15 @@ public:
     // Each failure to make, write, sync or place the file raises the runtime's error followed
     // by the target's folder ("Disco lleno: /tmp/x"; 76 missing folder, 70 permission...); a
     // folder reached through a held folder's handle is named where the system says it is now.
-    AsideFile(const std::filesystem::path& target, Access access);
+    AsideFile(const std::filesystem::path& target, Access access) : AsideFile(target, access, {}) {}
     // Usual access, or OwnerOnly with `ownerOnly`.
     explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false)
         : AsideFile(target, ownerOnly ? Access::OwnerOnly : Access::Usual) {}
+    // The same for the file `name` of a folder held open, reached through the folder itself
+    // (OpenFolder::handlePathOf), whatever happens meanwhile to the folder's name; the folder
+    // must stay open while this object lives. A folder the system can no longer name (removed)
+    // is named in messages by the path it was opened by.
+    AsideFile(const OpenFolder& folder, std::string_view name, Access access = Access::Usual);
     // Removes the file unless it took the target's place.
     ~AsideFile();
     AsideFile(const AsideFile&) = delete;
@@ -55,7 +62,10 @@ public:
     bool placeAsNewTarget(const std::filesystem::path& target);
 
 private:
+    AsideFile(const std::filesystem::path& target, Access access, const std::filesystem::path& heldAs);
+
     std::filesystem::path target_;
+    std::filesystem::path heldAs_;  // the held folder's path, for messages; empty for a target by path
     std::filesystem::path path_;
     int fd_ = -1;
     bool placed_ = false;

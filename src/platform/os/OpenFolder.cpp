@@ -29,6 +29,24 @@ OpenFolder::OpenFolder(const std::filesystem::path& path) : path_(path), fd_(::o
     if (fd_.get() < 0) raiseSystemErrorAt(errno, path, true);
 }
 
+OpenFolder OpenFolder::named(const std::filesystem::path& path) {
+    // Without a closing separator, so that a link at the folder's own name is looked at as one.
+    std::string name = path.string();
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const int fd = openName(AT_FDCWD, name, O_RDONLY, 0, NameKind::PlainFileOrFolder);
+    if (fd < 0) {
+        // ELOOP: a link not followed; ENXIO: a FIFO or another special file.
+        if (errno == ELOOP || errno == ENXIO) raiseWrongKind(path);
+        raiseSystemErrorAt(errno, path, true);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        raiseWrongKind(path);
+    }
+    return OpenFolder(fd, path);
+}
+
 OpenFolder OpenFolder::take(std::string_view name) const { return openInside(name, true); }
 
 OpenFolder OpenFolder::openChild(std::string_view name) const { return openInside(name, false); }
@@ -63,6 +81,12 @@ std::filesystem::path OpenFolder::realPathOf(std::string_view name) const { retu
 std::filesystem::path OpenFolder::handlePath() const { return "/proc/self/fd/" + std::to_string(fd_.get()); }
 
 std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const { return handlePath() / std::string(name); }
+
+bool OpenFolder::reachedByPath() const {
+    struct stat held {}, named {};
+    return ::fstat(fd_.get(), &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
 
 bool OpenFolder::holdsPlainFile(std::string_view name) const {
     struct stat info {};

@@ -15,6 +15,12 @@ public:
     // Opens the folder at `path`; links in the path are followed, as the caller chose it.
     // Raises vb::Error naming the path (76 missing, 70 permission...).
     explicit OpenFolder(const std::filesystem::path& path);
+    // The folder at `path` opened as openName opens a name: links in the folders above it are
+    // followed, as the caller chose them, but one at its own name only where the folder holding
+    // that link is the account's own, and nothing but a folder is taken. For a folder that may
+    // lie inside one other accounts can write (a documents or drive folder). Raises vb::Error
+    // naming the path (76 missing, 75 a link refused or something other than a folder...).
+    static OpenFolder named(const std::filesystem::path& path);
 
     // The folder `name` inside this one, taken as takeFolder takes a path: made with the
     // folder's group rights where it is new (SharedFolder), or the real folder that stands
@@ -40,6 +46,9 @@ public:
     std::filesystem::path handlePath() const;
     // path() joined with `name`, for messages.
     std::filesystem::path shownPathOf(std::string_view name) const { return path_ / std::string(name); }
+    // Whether path() still leads to this folder (links followed), so that what is made in it can
+    // be told by that path; false once the folder was renamed or something put in its place.
+    bool reachedByPath() const;
 
     // Whether a plain file stands at `name`, looked at without following a link.
     bool holdsPlainFile(std::string_view name) const;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
@@ -44,8 +45,8 @@ std::string safeFileName(const std::string& name) {
 }
 
 // A PDF file that the printer names: "<stem>.pdf", then "<stem> (2).pdf"...
-std::filesystem::path numberedPdfPath(const std::filesystem::path& folder, const std::string& stem, int copy) {
-    return folder / (copy == 1 ? stem + ".pdf" : stem + " (" + std::to_string(copy) + ").pdf");
+std::string numberedPdfName(const std::string& stem, int copy) {
+    return copy == 1 ? stem + ".pdf" : stem + " (" + std::to_string(copy) + ").pdf";
 }
 
 [[noreturn]] void printerFailed(const std::string& what) { vb::raise(PrinterError, "Error de impresora: " + what); }
@@ -158,57 +159,72 @@ double Printer::pageHeight() const {
     return layout.paintRect(QPageLayout::Point).height() * 20;
 }
 
-// The file of the document that begins: the caller's, else the first name of its stem that no
-// file has yet.
-std::string Printer::nextPdfPath() const {
-    if (!pdfFile_.empty()) return pdfFile_;
-    const std::filesystem::path folder = outputFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    std::filesystem::path path = numberedPdfPath(folder, pdfStem_, 1);
-    for (int copy = 2; std::filesystem::exists(path); ++copy) path = numberedPdfPath(folder, pdfStem_, copy);
-    return path.string();
+// The folder of the document that begins, held open until the document is placed or dropped,
+// so that its clean-up, its aside file, its placing and its sync are done in that folder
+// whatever happens meanwhile to the folder's name; and its file there: the caller's, else the
+// first name of its stem that nothing has yet.
+void Printer::openPdfFolder() {
+    std::filesystem::path folder;
+    if (!pdfFile_.empty()) {
+        const std::filesystem::path file(pdfFile_);
+        folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        pdfName_ = file.filename().string();
+    } else {
+        folder = outputFolder();
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
+    pdfFolder_ = std::make_unique<os::OpenFolder>(os::OpenFolder::named(folder));
+    if (pdfFile_.empty()) {
+        pdfName_ = numberedPdfName(pdfStem_, 1);
+        for (int copy = 2; pdfFolder_->holdsName(pdfName_); ++copy) pdfName_ = numberedPdfName(pdfStem_, copy);
+    }
+    outputFile_ = pdfFile_.empty() ? pdfFolder_->shownPathOf(pdfName_).string() : pdfFile_;
 }
 
 // Puts the ended document's file in its place, on the disk: over the caller's file; under a name
 // of the printer's only while no file has it, so that runs printing into one folder at once each
 // keep their documents: the next free name where another has just taken this one. A file that
-// could not be written whole, or not placed, raises with its folder and is not placed.
+// could not be written whole, or not placed, raises with its folder and is not placed. A folder
+// that no longer stands at its path (renamed, a link put in its place) has its file told where
+// it really is.
 void Printer::placePdf() {
     if (const auto& failure = pdfOutput_->finish()) throw *failure;
     // Both ways of placing force the file to the disk first.
-    const std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
     if (pdfStem_.empty()) {
         pdfAside_->replaceTarget();
-        return;
-    }
-    for (int copy = 1;; ++copy) {
-        const std::filesystem::path path = numberedPdfPath(folder, pdfStem_, copy);
-        if (pdfAside_->placeAsNewTarget(path)) {
-            outputFile_ = path.string();
-            return;
+    } else {
+        for (int copy = 1;; ++copy) {
+            const std::string name = numberedPdfName(pdfStem_, copy);
+            if (pdfAside_->placeAsNewTarget(pdfFolder_->handlePathOf(name))) {
+                pdfName_ = name;
+                outputFile_ = pdfFolder_->shownPathOf(name).string();
+                break;
+            }
         }
     }
+    if (!pdfFolder_->reachedByPath()) outputFile_ = pdfFolder_->realPathOf(pdfName_).string();
 }
 
 void Printer::beginDocument() {
-    // A document that cannot begin leaves nothing behind.
-    const auto failed = [this]() {
+    // A document that cannot begin leaves nothing behind; the cause of a PDF file's is told.
+    const auto failed = [this](const std::string& cause = {}) {
         device_.reset();
         pdfOutput_.reset();
         pdfAside_.reset();
+        pdfFolder_.reset();
         pdfStem_.clear();
         outputFile_.clear();
-        printerFailed(deviceName_);
+        printerFailed(cause.empty() ? deviceName_ : deviceName_ + ": " + cause);
     };
     if (deviceName_ == PdfPrinterName) {
         pdfStem_ = pdfFile_.empty() ? safeFileName(documentName_) : std::string();
-        outputFile_ = nextPdfPath();
-        clearLeftDocuments();
         try {
-            pdfAside_ = std::make_unique<os::AsideFile>(outputFile_);
-        } catch (const vb::Error&) {
-            failed();
+            openPdfFolder();
+            clearLeftDocuments();
+            pdfAside_ = std::make_unique<os::AsideFile>(*pdfFolder_, pdfName_);
+        } catch (const vb::Error& e) {
+            failed(e.description());
         }
         pdfOutput_ = std::make_unique<AsideDevice>(*pdfAside_);
         auto writer = std::make_unique<QPdfWriter>(pdfOutput_.get());
@@ -236,16 +252,13 @@ void Printer::beginDocument() {
 }
 
 void Printer::clearLeftDocuments() {
-    std::filesystem::path folder = std::filesystem::path(outputFile_).parent_path();
-    if (folder.empty()) folder = ".";
     std::vector<std::string> patterns = documentNamePatterns_;
-    if (patterns.empty()) {
-        const std::string own = std::filesystem::path(outputFile_).filename().string();
-        patterns = pdfStem_.empty() ? std::vector<std::string>{own}
+    if (patterns.empty())
+        patterns = pdfStem_.empty() ? std::vector<std::string>{pdfName_}
                                     : std::vector<std::string>{pdfStem_ + ".pdf", pdfStem_ + " (*).pdf"};
-    }
     for (const std::string& pattern : patterns)
-        if (clearedFolders_.insert(folder / pattern).second) os::removeLeftAsideFilesIn(folder, pattern);
+        if (clearedFolders_.insert(pdfFolder_->path() / pattern).second)
+            os::removeLeftAsideFilesIn(pdfFolder_->handlePath(), pattern);
 }
 
 void Printer::applyTwips() {
@@ -368,6 +381,8 @@ void Printer::resetDocument() {
     device_.reset();
     pdfOutput_.reset();
     pdfAside_.reset();
+    pdfFolder_.reset();  // after the aside file, which is reached through it
+    pdfName_.clear();
     page_ = 0;
     pendingPages_ = 0;
     setCurrentX(0);

@@ -6,7 +6,8 @@
 // the user through the dialog service. A PDF file is written aside and placed once whole and on
 // the disk: one whose writing failed is removed and the end of its document raises the failure
 // with its folder ("Disco lleno: <folder>"). The first document of a run in a folder removes what
-// killed runs left aside there.
+// killed runs left aside there. Its folder, which may lie inside one other accounts can write, is
+// opened once for each document (os::OpenFolder::named) and all of that is done in it.
 #include <QPageLayout>
 #include <QPageSize>
 #include <filesystem>
@@ -22,6 +23,7 @@ class QPainter;
 
 namespace os {
 class AsideFile;
+class OpenFolder;
 }
 
 namespace print {
@@ -121,7 +123,7 @@ private:
     void applyTwips();
     void resetDocument();
     void forgetUnstartedDocument();
-    std::string nextPdfPath() const;
+    void openPdfFolder();
     void clearLeftDocuments();
     void placePdf();
     QPageLayout pageLayout() const;
@@ -148,7 +150,10 @@ private:
     QPageSize::PageSizeId paperSize_ = QPageSize::A4;
     int page_ = 0;
     int pendingPages_ = 0;
-    // PDF target: the document is written aside and takes its file's name only once ended.
+    // PDF target: the document is written aside in its folder held open (ended after the aside
+    // file, which is reached through it), and takes its file's name only once ended.
+    std::unique_ptr<os::OpenFolder> pdfFolder_;
+    std::string pdfName_;  // the file's name in that folder: the one it is meant to have, then the one it took
     std::unique_ptr<os::AsideFile> pdfAside_;
     std::unique_ptr<AsideDevice> pdfOutput_;
     std::unique_ptr<QPagedPaintDevice> device_;

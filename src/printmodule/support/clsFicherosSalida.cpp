@@ -1,5 +1,6 @@
 #include "printmodule/support/clsFicherosSalida.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemError.h"
 #include "platform/ui/DialogService.h"
@@ -45,46 +47,52 @@ bool noPreparado(int codigo) { return codigo == ENOMEDIUM || codigo == ENODEV ||
     }
 }
 
-void escribirAparte(const std::string& origen, const fs::path& volumen) {
-    os::AsideFile aparte(volumen, os::AsideFile::Access::OwnerAndSharedGroup);
+void escribirAparte(const std::string& origen, const os::OpenFolder& carpeta, const std::string& nombre) {
+    os::AsideFile aparte(carpeta, nombre, os::AsideFile::Access::OwnerAndSharedGroup);
     aparte.append(os::nativePath(origen));
     aparte.replaceTarget();
 }
 
-// Removes the plain file of the volume's name that a disk holds from an earlier run, when the
-// new volume `origen` fits on the disk once it is gone (the disk's free blocks and those the
-// earlier file holds); false when there is none (nothing, or a link, at the name), it would
-// not make room enough, or it cannot be removed.
-bool quitarVolumenAnterior(const std::string& origen, const fs::path& volumen) {
+// Removes the plain file `nombre` that the drive's folder holds from an earlier run, when the new
+// volume `origen` fits on the disk once it is gone (the disk's free blocks and those the earlier
+// file holds); false when there is none (nothing, or a link, at the name), it would not make
+// room enough, or it cannot be removed.
+bool quitarVolumenAnterior(const std::string& origen, const os::OpenFolder& carpeta, const std::string& nombre) {
     struct stat anterior {}, nuevo {};
     struct statvfs disco {};
-    if (::lstat(volumen.c_str(), &anterior) != 0 || !S_ISREG(anterior.st_mode)) return false;
-    if (::stat(os::nativePath(origen).c_str(), &nuevo) != 0 || ::statvfs(volumen.parent_path().c_str(), &disco) != 0)
+    if (::fstatat(carpeta.descriptor(), nombre.c_str(), &anterior, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(anterior.st_mode))
+        return false;
+    if (::stat(os::nativePath(origen).c_str(), &nuevo) != 0 || ::fstatvfs(carpeta.descriptor(), &disco) != 0)
         return false;
     const std::uintmax_t bloque = disco.f_frsize ? disco.f_frsize : 512;
     const std::uintmax_t necesarios = (static_cast<std::uintmax_t>(nuevo.st_size) + bloque - 1) / bloque * bloque;
     const std::uintmax_t libres =
         static_cast<std::uintmax_t>(disco.f_bavail) * bloque + static_cast<std::uintmax_t>(anterior.st_blocks) * 512;
-    return necesarios <= libres && ::unlink(volumen.c_str()) == 0;
+    return necesarios <= libres && ::unlinkat(carpeta.descriptor(), nombre.c_str(), 0) == 0;
 }
 
-// Written aside in the drive's folder and renamed over the volume once whole: a link at its
-// name is replaced, never written through, and a failed or killed copy leaves the previous
-// volume as it was. A disk without room for the volume beside a previous file of its name (a
-// disk of an earlier run) has that file removed and the volume written once more, when the
-// volume fits once it is gone; a failure then leaves none. The volume is the user's alone (open to the group of a drive folder the
-// office shares). What killed copies left beside it goes first.
-void copiar(const std::string& origen, const std::string& destino) {
-    const fs::path volumen = os::nativePath(destino);
+// The volume `nombre` written aside in the drive's folder `carpetaUnidad` and renamed over the
+// volume once whole: a link at its name is replaced, never written through, and a failed or
+// killed copy leaves the previous volume as it was. A disk without room for the volume beside a
+// previous file of its name (a disk of an earlier run) has that file removed and the volume
+// written once more, when the volume fits once it is gone; a failure then leaves none. The
+// volume is the user's alone (open to the group of a drive folder the office shares). What
+// killed copies left beside it goes first. The drive's folder, which may lie inside one other
+// accounts can write, is opened once for the copy and every step is done in it; a disk changed
+// for a retry is opened anew. Gives back where the volume was written.
+std::string copiar(const std::string& origen, const std::string& carpetaUnidad, const std::string& nombre) {
     try {
-        os::removeLeftAsideFiles(volumen);
+        const os::OpenFolder carpeta = os::OpenFolder::named(os::nativePath(carpetaUnidad));
+        os::removeLeftAsideFiles(carpeta.handlePathOf(nombre));
         try {
-            escribirAparte(origen, volumen);
+            escribirAparte(origen, carpeta, nombre);
         } catch (const os::SystemFailure& e) {
             const bool sinSitio = e.errnoValue() == ENOSPC || e.errnoValue() == EDQUOT;
-            if (!sinSitio || !quitarVolumenAnterior(origen, volumen)) throw;
-            escribirAparte(origen, volumen);
+            if (!sinSitio || !quitarVolumenAnterior(origen, carpeta, nombre)) throw;
+            escribirAparte(origen, carpeta, nombre);
         }
+        return carpeta.reachedByPath() ? os::joinPath(carpetaUnidad, nombre) : carpeta.realPathOf(nombre).string();
     } catch (const os::SystemFailure& e) {
         if (noPreparado(e.errnoValue())) throw vb::Error(DiscoNoPreparado, vb::runtimeErrorText(DiscoNoPreparado));
         throw;
@@ -225,10 +233,10 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& unidad, const std:
     const std::string trabajo = temporal.strCrear(std::string(), std::string("QVD"), std::int16_t{0});
     const std::string texto = strMensaje("300");
     const bool numerados = tamano > static_cast<std::uintmax_t>(CaracteresVolumen);
-    const auto destino = [&](long volumen) {
-        return os::joinPath(objUnidades->carpeta(unidad),
-                            strFicheroSalida + (numerados ? "." + tresCifras(volumen) : std::string()));
+    const auto nombre = [&](long volumen) {
+        return strFicheroSalida + (numerados ? "." + tresCifras(volumen) : std::string());
     };
+    const auto destino = [&](long volumen) { return os::joinPath(objUnidades->carpeta(unidad), nombre(volumen)); };
 
     std::ifstream entrada;
     cancelado = !booConReintento(unidad, [&] {
@@ -258,8 +266,11 @@ bool clsFicherosSalida::booGenerarFicheros(const std::string& unidad, const std:
             }) || cancelado;
         }
         salida.close();
-        if (!cancelado) cancelado = !booConReintento(unidad, [&] { copiar(trabajo, destino(volumen)); });
-        if (!cancelado) colFicherosGrabados.push_back(destino(volumen));
+        std::string grabado;
+        if (!cancelado)
+            cancelado = !booConReintento(
+                unidad, [&] { grabado = copiar(trabajo, objUnidades->carpeta(unidad), nombre(volumen)); });
+        if (!cancelado) colFicherosGrabados.push_back(grabado);
     }
     entrada.close();
     cancelado = !booConReintento(unidad, [&] {

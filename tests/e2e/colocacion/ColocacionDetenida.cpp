@@ -8,8 +8,9 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,17 @@ void detenerAntesDeColocar(const char* origen) {
     const char* senal = std::getenv("TELVO_DETENER_COLOCACION");
     if (detenida || !senal || !*senal || !origen || !esDocumentoAparte(origen)) return;
     detenida = true;
+    // The path as the test can reach it: a folder held open (/proc/self/fd/<n>) where it is.
+    std::string ruta = origen;
+    const std::size_t barra = ruta.rfind('/');
+    char carpeta[PATH_MAX];
+    if (barra != std::string::npos && barra > 0 && ::realpath(ruta.substr(0, barra).c_str(), carpeta))
+        ruta = carpeta + ruta.substr(barra);
     // Written whole under another name first, so the test never reads it half written.
     const std::string escribiendo = std::string(senal) + ".escribiendo";
     const int fd = ::open(escribiendo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    const bool escrito = ::write(fd, origen, std::strlen(origen)) == static_cast<ssize_t>(std::strlen(origen));
+    const bool escrito = ::write(fd, ruta.data(), ruta.size()) == static_cast<ssize_t>(ruta.size());
     ::close(fd);
     static const auto renombrar = siguiente<int (*)(const char*, const char*)>("rename");
     if (!escrito || renombrar(escribiendo.c_str(), senal) != 0) return;

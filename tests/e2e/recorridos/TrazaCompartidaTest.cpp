@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -129,16 +128,6 @@ protected:
         return {p190, p10t};
     }
 
-    // What this round leaves to a mend of the print modules' own: they write their documents
-    // and the diskette file into a documents or drive folder inside the shared folder by its
-    // path, and clear and sync that folder by its path.
-    bool dePendiente(const testing_support::LlamadaTrazada& l) const {
-        if (l.programa != "KQM19006" && l.programa != "KQM10T06") return false;
-        for (const fs::path& carpeta : {fs::canonical(documentos), fs::canonical(disquete)})
-            if (l.ruta == carpeta.string() || l.ruta.starts_with(carpeta.string() + "/")) return true;
-        return false;
-    }
-
     e2e::Recorrido r{"traza_compartida"};
     fs::path trabajo = r.dir.path() / "Oficina";
     fs::path documentos = trabajo / "Documentos", disquete = trabajo / "Disquete";
@@ -211,11 +200,11 @@ TEST_F(TrazaCompartida, EveryNameOfTheSharedFolderIsReachedAsTheRuleAllowsOnEach
     EXPECT_TRUE(fs::exists(disquete / "RT2006"));
     EXPECT_FALSE(fs::is_empty(documentos));
     const auto llamadas = testing_support::leerTraza(registro);
-    std::set<std::string> programas, faltas, pendientes;
+    std::set<std::string> programas, faltas;
     for (const auto& l : llamadas) {
         programas.insert(l.programa);
         if (const std::string falta = testing_support::faltaDe(l); !falta.empty())
-            (dePendiente(l) ? pendientes : faltas).insert(falta + ": " + testing_support::texto(l));
+            faltas.insert(falta + ": " + testing_support::texto(l));
     }
     EXPECT_TRUE(programas.contains("VRX") && programas.contains("KQM19006") && programas.contains("KQM10T06"))
         << ::testing::PrintToString(programas);
@@ -233,7 +222,6 @@ TEST_F(TrazaCompartida, EveryNameOfTheSharedFolderIsReachedAsTheRuleAllowsOnEach
         return texto;
     };
     EXPECT_TRUE(faltas.empty()) << faltas.size() << " calls break the rule:\n" << lista(faltas);
-    if (!pendientes.empty()) std::cout << "Left to the print modules' own mend:\n" << lista(pendientes);
 }
 
 }  // namespace

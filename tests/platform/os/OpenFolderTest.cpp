@@ -52,9 +52,11 @@ TEST(OpenFolder, FollowsTheFolderItOpenedWhenItsNameIsSwappedForALink) {
     testing_support::TempDir dir;
     const os::OpenFolder work(dir.path());
     const os::OpenFolder taken = work.take("_TmpCs");
+    EXPECT_TRUE(taken.reachedByPath());
     fs::create_directory(dir.path() / "other");
     fs::rename(dir.path() / "_TmpCs", dir.path() / "moved");
     fs::create_directory_symlink(dir.path() / "other", dir.path() / "_TmpCs");
+    EXPECT_FALSE(taken.reachedByPath());
 
     EXPECT_EQ(taken.realPath(), fs::canonical(dir.path() / "moved"));
     EXPECT_EQ(taken.realPathOf("RERARI06.MDB"), fs::canonical(dir.path() / "moved") / "RERARI06.MDB");
@@ -62,6 +64,47 @@ TEST(OpenFolder, FollowsTheFolderItOpenedWhenItsNameIsSwappedForALink) {
     std::ofstream(taken.handlePathOf("RERARI06.MDB")) << "x";
     EXPECT_TRUE(fs::exists(dir.path() / "moved" / "RERARI06.MDB"));
     EXPECT_TRUE(fs::is_empty(dir.path() / "other"));
+}
+
+// A documents or drive folder the user or a setting names: a link at its own name is followed
+// only in a folder of the account's own, those above it as chosen, and only a folder is taken.
+TEST(OpenFolder, NamedTakesALinkAtTheFoldersOwnNameOnlyInAFolderOfTheAccountsOwn) {
+    testing_support::TempDir dir;
+    const fs::path compartida = dir.path() / "compartida";
+    testing_support::compartirEntreCuentas(compartida);
+    for (const fs::path& carpeta : {dir.path(), compartida}) {
+        fs::create_directory(carpeta / "real");
+        std::ofstream(carpeta / "real" / "dentro") << "x";
+        fs::create_directory_symlink(carpeta / "real", carpeta / "enlace");
+        std::ofstream(carpeta / "fichero") << "x";
+        ::mkfifo((carpeta / "fifo").c_str(), 0600);
+    }
+    struct Caso {
+        fs::path ruta;
+        long error;  // 0: opened, and the folder "real" it reaches
+    };
+    const Caso casos[] = {
+        {dir.path() / "real", 0},
+        {dir.path() / "real/", 0},
+        {dir.path() / "enlace", 0},  // the account's own folder holds the link
+        {compartida / "real", 0},
+        {compartida / "enlace", vb::err::PathFileAccess},
+        {compartida / "enlace/", vb::err::PathFileAccess},
+        {dir.path() / "enlace" / ".." / "compartida" / "real", 0},
+        {compartida / "fichero", vb::err::PathFileAccess},
+        {compartida / "fifo", vb::err::PathFileAccess},
+        {compartida / "ausente", vb::err::PathNotFound},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta);
+        if (c.error != 0) {
+            EXPECT_EQ(errorOf([&] { (void)os::OpenFolder::named(c.ruta); }), c.error);
+            continue;
+        }
+        const os::OpenFolder carpeta = os::OpenFolder::named(c.ruta);
+        EXPECT_TRUE(carpeta.holdsPlainFile("dentro"));
+        EXPECT_EQ(carpeta.path(), c.ruta);
+    }
 }
 
 // Guards what the restore relies on: a file of a folder others may write is read only where a

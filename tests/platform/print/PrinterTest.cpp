@@ -248,13 +248,15 @@ TEST_F(PrinterTest, ListingLinesFlowOntoTheNextPage) {
     EXPECT_NEAR(pdfWord(pdf, "Linea2").yMin, Margen + lineHeight / 20, 0.5);
 }
 
-TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterError) {
+TEST_F(PrinterTest, AFileThatCannotBeWrittenIsAPrinterErrorNamingItsFolder) {
     auto printer = pdfPrinter("no-such-folder/x.pdf");
     try {
         printer->printLine("x");
         FAIL() << "no error";
     } catch (const vb::Error& error) {
         EXPECT_EQ(error.number(), 482);
+        const std::string causa = vb::runtimeErrorText(vb::err::PathNotFound) + ": " + dir.file("no-such-folder");
+        EXPECT_EQ(error.description(), "Error de impresora: PDF: " + causa);
     }
     EXPECT_FALSE(printer->documentOpen());
 }

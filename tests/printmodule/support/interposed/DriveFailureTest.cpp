@@ -1,5 +1,6 @@
 // What the diskette writer tells when the drive fails as it opens the volume: the file opens in
-// the drive's folder are interposed to fail with the errno of each case.
+// the drive's folder (by its path or through the folder held open) are interposed to fail with
+// the errno of each case.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,14 +9,10 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
-#include "platform/db/Database.h"
-#include "printmodule/support/clsFicherosSalida.h"
-#include "printmodule/support/clsGestorMensajes.h"
+#include "DisqueteDePrueba.h"
 #include "support/FileChecks.h"
 #include "support/ScopedScriptedDialogs.h"
-#include "support/TablaPrueba.h"
 #include "support/TempDir.h"
 #include "support/qt/QtTestApplication.h"
 
@@ -27,8 +24,14 @@ namespace fs = std::filesystem;
 fs::path drive;
 int driveError = 0;
 
+// Whether the file is in the drive's folder, reached by its path or through the folder held open.
+bool inDrive(const char* path) {
+    std::error_code error;
+    return !drive.empty() && fs::canonical(fs::path(path).parent_path(), error) == fs::canonical(drive, error);
+}
+
 int interposedOpen(const char* name, const char* path, int flags, mode_t mode) {
-    if (driveError != 0 && !drive.empty() && fs::path(path).parent_path() == drive) {
+    if (driveError != 0 && inDrive(path)) {
         errno = driveError;
         return -1;
     }
@@ -64,14 +67,7 @@ namespace {
 TEST(DriveFailure, EachFailureOfTheDriveIsToldWithItsMessage) {
     testing_support::qtApplication();
     testing_support::TempDir dir;
-    auto base = db::Database::create(dir.file("cat.db"));
-    fixture::crearTabla(*base, "MI_MENSAJES", {"CODIGO", "TIPO", "DES_CAS", "DES_EUS"},
-                        {{"300", "MEN", "Generando disquete", "Disketea sortzen"},
-                         {"305", "MEN", "Disco lleno", "Disko betea"},
-                         {"306", "MEN", "Disco no preparado", "Diskoa ez dago prest"},
-                         {"307", "MEN", "No se encuentra la ruta", "Ez da bidea aurkitu"}});
-    mi::clsGestorMensajes mensajes;
-    ASSERT_TRUE(mensajes.booCargarMensajes(*base, "MI_MENSAJES"));
+    testing_support::DisqueteDePrueba disquete;
     drive = dir.path() / "unidad";
     fs::create_directory(drive);
 
@@ -89,15 +85,7 @@ TEST(DriveFailure, EachFailureOfTheDriveIsToldWithItsMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::strerror(c.error));
         testing_support::ScopedScriptedDialogs dialogs;
-        mi::clsFicherosSalida ficheros;
-        ficheros.m_GestorMensajes = &mensajes;
-        ficheros.strFicheroDisco = dir.file("disco.tmp");
-        ficheros.strFicheroSalida = "RT2006";
-        ficheros.strIdioma = "C";
-        {
-            std::ofstream disco(ficheros.strFicheroDisco, std::ios::binary);
-            for (int i = 0; i < 10; ++i) disco << std::string(250, 'x') << "\r\n";
-        }
+        mi::clsFicherosSalida ficheros = disquete.ficheros(dir.file("disco.tmp"));
         dialogs->expectMessage(std::string(c.message) + ": " + drive.string(), ui::Answer::Cancel)
             .titled("Generar Ficheros");
         driveError = c.error;

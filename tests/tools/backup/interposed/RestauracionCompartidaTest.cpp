@@ -76,6 +76,7 @@ void encadenarAperturaDelMotor(const fs::path& base) {
 
 using testing_support::CuentaA;
 using testing_support::CuentaB;
+using testing_support::Intrusa;
 using testing_support::namesIn;
 
 std::string nombre(const fs::path& base) {
@@ -95,56 +96,6 @@ std::string leer(const fs::path& fichero) {
     texto << entrada.rdbuf();
     return texto.str();
 }
-
-// Every file below the folder with its bytes.
-std::map<std::string, std::string> contenido(const fs::path& carpeta) {
-    std::map<std::string, std::string> ficheros;
-    for (const auto& entrada : fs::recursive_directory_iterator(carpeta))
-        if (entrada.is_regular_file()) ficheros[fs::relative(entrada.path(), carpeta).string()] = leer(entrada.path());
-    return ficheros;
-}
-
-// The third account of the group, in a child of its own, which does its work when the restore
-// reaches a chosen point (actuar(), called there) and says when it is done.
-class Intrusa {
-public:
-    explicit Intrusa(const std::function<void()>& obra) {
-        if (::pipe(orden_) != 0 || ::pipe(hecho_) != 0) ADD_FAILURE() << "no pipes";
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(orden_[1]);
-            ::close(hecho_[0]);
-            testing_support::hacerseCuenta(testing_support::CuentaIntrusa);
-            char c;
-            if (::read(orden_[0], &c, 1) == 1) {
-                obra();
-                (void)!::write(hecho_[1], "x", 1);
-            }
-            ::_exit(0);
-        }
-        ::close(orden_[0]);
-        ::close(hecho_[1]);
-    }
-    ~Intrusa() {
-        ::close(orden_[1]);
-        ::close(hecho_[0]);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    Intrusa(const Intrusa&) = delete;
-    Intrusa& operator=(const Intrusa&) = delete;
-
-    // In the restore's process, once: wakes the account and waits until it has done its work
-    // (or ended).
-    void actuar() const {
-        (void)!::write(orden_[1], "x", 1);
-        char c;
-        (void)!::read(hecho_[0], &c, 1);
-    }
-
-private:
-    int orden_[2] = {-1, -1}, hecho_[2] = {-1, -1};
-    pid_t pid_ = -1;
-};
 
 // A work folder prepared as an office shares it: of the accounts' group, 2770, with the user
 // database open to the group; a backup of that database; a temporary folder every account
@@ -302,13 +253,13 @@ protected:
             ::chown(entrada.path().c_str(), CuentaA, testing_support::GrupoPuestos);
         ::chown(privado.c_str(), CuentaA, testing_support::GrupoPuestos);
         ::chmod(privado.c_str(), 0700);
-        antes = contenido(privado);
+        antes = testing_support::filesBelow(privado);
     }
     // What every one of these restores must keep: the private folder byte for byte, nothing
     // of it in "_bak", and either the restore done or its reason told.
     void comprobar(const std::string& visto) {
         // The folder the link names, byte for byte.
-        const auto ahora = contenido(privado);
+        const auto ahora = testing_support::filesBelow(privado);
         std::set<std::string> nombresAntes, nombresAhora;
         for (const auto& [n, bytes] : antes) {
             nombresAntes.insert(n);
@@ -318,7 +269,7 @@ protected:
         EXPECT_EQ(nombresAhora, nombresAntes) << "a file written in the private folder";
         std::error_code e;
         if (fs::is_directory(fs::symlink_status(bak, e))) {
-            for (const auto& [nombreCopia, bytes] : contenido(bak))
+            for (const auto& [nombreCopia, bytes] : testing_support::filesBelow(bak))
                 for (const auto& [nombrePrivado, privados] : antes)
                     EXPECT_NE(bytes, privados) << nombreCopia << " holds the private " << nombrePrivado;
         }
@@ -529,16 +480,16 @@ TEST_F(RestauracionConIntrusa, ALinkOrAFifoAtTheChosenArchivesNameIsRefusedAndTh
     const fs::path oficina = dir.path() / "oficina";
     testing_support::compartirEntreCuentas(oficina);
     ASSERT_EQ(salvarComo(CuentaA, privado, privado / "Privada.QVD"), "hecho\ncausa: ");
-    antes = contenido(privado);
+    antes = testing_support::filesBelow(privado);
     elegida = oficina / "Copia.QVD";
-    const auto trabajoAntes = contenido(trabajo);
+    const auto trabajoAntes = testing_support::filesBelow(trabajo);
     comoIntrusa([&] { fs::create_symlink(privado / "Privada.QVD", elegida); });
     for (const char* que : {"a link to a private backup", "a FIFO"}) {
         SCOPED_TRACE(que);
         const std::string visto = restaurarComo(CuentaA);
         EXPECT_EQ(visto, "fallo\nRestaurar copia de seguridad: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " +
                              elegida.string());
-        EXPECT_EQ(contenido(trabajo), trabajoAntes);
+        EXPECT_EQ(testing_support::filesBelow(trabajo), trabajoAntes);
         comprobar(visto);
         comoIntrusa([&] {
             fs::remove(elegida);
