@@ -356,7 +356,7 @@ std::string verEnVisor(RecorridoPresentacion& j, const std::string& fichero, con
 }
 
 // Printed forms and the diskette file: the print module asks for the diskette's drive in a
-// window of its own, so this journey runs on an X server (ctest runs it under xvfb-run).
+// window of its own, so this journey runs on an X server (ctest runs it on an X server of its own).
 TEST(PresentacionImpresos, FormsWithDecodableBarcodesTheDisketteFileAndTheErrorTree) {
     testing_support::qtApplication();
     if (!pantallaReal()) {

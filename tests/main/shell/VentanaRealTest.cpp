@@ -1,4 +1,4 @@
-// The main window and the emblem screen on a real X server (run by CTest under xvfb-run),
+// The main window and the emblem screen on a real X server (run by CTest on an X server of its own),
 // kept as pictures for review in build/e2e/.
 #include <gtest/gtest.h>
 

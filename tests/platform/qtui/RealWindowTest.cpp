@@ -1,4 +1,4 @@
-// A window on a real X server (run by CTest under xvfb-run); skipped on the offscreen platform.
+// A window on a real X server (run by CTest on an X server of its own); skipped on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The viewer window offscreen: paging by buttons, keys, the page box and the page list;
 // moving the page; a window without a document; a file of several documents; the
 // remembered folders; saving; collated copies printed to PDF; the manager's wait. Under
-// xvfb-run a picture of the window is kept for review.
+// a real X server a picture of the window is kept for review.
 #include <gtest/gtest.h>
 
 #include <QAction>
