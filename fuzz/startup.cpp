@@ -13,14 +13,17 @@
 // long as its header says (page size times page count); an input that does not begin as a
 // database file holds none, and the template stands in. The INI's work folder of a network
 // installation is made a folder of the run holding the same databases, and the users folder of
-// its network settings the program folder's.
+// its network settings the program folder's. The start writes no table of the user database
+// but that of the import marks: any other change to what the databases hold is a finding.
 #include <QApplication>
 #include <QPushButton>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +35,10 @@
 #include "main/shell/F_RD190.h"
 #include "main/shell/F_RED.h"
 #include "main/shell/ProgramaPrincipal.h"
+#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/vb/Strings.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +87,25 @@ bool encerrar(const std::string& ini, const fs::path& red, const fs::path& usuar
     return true;
 }
 
+// What the tables of a database hold, but the import marks; none when it cannot be read whole.
+std::optional<std::string> contenido(const fs::path& ruta) {
+    try {
+        auto base = db::Database::open(ruta.string(), db::OpenMode::ReadOnly);
+        std::string texto;
+        for (const std::string& tabla : base->tableNames()) {
+            if (vb::EqualText(tabla, "MARCAS_IMPORTACION")) continue;
+            texto += tabla + '\x1e';
+            auto filas = base->openRecordset("SELECT * FROM " + db::bracketName(tabla));
+            for (; !filas->eof(); filas->moveNext())
+                for (int i = 0; i < filas->fieldCount(); ++i) texto += filas->field(i).text() + '\x1f';
+        }
+        base->close();
+        return texto;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // A user's answers to the windows of a first run.
 bool responder(QWidget& ventana) {
     QWidget* boton = nullptr;
@@ -110,11 +134,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string ini = (programa / "TELVO_2006.INI").string();
     escribir(ini, partes.ini);
     if (!encerrar(ini, red, programa / "_Usuarios")) return 0;
+    const std::optional<std::string> antes = contenido(programa / "RERARI06.MDB");
     {
         ProgramaPrincipal arranque(programa.string());
         arranque.booMostrarEscudo = false;
         arranque.Main();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const fs::path& base : {programa / "RERARI06.MDB", red / "RERARI06.MDB"}) {
+        const std::optional<std::string> despues = contenido(base);
+        if (antes && despues && *antes != *despues) std::abort();
+    }
     return 0;
 }
