@@ -47,12 +47,12 @@ TEST(Instalacion, ACountFarBeyondTheEntriesCopiesThemAll) {
     testing_support::ScopedScriptedDialogs cuadros;
     std::ofstream(c.ruta("A.txt")) << "a";
     c.escribirIni("Configuracion", "ArchivosInstalacion", "2000000000");
-    c.escribirIni("ArchivosInstalacion1", "NombreOrigen", "($APPPATH)\\A.txt");
-    c.escribirIni("ArchivosInstalacion1", "NombreDestino1", "($APPPATH)\\B.txt");
-    c.escribirIni("archivosinstalacion1999999999", "NombreOrigen", "($APPPATH)\\A.txt");
-    c.escribirIni("archivosinstalacion1999999999", "NombreDestino1", "($APPPATH)\\C.txt");
-    c.escribirIni("ArchivosInstalacion2000000001", "NombreOrigen", "($APPPATH)\\A.txt");
-    c.escribirIni("ArchivosInstalacion2000000001", "NombreDestino1", "($APPPATH)\\D.txt");
+    for (const auto& [seccion, destino] : {std::pair{"ArchivosInstalacion1", "B.txt"},
+                                           {"archivosinstalacion1999999999", "C.txt"},
+                                           {"ArchivosInstalacion2000000001", "D.txt"}}) {
+        c.escribirIni(seccion, "NombreOrigen", "($APPPATH)\\A.txt");
+        c.escribirIni(seccion, "NombreDestino1", std::string("($APPPATH)\\") + destino);
+    }
     clsInstalacion instalacion(c.carpeta());
     EXPECT_TRUE(instalacion.booCompletarInstalacion(c.carpeta(), "TELVO_2006.INI"));
     EXPECT_EQ(leer(c.ruta("B.txt")), "a");
