@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (base && (archivo = empaquetar(archivo)).empty()) return 0;
 
     const fs::path trabajo = fuzz_support::emptyFolder("trabajo");
-    fs::copy_file(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", trabajo / "RERARI06.MDB");
+    fuzz_support::copyFile(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", trabajo / "RERARI06.MDB");
     auto ventanas = std::make_shared<Ventanas>();
     ventanas->archivo = archivo;
     copia::clsGestorCopiaSeguridad gestor(ventanas);

@@ -33,7 +33,7 @@ struct SinAvance : AvanceImportacion {
 const std::string& baseInicial() {
     static const std::string ruta = [] {
         const std::string r = (fuzz_support::folder() / "inicial.MDB").string();
-        fs::copy_file(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", r);
+        fuzz_support::copyFile(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", r);
         auto base = db::Database::open(r, db::OpenMode::Shared);
         base->execute("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_COD, PRO_DES, CP) VALUES "
                       "('B64717838', 'ASESORIA FISCAL SL', 'CL', 'MAYOR', 3, '48', 'VIZCAYA', '48001'), "

@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path trabajo = fuzz_support::emptyFolder("trabajo");
     const fs::path usuarios = trabajo / "_Usuarios";
     fs::create_directories(usuarios);
-    fs::copy_file(programa / "RERARI06.MDB", trabajo / "RERARI06.MDB");
-    fs::copy_file(programa / "TELVON06.MDB", trabajo / "TELVON06.MDB");
+    fuzz_support::copyFile(programa / "RERARI06.MDB", trabajo / "RERARI06.MDB");
+    fuzz_support::copyFile(programa / "TELVON06.MDB", trabajo / "TELVON06.MDB");
     {
         auto red = db::Database::open((trabajo / "TELVON06.MDB").string(), db::OpenMode::Shared);
         for (const Fila& f : filas) {

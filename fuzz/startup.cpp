@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path red = fuzz_support::emptyFolder("red");
     escribir(fuzz_support::emptyFolder("windows") / "QVD.INI", partes.qvd);
     if (!partes.base.empty()) escribir(programa / "RERARI06.MDB", partes.base);
-    for (const char* f : {"RERARI06.MDB", "TELVON06.MDB"}) fs::copy_file(programa / f, red / f);
+    for (const char* f : {"RERARI06.MDB", "TELVON06.MDB"}) fuzz_support::copyFile(programa / f, red / f);
     const std::string ini = (programa / "TELVO_2006.INI").string();
     escribir(ini, partes.ini);
     if (!encerrar(ini, red, programa / "_Usuarios")) return 0;

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string base = (trabajo / "RERARI06.MDB").string();
     const std::string ini = (trabajo / "TELVO_2006.INI").string();
     fuzz_support::fileWith(esBase ? "trabajo/RERARI06.MDB" : "trabajo/TELVO_2006.VRX", data, size);
-    fs::copy_file(Semillas / (esBase ? "TELVO_2006.VRX" : "RERARI06.MDB"), esBase ? archivo : base);
+    fuzz_support::copyFile(Semillas / (esBase ? "TELVO_2006.VRX" : "RERARI06.MDB"), esBase ? archivo : base);
     ini::writeString(ini, "VRX", "ArchivoVRX", archivo);
     ini::writeString(ini, "VRX_AGREGAR", "Archivo", base);
     const std::string archivoAntes = os::readFile(archivo), baseAntes = os::readFile(base);

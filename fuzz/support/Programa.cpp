@@ -19,7 +19,7 @@ namespace fuzz_support {
 fs::path carpetaPrograma(const std::string& nombre, int estadoVRX) {
     const fs::path carpeta = emptyFolder(nombre);
     for (const char* f : {"DIVIVE06.MDB", "TELKAR06.MDB", "RERARI06.MDB", "TELVON06.MDB"})
-        fs::copy_file(fs::path(TELVO_DATA_DIR) / f, carpeta / f);
+        copyFile(fs::path(TELVO_DATA_DIR) / f, carpeta / f);
     const fs::path vrx = carpeta / "VRX";
     std::ofstream(vrx) << "#!/bin/sh\n"
                        << (estadoVRX == 0 ? "" : "echo 'VRX: sustituto de VRX' >&2\n") << "exit " << estadoVRX << "\n";
@@ -65,7 +65,7 @@ void nuevaBaseUsuario(const std::string& base) {
     ProgramaPrincipal& p = programa();
     const std::string datos = p.strRutaTrabajo("RERARI06.MDB");
     p.goBDEscritura->CerrarBD();
-    fs::copy_file(base, datos, fs::copy_options::overwrite_existing);
+    copyFile(base, datos);
     if (!p.goBDEscritura->booConectar(datos, false, false)) std::abort();
 }
 
