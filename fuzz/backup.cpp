@@ -1,7 +1,9 @@
 // Backup archives: a restore over a work folder (the archive's header and member lines, the
 // members cut out and expanded, the content report on the database a one-member archive
-// holds, accepted, then its rows moved into the user's database). An input that is a database
-// file is packed into an archive first, as a backup packs the user's database.
+// holds, accepted, then the restored database put in place: its rows moved into the user's
+// database by the version transfer, or, in one input in two by the sum of its bytes, the file
+// copied over the user's database). An input that is a database file is packed into an
+// archive first, as a backup packs the user's database.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (base && (archivo = empaquetar(archivo)).empty()) return 0;
 
     const fs::path trabajo = fuzz_support::emptyFolder("trabajo");
-    fs::copy_file(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", trabajo / "RERARI06.MDB");
+    fuzz_support::copyFile(std::string(TELVO_DATA_DIR) + "/RERARI06.MDB", trabajo / "RERARI06.MDB");
     auto ventanas = std::make_shared<Ventanas>();
     ventanas->archivo = archivo;
     copia::clsGestorCopiaSeguridad gestor(ventanas);
@@ -82,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gestor.objConversorBD.booAgregarTabla("T_DESTINOS", false);
     gestor.objConversorBD.booAgregarTabla("T_VERSION", false);
     bool cancelado = false;
-    gestor.booRestaurar(cancelado, true);
+    gestor.booRestaurar(cancelado, fuzz_support::byteSum(fuzz_support::bytes(data, size)) % 2 == 0);
     return 0;
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz_support::ArchivosModulo archivos = fuzz_support::archivosModulo("modulo");
     fuzz_support::fileWith("modulo/QVDPAR.TXT", data, size);
     if (!fuzz_support::encerrarParametros(archivos, impresos)) return 0;
-    std::filesystem::copy_file(std::string(TELVO_FUZZ_SEEDS) + "/m190_data/declaracion.txt", archivos.datos);
+    fuzz_support::copyFile(std::string(TELVO_FUZZ_SEEDS) + "/m190_data/declaracion.txt", archivos.datos);
     (void)fuzz_support::ejecutarM190(archivos);
     return 0;
 }

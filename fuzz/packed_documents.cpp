@@ -43,7 +43,7 @@ void prepararBiblioteca(const std::string& biblioteca) {
     const fs::path version = fs::path(biblioteca) / "M190" / "V1";
     fs::create_directories(version);
     for (const char* nombre : {"DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
-        fs::copy_file(fs::path(TELVO_FUZZ_DEFINITIONS) / "M190" / nombre, version / nombre);
+        fuzz_support::copyFile(fs::path(TELVO_FUZZ_DEFINITIONS) / "M190" / nombre, version / nombre);
 }
 
 // The packed file holding `bytes`, named for its form.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <ostream>
@@ -93,6 +94,14 @@ std::string fileWith(std::string_view name, const std::uint8_t* data, std::size_
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
     return path.string();
+}
+
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in || !out.flush()) std::abort();  // the target's own files: nothing to fuzz without them
 }
 
 std::filesystem::path emptyFolder(std::string_view name) {

@@ -29,6 +29,10 @@ void guiApplication();
 // Writes the input to `name` in folder() and gives its path.
 std::string fileWith(std::string_view name, const std::uint8_t* data, std::size_t size);
 
+// Copies a file whole over what stands at `to`. Unlike std::filesystem::copy_file, it makes a
+// read or write again that the fuzzer's timer signal interrupts.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The folder `name` in folder(), emptied (created when missing).
 std::filesystem::path emptyFolder(std::string_view name);
 

@@ -1,9 +1,12 @@
 #include "main/shell/clsInstalacion.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "common/B_Utilidades_Comun.h"
 #include "common/UTL_FIC.h"
+#include "platform/ini/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Trap.h"
@@ -29,6 +32,24 @@ bool dentroDe(const fs::path& ruta, const fs::path& carpeta) {
         if (r == ruta.end() || *r != *it) return false;
     }
     return true;
+}
+
+// The numbers from 1 to `n` that name a section ArchivosInstalacion<i> of the INI, in order:
+// a number without its section copies nothing, so a count far beyond the entries costs nothing.
+std::vector<long> entradas(const std::string& ini, long n) {
+    const std::string prefijo = "ArchivosInstalacion";
+    std::vector<long> numeros;
+    for (const std::string& seccion : ini::sectionNames(ini)) {
+        const std::size_t cifras = seccion.find_last_not_of("0123456789") + 1;
+        const std::string numero = seccion.substr(cifras);
+        if (numero.empty() || numero.front() == '0' || numero.size() > 18 ||
+            !vb::EqualText(seccion.substr(0, cifras), prefijo))
+            continue;
+        if (const long i = std::stol(numero); i <= n) numeros.push_back(i);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
 }
 
 }  // namespace
@@ -81,7 +102,9 @@ bool clsInstalacion::booCompletarInstalacion(const std::string& p_strRutaFicConf
         } catch (...) {
             throw vb::Error(vb::err::TypeMismatch);
         }
-        for (long i = 1; i <= n; ++i) {
+        for (const long i : entradas(B_Utilidades_Comun::strRutaFicheroINI(p_strRutaFicConfiguracion,
+                                                                            p_strNombFicConfiguracion),
+                                     n)) {
             const std::string seccion = "ArchivosInstalacion" + std::to_string(i);
             std::string origen = leer(seccion, "NombreOrigen", "");
             const std::string rutaOrigen = strResolverFichero(origen);

@@ -40,6 +40,26 @@ TEST(Instalacion, CopiesEachListedFileToTheDestinationsThatAreMissing) {
     EXPECT_FALSE(fs::exists(c.ruta("Otra.Html")));
 }
 
+// The count is the settings file's word: one far beyond the entries it holds is no reason to
+// stop the start, and the entries it does hold are all copied.
+TEST(Instalacion, ACountFarBeyondTheEntriesCopiesThemAll) {
+    shell_test::CarpetaPrograma c;
+    testing_support::ScopedScriptedDialogs cuadros;
+    std::ofstream(c.ruta("A.txt")) << "a";
+    c.escribirIni("Configuracion", "ArchivosInstalacion", "2000000000");
+    for (const auto& [seccion, destino] : {std::pair{"ArchivosInstalacion1", "B.txt"},
+                                           {"archivosinstalacion1999999999", "C.txt"},
+                                           {"ArchivosInstalacion2000000001", "D.txt"}}) {
+        c.escribirIni(seccion, "NombreOrigen", "($APPPATH)\\A.txt");
+        c.escribirIni(seccion, "NombreDestino1", std::string("($APPPATH)\\") + destino);
+    }
+    clsInstalacion instalacion(c.carpeta());
+    EXPECT_TRUE(instalacion.booCompletarInstalacion(c.carpeta(), "TELVO_2006.INI"));
+    EXPECT_EQ(leer(c.ruta("B.txt")), "a");
+    EXPECT_EQ(leer(c.ruta("C.txt")), "a");
+    EXPECT_FALSE(fs::exists(c.ruta("D.txt")));  // beyond the count
+}
+
 TEST(Instalacion, PathsOutsideTheProgramAndSettingsFoldersAreRefused) {
     shell_test::CarpetaPrograma c;
     testing_support::ScopedScriptedDialogs cuadros;
