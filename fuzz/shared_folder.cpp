@@ -11,7 +11,9 @@
 //                                  name in _Usuarios, or ../<name> in the work folder)
 // Any other line is ignored. The work folder also holds a user database. A holder that would
 // name a file outside the work folder, or through a link planted in _Usuarios, is cut to its
-// last part, so that nothing outside the process's folder can be removed.
+// last part, so that nothing outside the process's folder can be removed. A finding: a name of
+// the work folder removed, a held marker removed, or anything removed from _Usuarios but a
+// marker a workstation left.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -55,6 +57,20 @@ std::vector<std::string> campos(const std::string& linea) {
 // A name that stands in a folder as one entry of its own.
 bool esNombre(const std::string& n) {
     return !n.empty() && n.size() <= 100 && n != "." && n != ".." && n.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+// What stands in a folder, by name.
+std::set<std::string> nombresEn(const fs::path& carpeta) {
+    std::set<std::string> n;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec)) n.insert(e.path().filename().string());
+    return n;
+}
+
+// A marker's name as workstations make them: "Usuario_", four digits (not all zero), ".TXT".
+bool esMarcador(const std::string& n) {
+    return n.size() == 16 && n.rfind("Usuario_", 0) == 0 && n.substr(12) == ".TXT" && n.substr(8, 4) != "0000" &&
+           n.substr(8, 4).find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The holder as the program reads it (up to a NUL), cut to its last part where it would climb
@@ -138,14 +154,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    clsGestorRed puesto(programa.string());
-    std::string carpeta = usuarios.string();
-    if (!puesto.booInicializar(carpeta)) return 0;
-    puesto.strBD_RED = (trabajo / "TELVON06.MDB").string();
-    if (!puesto.booConectarAccesoCompartido()) return 0;
-    puesto.booBloquear("RETENEDOR", "A48000001");  // the declarant opened
-    for (const Fila& f : filas) puesto.booBloquear(f.objeto, f.valor);
-    puesto.Desbloquear("RETENEDOR", "");
-    if (puesto.booConectarAccesoExclusivo()) puesto.booConectarAccesoCompartido();
+    const std::set<std::string> enTrabajo = nombresEn(trabajo), enUsuarios = nombresEn(usuarios);
+    std::set<std::string> retenidos;
+    for (const Nombre& n : nombres)
+        if (n.clase == 'h') retenidos.insert(n.nombre);
+    {
+        clsGestorRed puesto(programa.string());
+        std::string carpeta = usuarios.string();
+        if (puesto.booInicializar(carpeta)) {
+            puesto.strBD_RED = (trabajo / "TELVON06.MDB").string();
+            if (puesto.booConectarAccesoCompartido()) {
+                puesto.booBloquear("RETENEDOR", "A48000001");  // the declarant opened
+                for (const Fila& f : filas) puesto.booBloquear(f.objeto, f.valor);
+                puesto.Desbloquear("RETENEDOR", "");
+                if (puesto.booConectarAccesoExclusivo()) puesto.booConectarAccesoCompartido();
+            }
+        }
+    }
+    const std::set<std::string> despuesTrabajo = nombresEn(trabajo), despuesUsuarios = nombresEn(usuarios);
+    for (const std::string& n : enTrabajo)
+        if (!despuesTrabajo.count(n)) std::abort();
+    for (const std::string& n : enUsuarios)
+        if (!despuesUsuarios.count(n) && (!esMarcador(n) || retenidos.count(n))) std::abort();
     return 0;
 }
