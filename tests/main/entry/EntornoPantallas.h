@@ -96,19 +96,23 @@ protected:
         return testing_support::saveScreenshot(ventana, (carpeta / nombre).string());
     }
 
-    // The declarant's screen filled as a user fills it for a company of that NIF.
-    static void rellenarDeclarante(F_RETENEDOR& f, const std::string& nif) {
-        escribir(f, 0, nif);
-        escribir(f, 1, "EMPRESA DE PRUEBAS SA");
+    // The declarant's address and kinds as a user fills them.
+    static void domicilioDeclarante(F_RETENEDOR& f) {
         escribir(f, 2, "CL");
         escribir(f, 3, "MAYOR");
         escribir(f, 4, "3");
         escribir(f, 9, "VIZ");
         escribir(f, 7, "BILBAO");
         escribir(f, 10, "48001");
-        escribir(f, 12, "944000000");
         f.optDeclaracion[0]->click();
         f.optPersona[1]->click();
+    }
+    // The declarant's screen filled as a user fills it for a company of that NIF.
+    static void rellenarDeclarante(F_RETENEDOR& f, const std::string& nif) {
+        escribir(f, 0, nif);
+        escribir(f, 1, "EMPRESA DE PRUEBAS SA");
+        domicilioDeclarante(f);
+        escribir(f, 12, "944000000");
         testing_support::processEvents();
     }
 

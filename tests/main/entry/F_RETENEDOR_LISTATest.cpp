@@ -56,16 +56,6 @@ protected:
             });
         };
     }
-    static void domicilio(F_RETENEDOR& e) {
-        escribir(e, 2, "CL");
-        escribir(e, 3, "MAYOR");
-        escribir(e, 4, "3");
-        escribir(e, 9, "VIZ");
-        escribir(e, 7, "BILBAO");
-        escribir(e, 10, "48001");
-        e.optDeclaracion[0]->click();
-        e.optPersona[1]->click();
-    }
     std::vector<std::string> bloqueos, liberados;
     bool bloqueado = false;
 };
@@ -78,7 +68,7 @@ TEST_F(ListaDeclarantes, AnEmptyListOffersOnlyNewAndExitAndANewDeclarantIsSelect
     alAbrirEdicion([this](F_RETENEDOR& e) {
         escribir(e, 0, "87654321X");
         escribir(e, 1, "EMPRESA NUEVA SA");
-        domicilio(e);
+        domicilioDeclarante(e);
         e.cmd[0]->click();
     });
     f->Cmd[0]->click();
@@ -103,7 +93,7 @@ TEST_F(ListaDeclarantes, AsChildWindowsOfTheMainWindowTheEditScreenIsWaitedForAn
         QTimer::singleShot(50, &e, [&e] {
             escribir(e, 0, "87654321X");
             escribir(e, 1, "EMPRESA NUEVA SA");
-            domicilio(e);
+            domicilioDeclarante(e);
             e.cmd[0]->click();
             if (e.booActivo) e.cmd[1]->click();
         });
@@ -141,7 +131,7 @@ TEST_F(ListaDeclarantes, ModifyLocksTheDeclarantAndReleasesTheLocksAfterwards) {
     alAbrirEdicion([this](F_RETENEDOR& e) {
         EXPECT_FALSE(caja(e, 0).isEnabled());
         escribir(e, 1, "EMPRESA UNO CAMBIADA SA");
-        domicilio(e);
+        domicilioDeclarante(e);
         e.cmd[0]->click();
     });
     f->Cmd[1]->click();

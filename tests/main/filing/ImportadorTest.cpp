@@ -87,6 +87,15 @@ protected:
         d.add(ret, "RETENEDOR");
         return d;
     }
+    // One declarant imported in a run of its own, confirmed at the end.
+    void importarDeclarante() {
+        vb::Collection<std::string> errores;
+        bool siguiente = false;
+        auto d = datos(declarante());
+        ASSERT_TRUE(importador.booIniciarImportacion());
+        importador.booImportar(d, "RETENEDOR", siguiente, false, true, errores);
+        ASSERT_TRUE(importador.booTerminarImportacion(true));
+    }
 
     testing_support::ScopedScriptedDialogs dialogos;
     EntornoFiling w;
@@ -225,12 +234,7 @@ TEST_F(Importador, ADeclarantThatCouldNotBeStoredIsNotMarkedAsImported) {
     // The database refuses the declarant's row.
     w.base().execute("CREATE TRIGGER RECHAZO BEFORE INSERT ON RETENEDOR BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
     dialogos->expectMessage("INSERT INTO [RETENEDOR]").titled("Error de grabación en Base de Datos ");
-    vb::Collection<std::string> errores;
-    bool siguiente = false;
-    auto d = datos(declarante());
-    ASSERT_TRUE(importador.booIniciarImportacion());
-    importador.booImportar(d, "RETENEDOR", siguiente, false, true, errores);
-    ASSERT_TRUE(importador.booTerminarImportacion(true));
+    importarDeclarante();
     EXPECT_EQ(w.e.filas("RETENEDOR"), 0);
     EXPECT_EQ(w.e.filas("MARCAS_IMPORTACION"), 0);
 }
@@ -240,12 +244,7 @@ TEST_F(Importador, ADeclarantThatCouldNotBeStoredIsNotMarkedAsImported) {
 TEST_F(Importador, AMissingPresenterIsToldInTheEnginesWords) {
     w.base().execute("DELETE FROM PRESENTADOR");
     dialogos->expectMessage("No hay un registro activo.").titled("Dar Formato Retenedor");
-    vb::Collection<std::string> errores;
-    bool siguiente = false;
-    auto d = datos(declarante());
-    ASSERT_TRUE(importador.booIniciarImportacion());
-    importador.booImportar(d, "RETENEDOR", siguiente, false, true, errores);
-    ASSERT_TRUE(importador.booTerminarImportacion(true));
+    importarDeclarante();
     for (const auto& caja : dialogos->messages())
         EXPECT_EQ(caja.prompt.find("Error definido por la aplicación"), std::string::npos) << caja.prompt;
 }
