@@ -145,33 +145,38 @@ void EnginePages(benchmark::State& state) {
 void BareQPainterFloor(benchmark::State& state) {
     Entorno& e = entorno();
     const std::vector<Caja> todas = cajas();
+    double escrituras = 0;  // made while the pages are drawn and written through Qt's own file
     for (auto _ : state) {
-        QPdfWriter writer(QString::fromStdString((e.carpeta / "floor.pdf").string()));
-        writer.setResolution(1440);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        QFont fuente(QStringLiteral("Liberation Mono"));
-        fuente.setPixelSize(160);
-        painter.setFont(fuente);
-        const double ascenso = QFontMetricsF(fuente).ascent();
-        for (int p = 0; p < Paginas; ++p) {
-            if (p > 0) writer.newPage();
-            painter.setPen(QPen(Qt::black, 12));
-            for (const Caja& c : todas) painter.drawRect(c.x, c.y, c.w, c.h);
-            for (int i = 0; i < CamposPropios; ++i)
-                painter.drawText(QPointF(todas[static_cast<std::size_t>(i)].x + 80,
-                                         todas[static_cast<std::size_t>(i)].y + 190 + ascenso),
-                                 fitted(valor(p, i + 1), false));
-            for (int f = 0; f < Filas; ++f)
-                for (int c = 0; c < 3; ++c)
-                    painter.drawText(QPointF(780 + c * 3500, 7170 + f * 420 + ascenso),
-                                     fitted(valor(p, 100 + f * 3 + c), true));
-        }
+        const double antes = llamadasEscritura();
+        {
+            QPdfWriter writer(QString::fromStdString((e.carpeta / "floor.pdf").string()));
+            writer.setResolution(1440);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            QFont fuente(QStringLiteral("Liberation Mono"));
+            fuente.setPixelSize(160);
+            painter.setFont(fuente);
+            const double ascenso = QFontMetricsF(fuente).ascent();
+            for (int p = 0; p < Paginas; ++p) {
+                if (p > 0) writer.newPage();
+                painter.setPen(QPen(Qt::black, 12));
+                for (const Caja& c : todas) painter.drawRect(c.x, c.y, c.w, c.h);
+                for (int i = 0; i < CamposPropios; ++i)
+                    painter.drawText(QPointF(todas[static_cast<std::size_t>(i)].x + 80,
+                                             todas[static_cast<std::size_t>(i)].y + 190 + ascenso),
+                                     fitted(valor(p, i + 1), false));
+                for (int f = 0; f < Filas; ++f)
+                    for (int c = 0; c < 3; ++c)
+                        painter.drawText(QPointF(780 + c * 3500, 7170 + f * 420 + ascenso),
+                                         fitted(valor(p, 100 + f * 3 + c), true));
+            }
+        }  // the file ended and closed
+        escrituras += llamadasEscritura() - antes;
     }
-    state.counters["pages_per_second"] =
-        benchmark::Counter(static_cast<double>(Paginas) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    const double paginas = static_cast<double>(Paginas) * static_cast<double>(state.iterations());
+    state.counters["pages_per_second"] = benchmark::Counter(paginas, benchmark::Counter::kIsRate);
+    state.counters["write_calls_per_page"] = escrituras / paginas;
 }
 
 BENCHMARK(BareQPainterFloor)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
