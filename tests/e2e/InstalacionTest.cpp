@@ -77,6 +77,13 @@ e2e::Salida seguir(const std::string& lineas, const fs::path& casa) {
     return salida;
 }
 
+// A program folder is its account's alone: for a local installation it holds the user's data,
+// which no other account of the machine may read.
+void esperarPrivada(const fs::path& carpeta) {
+    EXPECT_EQ(fs::status(carpeta).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << carpeta;
+}
+
 // A program folder installed into an empty folder below the test's own, as the README has the
 // account that built install one for itself.
 struct Instalada {
@@ -86,6 +93,7 @@ struct Instalada {
         ASSERT_EQ(lineas.size(), 3u);
         const auto salida = seguir(lineas[0], dir.path());
         EXPECT_EQ(salida.codigo, 0) << salida.error;
+        esperarPrivada(carpeta);
     }
     fs::path operator/(const std::string& nombre) const { return carpeta / nombre; }
 
@@ -331,6 +339,7 @@ TEST(Instalacion, AnotherAccountInstallsAndRenewsItsFolderFromTheCopyTheBuilderP
         EXPECT_EQ(ficheros, ficherosInstalados());
         EXPECT_EQ(carpetas, CarpetasInstaladas);
         esperarDeLaCuenta(carpeta);
+        esperarPrivada(carpeta);
         for (const auto& programa : Programas)
             EXPECT_NE(fs::status(carpeta / programa).permissions() & fs::perms::owner_exec, fs::perms::none) << programa;
     };
