@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/os/SystemError.h"
 
@@ -32,28 +33,43 @@ bool keptByAccount(const struct stat& folder, bool above) {
 
 }  // namespace
 
-bool isOwnFolder(int folderFd) {
+namespace {
+
+std::filesystem::path pathOfDescriptor(int fd) {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+}
+
+}  // namespace
+
+std::optional<NotOwnFolder> whyNotOwnFolder(int folderFd) {
     int current = ::openat(folderFd, ".", FolderPath);
-    if (current < 0) return false;
+    if (current < 0) return NotOwnFolder{};
     struct stat here {};
-    bool own = ::fstat(current, &here) == 0 && keptByAccount(here, false);
+    const auto refused = [&](const struct stat& folder) {
+        NotOwnFolder why{pathOfDescriptor(current), folder.st_uid != ::geteuid() && folder.st_uid != 0};
+        ::close(current);
+        return why;
+    };
+    if (::fstat(current, &here) != 0) return refused(here);
+    if (!keptByAccount(here, false)) return refused(here);
     // Up by "..", from the folder itself, to the root, which is its own "..".
-    while (own) {
+    for (;;) {
         const int up = ::openat(current, "..", FolderPath);
+        if (up < 0) return refused(here);
         ::close(current);
         current = up;
         struct stat above {};
-        if (current < 0 || ::fstat(current, &above) != 0) {
-            own = false;
-            break;
-        }
+        if (::fstat(current, &above) != 0) return refused(above);
         if (above.st_dev == here.st_dev && above.st_ino == here.st_ino) break;
-        own = keptByAccount(above, true);
+        if (!keptByAccount(above, true)) return refused(above);
         here = above;
     }
-    if (current >= 0) ::close(current);
-    return own;
+    ::close(current);
+    return std::nullopt;
 }
+
+bool isOwnFolder(int folderFd) { return !whyNotOwnFolder(folderFd); }
 
 int openName(int folderFd, const std::string& name, int flags, mode_t mode, NameKind kind) {
     if (const std::size_t slash = name.rfind('/'); slash != std::string::npos) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ namespace os {
 // save that a sticky folder of root's (the shared temporary folder) counts above it. Only the
 // account can put a link or anything else in such a folder. False when it cannot be told.
 bool isOwnFolder(int folderFd);
+
+// Why the folder open at `folderFd` is not the account's own: the first folder, from it upward,
+// that another account owns or that others may write. Empty when it is the account's own.
+struct NotOwnFolder {
+    std::filesystem::path folder;  // as the system gives it back; empty when it cannot say
+    bool otherOwner = false;       // owned by another account, else writable by others
+};
+std::optional<NotOwnFolder> whyNotOwnFolder(int folderFd);
 
 // What openName takes at the name.
 enum class NameKind { PlainFile, PlainFileOrFolder };

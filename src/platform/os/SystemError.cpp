@@ -1,6 +1,11 @@
 #include "platform/os/SystemError.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+
+#include "platform/os/OpenName.h"
 
 #include "platform/vb/Error.h"
 
@@ -22,6 +27,17 @@ long errorNumberOf(int errnoValue, bool pathIsFolder) {
     case EIO: return vb::err::DeviceIO;
     default: return vb::err::PathFileAccess;
     }
+}
+
+std::string linkNotFollowedText(const std::filesystem::path& link) {
+    std::string text = "No se sigue el vínculo '" + link.string() + "'";
+    const std::filesystem::path holding = link.has_parent_path() ? link.parent_path() : std::filesystem::path(".");
+    const int folder = ::open(holding.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const auto why = folder >= 0 ? whyNotOwnFolder(folder) : std::optional<NotOwnFolder>(NotOwnFolder{holding});
+    if (folder >= 0) ::close(folder);
+    if (!why) return text;
+    const std::string shown = why->folder.empty() ? holding.string() : why->folder.string();
+    return text + ": la carpeta '" + shown + (why->otherOwner ? "' es de otra cuenta" : "' la pueden escribir otras cuentas");
 }
 
 void raiseSystemError(int errnoValue, bool pathIsFolder) {

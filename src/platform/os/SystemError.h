@@ -21,6 +21,10 @@ private:
 // The runtime error number for an errno value: 53 absent file, 76 absent folder, 61 disk
 // full, 70 permission, 75 any other access failure.
 long errorNumberOf(int errnoValue, bool pathIsFolder = false);
+// The text that tells a link the program did not follow, naming it and why: the folder on its
+// way that another account owns or may write ("No se sigue el vínculo '<link>': la carpeta
+// '<folder>' la pueden escribir otras cuentas"). The one text of a refused link.
+std::string linkNotFollowedText(const std::filesystem::path& link);
 // Raises SystemFailure with that number and the runtime's text.
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
 // The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
