@@ -1,7 +1,10 @@
-// The texts the main menu hands to the letters of the documents component (the tax concept and
-// the addressed office) fit the letters' properties and the fields that print them, in both
-// languages: a longer text is cut on the printed letter.
+// The letters of the documents component print their values whole: the texts the main menu
+// hands them (the tax concept and the addressed office) fit the letters' properties and the
+// fields that print them, in both languages, and every box of a person's data holds its
+// property. A field prints the first characters of its value that its length holds.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Catalogo.h"
 #include "platform/vb/Strings.h"
@@ -10,16 +13,18 @@ using namespace catalogo_test;
 
 namespace {
 
+struct Carta {
+    const char* documento;
+    const char* objeto;
+    const char* prefijo;
+};
+const Carta cartas[] = {{"REQ", "CONTESTACION", "CONT_"}, {"REC", "RECTIFICACION", "RECT_"},
+                        {"REP", "RECURSO", "RECU_"}};
+
 TEST(CartasDelMenu, TheConceptAndTheOfficeFitTheirPropertiesAndPrintedFields) {
     auto principal = abrir("DIVIVE06.MDB");
     auto documentos = abrir("RU06.MDB");
-    struct Carta {
-        const char* documento;
-        const char* objeto;
-        const char* prefijo;
-    };
-    for (const Carta& carta : {Carta{"REQ", "CONTESTACION", "CONT_"}, Carta{"REC", "RECTIFICACION", "RECT_"},
-                               Carta{"REP", "RECURSO", "RECU_"}}) {
+    for (const Carta& carta : cartas) {
         for (const auto& [propiedad, mensaje] : {std::pair{"CONC_IMP", 65}, std::pair{"ORGANO", 66}}) {
             const std::string nombre = std::string(carta.prefijo) + propiedad;
             const auto definicion = filas(*documentos, "SELECT NUM, CONTADOR FROM OBJETOS WHERE OBJETO = '" +
@@ -36,6 +41,29 @@ TEST(CartasDelMenu, TheConceptAndTheOfficeFitTheirPropertiesAndPrintedFields) {
             ASSERT_EQ(textos.size(), 1u) << mensaje;
             for (const char* idioma : {"TXT_CAS", "TXT_EUS"})
                 EXPECT_LE(vb::Len(textos[0].at(idioma)), ancho) << nombre << " " << textos[0].at(idioma);
+        }
+    }
+}
+
+// Every property of the taxpayer and the representative (those their connections keep in
+// PERSONAS) prints in a field at least as long as the property; the name and the street,
+// longer than a row of boxes, in at least a line's worth of them.
+TEST(CartasPersonas, EveryPersonBoxHoldsItsProperty) {
+    constexpr long UnRenglon = 60;
+    auto documentos = abrir("RU06.MDB");
+    for (const Carta& carta : cartas) {
+        const auto personas = filas(*documentos, "SELECT O.CAMPO, O.NUM AS LONGITUD, O.CONTADOR FROM INTERFACES_BAS "
+                                                 "AS B JOIN OBJETOS AS O ON O.OBJETO = B.OBJETO AND O.CAMPO = "
+                                                 "B.PROPIEDAD WHERE B.TABLA = 'PERSONAS' AND B.OBJETO = '" +
+                                                     std::string(carta.objeto) + "'");
+        ASSERT_FALSE(personas.empty()) << carta.objeto;
+        for (const Fila& p : personas) {
+            const auto impresos = filas(*documentos, "SELECT NUM FROM MI_DEFIMP_CAMPOS WHERE ID_DOCUMENTO = '" +
+                                                         std::string(carta.documento) +
+                                                         "' AND CONTADORPARTIDA = " + p.at("CONTADOR"));
+            ASSERT_EQ(impresos.size(), 1u) << p.at("CAMPO") << " prints once";
+            EXPECT_GE(std::stol(impresos[0].at("NUM")), std::min(std::stol(p.at("LONGITUD")), UnRenglon))
+                << p.at("CAMPO") << " of " << p.at("LONGITUD") << " characters";
         }
     }
 }

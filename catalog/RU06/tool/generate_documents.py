@@ -278,6 +278,8 @@ LEFT, RIGHT = 900, PAGE_W - 900
 LINE = 240          # list step
 ROW = 520           # from one row of boxes to the next: 100 twips between them
 BOX_GAP = 120       # between two boxes of a row
+BOX_PAD = 160       # a box's room beside its value
+LINE_CHARS = 60     # the least a box holds of a property longer than its row
 LABEL_CHAR = 66     # room for a character of a box's caption (105 twips high)
 TEXT_CHARS = 96     # width of a text line
 MAIN_LINES = 18     # text lines on a letter's own page
@@ -307,22 +309,27 @@ def counter(letter, campo):
 
 def box_width(chars, cas, eus):
     """Room for the value's characters and for the caption in either language."""
-    return max(chars * CHAR_W + 160, max(len(cas), len(eus)) * LABEL_CHAR + 100)
+    return max(chars * CHAR_W + BOX_PAD, max(len(cas), len(eus)) * LABEL_CHAR + 100)
 
 
 def person_block(page, letter, prefix, top, cas, eus):
+    """A person's boxes, row after row. Each box holds its property whole; the one property of a
+    row that is longer than a row (the name, the street) takes the room the others leave."""
     page.captions.append((LEFT, top, cas, eus, 170, True))
-    rows = [[("NIF", 10), ("NOM", 70)],
-            [("VIA", 60), ("NUM", 5), ("ESC", 3), ("PISO", 3), ("PTA", 3), ("CPO", 5)],
-            [("MUN", 32), ("PRO", 25), ("TEL", 15), ("EMAIL", 22)]]
-    labels = {suf: (c, e) for suf, _, c, e in PERSON_FIELDS}
+    rows = [["NIF", "NOM"], ["VIA", "NUM", "ESC", "PISO", "PTA", "CPO"], ["MUN", "PRO", "TEL"], ["EMAIL"]]
+    fields = {suf: (lon, c, e) for suf, lon, c, e in PERSON_FIELDS}
     y = top + 120
     for row in rows:
+        chars = {suf: fields[suf][0] for suf in row}
+        longest = max(row, key=lambda suf: chars[suf])
+        others = sum(box_width(chars[o], *fields[o][1:]) + BOX_GAP for o in row if o != longest)
+        chars[longest] = min(chars[longest], (RIGHT - LEFT - others - BOX_PAD) // CHAR_W)
+        assert chars[longest] >= min(fields[longest][0], LINE_CHARS), (letter.documento, longest)
         x = LEFT
-        for suf, chars in row:
-            c, e = labels[suf]
-            page.boxes.append((counter(letter, prefix + suf), x, y, chars, c, e))
-            x += box_width(chars, c, e) + BOX_GAP
+        for suf in row:
+            c, e = fields[suf][1:]
+            page.boxes.append((counter(letter, prefix + suf), x, y, chars[suf], c, e))
+            x += box_width(chars[suf], c, e) + BOX_GAP
         y += ROW
     return y
 

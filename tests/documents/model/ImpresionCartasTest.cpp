@@ -6,17 +6,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "DocumentosFixture.h"
 #include "common/B_Utilidades_Comun.h"
+#include "common/UTL_BAS.h"
 #include "documents/model/F_IMPRESORA.h"
 #include "documents/model/ImpresionCartas.h"
+#include "documents/model/PRINCIPAL.h"
+#include "documents/model/clsRectificacion.h"
+#include "documents/model/clsRecurso.h"
 #include "documents/model/clsRequerimiento.h"
+#include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Strings.h"
 #include "support/PdfInspection.h"
+#include "support/qt/CajasFondo.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/Screenshot.h"
 
@@ -97,6 +109,132 @@ TEST_F(ImpresionCartas, ALetterPrintsInTwoCopiesWithItsAllegationsRunningIntoAnn
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI("($WINDIR)", "QVD.INI", "OPCIONES IMPRESION", "Localidad", "?"),
               "BILBO");
 }
+
+// A value of exactly `n` characters that starts with its field's code (the person's letter and
+// the field), then digits; an e-mail address for the e-mail.
+std::string valorLargo(const std::string& codigo, long n) {
+    const std::string dominio = "@ejemplo.eus";
+    const bool correo = codigo.ends_with("EMAIL");
+    std::string v = correo ? vb::LCase(codigo) : codigo;
+    for (int i = 0; vb::Len(v) < n - (correo ? vb::Len(dominio) : 0); ++i) v += std::to_string(i % 10);
+    return vb::Left(v + (correo ? dominio : ""), n);
+}
+
+class ImpresionCartaLlena : public ImpresionFixture,
+                            public ::testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+// Each letter printed with every field of both persons filled, in either language: each value is
+// as long as its property (the name and the street, longer than a row of boxes, as long as their
+// field, a line of 60 at least), is found whole in the PDF's text, inside its box of the page's
+// background, and the values stand apart.
+TEST_P(ImpresionCartaLlena, EveryPersonValuePrintsWholeInsideItsBox) {
+    const auto [documento, idioma] = GetParam();
+    std::unique_ptr<clsCarta> carta;
+    if (documento == "REQ") carta = std::make_unique<clsRequerimiento>();
+    if (documento == "REC") carta = std::make_unique<clsRectificacion>();
+    if (documento == "REP") carta = std::make_unique<clsRecurso>();
+    const DefinicionCarta& def = carta->definicion();
+    LiberarGestores();
+    ASSERT_TRUE(booInicializar(documento, idioma));
+    carta->lngSecuencia = 1;
+
+    constexpr long UnRenglon = 60;
+    // The persons' properties, each with the field, page and background that print it.
+    auto catalogo = db::Database::open(std::string(TELVO_DATA_DIR) + "/RU06.MDB", db::OpenMode::ReadOnly);
+    const auto campos = UTL_BAS::colConsultaDAO(
+        *catalogo,
+        "SELECT O.CAMPO, O.NUM AS LONGITUD, C.NUM, C.CONTADORPARTIDA, P.ORDEN, P.FIC_CAS, P.FIC_EUS "
+        "FROM INTERFACES_BAS AS B JOIN OBJETOS AS O ON O.OBJETO = B.OBJETO AND O.CAMPO = B.PROPIEDAD "
+        "JOIN MI_DEFIMP_CAMPOS AS C ON C.ID_DOCUMENTO = '" + documento +
+            "' AND C.CONTADORPARTIDA = O.CONTADOR JOIN MI_DEFIMP_PAGINAS AS P ON P.ID_DOCUMENTO = C.ID_DOCUMENTO AND "
+            "P.ID_PAGINA = C.ID_PAGINA WHERE B.TABLA = 'PERSONAS' AND B.OBJETO = '" + def.strObjeto + "'",
+        0);
+    ASSERT_TRUE(campos.has_value());
+    ASSERT_GT(campos->count(), 0);
+    const auto codigo = [](const std::string& campo, const std::string& prefijo) {
+        return campo.starts_with(prefijo) ? campo.substr(prefijo.size()) : std::string();
+    };
+    std::vector<std::pair<std::string, vb::Variant>> valores = {
+        {def.strPrefijo + "ORGANO", "Hacienda Foral"}, {def.strPrefijo + "CONC_IMP", "Modelo 190"},
+        {def.strPrefijo + "EJERCICIO", std::int32_t{2006}}, {def.strPrefijo + "PERIODO", "0"},
+        {def.strDocumentacion, "Copia del DNI"}};
+    if (def.strObjeto == "CONTESTACION") valores.emplace_back("CONT_NUM_REQ", "77");
+    if (def.booRecurso) {
+        valores.emplace_back("RECU_NUM_LIQ", "L-1");
+        valores.emplace_back("RECU_SANCION", "S");
+    }
+    std::map<std::string, std::string> impresos;
+    for (const FilaConsulta& c : *campos) {
+        const std::string campo = c["CAMPO"];
+        const bool representante = !codigo(campo, def.strPrefijoRepresentante).empty();
+        const std::string suyo =
+            codigo(campo, representante ? def.strPrefijoRepresentante : def.strPrefijoContribuyente);
+        // The whole property, or as much of a longer one as its field holds, a line at least.
+        const long longitud = std::stol(c["LONGITUD"]), campoImpreso = std::stol(c["NUM"]);
+        const long n = std::min(longitud, std::max(campoImpreso, UnRenglon));
+        std::string v = valorLargo((representante ? "R" : "C") + suyo, n);
+        if (suyo == "NIF") v = representante ? "00000000T" : "12345678Z";
+        if (suyo == "CPO") v = representante ? "20001" : "48001";
+        if (suyo == "TEL") v = std::string(representante ? "943" : "944") + std::string(n - 3, '1');
+        ASSERT_EQ(vb::Len(v), n) << campo;
+        valores.emplace_back(campo, v);
+        impresos[campo] = v;
+    }
+    auto d = datos(*carta, valores);
+    for (std::size_t i = 0; i < def.colConexiones.size(); ++i) {
+        const std::string& conexion = def.colConexiones[i];
+        const bool persona = conexion.starts_with("PERSONA_");
+        ASSERT_TRUE(carta->booMEM_BAS(d, "C", conexion, i == 0 || persona, persona)) << conexion;
+    }
+
+    auto opciones = testing_support::NextModalWindow::acceptDialog([](QDialog& dialogo) {
+        auto& f = static_cast<F_IMPRESORA&>(dialogo);
+        f.txtLocalidad()->setText("Bilbo");
+        f.txtInteresado()->setText("1");
+        f.cmdAceptar()->click();
+    });
+    dialogos->expectMessage(".pdf");
+    ImprimirDocumento(*carta, idioma, def.strTituloCAS);
+    const auto salidas = pdfs();
+    ASSERT_EQ(salidas.size(), 1u);
+    const auto palabras = testing_support::pdfWords(salidas[0]);
+
+    constexpr long UnMilimetro = 57;  // twips
+    const std::filesystem::path fondos = carpeta.path() / "_RU" / "_WMF";
+    std::map<int, std::map<long, testing_support::Caja>> escritos;  // by page
+    for (const FilaConsulta& c : *campos) {
+        const std::string& v = impresos.at(c["CAMPO"]);
+        SCOPED_TRACE(c["CAMPO"] + " = " + v);
+        const int pagina = std::stoi(c["ORDEN"]);
+        const auto palabra = std::find_if(palabras.begin(), palabras.end(), [&](const testing_support::PdfWord& w) {
+            return w.page == pagina && w.text == v;
+        });
+        if (palabra == palabras.end()) {
+            ADD_FAILURE() << "not printed whole on page " << pagina;
+            continue;
+        }
+        const auto cajas = testing_support::cajasDeFondo(fondos / c[idioma == "E" ? "FIC_EUS" : "FIC_CAS"]);
+        const auto caja = cajas.find(std::stol(c["CONTADORPARTIDA"]));
+        ASSERT_NE(caja, cajas.end());
+        // Points to twips.
+        const testing_support::Caja escrito{std::lround(palabra->xMin * 20), std::lround(palabra->yMin * 20),
+                                            std::lround((palabra->xMax - palabra->xMin) * 20),
+                                            std::lround((palabra->yMax - palabra->yMin) * 20)};
+        EXPECT_GE(escrito.x, caja->second.x);
+        EXPECT_GE(escrito.y, caja->second.y);
+        EXPECT_LE(escrito.x + escrito.w, caja->second.x + caja->second.w);
+        EXPECT_LE(escrito.y + escrito.h, caja->second.y + caja->second.h);
+        escritos[pagina][caja->first] = escrito;
+    }
+    for (const auto& [pagina, suyos] : escritos)
+        testing_support::esperarCajasSeparadas(suyos, "values printed on page " + std::to_string(pagina), UnMilimetro);
+}
+
+INSTANTIATE_TEST_SUITE_P(TresCartas, ImpresionCartaLlena,
+                         ::testing::Combine(::testing::Values("REQ", "REC", "REP"), ::testing::Values("C", "E")),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + std::get<1>(info.param);
+                         });
 
 TEST_F(ImpresionCartas, NoCopiesComposeNothing) {
     clsRequerimiento carta;
