@@ -54,16 +54,19 @@ TEST_F(ValoresComoTexto, TheRecipientListShowsTheDeclarantsAndTheRecipientsNames
     ValoresObjeto r = declarante();
     crearPerceptor(r, "22222222J", "LOPEZ RUIZ ANA");
     for (const auto& [caso, valor] : testing_support::valoresConMarcas(fifo)) {
-        SCOPED_TRACE(caso);
         escribirNombre("12345678Z", valor);
         escribirNombre("22222222J", valor);
-        auto f = abrir<F_PERCEPTOR_LISTA>();
-        muestraComoSeEscribe(*f, valor);
-        EXPECT_TRUE(f->lblDat[0]->text().endsWith(QString::fromStdString(" - " + valor))) << "the heading";
-        bool enLaLista = false;
-        for (long c = 0; c < f->grdPerceptores->Cols(); ++c)
-            enLaLista = enLaLista || f->grdPerceptores->TextMatrix(f->grdPerceptores->FirstRow(), c) == valor;
-        EXPECT_TRUE(enLaLista) << "the recipient's row";
+        for (const std::string idioma : {"C", "E"}) {
+            SCOPED_TRACE(caso + (" in " + idioma));
+            auto f = abrir<F_PERCEPTOR_LISTA>([&](F_PERCEPTOR_LISTA& l) { l.strIdioma = idioma; });
+            muestraComoSeEscribe(*f, valor);
+            if (valor == "<b>x</b>") EXPECT_TRUE(captura(*f, "F_PERCEPTOR_LISTA_marcas_" + idioma + ".png"));
+            EXPECT_TRUE(f->lblDat[0]->text().endsWith(QString::fromStdString(" - " + valor))) << "the heading";
+            bool enLaLista = false;
+            for (long c = 0; c < f->grdPerceptores->Cols(); ++c)
+                enLaLista = enLaLista || f->grdPerceptores->TextMatrix(f->grdPerceptores->FirstRow(), c) == valor;
+            EXPECT_TRUE(enLaLista) << "the recipient's row";
+        }
     }
     EXPECT_FALSE(fifo.abierto()) << "a window opened the image a name points at";
 }
