@@ -5,6 +5,7 @@
 #include "main/shell/ProgramaPrincipal.h"
 #include "platform/os/Paths.h"
 #include "platform/qtui/QtDialogs.h"
+#include "platform/qtui/TextoPlano.h"
 #include "platform/qtui/TraduccionQt.h"
 #include "platform/ui/BatchDialogs.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TELVO_2006");
     qtui::instalarTraduccionQt();
+    qtui::instalarTextoPlano();
     // Without a display nobody can answer a box: each goes to standard error with its default
     // answer (Cancel where it offers Retry).
     if (QGuiApplication::platformName() == "offscreen")

@@ -126,7 +126,9 @@ void F_CARTAPAGO::cargar() {
             descripcion->setText(q(linea[1]));
             descripcion->show();
             identificador->setText(q(linea[2]));
-            // The identifier keeps its width and grows downwards to fit its text.
+            // The identifier keeps its width and grows downwards to fit its text, measured as the
+            // polished label shows it (plain text) although the window has not shown yet.
+            identificador->ensurePolished();
             identificador->setFixedHeight(std::max(identificador->height(), identificador->heightForWidth(identificador->width())));
             identificador->show();
         });

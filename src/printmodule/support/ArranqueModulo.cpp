@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/qtui/QtDialogs.h"
+#include "platform/qtui/TextoPlano.h"
 #include "platform/qtui/TraduccionQt.h"
 #include "platform/ui/BatchDialogs.h"
 #include "platform/ui/DialogService.h"
@@ -32,6 +33,7 @@ int ArrancarModulo(int argc, char** argv, const std::function<int(const std::str
     qtui::prepararFechasQt();
     QApplication aplicacion(argc, argv);
     qtui::instalarTraduccionQt();
+    qtui::instalarTextoPlano();
     if (batch)
         ui::installDialogs(std::make_shared<ui::BatchDialogs>());
     else

@@ -17,6 +17,7 @@
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
 #include "support/qt/TextosQueCaben.h"
+#include "support/qt/ValoresConMarcas.h"
 
 namespace {
 
@@ -106,6 +107,23 @@ TEST_F(ElegirPerceptores, AnEmptyChoiceIsRefusedUntilCancel) {
     EXPECT_FALSE(f->booAceptado);
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_TRUE(f->colNifsSeleccionados.empty());
+}
+
+// A declarant's name that another account wrote as markup shows as written in the heading, and
+// no file it points at is opened.
+TEST_F(ElegirPerceptores, TheDeclarantsNameShowsAsWritten) {
+    testing_support::FifoVigilado fifo;
+    for (const auto& [caso, valor] : testing_support::valoresConMarcas(fifo)) {
+        SCOPED_TRACE(caso);
+        auto f = std::make_unique<F_ELEGIR_PERCEPTORES>(*e.s, pantallas);
+        f->strNifRetenedor = NifRet;
+        f->strNombreRetenedor = valor;
+        f->show();
+        testing_support::processEvents();
+        testing_support::muestraComoSeEscribe(*f, valor);
+        EXPECT_EQ(f->Lbl[0]->text().toStdString(), "Declarante  12345678Z - " + valor);
+    }
+    EXPECT_FALSE(fifo.abierto()) << "the chooser opened the image the name points at";
 }
 
 // The captions in either language fit their controls and no two controls share room; under a

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/qtui/TextoPlano.h"
+
 namespace testing_support {
 
 QApplication& qtApplication() {
@@ -15,6 +17,7 @@ QApplication& qtApplication() {
     static char* argv[] = {name, nullptr};
     // Lives until the process ends; gtest has no hook after the last test.
     static QApplication* application = new QApplication(argc, argv);
+    qtui::instalarTextoPlano();
     return *application;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one QApplication of a test executable, created on first use. Without a platform
-// chosen, the offscreen one is used, so tests run without a display.
+// The one QApplication of a test executable, created on first use, with the programs' plain-text
+// labels. Without a platform chosen, the offscreen one is used, so tests run without a display.
 #include <functional>
 
 class QApplication;

@@ -21,6 +21,7 @@
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
+#include "support/qt/ValoresConMarcas.h"
 #include "tools/viewer/F_DatoFormat.h"
 #include "tools/viewer/F_PANTALLA_VISOR.h"
 #include <zip.h>
@@ -138,6 +139,27 @@ TEST_F(VentanaVisor, ARememberedFileLoadsAtFirstShowAndAMissingOneLeavesTheTreeE
     EXPECT_EQ(ventana.arbol()->topLevelItemCount(), 0);
     dialogos->expectMessage("Seleccione un registro del árbol.");
     ventana.cmd_Click(1);
+}
+
+// A remembered file whose path another account wrote as markup (in the names of its folders) shows
+// as written, loads by that path, and no file the markup points at is opened.
+TEST_F(VentanaVisor, ARememberedPathWrittenAsMarkupShowsAsWrittenAndLoads) {
+    testing_support::FifoVigilado fifo;
+    int n = 0;
+    for (const auto& [caso, valor] : testing_support::valoresConMarcas(fifo)) {
+        SCOPED_TRACE(caso);
+        const std::string fichero = entorno.carpeta.file(std::to_string(++n)) + "/" + valor + ".txt";
+        fs::create_directories(fs::path(fichero).parent_path());
+        escribir(fichero, entorno.colectiva());
+        UTL_FINI::GuardarValorINI(entorno.visor->strFicheroConfiguracion, "Visor", "Fichero", fichero);
+        F_PANTALLA_VISOR ventana(*entorno.visor);
+        ventana.show();
+        testing_support::processEvents(200);
+        testing_support::muestraComoSeEscribe(ventana, fichero);
+        EXPECT_EQ(forma(*ventana.arbol()), kColectiva);
+        ventana.close();
+    }
+    EXPECT_FALSE(fifo.abierto()) << "the viewer opened the image its path points at";
 }
 
 TEST_F(VentanaVisor, AnInternetFileOpensWithThePasswordIntoAPrivateFolderThatGoesWithTheWindow) {
