@@ -1,8 +1,10 @@
 // Backup with verification of a user database of 100,000 recipients, against the floor of the
-// codec alone compressing that file's bytes and expanding them again.
+// codec alone compressing that file's bytes and expanding them again; the backup's read calls
+// beside its time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +37,17 @@ private:
     std::string folder_ = dir_.path().string();
 };
 
+// The read calls the process has made so far, as the kernel counts them.
+double llamadasLectura() {
+    std::ifstream io("/proc/self/io");
+    for (std::string clave; io >> clave;) {
+        double n = 0;
+        io >> n;
+        if (clave == "syscr:") return n;
+    }
+    return 0;
+}
+
 const Trabajo& trabajo() {
     static Trabajo t;
     return t;
@@ -63,10 +76,12 @@ void BackupWithVerification(benchmark::State& state) {
     ui::installDialogs(std::make_shared<ui::BatchDialogs>());
     auto ventanas = std::make_shared<Destino>();
     ventanas->archivo = trabajo().folder() + "/copia.QVD";
+    double lecturas = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(ventanas->archivo);
         state.ResumeTiming();
+        const double antes = llamadasLectura();
         copia::clsGestorCopiaSeguridad gestor(ventanas);
         gestor.strClave = "PDA_190_2006";
         gestor.strCarpetaTrabajo = trabajo().folder();
@@ -74,7 +89,9 @@ void BackupWithVerification(benchmark::State& state) {
         std::string archivo;
         bool cancelado = false;
         if (!gestor.booSalvar(archivo, cancelado) || cancelado) state.SkipWithError("the backup failed");
+        lecturas += llamadasLectura() - antes;
     }
+    state.counters["read_calls_per_backup"] = lecturas / static_cast<double>(state.iterations());
     state.counters["archive_bytes"] = static_cast<double>(std::filesystem::file_size(ventanas->archivo));
 }
 

@@ -120,6 +120,50 @@ std::string apartar(const std::string& archive) {
     return aparte;
 }
 
+// The most that a copy this program writes may take, expanded or stored: the copy of today's
+// database, with room for one taken before the database was replaced by a smaller one.
+std::uint64_t mayorCopia(std::uint64_t copia) { return 4 * copia + (std::uint64_t{64} << 20); }
+
+// Deflate makes at most 1032 bytes of each byte of its data (a match of 258 bytes in two bits).
+constexpr std::uint64_t MayorExpansion = 1032;
+
+// Whether the member's data can hold the size its header declares.
+bool cabeEnSusDatos(const compress::DeclaredMember& m) {
+    switch (m.method) {
+    case ZIP_CM_STORE: return m.size <= m.compressedSize;
+    case ZIP_CM_DEFLATE: return m.size / MayorExpansion <= m.compressedSize;
+    default: return true;  // a method this program does not write: its sizes alone are judged
+    }
+}
+
+// Raises DamagedArchive unless every member of `zip` is one this program could have written: no
+// larger than `mayor`, stored or expanded, its data able to hold what its header declares, and
+// all of them together no larger than `copias` such copies. Carried over, anything larger would
+// be written out whole at every start, holes and all.
+void comprobarMiembros(const compress::ZipUpdate& zip, const std::string& archive, std::uint64_t mayor, int copias) {
+    const auto bytes = [](std::uint64_t tamaño, std::uint64_t datos) {
+        return std::to_string(tamaño) + " bytes en " + std::to_string(datos) + " bytes de datos, ";
+    };
+    std::uint64_t tamaños = 0, datos = 0;
+    for (const compress::DeclaredMember& m : zip.declaredMembers()) {
+        std::string falta;
+        if (m.size > mayor || m.compressedSize > mayor)
+            falta = "más de lo que ocupa una copia de la base de datos (" + std::to_string(mayor) + " bytes)";
+        else if (!cabeEnSusDatos(m))
+            falta = "que no caben en ellos";
+        if (!falta.empty())
+            throw compress::DamagedArchive(archive + ": la copia " + m.name + " declara " +
+                                           bytes(m.size, m.compressedSize) + falta);
+        tamaños += m.size;
+        datos += m.compressedSize;
+    }
+    const std::uint64_t todas = mayor * static_cast<std::uint64_t>(std::max(copias, 1));
+    if (tamaños > todas || datos > todas)
+        throw compress::DamagedArchive(archive + ": los miembros declaran " + bytes(tamaños, datos) +
+                                       "más de lo que ocupan " + std::to_string(std::max(copias, 1)) +
+                                       " copias de la base de datos (" + std::to_string(todas) + " bytes)");
+}
+
 Resultado agregar(const std::string& archive, const std::string& database, int keep) {
     std::error_code ec;
     if (!fs::is_regular_file(database, ec)) return {vrx::Fallida, "no existe la base de datos " + database};
@@ -143,7 +187,9 @@ Resultado agregar(const std::string& archive, const std::string& database, int k
     std::unique_ptr<compress::ZipUpdate> zip;
     try {
         zip = abrir(archive);
+        comprobarMiembros(*zip, archive, mayorCopia(fs::file_size(instantanea)), keep);
     } catch (const compress::DamagedArchive& e) {
+        zip.reset();
         dañado = e.what();
         apartado = apartar(archive);
         zip = abrir(archive);

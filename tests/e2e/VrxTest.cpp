@@ -438,6 +438,165 @@ TEST(Vrx, AFullDiskIsToldWithTheFolderThatHasNoRoomAndTheArchiveStaysAsItWas) {
     }
 }
 
+// Appends `valor` to `a` as a little-endian field of `bytes` bytes (at most 8).
+void campo(std::string& a, std::uint64_t valor, int bytes) {
+    for (int k = 0; k < bytes; ++k) a.push_back(static_cast<char>(valor >> (8 * k)));
+}
+
+// A member as a group member could plant it: its directory declares `tamaño` bytes expanded,
+// in `datos` packed by `metodo`, or, when `hueco` is given, in a hole of that many bytes, which
+// takes no disk. No check sum: nothing should read the data.
+struct Plantado {
+    std::string nombre;
+    int metodo;
+    std::uint64_t tamaño;
+    std::string datos;
+    std::uint64_t hueco = 0;
+};
+
+// An archive of the members, in the zip64 form that sizes past 4 GB take (each member starts
+// within the first 4 GB).
+void plantar(const std::string& archivo, const std::vector<Plantado>& miembros) {
+    std::ofstream salida(archivo, std::ios::binary | std::ios::trunc);
+    std::string directorio;
+    std::uint64_t desde = 0;  // where the next local header starts
+    for (const Plantado& m : miembros) {
+        const std::uint64_t comprimido = m.hueco ? m.hueco : m.datos.size();
+        std::string extra;  // the sizes, in the zip64 field
+        campo(extra, 1, 2), campo(extra, 16, 2), campo(extra, m.tamaño, 8), campo(extra, comprimido, 8);
+        // From the version needed to the extra field's length, as the local header and the
+        // directory entry both have it: version 4.5, the method, a date of 2007, no check sum.
+        std::string comun;
+        campo(comun, 45, 2), campo(comun, 0, 2), campo(comun, static_cast<std::uint64_t>(m.metodo), 2);
+        campo(comun, 0, 2), campo(comun, 0x3621, 2), campo(comun, 0, 4), campo(comun, 0xFFFFFFFF, 4);
+        campo(comun, 0xFFFFFFFF, 4), campo(comun, m.nombre.size(), 2), campo(comun, extra.size(), 2);
+        std::string local;
+        campo(local, 0x04034b50, 4);
+        local += comun + m.nombre + extra;
+        campo(directorio, 0x02014b50, 4), campo(directorio, 45, 2);
+        directorio += comun;
+        // No comment, disk 0, no attributes, the local header's offset.
+        campo(directorio, 0, 2), campo(directorio, 0, 2), campo(directorio, 0, 2), campo(directorio, 0, 4);
+        campo(directorio, desde, 4);
+        directorio += m.nombre + extra;
+        salida.seekp(static_cast<std::streamoff>(desde));
+        salida << local << m.datos;
+        desde += local.size() + comprimido;
+    }
+    std::string fin;
+    const std::uint64_t n = miembros.size();
+    campo(fin, 0x06064b50, 4), campo(fin, 44, 8), campo(fin, 45, 2), campo(fin, 45, 2), campo(fin, 0, 4);
+    campo(fin, 0, 4), campo(fin, n, 8), campo(fin, n, 8), campo(fin, directorio.size(), 8), campo(fin, desde, 8);
+    campo(fin, 0x07064b50, 4), campo(fin, 0, 4), campo(fin, desde + directorio.size(), 8), campo(fin, 1, 4);
+    campo(fin, 0x06054b50, 4), campo(fin, 0, 2), campo(fin, 0, 2), campo(fin, n, 2), campo(fin, n, 2);
+    campo(fin, directorio.size(), 4), campo(fin, 0xFFFFFFFF, 4), campo(fin, 0, 2);
+    salida.seekp(static_cast<std::streamoff>(desde));
+    salida << directorio << fin;
+}
+
+// The bytes the files of a folder take on the disk (a hole takes none).
+std::uintmax_t ocupado(const fs::path& carpeta) {
+    std::uintmax_t total = 0;
+    for (const auto& n : nombresEn(carpeta)) {
+        struct stat info {};
+        if (::lstat((carpeta / n).c_str(), &info) == 0) total += static_cast<std::uintmax_t>(info.st_blocks) * 512;
+    }
+    return total;
+}
+
+// The archives set aside beside the archive: its name with a date.
+std::vector<std::string> apartados(const Instalacion& i) {
+    std::vector<std::string> nombres;
+    for (const auto& n : nombresEn(i.dir.path()))
+        if (n.rfind("TELVO_2006.VRX.2", 0) == 0) nombres.push_back(n);
+    return nombres;
+}
+
+TEST(Vrx, AKeptCopyLargerThanAnyCopyItWritesOrThanItsDataHoldsSetsThePlantedArchiveAside) {
+    testing_support::TempDir temporal;  // the copy's own folder apart from the shared one
+    Tmpdir tmpdir(temporal.path());
+    Instalacion i;
+    marcar(i, "LA DE HOY", 300);
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    const auto usual = std::chrono::steady_clock::now() - inicio;
+    const std::uintmax_t unaCopia = fs::file_size(i.archivo());  // an archive of one copy
+    constexpr std::uint64_t Gigas20 = 20'000'000'000;
+    const std::string copia = "RERARI06_20070101_000000.MDB", pocos = "pocos datos";
+    std::vector<Plantado> muchas;  // each within what a copy may take, together beyond five
+    for (int k = 1; k <= 6; ++k)
+        muchas.push_back({"OTRO" + std::to_string(k) + ".BIN", ZIP_CM_STORE, 60 << 20, "", 60 << 20});
+    struct Caso {
+        const char* nombre;
+        std::vector<Plantado> miembros;
+        std::string motivo;
+    } casos[] = {
+        {"stored, 20 GB in a hole that takes no disk",
+         {{copia, ZIP_CM_STORE, Gigas20, "", Gigas20}},
+         copia + " declara 20000000000 bytes en 20000000000 bytes de datos, más de lo que ocupa una copia"},
+        {"deflated, 20 GB declared in 11 bytes",
+         {{copia, ZIP_CM_DEFLATE, Gigas20, pocos}},
+         copia + " declara 20000000000 bytes en 11 bytes de datos, más de lo que ocupa una copia"},
+        {"deflated, 40 MB declared in 11 bytes",
+         {{copia, ZIP_CM_DEFLATE, 40 << 20, pocos}},
+         copia + " declara 41943040 bytes en 11 bytes de datos, que no caben en ellos"},
+        {"stored, 1 MB declared in 11 bytes",
+         {{copia, ZIP_CM_STORE, 1 << 20, pocos}},
+         copia + " declara 1048576 bytes en 11 bytes de datos, que no caben en ellos"},
+        {"six stored members of 60 MB in holes", muchas,
+         "los miembros declaran 377487360 bytes en 377487360 bytes de datos, más de lo que ocupan 5 copias"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        for (const auto& n : apartados(i)) fs::remove(i.dir.path() / n);
+        plantar(i.archivo(), caso.miembros);
+        const std::uintmax_t plantado = fs::file_size(i.archivo());
+        const std::uintmax_t antes = ocupado(i.dir.path());
+        e2e::Salida salida;
+        const auto desde = std::chrono::steady_clock::now();
+        {
+            // Whatever writes a planted copy out stops here, not at a full disk.
+            LimiteDeFicheros tope(64 * unaCopia);
+            salida = e2e::ejecutar(Vrx, {i.ini()});
+        }
+        const auto duracion = std::chrono::steady_clock::now() - desde;
+        EXPECT_EQ(salida.codigo, vrx::ArchivoApartado) << salida.error;
+        EXPECT_NE(salida.error.find("estaba dañado"), std::string::npos) << salida.error;
+        EXPECT_NE(salida.error.find(caso.motivo), std::string::npos) << salida.error;
+        EXPECT_LT(duracion, usual * 3 + std::chrono::seconds(2)) << "its usual time";
+        // Nothing of the planted copy written: in the shared folder only the new archive, with
+        // the copy of today.
+        EXPECT_LE(ocupado(i.dir.path()), antes + unaCopia + 4096);
+        ASSERT_EQ(miembros(i.archivo()).size(), 1u);
+        EXPECT_EQ(marca(i, miembros(i.archivo())[0]), "LA DE HOY");
+        const auto aparte = apartados(i);
+        ASSERT_EQ(aparte.size(), 1u);
+        EXPECT_EQ(fs::file_size(i.dir.path() / aparte[0]), plantado) << "set aside as it was";
+    }
+}
+
+TEST(Vrx, CopiesOfTheDatabaseBeforeItWasReplacedByASmallerOneAreCarriedOver) {
+    Instalacion i;
+    marcar(i, "GRANDE", 3000);
+    for (int vez = 1; vez <= 5; ++vez) ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
+    auto antes = miembros(i.archivo());
+    std::sort(antes.begin(), antes.end());
+    fs::copy_file(fs::path(TELVO_DATA_DIR) / "RERARI06.MDB", i.dir.path() / "RERARI06.MDB",
+                  fs::copy_options::overwrite_existing);
+    marcar(i, "PEQUEÑA");
+    const auto salida = e2e::ejecutar(Vrx, {i.ini()});
+    ASSERT_EQ(salida.codigo, vrx::Hecha) << salida.error;
+    auto despues = miembros(i.archivo());
+    std::sort(despues.begin(), despues.end());
+    ASSERT_EQ(despues.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(despues.begin(), despues.end() - 1),
+              std::vector<std::string>(antes.begin() + 1, antes.end()));
+    EXPECT_EQ(marca(i, despues.front()), "GRANDE");
+    EXPECT_EQ(marca(i, despues.back()), "PEQUEÑA");
+    EXPECT_GT(contenido(i.archivo(), despues.front()).size(), fs::file_size(i.dir.file("RERARI06.MDB")))
+        << "the copies kept are larger than today's database";
+}
+
 TEST(Vrx, ATemporaryFolderThatAnotherAccountMadeDoesNotKeepTheCopyFromTheArchive) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder to another account";
     testing_support::TempDir temporal;

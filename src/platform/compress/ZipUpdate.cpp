@@ -231,6 +231,22 @@ std::vector<std::string> ZipUpdate::members() const {
     return names;
 }
 
+std::vector<DeclaredMember> ZipUpdate::declaredMembers() const {
+    std::vector<DeclaredMember> members;
+    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0) continue;  // removed
+        DeclaredMember& member = members.emplace_back();
+        if (st.valid & ZIP_STAT_NAME) member.name = st.name;
+        if (st.valid & ZIP_STAT_SIZE) member.size = st.size;
+        if (st.valid & ZIP_STAT_COMP_SIZE) member.compressedSize = st.comp_size;
+        if (st.valid & ZIP_STAT_COMP_METHOD) member.method = st.comp_method;
+    }
+    return members;
+}
+
 void ZipUpdate::add(const std::string& file, const std::string& name, const std::string& password) {
     zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
     if (!source) throw failureOf(zip_, file, file);

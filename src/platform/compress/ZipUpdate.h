@@ -4,6 +4,7 @@
 // writes the archive aside and renames it over the old one, so a failure leaves it whole; the
 // new archive keeps the old one's permissions, open to the group of a folder that accounts
 // share through it (os::AsideFile).
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ public:
     using ArchiveError::ArchiveError;
 };
 
+// What the archive's directory declares of a member; nothing of it is read to tell.
+struct DeclaredMember {
+    std::string name;                  // empty when the directory gives none
+    std::uint64_t size = 0;            // its bytes when expanded
+    std::uint64_t compressedSize = 0;  // its bytes in the archive
+    int method = ZIP_CM_STORE;         // ZIP_CM_DEFLATE...
+};
+
 class ZipUpdate {
 public:
     // Update keeps the archive's members; Replace starts from none, without reading the old
@@ -60,6 +69,8 @@ public:
 
     // The members, in stored order, without those removed.
     std::vector<std::string> members() const;
+    // Every member, in stored order, without those removed, as the directory declares it.
+    std::vector<DeclaredMember> declaredMembers() const;
     // Adds `file`, deflated, as member `name` (UTF-8), encrypted with AES-256 when a password
     // is given; the file is read on commit. Raises ArchiveError.
     void add(const std::string& file, const std::string& name, const std::string& password = {});

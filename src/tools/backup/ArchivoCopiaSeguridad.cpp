@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/os/AsideFile.h"
+#include "platform/os/BufferedRead.h"
 #include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
@@ -29,16 +30,15 @@ constexpr std::size_t BytesMiembro = ArchivoCopiaSeguridad::AnchoMiembro + 2;
     vb::raise(vb::err::InputPastEnd, "La copia de seguridad '" + archivo + "' está dañada o no es una copia de seguridad.");
 }
 
-// Copies `quedan` bytes of `entrada` from `desde` to `salida` in blocks; a short read is an I/O
+// Copies the next `quedan` bytes of `entrada` to `salida` in blocks; a short read is an I/O
 // error.
-void copiarBloques(const os::OpenedFile& entrada, std::uintmax_t desde,
-                   const std::function<void(std::string_view)>& salida, std::uintmax_t quedan) {
+void copiarBloques(os::BufferedRead& entrada, const std::function<void(std::string_view)>& salida,
+                   std::uintmax_t quedan) {
     char bloque[Bloque];
     while (quedan > 0) {
         const auto tamaño = static_cast<std::size_t>(std::min<std::uintmax_t>(quedan, Bloque));
-        if (entrada.readAt(desde, bloque, tamaño) != tamaño) vb::raise(vb::err::DeviceIO);
+        if (entrada.read(bloque, tamaño) != tamaño) vb::raise(vb::err::DeviceIO);
         salida(std::string_view(bloque, tamaño));
-        desde += tamaño;
         quedan -= tamaño;
     }
 }
@@ -46,7 +46,8 @@ void copiarBloques(const os::OpenedFile& entrada, std::uintmax_t desde,
 // Appends the whole of `origen` to `salida`.
 void copiarTodo(const std::string& origen, const std::function<void(std::string_view)>& salida) {
     const os::OpenedFile entrada(os::nativePath(origen));
-    copiarBloques(entrada, 0, salida, entrada.size());
+    os::BufferedRead lectura(entrada);
+    copiarBloques(lectura, salida, entrada.size());
 }
 
 // Appends the whole of `origen` to the work file `destino`; a failed write names its folder.
@@ -187,8 +188,9 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
         }
         const os::OpenedFile& entrada = abierto_;
         const std::uintmax_t tamaño = entrada.size();
+        os::BufferedRead lectura(entrada);
         std::string linea(BytesLinea1, '\0');
-        if (tamaño < BytesLinea1 || entrada.readAt(0, linea.data(), BytesLinea1) != BytesLinea1 ||
+        if (tamaño < BytesLinea1 || lectura.read(linea.data(), BytesLinea1) != BytesLinea1 ||
             linea.substr(AnchoLinea1) != "\r\n")
             raiseDañada(archivo);
         linea = vb::decode(linea.substr(0, AnchoLinea1), vb::CodePage::Windows1252);
@@ -204,7 +206,7 @@ bool ArchivoCopiaSeguridad::booRecuperarCabeceras(const std::string& archivo, co
         std::uintmax_t datos = 0;
         for (std::uintmax_t i = 0; i < miembros; ++i) {
             std::string bytes(BytesMiembro, '\0');
-            if (entrada.readAt(BytesLinea1 + i * BytesMiembro, bytes.data(), BytesMiembro) != BytesMiembro ||
+            if (lectura.read(bytes.data(), BytesMiembro) != BytesMiembro ||
                 bytes.substr(AnchoMiembro) != "\r\n")
                 raiseDañada(archivo);
             const std::string texto = vb::decode(bytes.substr(0, AnchoMiembro), vb::CodePage::Windows1252);
@@ -228,18 +230,18 @@ bool ArchivoCopiaSeguridad::booCortarMiembros(
         if (!entrada.isOpen()) vb::raise(vb::err::FileNotFound);
         char campo[10];
         if (entrada.readAt(0, campo, sizeof campo) != sizeof campo) raiseDañada(archivo);
-        std::uintmax_t desde = numero(std::string(campo, sizeof campo));
+        // The members lie one after another from the end of the headers.
+        os::BufferedRead lectura(entrada, numero(std::string(campo, sizeof campo)));
         for (const Cabecera& c : colCabeceras) {
             const std::string fichero = temporales.create(".TMP").string();
             bool aceptado = false;
             try {
                 {
                     os::FileWriter salida(fichero);
-                    copiarBloques(entrada, desde, [&](std::string_view bloque) { salida.append(bloque); },
+                    copiarBloques(lectura, [&](std::string_view bloque) { salida.append(bloque); },
                                   numero(c.TAMCOMP));
                     salida.close();
                 }
-                desde += numero(c.TAMCOMP);
                 aceptado = tratar(c, fichero);
             } catch (...) {
                 std::error_code e;

@@ -13,6 +13,7 @@
 
 #include "common/UTL_FIC.h"
 #include "platform/os/AsideFile.h"
+#include "platform/os/BufferedRead.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
@@ -173,13 +174,13 @@ bool booCompararFicheros(const std::string& primero, const os::OpenedFile& segun
         const os::OpenedFile a(os::nativePath(primero));
         std::uintmax_t quedan = a.size();
         if (quedan != segundo.size()) return false;
+        os::BufferedRead la(a), lb(segundo);
         char ba[BloqueComparacion], bb[BloqueComparacion];
-        for (std::uintmax_t desde = 0; quedan > 0;) {
+        while (quedan > 0) {
             const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(quedan, BloqueComparacion));
-            if (a.readAt(desde, ba, n) != n || segundo.readAt(desde, bb, n) != n) vb::raise(vb::err::DeviceIO);
+            if (la.read(ba, n) != n || lb.read(bb, n) != n) vb::raise(vb::err::DeviceIO);
             if (!std::equal(ba, ba + n, bb)) return false;
             quedan -= n;
-            desde += n;
         }
         return true;
     });

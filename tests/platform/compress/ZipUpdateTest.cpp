@@ -69,7 +69,16 @@ TEST(ZipUpdate, MembersAreAddedAndRemovedAndTheArchiveKeepsItsMode) {
     {
         compress::ZipUpdate zip(archive.string());
         EXPECT_EQ(zip.members(), (std::vector<std::string>{"UNO_1.MDB", "DOS_2.MDB"}));
+        const auto declarados = zip.declaredMembers();
+        ASSERT_EQ(declarados.size(), 2u);
+        EXPECT_EQ(declarados[0].name, "UNO_1.MDB");
+        EXPECT_EQ(declarados[0].size, fs::file_size(dir.path() / "uno.MDB"));
+        EXPECT_LT(declarados[0].compressedSize, 1000u) << "50,000 bytes of one letter, deflated";
+        EXPECT_EQ(declarados[0].method, ZIP_CM_DEFLATE);
         zip.remove("UNO_1.MDB");
+        ASSERT_EQ(zip.declaredMembers().size(), 1u);
+        EXPECT_EQ(zip.declaredMembers()[0].name, "DOS_2.MDB");
+        EXPECT_EQ(zip.declaredMembers()[0].size, 3u);
         zip.commit();
     }
     EXPECT_EQ(modeOf(archive), 0660u) << "a replaced archive keeps its mode";
