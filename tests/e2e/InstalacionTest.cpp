@@ -327,8 +327,9 @@ TEST(Instalacion, AnotherAccountInstallsAndRenewsItsFolderFromTheCopyTheBuilderP
     ::chmod(casa.c_str(), 0700);
     const auto lineas = lineasDeInstalacion(publicada);
     ASSERT_EQ(lineas.size(), 3u);
+    // The builder's umask a hardened machine gives root.
     const auto publicar = [&] {
-        const auto salida = seguir(lineas[1], dir.path());
+        const auto salida = seguir("umask 077\n" + lineas[1], dir.path());
         ASSERT_EQ(salida.codigo, 0) << salida.error;
     };
     const auto instalar = [&] {
