@@ -145,6 +145,9 @@ TEST_F(ElegirPerceptores, ByNameTheListIsInTheSpanishOrderOfTheRecipientQueryInB
         std::vector<std::string> nombres;
         for (const std::string& linea : lineas(*f)) nombres.push_back(linea.substr(linea.find(' ') + 1));
         EXPECT_EQ(nombres, espanol);
+        if (QGuiApplication::platformName() == "xcb")
+            testing_support::saveScreenshot(
+                *f, (std::filesystem::temp_directory_path() / ("F_ELEGIR_PERCEPTORES_nombres_" + std::string(idioma) + ".png")).string());
     }
 }
 
