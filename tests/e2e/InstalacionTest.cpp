@@ -4,7 +4,9 @@
 // there, and an update keeps the data.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -43,9 +45,19 @@ std::string contenido(const fs::path& fichero) {
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// The blocks of command lines of the README's "Installing a program folder", in order, as this
-// machine runs them: the build where it was made, the published copy in `publicada` in place of
-// /opt/telvo-2006.
+// Command lines of the README as this machine runs them: the build where it was made, the
+// published copy in `publicada` in place of /opt/telvo-2006.
+std::string enEstaMaquina(std::string lineas, const fs::path& publicada) {
+    const auto cambiar = [&lineas](const std::string& de, const std::string& a) {
+        for (std::size_t i = lineas.find(de); i != std::string::npos; i = lineas.find(de, i + a.size()))
+            lineas.replace(i, de.size(), a);
+    };
+    cambiar("cmake --install build ", "'" TELVO_CMAKE "' --install '" TELVO_BUILD_DIR "' ");
+    cambiar("/opt/telvo-2006", "'" + publicada.string() + "'");
+    return lineas;
+}
+
+// The blocks of command lines of the README's "Installing a program folder", in order.
 std::vector<std::string> lineasDeInstalacion(const fs::path& publicada) {
     std::istringstream readme(contenido(Fuentes / "README.md"));
     std::vector<std::string> bloques;
@@ -57,14 +69,7 @@ std::vector<std::string> lineasDeInstalacion(const fs::path& publicada) {
         if (orden) bloques.back() += linea.substr(4) + "\n";
         enUnBloque = orden;
     }
-    const auto cambiar = [](std::string& texto, const std::string& de, const std::string& a) {
-        for (std::size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size()))
-            texto.replace(i, de.size(), a);
-    };
-    for (std::string& bloque : bloques) {
-        cambiar(bloque, "cmake --install build ", "'" TELVO_CMAKE "' --install '" TELVO_BUILD_DIR "' ");
-        cambiar(bloque, "/opt/telvo-2006", "'" + publicada.string() + "'");
-    }
+    for (std::string& bloque : bloques) bloque = enEstaMaquina(bloque, publicada);
     return bloques;
 }
 
@@ -281,13 +286,13 @@ TEST(Instalacion, InstallingAgainRenewsTheProgramsAndCatalogueAndKeepsTheDataOfT
     EXPECT_TRUE(fs::is_regular_file(instalada / "MODIMP/KQM19006"));
 }
 
-// The account of the program folder, a second one beside the builder (root), has the folder's
-// files and folders all its own.
-void esperarDeLaCuenta(const fs::path& carpeta) {
+// The account of the program folder (by default a second one beside the builder, root) has the
+// folder's files and folders all its own.
+void esperarDeLaCuenta(const fs::path& carpeta, uid_t cuenta = testing_support::CuentaA) {
     for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
         struct stat datos {};
         ASSERT_EQ(::lstat(e.path().c_str(), &datos), 0) << e.path();
-        EXPECT_EQ(datos.st_uid, testing_support::CuentaA) << e.path();
+        EXPECT_EQ(datos.st_uid, cuenta) << e.path();
     }
 }
 
@@ -327,8 +332,9 @@ TEST(Instalacion, AnotherAccountInstallsAndRenewsItsFolderFromTheCopyTheBuilderP
     ::chmod(casa.c_str(), 0700);
     const auto lineas = lineasDeInstalacion(publicada);
     ASSERT_EQ(lineas.size(), 3u);
+    // The builder's umask a hardened machine gives root.
     const auto publicar = [&] {
-        const auto salida = seguir(lineas[1], dir.path());
+        const auto salida = seguir("umask 077\n" + lineas[1], dir.path());
         ASSERT_EQ(salida.codigo, 0) << salida.error;
     };
     const auto instalar = [&] {
@@ -358,6 +364,87 @@ TEST(Instalacion, AnotherAccountInstallsAndRenewsItsFolderFromTheCopyTheBuilderP
     for (const auto& base : datos) EXPECT_TRUE(contenido(carpeta / base) == "data of the account: " + base) << base;
     for (const char* renovado : {"MODIMP/KQM19006", "DIVIVE06.MDB"})
         EXPECT_TRUE(contenido(carpeta / renovado) == contenido(publicada / renovado)) << renovado;
+}
+
+// The lines of the README before it made program folders their account's alone: under the usual
+// umask they left the folder and its databases readable by every account.
+const std::string LineaAnteriorDelConstructor = "cmake --install build --prefix ~/telvo --strip\n";
+const std::string LineasAnterioresDeLaCuenta =
+    "mkdir -p ~/telvo\n"
+    "tar -C /opt/telvo-2006 -cf - --exclude=./RERARI06.MDB --exclude=./TELVON06.MDB --exclude=./_RU/RU06.MDB . | "
+    "tar -C ~/telvo -xf -\n"
+    "tar -C /opt/telvo-2006 -cf - RERARI06.MDB TELVON06.MDB _RU/RU06.MDB | tar -C ~/telvo -xf - --skip-old-files\n";
+
+// What the programs write into a program folder of a local installation: the user data, the
+// record locks, the letters and the archive of copies of the user data.
+const std::vector<std::string> DatosDeLaCuenta = {"RERARI06.MDB", "TELVON06.MDB", "_RU/RU06.MDB", "TELVO_2006.VRX"};
+
+// What another account of the machine, of the office's group, can open of the folder: the
+// folder itself and each of the data.
+std::string abiertoPorOtraCuenta(const fs::path& carpeta) {
+    return testing_support::comoCuenta(testing_support::CuentaB, [&] {
+        std::string abierto = "opened:";
+        if (DIR* d = ::opendir(carpeta.c_str())) {
+            ::closedir(d);
+            abierto += " the folder";
+        }
+        for (const auto& dato : DatosDeLaCuenta)
+            if (const int fd = ::open((carpeta / dato).c_str(), O_RDONLY); fd >= 0) {
+                ::close(fd);
+                abierto += " " + dato;
+            }
+        return abierto;
+    });
+}
+
+TEST(Instalacion, RenewingAFolderTheEarlierLinesLeftOpenClosesItAndItsDataToEveryOtherAccount) {
+    struct Caso {
+        const char* quien;
+        uid_t cuenta;
+        std::string anteriores;
+        int bloque;  // of the README's lines that renew the folder
+    };
+    for (const Caso& caso : {Caso{"the builder", 0, LineaAnteriorDelConstructor, 0},
+                             Caso{"another account", testing_support::CuentaA, LineasAnterioresDeLaCuenta, 2}}) {
+        SCOPED_TRACE(caso.quien);
+        // A traversable home, as servers and older releases make them.
+        testing_support::TempDir dir;
+        ::chmod(dir.path().c_str(), 0711);
+        const fs::path casa = dir.path() / "casa", carpeta = casa / "telvo", publicada = dir.path() / "publicada";
+        fs::create_directory(casa);
+        ASSERT_EQ(::chown(casa.c_str(), caso.cuenta, testing_support::GrupoPuestos), 0);
+        ::chmod(casa.c_str(), 0711);
+        const auto ejecutar = [&](const std::string& lineas) {
+            const auto salida = caso.cuenta == 0 ? seguir(lineas, casa) : comoOtraCuenta(lineas, casa);
+            ASSERT_EQ(salida.codigo, 0) << salida.error;
+        };
+        const auto lineas = lineasDeInstalacion(publicada);
+        ASSERT_EQ(lineas.size(), 3u);
+        const auto publicacion = seguir(lineas[1], dir.path());
+        ASSERT_EQ(publicacion.codigo, 0) << publicacion.error;
+
+        // Installed by the earlier lines and used for a season.
+        ASSERT_NO_FATAL_FAILURE(ejecutar("umask 022\n" + enEstaMaquina(caso.anteriores, publicada)));
+        for (const auto& dato : DatosDeLaCuenta) {
+            const fs::path fichero = carpeta / dato;
+            std::ofstream(fichero, std::ios::binary) << "data of the account: " << dato;
+            ASSERT_EQ(::chown(fichero.c_str(), caso.cuenta, testing_support::GrupoPuestos), 0);
+            ::chmod(fichero.c_str(), 0644);
+        }
+        ASSERT_EQ(abiertoPorOtraCuenta(carpeta), "opened: the folder RERARI06.MDB TELVON06.MDB _RU/RU06.MDB TELVO_2006.VRX");
+
+        ASSERT_NO_FATAL_FAILURE(ejecutar(lineas[caso.bloque]));
+        EXPECT_EQ(abiertoPorOtraCuenta(carpeta), "opened:");
+        esperarPrivada(carpeta);
+        for (const auto& dato : DatosDeLaCuenta) {
+            EXPECT_TRUE(contenido(carpeta / dato) == "data of the account: " + dato) << dato;
+            esperarPrivada(carpeta / dato);
+        }
+        EXPECT_TRUE(contenido(carpeta / "DIVIVE06.MDB") == contenido(publicada / "DIVIVE06.MDB"));
+        esperarDeLaCuenta(carpeta, caso.cuenta);
+        for (const auto& programa : Programas)
+            EXPECT_NE(fs::status(carpeta / programa).permissions() & fs::perms::owner_exec, fs::perms::none) << programa;
+    }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CertificadoFixture.h"
 #include "main/cert10t/F_ELEGIR_PERCEPTORES.h"
 #include "platform/qtui/FormControls.h"
+#include "platform/qtui/OrdenTextos.h"
 #include "screens/runtime/clsGestorPantallas.h"
 #include "support/qt/QtTestApplication.h"
 #include "support/qt/Screenshot.h"
@@ -124,6 +126,47 @@ TEST_F(ElegirPerceptores, TheDeclarantsNameShowsAsWritten) {
         EXPECT_EQ(f->Lbl[0]->text().toStdString(), "Declarante  12345678Z - " + valor);
     }
     EXPECT_FALSE(fifo.abierto()) << "the chooser opened the image the name points at";
+}
+
+// By name the chooser lists its recipients as a Spanish list does, as the recipient query's list
+// sorts them by name: accents, Ü and case weigh nothing before the letters that follow, and Ñ
+// comes between N and O; a represented recipient by its represented person's name.
+TEST_F(ElegirPerceptores, ByNameTheListIsInTheSpanishOrderOfTheRecipientQueryInBothLanguages) {
+    const std::string declarante = "A13585625";
+    e.base().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + declarante + "', 'OTRA EMPRESA SA')");
+    e.base().execute("INSERT INTO RETENEDOR (NIF) VALUES ('" + declarante + "')");
+    const std::vector<std::pair<std::string, std::string>> personas = {
+        {"00000001R", "ZABALA ETXEBERRIA JON"}, {"00000002W", "ÑUÑEZ GOMEZ ANA"},   {"00000003A", "arregi lasa miren"},
+        {"00000004G", "NUNO PEREZ LUIS"},       {"00000005M", "ÁLVAREZ ROS ANE"},   {"00000006Y", "GUZMAN RIOS EVA"},
+        {"00000007F", "GÜEMES SAINZ IKER"},     {"00000008P", "NUÑEZ DIAZ PABLO"},  {"00000009D", "OCHOA MUÑOZ IRENE"},
+        {"00000010X", "ALVAREZ SAEZ BEÑAT"}};
+    for (std::size_t i = 0; i < personas.size(); ++i) {
+        const auto& [nif, nombre] = personas[i];
+        e.base().execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + nif + "', '" + nombre + "')");
+        e.base().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER) VALUES (" +
+                         std::to_string(++codPer) + ", '" + declarante + "', '" + nif + "', '0', 'A')");
+    }
+    e.base().execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, NOMBRE_REP, CLAVE_PER) VALUES (" +
+                     std::to_string(++codPer) + ", '" + declarante + "', '00000001R', '1', 'IBÁÑEZ URIA ENEKO', 'A')");
+    const std::vector<std::string> espanol = {
+        "ÁLVAREZ ROS ANE", "ALVAREZ SAEZ BEÑAT", "arregi lasa miren", "GÜEMES SAINZ IKER", "GUZMAN RIOS EVA",
+        "IBÁÑEZ URIA ENEKO", "NUNO PEREZ LUIS",  "NUÑEZ DIAZ PABLO",  "ÑUÑEZ GOMEZ ANA",   "OCHOA MUÑOZ IRENE",
+        "ZABALA ETXEBERRIA JON"};
+    EXPECT_TRUE(std::is_sorted(espanol.begin(), espanol.end(), [](const std::string& a, const std::string& b) {
+        return qtui::compararTextos(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    })) << "the recipient query's list sorts them so";
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        auto f = abrir(declarante, idioma);
+        f->Opt[1]->click();
+        f->Opt[0]->click();
+        std::vector<std::string> nombres;
+        for (const std::string& linea : lineas(*f)) nombres.push_back(linea.substr(linea.find(' ') + 1));
+        EXPECT_EQ(nombres, espanol);
+        if (QGuiApplication::platformName() == "xcb")
+            testing_support::saveScreenshot(
+                *f, (std::filesystem::temp_directory_path() / ("F_ELEGIR_PERCEPTORES_nombres_" + std::string(idioma) + ".png")).string());
+    }
 }
 
 // The captions in either language fit their controls and no two controls share room; under a

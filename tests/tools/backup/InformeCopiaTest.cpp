@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
@@ -182,6 +183,61 @@ TEST_F(Informe, EveryTotalShowsWholeInBothLanguages) {
         }
         EXPECT_TRUE(totales.count("22.505.185,00"));
         EXPECT_TRUE(totales.count("-11.999.999.999,88"));
+        informe.close();
+    }
+}
+
+// As the report opens with no saved widths, the catalogue's widths hold the longest count and
+// total the data can hold (nine digits of recipients; twelve months of nine-digit amounts, either
+// sign) and put both columns inside the list's visible area with the scroll bar at its start, a
+// vertical scroll bar shown; the name column gives up the room.
+TEST_F(Informe, WithoutSavedWidthsTheCountsAndTotalsLieWholeInsideTheVisibleList) {
+    {
+        auto b = db::Database::open(dir.file("copia.MDB"), db::OpenMode::Shared);
+        const std::string totales[] = {"1842312.25", "9999999999.99", "-11999999999.88", "0"};
+        for (int i = 0; i < 40; ++i) {
+            const std::string nif = "F" + std::to_string(10000000 + i);
+            b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + nif + "', 'CONSTRUCCIONES Y REFORMAS DEL NORTE SA')");
+            b->execute("INSERT INTO RETENEDOR (NIF, TOTAL) VALUES ('" + nif + "', " + totales[i % 4] + ")");
+        }
+        for (int i = 0; i < 12; ++i) {
+            const std::string nif = "5436231" + std::to_string(10 + i);
+            b->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('" + nif + "', 'PERCEPTOR')");
+            b->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER) VALUES (" + std::to_string(i + 1) +
+                       ", 'F10000001', '" + nif + "', '0', 'A')");
+        }
+    }
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        fs::remove(dir.file("TELVO_2006.INI"));  // the widths the report saves as it closes
+        copia::F_INFORME_CS informe;
+        preparar(informe);
+        informe.strIdioma(idioma);
+        informe.Cargar();
+        informe.show();
+        QApplication::processEvents();
+        testing_support::saveScreenshot(informe, std::string(TELVO_BUILD_SHOTS) + "/F_INFORME_CS_anchos_" + idioma + ".png");
+        auto& l = *qobject_cast<QTreeWidget*>(qtui::findControl(informe, "LtCS"));
+        EXPECT_TRUE(l.verticalScrollBar()->isVisible());
+        EXPECT_EQ(l.horizontalScrollBar()->value(), 0);
+        const int margenes = 2 * (l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1);
+        const QFontMetrics letra(l.font());
+        std::set<std::string> vistos;
+        for (const auto& [columna, masLargo] : {std::pair{3, "999.999.999,00"}, std::pair{4, "-11.999.999.999,88"}}) {
+            SCOPED_TRACE(columna);
+            EXPECT_GE(l.columnViewportPosition(columna), 0);
+            EXPECT_LE(l.columnViewportPosition(columna) + l.columnWidth(columna), l.viewport()->width());
+            EXPECT_LE(letra.horizontalAdvance(masLargo) + margenes, l.columnWidth(columna)) << masLargo;
+            for (int i = 0; i < l.topLevelItemCount(); ++i) {
+                const QTreeWidgetItem& fila = *l.topLevelItem(i);
+                vistos.insert(fila.text(columna).toStdString());
+                EXPECT_LE(QFontMetrics(fila.font(columna)).horizontalAdvance(fila.text(columna)) + margenes,
+                          l.columnWidth(columna))
+                    << fila.text(columna).toStdString();
+            }
+        }
+        for (const char* texto : {"1.842.312,25", "9.999.999.999,99", "-11.999.999.999,88", "12,00"})
+            EXPECT_TRUE(vistos.count(texto)) << texto;
         informe.close();
     }
 }
