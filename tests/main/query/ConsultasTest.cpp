@@ -97,9 +97,9 @@ TEST_F(Consultas, WithoutAFilledBoxTheQueryHasNoWhereAndTheOrderKeepsShownFields
     ASSERT_TRUE(m->booGenerarConsulta(e.form.get(), sql, p));
     EXPECT_EQ(sql, Columnas + " ORDER BY NOMBRE ASC, PRO_COD DESC");
     EXPECT_TRUE(p.empty());
-    // Every row of both declarants, in that order.
+    // Every row of both declarants, in that order: names as a Spanish list sorts them.
     EXPECT_TRUE(m->booCargarListView(e.form.get(), e.lista, -1, false));
-    EXPECT_EQ(columna(*e.lista, ColNombre), (std::vector<std::string>{"100% SOLAR SL", "AXB TALLER", "A_B TALLER",
+    EXPECT_EQ(columna(*e.lista, ColNombre), (std::vector<std::string>{"100% SOLAR SL", "A_B TALLER", "AXB TALLER",
                                                                       "GARCIA PEREZ JUAN", "O'NEILL MARY", "ZETA OTRO"}));
 }
 

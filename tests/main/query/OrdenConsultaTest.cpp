@@ -6,6 +6,7 @@
 #include "EntornoConsulta.h"
 #include "common/B_Utilidades_Comun.h"
 #include "main/query/F_ORDENAR_CONSULTA.h"
+#include "support/NombresOrdenados.h"
 #include "support/qt/NextModalWindow.h"
 #include "support/qt/QtTestApplication.h"
 
@@ -142,6 +143,24 @@ TEST(OrdenarPor, TheChosenOrderReloadsTheListAndIsRememberedForTheNextScreen) {
     EXPECT_TRUE(cancelar.done());
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(e.modelo.dir.path().string(), "TELVO_2006.INI", seccion, "NumeroCampos", ""), "1");
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(e.modelo.dir.path().string(), "TELVO_2006.INI", seccion, "Campo_1", ""), "NOMBRE");
+}
+
+// The order chosen in the dialog sorts names as the list's column does: as a Spanish list, with
+// accents and case weighing nothing and Ñ between N and O.
+TEST(OrdenarPor, ByNameTheQuerySortsAsASpanishList) {
+    EntornoConsulta e;
+    int n = 0;
+    for (const char* nombre : testing_support::NombresDesordenados)
+        e.agregar({.nif = std::string(8, static_cast<char>('1' + n++)) + "X", .nombre = nombre});
+    const std::string seccion = "Consultas_F_CONSULTA_PER";
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "NumeroCampos", "1");
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Campo_1", "NOMBRE");
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Orden_1", "ASC");
+    auto m = e.motor();
+    ASSERT_TRUE(m->booInicializar(e.form.get(), e.lista));
+    ASSERT_TRUE(m->booCargarListView(e.form.get(), e.lista, -1, false));
+    EXPECT_EQ(columna(*e.lista, 1),
+              std::vector<std::string>(testing_support::NombresOrdenados.begin(), testing_support::NombresOrdenados.end()));
 }
 
 }  // namespace
