@@ -25,6 +25,7 @@
 #include "support/DamagedDatabase.h"
 #include "support/EscritorRetenido.h"
 #include "support/ProcesoLimitado.h"
+#include "support/SinOpenat2.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,6 +54,10 @@ public:
     explicit ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error = "/dev/null",
                               const std::vector<std::string>& entorno = {})
         : pid_(e2e::lanzar("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", c.programa(), error}, conEntorno(c, entorno))) {}
+    // The program started by the words `orden` that end with it (a starter before it).
+    ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error, const std::vector<std::string>& entorno,
+                     std::vector<std::string> orden)
+        : pid_(e2e::lanzar("/bin/sh", conOrden(error, std::move(orden)), conEntorno(c, entorno))) {}
     ~ProgramaEnMarcha() {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -60,6 +65,10 @@ public:
     bool sigue() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 private:
+    static std::vector<std::string> conOrden(const std::string& error, std::vector<std::string> orden) {
+        orden.insert(orden.begin(), {"-c", "e=$0; exec \"$@\" 2>\"$e\"", error});
+        return orden;
+    }
     static std::vector<std::string> conEntorno(const CarpetaDelPrograma& c, const std::vector<std::string>& mas) {
         std::vector<std::string> entorno = c.entorno();
         entorno.insert(entorno.end(), mas.begin(), mas.end());
@@ -441,6 +450,28 @@ TEST(ArranqueTelvo, ACatalogueLinkedIntoTheProgramFolderIsFollowedOnlyWhereNobod
                 EXPECT_TRUE(llegaALaVentana(c, programa, error));
             }
         }
+    }
+}
+
+// A sandbox that refuses openat2 to the program and all it starts (ENOSYS, EPERM or EINVAL):
+// the start opens its databases and lock files all the same and reaches the main window, with a
+// catalogue linked into the program folder, and a second program takes the next workstation.
+TEST(ArranqueTelvo, TheStartReachesTheMainWindowWhereASandboxRefusesOpenat2) {
+    for (const auto& rechazo : testing_support::rechazosOpenat2()) {
+        SCOPED_TRACE(rechazo.nombre());
+        CarpetaDelPrograma c;
+        fs::permissions(c.dir.path(), fs::perms(0755));
+        testing_support::TempDir guardada;
+        fs::rename(c.dir.file("DIVIVE06.MDB"), guardada.file("DIVIVE06.MDB"));
+        fs::create_symlink(guardada.file("DIVIVE06.MDB"), c.dir.file("DIVIVE06.MDB"));
+        const std::string error = c.dir.file("error.txt");
+        const auto orden = testing_support::sinOpenat2(rechazo, {c.programa()});
+        ProgramaEnMarcha programa(c, error, orden.entorno, orden.argv);
+        EXPECT_TRUE(llegaALaVentana(c, programa, error));
+        ProgramaEnMarcha segundo(c, "/dev/null", orden.entorno, orden.argv);
+        EXPECT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0002.TXT")); }));
+        EXPECT_TRUE(fs::is_regular_file(c.dir.file("TELVO_2006.VRX")));
+        EXPECT_EQ(dicho(error).find("No se puede abrir"), std::string::npos) << dicho(error);
     }
 }
 
