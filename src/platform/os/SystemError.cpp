@@ -47,6 +47,7 @@ void raiseSystemError(int errnoValue, bool pathIsFolder) {
 
 void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder) {
     const long number = errorNumberOf(errnoValue, pathIsFolder);
+    if (errnoValue == ELOOP) throw SystemFailure(number, linkNotFollowedText(where), errnoValue);
     throw SystemFailure(number, vb::runtimeErrorText(number) + ": " + where.string(), errnoValue);
 }
 

@@ -27,7 +27,8 @@ long errorNumberOf(int errnoValue, bool pathIsFolder = false);
 std::string linkNotFollowedText(const std::filesystem::path& link);
 // Raises SystemFailure with that number and the runtime's text.
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
-// The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
+// The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x"); for
+// ELOOP, the link not followed at `where` told by linkNotFollowedText.
 [[noreturn]] void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);
 
 }  // namespace os
