@@ -210,7 +210,7 @@ void Printer::placePdf() {
     } else {
         for (int copy = 1;; ++copy) {
             const std::string name = numberedPdfName(pdfStem_, copy);
-            if (pdfAside_->placeAsNewTarget(pdfFolder_->handlePathOf(name))) {
+            if (pdfAside_->placeAsNewTarget(name)) {
                 pdfName_ = name;
                 outputFile_ = pdfFolder_->shownPathOf(name).string();
                 break;
