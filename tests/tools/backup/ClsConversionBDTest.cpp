@@ -9,6 +9,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -103,6 +104,7 @@ TEST_F(Conversion, ThePreviousYearsDatabaseIsReachedThroughTheAccountsOwnLinksOn
     fs::create_directory_symlink(dir.path() / "2005", dir.path() / "compartida" / "anterior");
     const std::string antes = os::readFile(dir.file("destino.MDB"));
     ClsConversionBD c;
+    cuadros->expectMessage(os::linkNotFollowedText(dir.path() / "compartida" / "anterior")).titled("Transpasar Datos");
     EXPECT_FALSE(c.booTranspasarDatos(dir.file("compartida/anterior/RERARI05.MDB"), dir.file("destino.MDB")));
     EXPECT_EQ(os::readFile(dir.file("destino.MDB")), antes);
 }
