@@ -475,4 +475,46 @@ TEST(ArranqueTelvo, TheStartReachesTheMainWindowWhereASandboxRefusesOpenat2) {
     }
 }
 
+// Under user private groups (umask 002) the account's program folder is 0775 and of the
+// account's own group: the account's own still, so a catalogue it linked there is followed and
+// the start reaches the main window. The accounts are those of local account files laid over the
+// machine's for the run.
+TEST(ArranqueTelvo, AProgramFolderOfTheAccountsPrivateGroupTakesTheCatalogueItLinkedThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    using testing_support::CuentaA;
+    constexpr gid_t Privado = 47106;
+    CarpetaDelPrograma c;
+    testing_support::TempDir guardada, cuentas;
+    fs::rename(c.dir.file("DIVIVE06.MDB"), guardada.file("DIVIVE06.MDB"));
+    fs::create_symlink(guardada.file("DIVIVE06.MDB"), c.dir.file("DIVIVE06.MDB"));
+    for (const char* d : {"home", "run"}) fs::create_directory(c.dir.file(d));
+    for (const auto& f : fs::recursive_directory_iterator(c.dir.path())) ::lchown(f.path().c_str(), CuentaA, Privado);
+    ::chown(c.dir.path().c_str(), CuentaA, Privado);
+    ::chmod(c.dir.path().c_str(), 0775);
+    ::chmod(c.dir.file("run").c_str(), 0700);
+    ::chown(guardada.file("DIVIVE06.MDB").c_str(), CuentaA, Privado);
+    ::chmod(guardada.path().c_str(), 0755);
+    std::ofstream(cuentas.file("passwd")) << "root:x:0:0::/root:/bin/sh\ncuentaa:x:47101:47106::/:/bin/sh\n";
+    std::ofstream(cuentas.file("group")) << "root:x:0:\npuestos:x:47100:cuentaa\ncuentaa:x:47106:\n";
+    const std::string error = c.dir.file("error.txt");
+    std::vector<std::string> entorno = c.entorno();
+    entorno.push_back("HOME=" + c.dir.file("home"));
+    entorno.push_back("XDG_RUNTIME_DIR=" + c.dir.file("run"));
+    const std::string visto = testing_support::conCarpetaMontada(cuentas.file("passwd"), "/etc/passwd", false, [&] {
+        return testing_support::conCarpetaMontada(cuentas.file("group"), "/etc/group", false, [&] {
+            const pid_t pid = testing_support::lanzarComoCuenta(
+                testing_support::Cuenta{CuentaA, {Privado, testing_support::GrupoPuestos}, 002}, {c.programa()}, entorno,
+                error);
+            const auto sigue = [&] { return ::waitpid(pid, nullptr, WNOHANG) == 0; };
+            bool llega = e2e::esperarHasta([&] { return !sigue() || os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            llega = llega && sigue();
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            return std::string(llega ? "main window" : "ended");
+        });
+    });
+    EXPECT_EQ(visto, "main window") << dicho(error);
+}
+
 }  // namespace
