@@ -1,6 +1,5 @@
 #include "platform/print/Printer.h"
 
-#include <cerrno>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
