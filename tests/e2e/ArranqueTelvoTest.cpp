@@ -25,6 +25,7 @@
 #include "support/DamagedDatabase.h"
 #include "support/EscritorRetenido.h"
 #include "support/ProcesoLimitado.h"
+#include "support/SinOpenat2.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,6 +54,10 @@ public:
     explicit ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error = "/dev/null",
                               const std::vector<std::string>& entorno = {})
         : pid_(e2e::lanzar("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", c.programa(), error}, conEntorno(c, entorno))) {}
+    // The program started by the words `orden` that end with it (a starter before it).
+    ProgramaEnMarcha(const CarpetaDelPrograma& c, const std::string& error, const std::vector<std::string>& entorno,
+                     std::vector<std::string> orden)
+        : pid_(e2e::lanzar("/bin/sh", conOrden(error, std::move(orden)), conEntorno(c, entorno))) {}
     ~ProgramaEnMarcha() {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -60,6 +65,10 @@ public:
     bool sigue() const { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 private:
+    static std::vector<std::string> conOrden(const std::string& error, std::vector<std::string> orden) {
+        orden.insert(orden.begin(), {"-c", "e=$0; exec \"$@\" 2>\"$e\"", error});
+        return orden;
+    }
     static std::vector<std::string> conEntorno(const CarpetaDelPrograma& c, const std::vector<std::string>& mas) {
         std::vector<std::string> entorno = c.entorno();
         entorno.insert(entorno.end(), mas.begin(), mas.end());
@@ -442,6 +451,70 @@ TEST(ArranqueTelvo, ACatalogueLinkedIntoTheProgramFolderIsFollowedOnlyWhereNobod
             }
         }
     }
+}
+
+// A sandbox that refuses openat2 to the program and all it starts (ENOSYS, EPERM or EINVAL):
+// the start opens its databases and lock files all the same and reaches the main window, with a
+// catalogue linked into the program folder, and a second program takes the next workstation.
+TEST(ArranqueTelvo, TheStartReachesTheMainWindowWhereASandboxRefusesOpenat2) {
+    for (const auto& rechazo : testing_support::rechazosOpenat2()) {
+        SCOPED_TRACE(rechazo.nombre());
+        CarpetaDelPrograma c;
+        fs::permissions(c.dir.path(), fs::perms(0755));
+        testing_support::TempDir guardada;
+        fs::rename(c.dir.file("DIVIVE06.MDB"), guardada.file("DIVIVE06.MDB"));
+        fs::create_symlink(guardada.file("DIVIVE06.MDB"), c.dir.file("DIVIVE06.MDB"));
+        const std::string error = c.dir.file("error.txt");
+        const auto orden = testing_support::sinOpenat2(rechazo, {c.programa()});
+        ProgramaEnMarcha programa(c, error, orden.entorno, orden.argv);
+        EXPECT_TRUE(llegaALaVentana(c, programa, error));
+        ProgramaEnMarcha segundo(c, "/dev/null", orden.entorno, orden.argv);
+        EXPECT_TRUE(e2e::esperarHasta([&] { return os::isHeld(c.dir.file("_Usuarios/Usuario_0002.TXT")); }));
+        EXPECT_TRUE(fs::is_regular_file(c.dir.file("TELVO_2006.VRX")));
+        EXPECT_EQ(dicho(error).find("No se puede abrir"), std::string::npos) << dicho(error);
+    }
+}
+
+// Under user private groups (umask 002) the account's program folder is 0775 and of the
+// account's own group: the account's own still, so a catalogue it linked there is followed and
+// the start reaches the main window. The accounts are those of local account files laid over the
+// machine's for the run.
+TEST(ArranqueTelvo, AProgramFolderOfTheAccountsPrivateGroupTakesTheCatalogueItLinkedThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the accounts are switched to as the administrator";
+    using testing_support::CuentaA;
+    constexpr gid_t Privado = 47106;
+    CarpetaDelPrograma c;
+    testing_support::TempDir guardada, cuentas;
+    fs::rename(c.dir.file("DIVIVE06.MDB"), guardada.file("DIVIVE06.MDB"));
+    fs::create_symlink(guardada.file("DIVIVE06.MDB"), c.dir.file("DIVIVE06.MDB"));
+    for (const char* d : {"home", "run"}) fs::create_directory(c.dir.file(d));
+    for (const auto& f : fs::recursive_directory_iterator(c.dir.path())) ::lchown(f.path().c_str(), CuentaA, Privado);
+    ::chown(c.dir.path().c_str(), CuentaA, Privado);
+    ::chmod(c.dir.path().c_str(), 0775);
+    ::chmod(c.dir.file("run").c_str(), 0700);
+    ::chown(guardada.file("DIVIVE06.MDB").c_str(), CuentaA, Privado);
+    ::chmod(guardada.path().c_str(), 0755);
+    std::ofstream(cuentas.file("passwd")) << "root:x:0:0::/root:/bin/sh\ncuentaa:x:47101:47106::/:/bin/sh\n";
+    std::ofstream(cuentas.file("group")) << "root:x:0:\npuestos:x:47100:cuentaa\ncuentaa:x:47106:\n";
+    const std::string error = c.dir.file("error.txt");
+    std::vector<std::string> entorno = c.entorno();
+    entorno.push_back("HOME=" + c.dir.file("home"));
+    entorno.push_back("XDG_RUNTIME_DIR=" + c.dir.file("run"));
+    const std::string visto = testing_support::conCarpetaMontada(cuentas.file("passwd"), "/etc/passwd", false, [&] {
+        return testing_support::conCarpetaMontada(cuentas.file("group"), "/etc/group", false, [&] {
+            const pid_t pid = testing_support::lanzarComoCuenta(
+                testing_support::Cuenta{CuentaA, {Privado, testing_support::GrupoPuestos}, 002}, {c.programa()}, entorno,
+                error);
+            const auto sigue = [&] { return ::waitpid(pid, nullptr, WNOHANG) == 0; };
+            bool llega = e2e::esperarHasta([&] { return !sigue() || os::isHeld(c.dir.file("_Usuarios/Usuario_0001.TXT")); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            llega = llega && sigue();
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            return std::string(llega ? "main window" : "ended");
+        });
+    });
+    EXPECT_EQ(visto, "main window") << dicho(error);
 }
 
 }  // namespace

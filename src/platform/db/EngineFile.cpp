@@ -100,8 +100,8 @@ std::optional<DbError> refusedBeside(const std::string& path) {
     const std::string engine = enginePath(path);
     if (refused.path.size() <= engine.size() || refused.path.compare(0, engine.size(), engine) != 0)
         return std::nullopt;
-    const long number = os::errorNumberOf(refused.error);
-    return DbError(number, vb::runtimeErrorText(number) + ": " + path + refused.path.substr(engine.size()));
+    return DbError(os::errorNumberOf(refused.error),
+                   os::systemErrorText(refused.error, path + refused.path.substr(engine.size())));
 }
 
 }  // namespace db

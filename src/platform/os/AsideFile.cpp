@@ -13,6 +13,7 @@
 
 #include "platform/os/HeldFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
@@ -30,95 +31,111 @@ constexpr std::string_view Companions[] = {"-journal", ".lck"};
 
 fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
-std::string asidePrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+std::string asidePrefix(const std::string& name) { return "." + name + "."; }
 
-bool sameFile(int fd, const fs::path& path) {
-    struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
-           open.st_dev == named.st_dev;
+fs::path handlePathOf(int folder, const std::string& name) {
+    return "/proc/self/fd/" + std::to_string(folder) + "/" + name;
 }
 
-// The target's folder as a message names it; one reached through a folder held open
-// (/proc/self/fd/<n>) as the system names that folder now or, where it no longer can (the folder
-// was removed), as `heldAs` names it.
-fs::path shownFolderOf(const fs::path& target, const fs::path& heldAs) {
-    const fs::path folder = folderOf(target);
-    if (!folder.string().starts_with("/proc/self/fd/")) return folder;
+// Where the system says the folder open at `fd` is now; empty where it can no longer say.
+fs::path placeOf(int fd) {
     std::error_code error;
-    const fs::path real = fs::canonical(folder, error);
-    return !error ? real : heldAs.empty() ? folder : heldAs;
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (error || !real.is_absolute() || real.string().ends_with(" (deleted)")) return {};
+    return real;
 }
 
-// The runtime's error for a failed write, sync or rename of `target`'s file, followed by the
-// folder to free or to mend ("Disco lleno: /tmp/x").
-[[noreturn]] void raiseAt(int errnoValue, const fs::path& target, const fs::path& heldAs, bool pathIsFolder = false) {
-    raiseSystemErrorAt(errnoValue, shownFolderOf(target, heldAs), pathIsFolder);
-}
-
-void writeAll(int fd, std::string_view bytes, const fs::path& target, const fs::path& heldAs) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) raiseAt(written < 0 ? errno : ENOSPC, target, heldAs);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+int duplicate(int fd) { return fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
 }  // namespace
 
-AsideFile::AsideFile(const OpenFolder& folder, std::string_view name, Access access)
-    : AsideFile(folder.handlePathOf(name), access, folder.path()) {}
+AsideFile::AsideFile(const fs::path& target, Access access)
+    : AsideFile(::open(folderOf(target).c_str(), FolderPath), folderOf(target),
+                folderOf(target).string().starts_with("/proc/self/fd/"), target.filename().string(), access) {}
 
-AsideFile::AsideFile(const fs::path& target, Access access, const fs::path& heldAs)
-    : target_(target), heldAs_(heldAs) {
+AsideFile::AsideFile(const OpenFolder& folder, std::string_view name, Access access)
+    : AsideFile(duplicate(folder.descriptor()), folder.path(), true, std::string(name), access) {}
+
+AsideFile::AsideFile(int folder, const fs::path& shownFolder, bool held, std::string name, Access access)
+    : folder_(folder), givenFolder_(shownFolder), held_(held), name_(std::move(name)) {
+    if (folder_.get() < 0) {
+        const int error = errno;
+        raiseSystemErrorAt(error, givenFolder_, true);
+    }
+    target_ = held_ ? handlePathOf(folder_.get(), name_) : givenFolder_ / name_;
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    const fs::path folder = folderOf(target);
     // A plain file of ours replaced gives its mode, exactly; a link, or a file another account
     // put at the name, gives nothing.
     struct stat existing {};
-    const bool replaces = access == Access::Usual && ::lstat(target.c_str(), &existing) == 0 &&
+    const bool replaces = access == Access::Usual &&
+                          ::fstatat(folder_.get(), name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
                           S_ISREG(existing.st_mode) && existing.st_uid == ::geteuid();
     const bool shared = access == Access::OwnerAndSharedGroup || (access == Access::Usual && !replaces);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        path_ = folder / (asidePrefix(target) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix));
-        const int fd =
-            ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::Usual ? 0666 : 0600);
+        asideName_ = asidePrefix(name_) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix);
+        path_ = held_ ? handlePathOf(folder_.get(), asideName_) : givenFolder_ / asideName_;
+        const int fd = ::openat(folder_.get(), asideName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
-            if (errno != EEXIST) raiseAt(errno, target, heldAs_, true);
+            if (errno != EEXIST) raiseAt(errno, true);
             continue;
         }
         // Held from the start; a cleaner that took the file between its creation and the lock
         // has removed it, and another name is tried.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !sameFile(fd, path_)) {
+        struct stat made {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &made) != 0 ||
+            ::fstatat(folder_.get(), asideName_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            made.st_ino != named.st_ino || made.st_dev != named.st_dev) {
             ::close(fd);
             continue;
         }
         if (replaces && ::fchmod(fd, existing.st_mode & 07777) != 0) {
             const int chmodError = errno;
             ::close(fd);
-            ::unlink(path_.c_str());
-            raiseAt(chmodError, target, heldAs_);
+            ::unlinkat(folder_.get(), asideName_.c_str(), 0);
+            raiseAt(chmodError);
         }
-        if (shared) shareWithFolderGroup(fd, folder);
+        if (shared) shareWithFolderGroup(fd, folder_.get());
         fd_ = fd;
     }
-    if (fd_ < 0) raiseAt(EEXIST, target, heldAs_, true);
+    if (fd_ < 0) raiseAt(EEXIST, true);
 }
 
 AsideFile::~AsideFile() {
     if (fd_ < 0) return;
-    if (!placed_) ::unlink(path_.c_str());
+    if (!placed_) ::unlinkat(folder_.get(), asideName_.c_str(), 0);
     ::close(fd_);
 }
 
-void AsideFile::write(std::string_view bytes) { writeAll(fd_, bytes, target_, heldAs_); }
+fs::path AsideFile::shownFolder() const {
+    if (!held_) return givenFolder_;
+    const fs::path now = placeOf(folder_.get());
+    return now.empty() ? givenFolder_ : now;
+}
+
+// The runtime's error for a failed write, sync or rename of the target's file, followed by the
+// folder to free or to mend ("Disco lleno: /tmp/x").
+void AsideFile::raiseAt(int errnoValue, bool pathIsFolder) const {
+    raiseSystemErrorAt(errnoValue, shownFolder(), pathIsFolder);
+}
+
+void AsideFile::writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) raiseAt(written < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void AsideFile::syncFolder() const {
+    const int fd = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void AsideFile::write(std::string_view bytes) { writeAll(bytes); }
 
 void AsideFile::append(const fs::path& from) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -133,67 +150,66 @@ void AsideFile::append(const fs::path& from) {
 }
 
 void AsideFile::append(int from, const fs::path& shownAs) {
-    char buffer[65536];
+    std::vector<char> buffer(65536);
     for (;;) {
-        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        const ssize_t n = ::read(from, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             raiseSystemErrorAt(errno, shownAs);
         }
         if (n == 0) return;
-        writeAll(fd_, std::string_view(buffer, static_cast<std::size_t>(n)), target_, heldAs_);
+        writeAll(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
 }
 
 void AsideFile::replaceTarget(bool durable) {
-    if (durable && ::fsync(fd_) != 0) raiseAt(errno, target_, heldAs_);
-    if (!durable && ::unlink(target_.c_str()) != 0 && errno != ENOENT) raiseAt(errno, target_, heldAs_);
+    if (durable && ::fsync(fd_) != 0) raiseAt(errno);
+    if (!durable && ::unlinkat(folder_.get(), name_.c_str(), 0) != 0 && errno != ENOENT) raiseAt(errno);
     // Renamed while still held, so no cleaner takes it for a file left behind.
-    if (::rename(path_.c_str(), target_.c_str()) != 0) raiseAt(errno, target_, heldAs_);
+    if (::renameat(folder_.get(), asideName_.c_str(), folder_.get(), name_.c_str()) != 0) raiseAt(errno);
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0 && durable) raiseAt(errno, target_, heldAs_);
-    if (durable) syncFolder(folderOf(target_));
+    if (::close(closing) != 0 && durable) raiseAt(errno);
+    if (durable) syncFolder();
 }
 
-namespace {
-
-// Gives the file `from` the name `to` while nothing has that name; false when something has.
-bool renameWithoutReplacing(const fs::path& from, const fs::path& to, const fs::path& heldAs) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+// Gives the aside file the name `to` while nothing has that name; false when something has.
+bool AsideFile::renameWithoutReplacing(const std::string& to) {
+    const int folder = folder_.get();
+    if (::renameat2(folder, asideName_.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     // A file system without that kind of rename (a network one): a second name, which is
     // refused just as surely when the target exists.
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseAt(errno, to, heldAs);
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) raiseAt(errno);
+    if (::linkat(folder, asideName_.c_str(), folder, to.c_str(), 0) == 0) {
+        ::unlinkat(folder, asideName_.c_str(), 0);
         return true;
     }
     if (errno == EEXIST) return false;
     // Nor second names (some shared folders): a rename after a fresh look. A file made between
     // the look and the rename is replaced; on such a file system nothing closes that window.
-    if (errno != EPERM && errno != EOPNOTSUPP) raiseAt(errno, to, heldAs);
+    if (errno != EPERM && errno != EOPNOTSUPP) raiseAt(errno);
     struct stat existing {};
-    if (::lstat(to.c_str(), &existing) == 0) return false;
-    if (errno != ENOENT) raiseAt(errno, to, heldAs);
-    if (::rename(from.c_str(), to.c_str()) != 0) raiseAt(errno, to, heldAs);
+    if (::fstatat(folder, to.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    if (errno != ENOENT) raiseAt(errno);
+    if (::renameat(folder, asideName_.c_str(), folder, to.c_str()) != 0) raiseAt(errno);
     return true;
 }
 
-}  // namespace
-
-bool AsideFile::placeAsNewTarget() { return placeAsNewTarget(target_); }
+bool AsideFile::placeAsNewTarget() { return placeAsNewTarget(name_); }
 
 bool AsideFile::placeAsNewTarget(const fs::path& target) {
-    if (::fsync(fd_) != 0) raiseAt(errno, target, heldAs_);
-    if (!renameWithoutReplacing(path_, target, heldAs_)) return false;
-    target_ = target;
+    const std::string name = target.filename().string();
+    if (::fsync(fd_) != 0) raiseAt(errno);
+    if (!renameWithoutReplacing(name)) return false;
+    name_ = name;
+    target_ = held_ ? handlePathOf(folder_.get(), name_) : givenFolder_ / name_;
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;
-    if (::close(closing) != 0) raiseAt(errno, target_, heldAs_);
-    syncFolder(folderOf(target_));
+    if (::close(closing) != 0) raiseAt(errno);
+    syncFolder();
     return true;
 }
 

@@ -2,7 +2,10 @@
 // A file written beside the file it is to replace and renamed over it once whole, so a
 // failure or a kill never leaves a half-written file in place of a good one.
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "platform/os/UniqueFd.h"
 
 namespace os {
 
@@ -22,24 +25,26 @@ public:
     };
 
     // Creates ".<target's name>.<number>.tmp" beside `target` with the access asked for. It is
-    // held, as HeldFile holds a file, until it has taken the target's place or is removed.
+    // held, as HeldFile holds a file, until it has taken the target's place or is removed. The
+    // target's folder is opened once, here, and everything is done in it.
     // Each failure to make, write, sync or place the file raises the runtime's error followed
     // by the target's folder ("Disco lleno: /tmp/x"; 76 missing folder, 70 permission...); a
     // folder reached through a held folder's handle is named where the system says it is now.
-    AsideFile(const std::filesystem::path& target, Access access) : AsideFile(target, access, {}) {}
+    AsideFile(const std::filesystem::path& target, Access access);
     // Usual access, or OwnerOnly with `ownerOnly`.
     explicit AsideFile(const std::filesystem::path& target, bool ownerOnly = false)
         : AsideFile(target, ownerOnly ? Access::OwnerOnly : Access::Usual) {}
-    // The same for the file `name` of a folder held open, reached through the folder itself
-    // (OpenFolder::handlePathOf), whatever happens meanwhile to the folder's name; the folder
-    // must stay open while this object lives. A folder the system can no longer name (removed)
-    // is named in messages by the path it was opened by.
+    // The same for the file `name` of a folder held open, made and placed in the folder itself
+    // whatever happens meanwhile to the folder's name. A folder the system can no longer name
+    // (removed) is named in messages by the path it was opened by.
     AsideFile(const OpenFolder& folder, std::string_view name, Access access = Access::Usual);
     // Removes the file unless it took the target's place.
     ~AsideFile();
     AsideFile(const AsideFile&) = delete;
     AsideFile& operator=(const AsideFile&) = delete;
 
+    // The aside file's path, for code that takes one: in the target's folder as given or, in a
+    // folder held open, through that folder itself (/proc/self/fd/<n>/<name>).
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& target() const { return target_; }
     int descriptor() const { return fd_; }
@@ -58,15 +63,25 @@ public:
     // with neither a rename that never replaces nor second names, the target is looked for just
     // before a plain rename, and one made in between is replaced.
     bool placeAsNewTarget();
-    // The same under another name in the target's folder, which becomes the target once placed.
+    // The same under another name in the target's folder (the last name of `target`), which
+    // becomes the target once placed.
     bool placeAsNewTarget(const std::filesystem::path& target);
 
 private:
-    AsideFile(const std::filesystem::path& target, Access access, const std::filesystem::path& heldAs);
+    AsideFile(int folder, const std::filesystem::path& shownFolder, bool held, std::string name, Access access);
+    // The target's folder as messages name it.
+    std::filesystem::path shownFolder() const;
+    [[noreturn]] void raiseAt(int errnoValue, bool pathIsFolder = false) const;
+    void writeAll(std::string_view bytes);
+    void syncFolder() const;
+    bool renameWithoutReplacing(const std::string& to);
 
-    std::filesystem::path target_;
-    std::filesystem::path heldAs_;  // the held folder's path, for messages; empty for a target by path
-    std::filesystem::path path_;
+    UniqueFd folder_;                   // the target's folder, open as a path
+    std::filesystem::path givenFolder_;  // the folder's path as given, or as the held folder was opened
+    bool held_ = false;                  // a folder held open, named where it is now
+    std::string name_;                   // the target's name in the folder
+    std::string asideName_;
+    std::filesystem::path target_, path_;
     int fd_ = -1;
     bool placed_ = false;
 };

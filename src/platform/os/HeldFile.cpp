@@ -39,7 +39,7 @@ HeldFile::HeldFile(const std::filesystem::path& path) {
     switch (tryHold(path)) {
     case Outcome::Held: return;
     case Outcome::HeldByAnother: vb::raise(vb::err::PermissionDenied);
-    case Outcome::CannotOpen: raiseSystemError(openError_);
+    case Outcome::CannotOpen: raiseSystemErrorAt(openError_, path);
     }
 }
 

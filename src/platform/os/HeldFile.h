@@ -25,7 +25,7 @@ public:
 
     HeldFile() = default;  // holds nothing until tryHold
     // Holds the file as tryHold does; raises vb::Error 70 when another process holds it, and
-    // the error of the failure when it cannot be opened.
+    // the error of the failure, naming the path, when it cannot be opened.
     explicit HeldFile(const std::filesystem::path& path);
     ~HeldFile();
     HeldFile(const HeldFile&) = delete;

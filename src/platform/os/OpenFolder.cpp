@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/os/OpenName.h"
+#include "platform/os/PathWalk.h"
 #include "platform/os/SharedFolder.h"
 #include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
@@ -18,33 +19,15 @@ namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-// 75 naming the path: what stands there is not what was looked for (a link, a FIFO...).
-[[noreturn]] void raiseWrongKind(const std::filesystem::path& path) {
-    vb::raise(vb::err::PathFileAccess, vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + path.string());
-}
-
 }  // namespace
 
-OpenFolder::OpenFolder(const std::filesystem::path& path) : path_(path), fd_(::open(path.c_str(), FolderFlags)) {
+OpenFolder::OpenFolder(const std::filesystem::path& path, IfMissing missing) : path_(path) {
+    PathWalk walk(path.string());
+    if (!walk.usable()) raiseSystemErrorAt(errno, path, true);
+    if (const int error = walk.walk(LinkRule::WhereOwn, 0, missing == IfMissing::Make); error != 0)
+        raiseSystemErrorAt(error, error == ELOOP && !walk.realPath(1).empty() ? std::filesystem::path(walk.realPath(1)) : path, true);
+    fd_.reset(::openat(walk.folder(), ".", FolderFlags));
     if (fd_.get() < 0) raiseSystemErrorAt(errno, path, true);
-}
-
-OpenFolder OpenFolder::named(const std::filesystem::path& path) {
-    // Without a closing separator, so that a link at the folder's own name is looked at as one.
-    std::string name = path.string();
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    const int fd = openName(AT_FDCWD, name, O_RDONLY, 0, NameKind::PlainFileOrFolder);
-    if (fd < 0) {
-        // ELOOP: a link not followed; ENXIO: a FIFO or another special file.
-        if (errno == ELOOP || errno == ENXIO) raiseWrongKind(path);
-        raiseSystemErrorAt(errno, path, true);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        raiseWrongKind(path);
-    }
-    return OpenFolder(fd, path);
 }
 
 OpenFolder OpenFolder::take(std::string_view name) const { return openInside(name, true); }
@@ -56,12 +39,9 @@ OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
     const std::filesystem::path shown = shownPathOf(name);
     const bool made = make && ::mkdirat(fd_.get(), entry.c_str(), 0777) == 0;
     if (make && !made && errno != EEXIST) raiseSystemErrorAt(errno, shown, true);
-    const int fd = ::openat(fd_.get(), entry.c_str(), FolderFlags | O_NOFOLLOW);
-    if (fd < 0) {
-        // ELOOP: a link at the name; ENOTDIR: a file or anything else.
-        if (errno == ELOOP || errno == ENOTDIR) raiseWrongKind(shown);
-        raiseSystemErrorAt(errno, shown, true);
-    }
+    const int fd = openName(fd_.get(), entry, FolderFlags | O_NOFOLLOW, 0, NameKind::PlainFileOrFolder);
+    // ENOTDIR: a file, where O_DIRECTORY refused it; ELOOP: a link at the name.
+    if (fd < 0) raiseSystemErrorAt(errno == ENOTDIR ? ENXIO : errno, shown, true);
     if (made) shareWithFolderGroup(fd, fd_.get());
     return OpenFolder(fd, shown);
 }

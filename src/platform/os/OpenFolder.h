@@ -11,16 +11,17 @@ namespace os {
 
 class OpenFolder {
 public:
+    // What is done where a folder of the path is missing.
+    enum class IfMissing { Fail, Make };
+
     OpenFolder() = default;  // holds nothing
-    // Opens the folder at `path`; links in the path are followed, as the caller chose it.
-    // Raises vb::Error naming the path (76 missing, 70 permission...).
-    explicit OpenFolder(const std::filesystem::path& path);
-    // The folder at `path` opened as openName opens a name: links in the folders above it are
-    // followed, as the caller chose them, but one at its own name only where the folder holding
-    // that link is the account's own, and nothing but a folder is taken. For a folder that may
-    // lie inside one other accounts can write (a documents or drive folder). Raises vb::Error
-    // naming the path (76 missing, 75 a link refused or something other than a folder...).
-    static OpenFolder named(const std::filesystem::path& path);
+    // Opens the folder at `path` as the user or a setting chose it, one folder at a time: a link
+    // at any step, its own name included, is followed only where the folder holding it is the
+    // account's own (isOwnFolder), and nothing but a folder is taken. Where `missing` says
+    // so, a folder missing is made (never through a link) in the folder opened before it.
+    // Raises vb::Error naming the path (76 missing, 75 something other than a folder...), a link
+    // not followed told as one, naming it (linkNotFollowedText).
+    explicit OpenFolder(const std::filesystem::path& path, IfMissing missing = IfMissing::Fail);
 
     // The folder `name` inside this one, taken as takeFolder takes a path: made with the
     // folder's group rights where it is new (SharedFolder), or the real folder that stands

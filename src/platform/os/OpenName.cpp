@@ -1,19 +1,25 @@
 #include "platform/os/OpenName.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/posix_acl_xattr.h>
+#include <pwd.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/os/SystemError.h"
 
 namespace os {
 
 namespace {
-
-constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // Closes `fd` keeping errno as it was.
 void closeKeepingError(int fd) {
@@ -22,12 +28,76 @@ void closeKeepingError(int fd) {
     errno = error;
 }
 
-// Nobody but this account (and root) may put anything in the folder: ours or root's, writable by
-// its owner alone; a sticky folder of root's where `above` (names in it are their makers' alone).
-bool keptByAccount(const struct stat& folder, bool above) {
+// Whether another entry of the local account file than `account` has `group` as its primary
+// group. Only the local file is read: the accounts of a directory service are not listed (many
+// refuse it), so a private group is told by its name, its members and this file.
+bool primaryGroupOfAnother(gid_t group, const char* account) {
+    FILE* accounts = ::fopen("/etc/passwd", "re");
+    if (!accounts) return true;
+    bool another = false;
+    while (const passwd* entry = ::fgetpwent(accounts))
+        if (entry->pw_gid == group && std::strcmp(entry->pw_name, account) != 0) another = true;
+    ::fclose(accounts);
+    return another;
+}
+
+// The account's private group: named as the account, its primary group, with no member but the
+// account and no other account's primary group.
+std::optional<gid_t> lookUpPrivateGroup(uid_t uid) {
+    const passwd* account = ::getpwuid(uid);
+    if (!account) return std::nullopt;
+    const std::string name = account->pw_name;
+    const gid_t primary = account->pw_gid;
+    const group* entry = ::getgrgid(primary);
+    if (!entry || name != entry->gr_name) return std::nullopt;
+    for (char* const* member = entry->gr_mem; member && *member; ++member)
+        if (name != *member) return std::nullopt;
+    if (primaryGroupOfAnother(primary, name.c_str())) return std::nullopt;
+    return primary;
+}
+
+// The same for the effective account, looked up once for it.
+std::optional<gid_t> privateGroup() {
+    static std::mutex guard;
+    static std::optional<uid_t> lookedUpFor;
+    static std::optional<gid_t> group;
+    const std::lock_guard lock(guard);
+    if (lookedUpFor != ::geteuid()) {
+        group = lookUpPrivateGroup(::geteuid());
+        lookedUpFor = ::geteuid();
+    }
+    return group;
+}
+
+// Whether an access list entry of the folder open at `fd` gives write to an account or group
+// other than this account and its private group; true where the list cannot be read.
+bool listGivesOthersWrite(int fd) {
+    constexpr unsigned NamedUser = 0x02, NamedGroup = 0x08, Write = 0x02;
+    std::vector<char> list(4096);
+    const std::string folder = "/proc/self/fd/" + std::to_string(fd);  // an O_PATH descriptor has no xattr calls
+    const ssize_t length = ::getxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size());
+    if (length < 0) return errno != ENODATA && errno != ENOTSUP;
+    const std::size_t header = sizeof(posix_acl_xattr_header), size = sizeof(posix_acl_xattr_entry);
+    for (std::size_t at = header; at + size <= static_cast<std::size_t>(length); at += size) {
+        posix_acl_xattr_entry entry {};
+        std::memcpy(&entry, list.data() + at, size);
+        if (!(entry.e_perm & Write)) continue;
+        if (entry.e_tag == NamedUser && entry.e_id != ::geteuid()) return true;
+        if (entry.e_tag == NamedGroup && (!privateGroup() || entry.e_id != *privateGroup())) return true;
+    }
+    return false;
+}
+
+// Nobody but this account (and root) may put anything in the folder open at `fd`: ours or
+// root's, writable by its owner alone or by the account's private group (with an access list the
+// mode's group bits are its mask, and no entry may give write to anyone else); a sticky folder
+// of root's where `above` (names in it are their makers' alone).
+bool keptByAccount(int fd, const struct stat& folder, bool above) {
     if (!S_ISDIR(folder.st_mode)) return false;
     if (folder.st_uid != ::geteuid() && folder.st_uid != 0) return false;
-    if (!(folder.st_mode & (S_IWGRP | S_IWOTH))) return true;
+    if (folder.st_mode & S_IWOTH) return above && folder.st_uid == 0 && (folder.st_mode & S_ISVTX);
+    if (!(folder.st_mode & S_IWGRP)) return true;
+    if (privateGroup() == folder.st_gid && !listGivesOthersWrite(fd)) return true;
     return above && folder.st_uid == 0 && (folder.st_mode & S_ISVTX);
 }
 
@@ -52,7 +122,7 @@ std::optional<NotOwnFolder> whyNotOwnFolder(int folderFd) {
         return why;
     };
     if (::fstat(current, &here) != 0) return refused(here);
-    if (!keptByAccount(here, false)) return refused(here);
+    if (!keptByAccount(current, here, false)) return refused(here);
     // Up by "..", from the folder itself, to the root, which is its own "..".
     for (;;) {
         const int up = ::openat(current, "..", FolderPath);
@@ -62,7 +132,7 @@ std::optional<NotOwnFolder> whyNotOwnFolder(int folderFd) {
         struct stat above {};
         if (::fstat(current, &above) != 0) return refused(above);
         if (above.st_dev == here.st_dev && above.st_ino == here.st_ino) break;
-        if (!keptByAccount(above, true)) return refused(above);
+        if (!keptByAccount(current, above, true)) return refused(above);
         here = above;
     }
     ::close(current);

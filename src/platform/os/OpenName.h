@@ -8,6 +8,7 @@
 //
 //   const os::OpenedFile source(workFolder / "RERARI06.MDB");  // by path, raising
 //   const std::string bytes = source.readAll();                 // every read through it
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include "platform/os/UniqueFd.h"
 
 namespace os {
+
+// How a folder is opened only to reach the names in it (openat, fstatat): no read of it needed.
+inline constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 // Whether the folder open at `folderFd` (AT_FDCWD: the current folder) is the account's own: it
 // and every folder above it belong to this account or to root and nobody else may write them,

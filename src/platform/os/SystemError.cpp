@@ -40,14 +40,19 @@ std::string linkNotFollowedText(const std::filesystem::path& link) {
     return text + ": la carpeta '" + shown + (why->otherOwner ? "' es de otra cuenta" : "' la pueden escribir otras cuentas");
 }
 
+std::string systemErrorText(int errnoValue, const std::filesystem::path& where, bool pathIsFolder) {
+    if (errnoValue == ELOOP) return linkNotFollowedText(where);
+    return vb::runtimeErrorText(errorNumberOf(errnoValue, pathIsFolder)) + ": " + where.string();
+}
+
 void raiseSystemError(int errnoValue, bool pathIsFolder) {
     const long number = errorNumberOf(errnoValue, pathIsFolder);
     throw SystemFailure(number, vb::runtimeErrorText(number), errnoValue);
 }
 
 void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder) {
-    const long number = errorNumberOf(errnoValue, pathIsFolder);
-    throw SystemFailure(number, vb::runtimeErrorText(number) + ": " + where.string(), errnoValue);
+    throw SystemFailure(errorNumberOf(errnoValue, pathIsFolder), systemErrorText(errnoValue, where, pathIsFolder),
+                        errnoValue);
 }
 
 }  // namespace os

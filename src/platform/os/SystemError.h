@@ -25,9 +25,13 @@ long errorNumberOf(int errnoValue, bool pathIsFolder = false);
 // way that another account owns or may write ("No se sigue el vínculo '<link>': la carpeta
 // '<folder>' la pueden escribir otras cuentas"). The one text of a refused link.
 std::string linkNotFollowedText(const std::filesystem::path& link);
+// The runtime's text for errnoValue at `where`: the text of its number followed by the path
+// ("Disco lleno: /tmp/x"), or for ELOOP the link not followed at `where` (linkNotFollowedText).
+// The one way a system error is told with its path.
+std::string systemErrorText(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);
 // Raises SystemFailure with that number and the runtime's text.
 [[noreturn]] void raiseSystemError(int errnoValue, bool pathIsFolder = false);
-// The same with the file or folder named after the runtime's text ("Disco lleno: /tmp/x").
+// The same told with its path by systemErrorText.
 [[noreturn]] void raiseSystemErrorAt(int errnoValue, const std::filesystem::path& where, bool pathIsFolder = false);
 
 }  // namespace os

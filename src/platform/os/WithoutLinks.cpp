@@ -6,171 +6,133 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "platform/os/OpenName.h"
+#include "platform/os/PathWalk.h"
 
 namespace os {
 
 namespace {
 
-constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
-
-std::atomic<bool> systemResolves{true};
-
-int failing(int fd, int error) {
-    if (fd >= 0) ::close(fd);
-    errno = error;
-    return -1;
+long systemOpen(const char* path, int flags, mode_t mode) {
+    open_how how{};
+    how.flags = static_cast<unsigned>(flags);
+    // The system refuses a mode with nothing to create.
+    how.mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    return ::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how);
 }
 
-std::deque<std::string> namesOf(std::string_view path) {
-    std::deque<std::string> names;
-    while (!path.empty()) {
-        const auto end = path.find('/');
-        const std::string_view name = path.substr(0, end);
-        if (!name.empty() && name != ".") names.emplace_back(name);
-        if (end == std::string_view::npos) break;
-        path.remove_prefix(end + 1);
-    }
-    return names;
-}
-
-// ELOOP where `name` in `folder` is a link, else `error`.
-int linkOr(int folder, const std::string& name, int error) {
-    struct stat standing {};
-    return ::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(standing.st_mode) ? ELOOP
-                                                                                                            : error;
+// Whether the system resolves paths for this process: decided once, by one open of the root. A
+// kernel without openat2 answers ENOSYS; a sandbox's filter that does not know it answers EPERM
+// or ENOSYS, or EINVAL or E2BIG where it cannot read the call's arguments.
+bool systemResolves() {
+    static const bool resolves = [] {
+        const long fd = systemOpen("/", O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+        if (fd >= 0) {
+            ::close(static_cast<int>(fd));
+            return true;
+        }
+        return errno != ENOSYS && errno != EPERM && errno != EINVAL && errno != E2BIG;
+    }();
+    return resolves;
 }
 
 }  // namespace
 
 int openWithoutLinksByWalk(const char* path, int flags, mode_t mode) {
     const std::string_view given(path);
-    if (given.empty()) return failing(-1, ENOENT);
-    std::deque<std::string> names = namesOf(given);
-    if (given.back() == '/') flags |= O_DIRECTORY;
-    const std::string last = names.empty() ? "." : names.back();
-    if (!names.empty()) names.pop_back();
-
-    int folder = ::open(given.front() == '/' ? "/" : ".", FolderPath);
-    if (folder < 0) return -1;
-    for (const std::string& name : names) {
-        const int next = ::openat(folder, name.c_str(), FolderPath | O_NOFOLLOW);
-        if (next < 0) return failing(folder, linkOr(folder, name, errno));
-        ::close(folder);
-        folder = next;
+    if (given.empty()) {
+        errno = ENOENT;
+        return -1;
     }
-    const int fd = ::openat(folder, last.c_str(), flags | O_NOFOLLOW, mode);
-    const int error = fd < 0 ? linkOr(folder, last, errno) : 0;
-    ::close(folder);
-    if (fd < 0) return failing(-1, error);
+    PathWalk walk(given);
+    if (!walk.usable()) return -1;
+    if (const int error = walk.walk(LinkRule::Refused, 1); error != 0) {
+        errno = error == ENXIO ? ENOTDIR : error;
+        return -1;
+    }
+    const std::string last = walk.rest().empty() ? "." : walk.rest().front();
+    const bool closingSeparator = given.back() == '/';
+    // As the system answers: a name with a closing separator is never made, and an exclusive
+    // creation at a link (a dangling one included) finds the name taken.
+    if (closingSeparator && (flags & O_CREAT)) {
+        errno = EISDIR;
+        return -1;
+    }
+    const int fd = ::openat(walk.folder(), last.c_str(), flags | O_NOFOLLOW | (closingSeparator ? O_DIRECTORY : 0), mode);
+    if (fd < 0) {
+        struct stat standing {};
+        if (errno != EEXIST && ::fstatat(walk.folder(), last.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(standing.st_mode))
+            errno = ELOOP;
+        return -1;
+    }
     // O_PATH opens the link itself where the other flags let it.
     struct stat opened {};
-    if ((flags & O_PATH) && ::fstat(fd, &opened) == 0 && S_ISLNK(opened.st_mode)) return failing(fd, ELOOP);
+    if ((flags & O_PATH) && ::fstat(fd, &opened) == 0 && S_ISLNK(opened.st_mode)) {
+        ::close(fd);
+        errno = ELOOP;
+        return -1;
+    }
     return fd;
 }
 
 int openWithoutLinks(const char* path, int flags, mode_t mode) {
-    if (systemResolves.load(std::memory_order_relaxed)) {
-        open_how how{};
-        how.flags = static_cast<unsigned>(flags);
-        // The system refuses a mode with nothing to create.
-        how.mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode : 0;
-        how.resolve = RESOLVE_NO_SYMLINKS;
-        const long fd = ::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how);
-        if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
-        systemResolves.store(false, std::memory_order_relaxed);
-    }
+    // A refusal of this open (EPERM of an immutable file, a security module's) is its answer.
+    if (systemResolves()) return static_cast<int>(systemOpen(path, flags, mode));
     return openWithoutLinksByWalk(path, flags, mode);
 }
 
 namespace {
 
-constexpr int MostLinks = 40;  // as the system follows at most
+// The real path of the file or folder open at `fd`, as the system gives it back; empty where it
+// cannot say.
+std::string pathOf(int fd) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size() || target.front() != '/') return {};
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
 
-// The folder held while a path is resolved, and its real path.
-class Walk {
-public:
-    explicit Walk(bool fromRoot) : fd_(::open(fromRoot ? "/" : ".", FolderPath)), usable_(fromRoot) {
-        char here[PATH_MAX];
-        if (!fromRoot && ::getcwd(here, sizeof here) && here[0] == '/') {
-            path_ = here;
-            if (path_ == "/") path_.clear();
-            usable_ = true;
-        }
+// The real path of `path` where one open with no link at any step reaches it, or the folder
+// that holds a name not there yet; empty where that open meets a link, or fails otherwise.
+std::string realPathWithoutLinks(const std::string& path) {
+    if (!systemResolves()) return {};
+    const int fd = static_cast<int>(systemOpen(path.c_str(), O_PATH | O_CLOEXEC, 0));
+    if (fd >= 0) {
+        std::string real = pathOf(fd);
+        ::close(fd);
+        return real;
     }
-    ~Walk() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-
-    bool usable() const { return fd_ >= 0 && usable_; }
-    int fd() const { return fd_; }
-    void toRoot() { enter(::open("/", FolderPath), {}); }
-    // Into the folder `name` of this one, never through a link; false when it cannot be entered.
-    bool into(const std::string& name) {
-        const int next = ::openat(fd_, name.c_str(), FolderPath | O_NOFOLLOW);
-        if (next < 0) return false;
-        enter(next, name == ".." ? path_.substr(0, path_.rfind('/')) : path_ + "/" + name);
-        return true;
-    }
-    std::string with(const std::deque<std::string>& rest) const {
-        std::string out = path_;
-        for (const auto& name : rest) out += "/" + name;
-        return out.empty() ? "/" : out;
-    }
-
-private:
-    void enter(int fd, std::string path) {
-        if (fd < 0) return;
-        ::close(fd_);
-        fd_ = fd;
-        path_ = std::move(path);
-    }
-    int fd_;
-    bool usable_;
-    std::string path_;  // "" for the root
-};
+    if (errno != ENOENT || path.back() == '/') return {};
+    const std::size_t slash = path.rfind('/');
+    const std::string last = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (last == "." || last == "..") return {};
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int holding = static_cast<int>(systemOpen(folder.c_str(), FolderPath, 0));
+    if (holding < 0) return {};
+    std::string real = pathOf(holding);
+    ::close(holding);
+    return real.empty() ? real : real == "/" ? "/" + last : real + "/" + last;
+}
 
 }  // namespace
 
 std::string realPathWhereOwn(const std::string& path) {
     if (path.empty()) return path;
-    Walk walk(path.front() == '/');
+    // Most paths hold no link: one open shows it, and the walk is for those that do.
+    if (std::string real = realPathWithoutLinks(path); !real.empty()) return real;
+    PathWalk walk(path);
     if (!walk.usable()) return path;
-    std::deque<std::string> rest = namesOf(path);
-    for (int links = 0; !rest.empty();) {
-        const std::string name = rest.front();
-        if (name == "..") {
-            if (!walk.into(name)) break;
-            rest.pop_front();
-            continue;
-        }
-        struct stat standing {};
-        if (::fstatat(walk.fd(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) break;
-        if (S_ISLNK(standing.st_mode)) {
-            if (++links > MostLinks || !isOwnFolder(walk.fd())) break;
-            std::string target(PATH_MAX, '\0');
-            const ssize_t length = ::readlinkat(walk.fd(), name.c_str(), target.data(), target.size());
-            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) break;
-            target.resize(static_cast<std::size_t>(length));
-            rest.pop_front();
-            const std::deque<std::string> names = namesOf(target);
-            rest.insert(rest.begin(), names.begin(), names.end());
-            if (target.front() == '/') walk.toRoot();
-            continue;
-        }
-        if (!S_ISDIR(standing.st_mode) || !walk.into(name)) break;
-        rest.pop_front();
-    }
-    return walk.with(rest);
+    walk.walk(LinkRule::WhereOwn);
+    const std::string real = walk.realPath();
+    return real.empty() ? path : real;
 }
 
 }  // namespace os

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -171,10 +172,23 @@ void Printer::openPdfFolder() {
         pdfName_ = file.filename().string();
     } else {
         folder = outputFolder();
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
     }
-    pdfFolder_ = std::make_unique<os::OpenFolder>(os::OpenFolder::named(folder));
+    try {
+        pdfFolder_ = std::make_unique<os::OpenFolder>(
+            folder, pdfFile_.empty() ? os::OpenFolder::IfMissing::Make : os::OpenFolder::IfMissing::Fail);
+    } catch (const os::SystemFailure& e) {
+        if (e.errnoValue() != ELOOP || !pdfFile_.empty()) throw;
+        // The documents folder itself a link where others may write: the folder it leads to is
+        // what the setting is to name.
+        std::filesystem::path link = folder.lexically_normal();
+        if (!link.has_filename()) link = link.parent_path();
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+        if (error) throw;
+        throw os::SystemFailure(e.number(), e.description() + ". Indique en TELVO_PRINT_DIR la carpeta a la que lleva: '" +
+                                                target.string() + "'",
+                                ELOOP);
+    }
     if (pdfFile_.empty()) {
         pdfName_ = numberedPdfName(pdfStem_, 1);
         for (int copy = 2; pdfFolder_->holdsName(pdfName_); ++copy) pdfName_ = numberedPdfName(pdfStem_, copy);
@@ -196,7 +210,7 @@ void Printer::placePdf() {
     } else {
         for (int copy = 1;; ++copy) {
             const std::string name = numberedPdfName(pdfStem_, copy);
-            if (pdfAside_->placeAsNewTarget(pdfFolder_->handlePathOf(name))) {
+            if (pdfAside_->placeAsNewTarget(name)) {
                 pdfName_ = name;
                 outputFile_ = pdfFolder_->shownPathOf(name).string();
                 break;

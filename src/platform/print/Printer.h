@@ -7,7 +7,8 @@
 // the disk: one whose writing failed is removed and the end of its document raises the failure
 // with its folder ("Disco lleno: <folder>"). The first document of a run in a folder removes what
 // killed runs left aside there. Its folder, which may lie inside one other accounts can write, is
-// opened once for each document (os::OpenFolder::named) and all of that is done in it.
+// opened once for each document (os::OpenFolder: a link followed only where the folder holding it
+// is the account's own, a missing documents folder made) and all of that is done in it.
 #include <QPageLayout>
 #include <QPageSize>
 #include <filesystem>

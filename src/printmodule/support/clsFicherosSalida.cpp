@@ -83,7 +83,7 @@ bool quitarVolumenAnterior(const std::string& origen, const os::OpenFolder& carp
 // for a retry is opened anew. Gives back where the volume was written.
 std::string copiar(const std::string& origen, const std::string& carpetaUnidad, const std::string& nombre) {
     try {
-        const os::OpenFolder carpeta = os::OpenFolder::named(os::nativePath(carpetaUnidad));
+        const os::OpenFolder carpeta(os::nativePath(carpetaUnidad));
         os::removeLeftAsideFiles(carpeta.handlePathOf(nombre));
         try {
             escribirAparte(origen, carpeta, nombre);

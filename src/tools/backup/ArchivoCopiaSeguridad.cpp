@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/os/AsideFile.h"
 #include "platform/os/BufferedRead.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/OpenName.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TempFiles.h"
@@ -145,7 +147,10 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
     if (vb::Trim(archivo).empty()) return false;
     // Written beside the archive and renamed over it at the end, so an archive it replaces
     // stays whole until the new one is, and has been proved.
+    // The chosen folder is opened once, as a chosen folder is (a link followed only where the
+    // folder holding it is the account's own), and the archive is written and placed in it.
     const fs::path destino(os::nativePath(archivo));
+    std::optional<os::OpenFolder> carpeta;
     std::unique_ptr<os::AsideFile> aparte;
     bool ok = paso("Crear fichero", [&] {
         const vb::Date ahora = vb::Now();
@@ -157,9 +162,11 @@ bool ArchivoCopiaSeguridad::booCrearArchivoCopia(const std::string& cuerpo, cons
                         strAjustar(c.TAMORIG, 9) + "\r\n";
         std::string bytes = vb::encodeOrRaise(cabecera, vb::CodePage::Windows1252);
         bytes.replace(0, 10, strAjustar(std::to_string(bytes.size()), 10));
-        os::removeLeftAsideFiles(destino);
+        carpeta.emplace(destino.has_parent_path() ? destino.parent_path() : fs::path("."));
+        const std::string nombre = destino.filename().string();
+        os::removeLeftAsideFiles(carpeta->handlePathOf(nombre));
         // The aside file names the archive's folder in its failures.
-        aparte = std::make_unique<os::AsideFile>(destino);
+        aparte = std::make_unique<os::AsideFile>(*carpeta, nombre);
         aparte->write(bytes);
         return true;
     });

@@ -122,7 +122,7 @@ bool ClsConversionBD::booTranspasarDatos(const os::OpenFolder& carpetaOrigen, co
         // left of one goes at the next restore.
         bool colocada = false;
         {
-            os::AsideFile trabajo(carpetaDestino.handlePathOf(destino));
+            os::AsideFile trabajo(carpetaDestino, destino);
             {
                 const int actual = carpetaDestino.openPlainFile(destino);
                 try {

@@ -150,7 +150,7 @@ bool booCopiarFichero(const os::OpenFolder& carpetaOrigen, std::string_view orig
                       std::string_view destino) {
     try {
         const os::UniqueFd leido(carpetaOrigen.openPlainFile(origen));
-        os::AsideFile copia(carpetaDestino.handlePathOf(destino));
+        os::AsideFile copia(carpetaDestino, destino);
         copia.append(leido.get(), carpetaOrigen.shownPathOf(origen));
         copia.replaceTarget();
         return true;

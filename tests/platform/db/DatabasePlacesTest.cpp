@@ -3,10 +3,15 @@
 // blanks in their names, a relative path from a working folder reached through a link, a bind
 // mount and a read-only mount. In each the database is opened in every mode, written, checked,
 // copied both ways and named by IN clauses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +19,7 @@
 #include "DbFixture.h"
 #include "platform/db/DatabaseFile.h"
 #include "support/ProcesoLimitado.h"
+#include "support/SinOpenat2.h"
 
 namespace {
 
@@ -113,6 +119,35 @@ TEST_F(DatabasePlaces, EveryUseWorksWhereverTheDatabaseStands) {
     }
     fs::remove_all(shm);
     if (!administrador) GTEST_SKIP() << "the mounts are made by the administrator";
+}
+
+// A sandbox that refuses openat2 (ENOSYS, EPERM or EINVAL, as a seccomp filter that does not
+// know the call answers): the table above, run again in a process of its own under each refusal.
+TEST(DatabasePlacesWithoutOpenat2, EveryUseWorksAsWithIt) {
+    if (std::getenv("TELVO_PRUEBA_SIN_OPENAT2")) GTEST_SKIP() << "the run under a refusal itself";
+    const std::string yo = fs::read_symlink("/proc/self/exe");
+    for (const auto& rechazo : testing_support::rechazosOpenat2()) {
+        SCOPED_TRACE(rechazo.nombre());
+        const auto hecha = testing_support::ejecutarSinOpenat2(
+            rechazo, {yo, "--gtest_filter=DatabasePlaces.*"}, {std::string("TELVO_PRUEBA_SIN_OPENAT2=") + rechazo.error});
+        EXPECT_EQ(hecha.codigo, 0) << hecha.salida;
+        EXPECT_NE(hecha.salida.find("[       OK ] DatabasePlaces.Openat2IsRefusedWhereTheRunSaysSo"), std::string::npos)
+            << hecha.salida;
+    }
+}
+
+// In that run: the refusal stands, so the table ran over the walk.
+TEST_F(DatabasePlaces, Openat2IsRefusedWhereTheRunSaysSo) {
+    const char* error = std::getenv("TELVO_PRUEBA_SIN_OPENAT2");
+    if (!error) GTEST_SKIP() << "only in a run under a refusal";
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY;
+    const long fd = ::syscall(SYS_openat2, AT_FDCWD, "/", &how, sizeof how);
+    const int refused = errno;
+    EXPECT_EQ(fd, -1);
+    EXPECT_STREQ(std::strerror(refused), std::strerror(std::string(error) == "ENOSYS"  ? ENOSYS
+                                                       : std::string(error) == "EPERM" ? EPERM
+                                                                                       : EINVAL));
 }
 
 }  // namespace

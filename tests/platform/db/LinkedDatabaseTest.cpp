@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "DbFixture.h"
+#include "support/ProcesoLimitado.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/JetErrors.h"
 
@@ -38,6 +39,7 @@ protected:
         // The work folder of an office: its group may write there.
         fs::create_directory(path("trabajo"));
         ::chmod(path("trabajo").c_str(), 02770);
+        ::chown(path("trabajo").c_str(), ::geteuid(), testing_support::GrupoPuestos);  // not the account's private group
         antes_ = bytesOf(privada());
     }
     std::string privada() const { return path("privada/RERARI06.MDB"); }

@@ -132,6 +132,7 @@ TEST(SidecarLock, AFolderExchangedForALinkIsNeitherWhereTheLockGoesNorWhereOneIs
     const fs::path trabajo = dir.path() / "trabajo", privada = dir.path() / "privada";
     fs::create_directories(trabajo / "_TmpCs");
     ::chmod(trabajo.c_str(), 02770);  // the office's group may write there
+    ::chown(trabajo.c_str(), ::geteuid(), testing_support::GrupoPuestos);
     fs::create_directory(privada);
     const fs::path suyo = privada / "RERARI06.MDB.lck";
     std::ofstream(suyo) << "mio";

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 #include "support/ErrorOf.h"
 #include "support/ProcesoLimitado.h"
@@ -66,9 +67,10 @@ TEST(OpenFolder, FollowsTheFolderItOpenedWhenItsNameIsSwappedForALink) {
     EXPECT_TRUE(fs::is_empty(dir.path() / "other"));
 }
 
-// A documents or drive folder the user or a setting names: a link at its own name is followed
-// only in a folder of the account's own, those above it as chosen, and only a folder is taken.
-TEST(OpenFolder, NamedTakesALinkAtTheFoldersOwnNameOnlyInAFolderOfTheAccountsOwn) {
+// A folder the user or a setting chose (documents, drive, backup, the work folder): a link at
+// any step, its own name included, is followed only where the folder holding it is the account's
+// own, and only a folder is taken; a refused link is told as one, naming it.
+TEST(OpenFolder, FollowsALinkAtAnyStepOnlyWhereTheFolderHoldingItIsTheAccountsOwn) {
     testing_support::TempDir dir;
     const fs::path compartida = dir.path() / "compartida";
     testing_support::compartirEntreCuentas(compartida);
@@ -79,17 +81,21 @@ TEST(OpenFolder, NamedTakesALinkAtTheFoldersOwnNameOnlyInAFolderOfTheAccountsOwn
         std::ofstream(carpeta / "fichero") << "x";
         ::mkfifo((carpeta / "fifo").c_str(), 0600);
     }
+    fs::create_directory(compartida / "real" / "abajo");
+    std::ofstream(compartida / "real" / "abajo" / "dentro") << "x";
     struct Caso {
         fs::path ruta;
-        long error;  // 0: opened, and the folder "real" it reaches
+        long error;  // 0: opened, and a folder holding "dentro"
+        fs::path vinculo = {};  // the link a refusal names
     };
     const Caso casos[] = {
         {dir.path() / "real", 0},
         {dir.path() / "real/", 0},
         {dir.path() / "enlace", 0},  // the account's own folder holds the link
         {compartida / "real", 0},
-        {compartida / "enlace", vb::err::PathFileAccess},
-        {compartida / "enlace/", vb::err::PathFileAccess},
+        {compartida / "enlace", vb::err::PathFileAccess, compartida / "enlace"},
+        {compartida / "enlace/", vb::err::PathFileAccess, compartida / "enlace"},
+        {compartida / "enlace/abajo", vb::err::PathFileAccess, compartida / "enlace"},  // above the folder too
         {dir.path() / "enlace" / ".." / "compartida" / "real", 0},
         {compartida / "fichero", vb::err::PathFileAccess},
         {compartida / "fifo", vb::err::PathFileAccess},
@@ -98,13 +104,39 @@ TEST(OpenFolder, NamedTakesALinkAtTheFoldersOwnNameOnlyInAFolderOfTheAccountsOwn
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ruta);
         if (c.error != 0) {
-            EXPECT_EQ(errorOf([&] { (void)os::OpenFolder::named(c.ruta); }), c.error);
+            EXPECT_EQ(errorOf([&] { (void)os::OpenFolder(c.ruta); }), c.error);
+            if (!c.vinculo.empty()) {
+                try {
+                    (void)os::OpenFolder(c.ruta);
+                } catch (const vb::Error& e) {
+                    EXPECT_EQ(e.description(), os::linkNotFollowedText(c.vinculo));
+                }
+            }
             continue;
         }
-        const os::OpenFolder carpeta = os::OpenFolder::named(c.ruta);
+        const os::OpenFolder carpeta(c.ruta);
         EXPECT_TRUE(carpeta.holdsPlainFile("dentro"));
         EXPECT_EQ(carpeta.path(), c.ruta);
     }
+}
+
+// A folder made where missing: each missing folder made in the one opened before it, never
+// through a link, so that nothing is made where a link others could put leads.
+TEST(OpenFolder, MakesTheFoldersMissingWithoutFollowingALinkOthersCouldPut) {
+    testing_support::TempDir dir, otra;
+    const fs::path compartida = dir.path() / "compartida";
+    testing_support::compartirEntreCuentas(compartida);
+    fs::create_directory_symlink(otra.path(), compartida / "Documentos");
+    fs::create_directory_symlink(otra.path(), dir.path() / "propio");
+    EXPECT_EQ(errorOf([&] { (void)os::OpenFolder(compartida / "Documentos/2006", os::OpenFolder::IfMissing::Make); }),
+              vb::err::PathFileAccess);
+    EXPECT_TRUE(fs::is_empty(otra.path()));
+    const os::OpenFolder hecha(compartida / "nueva/2006", os::OpenFolder::IfMissing::Make);
+    EXPECT_TRUE(fs::is_directory(compartida / "nueva/2006"));
+    const os::OpenFolder propia(dir.path() / "propio/2006", os::OpenFolder::IfMissing::Make);
+    EXPECT_TRUE(fs::is_directory(otra.path() / "2006"));  // the account's own link, followed
+    EXPECT_EQ(errorOf([&] { (void)os::OpenFolder(dir.path() / "ausente"); }), vb::err::PathNotFound);
+    EXPECT_FALSE(fs::exists(dir.path() / "ausente"));
 }
 
 // Guards what the restore relies on: a file of a folder others may write is read only where a

@@ -5,15 +5,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
 
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "support/ErrorOf.h"
 #include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
@@ -94,6 +98,74 @@ TEST_F(OpenName, AFolderIsTheAccountsOwnWhereNobodyElseCanPutANameInItOrAbove) {
                      }),
                   c.own ? "own" : "not own");
     }
+}
+
+// The account's private group (user private groups, umask 002): a group named as the account,
+// its primary group, with no other member and no other account's primary group, is nobody else;
+// so a 0775 folder of that group is the account's own, unless an access list entry gives write
+// to another. The accounts are those of the local account files laid over the machine's for the
+// child.
+TEST_F(OpenName, AFolderOfTheAccountsPrivateGroupIsItsOwnWhereNobodyElseIsInIt) {
+    constexpr gid_t Privado = 47106;
+    const std::string cuentas =
+        "root:x:0:0::/root:/bin/sh\ncuentaa:x:47101:47106::/:/bin/sh\ncuentab:x:47102:47100::/:/bin/sh\n";
+    const std::string grupos = "root:x:0:\npuestos:x:47100:cuentaa,cuentab\n";
+    struct Case {
+        const char* what;
+        std::string passwd, group;
+        bool aclForB;
+        bool own;
+    };
+    const Case cases[] = {
+        {"of the private group", cuentas, grupos + "cuentaa:x:47106:\n", false, true},
+        {"of the private group listing the account", cuentas, grupos + "cuentaa:x:47106:cuentaa\n", false, true},
+        {"of a group with a second member", cuentas, grupos + "cuentaa:x:47106:cuentaa,cuentab\n", false, false},
+        {"of a group another account has as its primary one", cuentas + "otra:x:47107:47106::/:/bin/sh\n",
+         grupos + "cuentaa:x:47106:\n", false, false},
+        {"of a group not named as the account", cuentas, grupos + "oficina:x:47106:\n", false, false},
+        {"of the private group, with an access list entry giving another account write", cuentas,
+         grupos + "cuentaa:x:47106:\n", true, false},
+    };
+    const fs::path home = folder(dir.path() / "home", CuentaA, 0775);
+    ASSERT_EQ(::chown(home.c_str(), CuentaA, Privado), 0);
+    const fs::path inside = folder(home / "Documents", CuentaA, 0700);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::removexattr(home.c_str(), "system.posix_acl_access") == 0 || errno == ENODATA, true);
+        if (c.aclForB) {
+            // user::rwx user:cuentab:rwx group::rwx mask::rwx other::r-x
+            constexpr auto None = static_cast<std::uint32_t>(ACL_UNDEFINED_ID);
+            const std::pair<std::uint16_t, std::uint32_t> entries[] = {
+                {0x01, None}, {0x02, CuentaB}, {0x04, None}, {0x10, None}, {0x20, None}};
+            std::string list(sizeof(posix_acl_xattr_header), '\0');
+            const posix_acl_xattr_header header{POSIX_ACL_XATTR_VERSION};
+            std::memcpy(list.data(), &header, sizeof header);
+            for (const auto& [tag, id] : entries) {
+                const posix_acl_xattr_entry entry{tag, static_cast<std::uint16_t>(tag == 0x20 ? 5 : 7), id};
+                list.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+            }
+            ASSERT_EQ(::setxattr(home.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0) << std::strerror(errno);
+        }
+        ASSERT_EQ(::chmod(home.c_str(), 0775), 0);
+        testing_support::TempDir ficheros;
+        std::ofstream(ficheros.file("passwd")) << c.passwd;
+        std::ofstream(ficheros.file("group")) << c.group;
+        const auto seen = testing_support::conCarpetaMontada(ficheros.file("passwd"), "/etc/passwd", false, [&] {
+            return testing_support::conCarpetaMontada(ficheros.file("group"), "/etc/group", false, [&] {
+                return testing_support::comoCuenta({CuentaA, {Privado, GrupoPuestos}, 002}, [&] {
+                    std::string own;
+                    for (const fs::path& f : {home, inside}) {
+                        const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                        own += os::isOwnFolder(fd) ? "own;" : "not own;";
+                        ::close(fd);
+                    }
+                    return own;
+                });
+            });
+        });
+        EXPECT_EQ(seen, c.own ? "own;own;" : "not own;not own;");
+    }
+    ::removexattr(home.c_str(), "system.posix_acl_access");
 }
 
 // What stands at a name, planted by the account in a folder of its own and by another account
@@ -210,8 +282,8 @@ TEST_F(OpenName, AnOpenedFileIsReadThroughItsDescriptorAndARefusedNameIsToldWith
         }
         return seen;
     });
-    EXPECT_EQ(told, "75 " + vb::runtimeErrorText(75) + ": " + (shared / "link").string() + "\n53 " +
-                        vb::runtimeErrorText(53) + ": " + (shared / "absent").string() + "\n");
+    EXPECT_EQ(told, "75 " + os::linkNotFollowedText(shared / "link") + "\n53 " + vb::runtimeErrorText(53) + ": " +
+                        (shared / "absent").string() + "\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "support/ProcesoLimitado.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,6 +79,11 @@ TEST_F(WithoutLinks, OpensAPathWithoutLinksAndRefusesALinkAtAnyStep) {
         {"a link among the folders", (base / "folder link/f").string(), O_RDONLY, ELOOP},
         {"a file made through a linked folder", (base / "folder link/new").string(), O_RDWR | O_CREAT, ELOOP},
         {"a file made at a dangling link", (base / "dangling").string(), O_RDWR | O_CREAT, ELOOP},
+        {"a file made exclusively at a dangling link", (base / "dangling").string(), O_RDWR | O_CREAT | O_EXCL, EEXIST},
+        {"a file made with a closing separator", (base / "a b/new/").string(), O_RDWR | O_CREAT, EISDIR},
+        {"a folder opened to make with a closing separator", (base / "a b/").string(), O_RDONLY | O_CREAT, EISDIR},
+        {"a file made in a link with a closing separator", (base / "folder link/").string(), O_RDONLY | O_CREAT, EISDIR},
+        {"an unnamed file that could not be written", (base / "a b").string(), O_TMPFILE | O_RDONLY, EINVAL},
         {"a folder held open, by its /proc link", "/proc/self/fd/" + std::to_string(held) + "/a b/.c.d/f", O_RDONLY,
          ELOOP},
         {"nothing there", (base / "a b/missing").string(), O_RDONLY, ENOENT},
@@ -109,6 +115,7 @@ TEST_F(WithoutLinks, TheRealPathFollowsALinkOnlyInAFolderOfTheAccountsOwn) {
     // A folder of the office's group, where a group member may put links.
     fs::create_directory(base / "shared");
     ::chmod((base / "shared").c_str(), 02770);
+    ::chown((base / "shared").c_str(), ::geteuid(), testing_support::GrupoPuestos);  // not the account's private group
     fs::create_directory_symlink(elsewhere, base / "shared/_TmpCs");
     fs::create_symlink(elsewhere / "f", base / "shared/f");
     fs::create_directory_symlink(base / "shared", base / "to shared");

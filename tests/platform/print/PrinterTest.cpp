@@ -1,6 +1,8 @@
 #include "platform/print/Printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +12,9 @@
 
 #include "support/FileChecks.h"
 #include "support/PdfInspection.h"
+#include "support/ProcesoLimitado.h"
 #include "platform/os/AsideFile.h"
+#include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 #include "platform/print/PageImage.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -274,6 +278,74 @@ TEST_F(PrinterTest, AFileThatCannotBePlacedNamesItsFolder) {
     }
     EXPECT_FALSE(printer->documentOpen());
     EXPECT_EQ(printer->outputFile(), "");
+}
+
+// The documents folder as a setting names it: a link at any step is followed only where the
+// folder holding it is the account's own, a missing folder is made without following a link, and
+// a link refused is told in the printer's error, naming it; nothing lands where it leads.
+TEST_F(PrinterTest, TheDocumentsFolderIsReachedThroughALinkOnlyWhereTheFolderHoldingItIsTheAccountsOwn) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "a link in the root folder and another account's folder are the administrator's";
+    const fs::path base = dir.path();
+    const fs::path compartida = base / "compartida", mundo = base / "mundo", privada = base / "privada",
+                   disco = base / "disco";
+    testing_support::compartirEntreCuentas(compartida);
+    for (const auto& [carpeta, modo] : {std::pair{mundo, 0777}, {privada, 0700}, {disco, 0755}}) {
+        fs::create_directory(carpeta);
+        ::chmod(carpeta.c_str(), static_cast<mode_t>(modo));
+    }
+    fs::create_directory_symlink(mundo, compartida / "Documentos");
+    fs::create_directory_symlink(privada, compartida / "Privados");
+    fs::create_directory_symlink(disco, compartida / "Disco");
+    // Homes: of the account's (its private group may write one), and one under another account's folder.
+    fs::create_directories(base / "home" / "a");
+    fs::create_directories(base / "home0775" / "a");
+    ::chmod((base / "home0775" / "a").c_str(), 0775);  // root's private group is root
+    fs::create_directories(base / "nfs" / "a");
+    ::chown((base / "nfs").c_str(), 65534, 65534);
+    for (const char* home : {"home/a", "home0775/a", "nfs/a"}) fs::create_directory_symlink(disco, base / home / "Documents");
+    const fs::path enRaiz = "/" + base.filename().string();
+    fs::create_directory_symlink(disco, enRaiz);
+
+    struct Caso {
+        const char* que;
+        fs::path carpeta;
+        fs::path vinculo;  // empty: printed there
+        std::string mas = {};
+    };
+    const Caso casos[] = {
+        {"a link in the shared folder to a world-writable folder", compartida / "Documentos/2006", compartida / "Documentos"},
+        {"a link in the shared folder to a private folder", compartida / "Privados/2006", compartida / "Privados"},
+        {"the documents folder itself a link in the shared folder", compartida / "Disco", compartida / "Disco",
+         ". Indique en TELVO_PRINT_DIR la carpeta a la que lleva: '" + disco.string() + "'"},
+        {"a link of root's in the root folder", enRaiz / "2006", {}},
+        {"~/Documents a link of the account's in a 0755 home", base / "home/a/Documents/2006", {}},
+        {"~/Documents a link of the account's in a 0775 home of its private group", base / "home0775/a/Documents/2006", {}},
+        {"~/Documents in a home under another account's folder", base / "nfs/a/Documents/2006", base / "nfs/a/Documents"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        print::Printer printer;
+        printer.setOutputFolder(caso.carpeta);
+        printer.setDocumentName("Carta");
+        if (caso.vinculo.empty()) {
+            printer.printLine("x");
+            printer.endDoc();
+            EXPECT_TRUE(fs::is_regular_file(disco / "2006" / "Carta.pdf"));
+            fs::remove_all(disco / "2006");
+            continue;
+        }
+        try {
+            printer.printLine("x");
+            FAIL() << "printed";
+        } catch (const vb::Error& error) {
+            EXPECT_EQ(error.description(), "Error de impresora: PDF: " + os::linkNotFollowedText(caso.vinculo) + caso.mas);
+        }
+        EXPECT_FALSE(printer.documentOpen());
+    }
+    fs::remove(enRaiz);
+    for (const fs::path& fuera : {mundo, privada, disco}) EXPECT_TRUE(fs::is_empty(fuera)) << fuera;
+    EXPECT_NE(os::linkNotFollowedText(base / "nfs/a/Documents").find("es de otra cuenta"), std::string::npos);
 }
 
 TEST_F(PrinterTest, RecordedPageReplaysToTheSamePositions) {

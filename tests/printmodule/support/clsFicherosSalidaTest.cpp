@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "printmodule/support/clsGestorMensajes.h"
 #include "printmodule/support/clsGestorProgreso.h"
 #include "printmodule/support/frmProgreso.h"
@@ -356,13 +357,15 @@ protected:
     }
     // Writes that file to the shared drive as the account: "true" when it wrote it without a
     // box, else the result and each box, answered Cancel.
-    std::string grabarComo(uid_t cuenta) {
+    std::string grabarComo(uid_t cuenta) { return grabarComo(cuenta, unidad); }
+    // The same into the drive folder `carpeta`.
+    std::string grabarComo(uid_t cuenta, const fs::path& carpeta) {
         return testing_support::comoCuenta(cuenta, [&] {
             setenv("TMPDIR", (carpetaDe(cuenta) / "tmp").c_str(), 1);
             ficheros.m_GestorProgreso = nullptr;
             dialogs->expectMessage("", ui::Answer::Cancel).anyTimes();
             std::int16_t discos = 0;
-            std::string texto = ficheros.booMostrar(discos, unidad.string()) ? "true" : "false";
+            std::string texto = ficheros.booMostrar(discos, carpeta.string()) ? "true" : "false";
             for (const auto& caja : dialogs->messages()) texto += "\n" + caja.shownTitle + ": " + caja.prompt;
             return texto;
         });
@@ -394,6 +397,32 @@ TEST_F(DisqueteCompartido, ALinkAtTheVolumesNameIsReplacedAndWhatItPointsToKept)
     EXPECT_TRUE(os::readFile(privado) == "datos de la cuenta") << "written through the link";
     EXPECT_TRUE(S_ISREG(estado(unidad / "RT2006").st_mode));
     EXPECT_TRUE(os::readFile(unidad / "RT2006") == presentacion);
+}
+
+// A drive folder chosen below a link that a group member put in the shared folder, aimed at a
+// world-writable folder or at a private folder of the account's: refused and told as a link not
+// followed, naming it; no volume lands where it leads and nothing is made there.
+TEST_F(DisqueteCompartido, ADriveFolderBelowALinkAGroupMemberPutIsNotReachedThroughIt) {
+    const fs::path mundo = dir.path() / "mundo", privada = carpetaDe(testing_support::CuentaA) / "privada";
+    fs::create_directory(mundo);
+    ::chmod(mundo.c_str(), 0777);
+    fs::create_directory(privada);
+    ::chown(privada.c_str(), testing_support::CuentaA, testing_support::GrupoPuestos);
+    for (const auto& [nombre, destino] : {std::pair{"Mundo", mundo}, {"Privada", privada}}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_EQ(testing_support::comoCuenta(testing_support::CuentaIntrusa,
+                                              [&, destino = destino, nombre = nombre] {
+                                                  return std::string(::symlink(destino.c_str(), (unidad / nombre).c_str()) == 0
+                                                                         ? "puesto"
+                                                                         : "");
+                                              }),
+                  "puesto");
+        disquete(testing_support::CuentaA, 250);
+        const std::string visto = grabarComo(testing_support::CuentaA, unidad / nombre / "A");
+        EXPECT_EQ(visto.substr(0, 5), "false") << visto;
+        EXPECT_NE(visto.find(os::linkNotFollowedText(unidad / nombre)), std::string::npos) << visto;
+        EXPECT_TRUE(fs::is_empty(destino)) << destino;
+    }
 }
 
 // Each account's run replaces the other's file, and clears what the other's killed run left.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <string_view>
 
 namespace testing_support {
@@ -13,6 +14,7 @@ std::string carpetaTomada;
 std::function<void()> alTomarCarpeta;
 std::string ficheroQueSeAbre;
 std::function<void()> antesDeAbrirFichero;
+std::function<int(int, const char*, int)> falloAlAbrir;
 }  // namespace testing_support
 
 namespace {
@@ -44,6 +46,11 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     const mode_t modo = va_arg(argumentos, mode_t);
     va_end(argumentos);
     avisar(path, testing_support::ficheroQueSeAbre, testing_support::antesDeAbrirFichero);
+    if (testing_support::falloAlAbrir)
+        if (const int fallo = testing_support::falloAlAbrir(folder, path, flags)) {
+            errno = fallo;
+            return -1;
+        }
     const int resultado = call(folder, path, flags, modo);
     if (resultado >= 0) avisar(path);
     return resultado;

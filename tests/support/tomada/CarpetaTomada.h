@@ -16,4 +16,8 @@ extern std::function<void()> alTomarCarpeta;
 extern std::string ficheroQueSeAbre;  // the file's name
 extern std::function<void()> antesDeAbrirFichero;
 
+// Where set, each open relative to a folder (openat) first asks it: an errno to fail that open
+// with, or 0 to let it be made.
+extern std::function<int(int carpeta, const char* nombre, int flags)> falloAlAbrir;
+
 }  // namespace testing_support

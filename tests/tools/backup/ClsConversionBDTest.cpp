@@ -2,11 +2,14 @@
 #include "tools/backup/ClsConversionBD.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -76,6 +79,34 @@ TEST_F(Conversion, SameVersionIsAPlainCopy) {
     ClsConversionBD c;  // nothing registered: no table is checked
     ASSERT_TRUE(c.booTranspasarDatos(dir.file("origen.MDB"), dir.file("destino.MDB")));
     EXPECT_EQ(os::readFile(dir.file("destino.MDB")), os::readFile(dir.file("origen.MDB")));
+}
+
+// The previous year's database as the user chose it: through the account's own links (a folder
+// and the file itself) it is read; through a link in a folder others may write it is not.
+TEST_F(Conversion, ThePreviousYearsDatabaseIsReachedThroughTheAccountsOwnLinksOnly) {
+    {
+        auto o = abrir("origen.MDB");
+        o->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ANTERIOR')");
+    }
+    fs::create_directory(dir.path() / "2005");
+    fs::rename(dir.path() / "origen.MDB", dir.path() / "2005" / "RERARI05.MDB");
+    fs::create_directory_symlink(dir.path() / "2005", dir.path() / "anterior");
+    fs::create_symlink(dir.path() / "anterior" / "RERARI05.MDB", dir.path() / "origen.MDB");
+    for (const char* elegida : {"anterior/RERARI05.MDB", "origen.MDB"}) {
+        SCOPED_TRACE(elegida);
+        ClsConversionBD c;
+        ASSERT_TRUE(c.booTranspasarDatos(dir.file(elegida), dir.file("destino.MDB")));
+        EXPECT_EQ(uno("destino.MDB", "SELECT NOMBRE FROM PERSONAS WHERE NIF = '11111111H'"), "ANTERIOR");
+    }
+    fs::create_directory(dir.path() / "compartida");
+    ::chown((dir.path() / "compartida").c_str(), ::geteuid(), 47100);
+    ::chmod((dir.path() / "compartida").c_str(), 02770);
+    fs::create_directory_symlink(dir.path() / "2005", dir.path() / "compartida" / "anterior");
+    const std::string antes = os::readFile(dir.file("destino.MDB"));
+    ClsConversionBD c;
+    cuadros->expectMessage(os::linkNotFollowedText(dir.path() / "compartida" / "anterior")).titled("Transpasar Datos");
+    EXPECT_FALSE(c.booTranspasarDatos(dir.file("compartida/anterior/RERARI05.MDB"), dir.file("destino.MDB")));
+    EXPECT_EQ(os::readFile(dir.file("destino.MDB")), antes);
 }
 
 TEST_F(Conversion, ADestinationThatDoesNotMatchTheRegistrationIsRefusedAndLeftUnchanged) {

@@ -17,6 +17,7 @@
 #include "platform/os/Paths.h"
 #include "platform/db/DatabaseFile.h"
 #include "support/DamagedFile.h"
+#include "platform/os/SystemError.h"
 #include "support/FileChecks.h"
 #include "support/ProcesoLimitado.h"
 #include "support/ScopedScriptedDialogs.h"
@@ -587,6 +588,28 @@ TEST_F(Copia, AFolderWhereTheArchiveCannotBeWrittenIsNamedInBothLanguages) {
         EXPECT_EQ(visto, "fallo\n" + (copias / "copia.QVD").string() + "\nCrear fichero: Permiso denegado: " + copias.string());
     }
     EXPECT_EQ(testing_support::namesIn(copias), std::set<std::string>{});
+}
+
+// The archive's chosen folder: through the account's own link the archive is written where it
+// leads; below a link a group member put in a shared folder (aimed at a world-writable folder)
+// nothing is written, and the box names the link.
+TEST_F(Copia, TheArchivesFolderIsReachedThroughALinkOnlyWhereTheFolderHoldingItIsTheAccountsOwn) {
+    const fs::path real = dir.path() / "real", compartida = dir.path() / "compartida", mundo = dir.path() / "mundo";
+    fs::create_directories(real);
+    fs::create_directory_symlink(real, dir.path() / "propias");
+    EXPECT_EQ(salvar("propias/copia.QVD"), (dir.path() / "propias/copia.QVD").string());
+    EXPECT_TRUE(fs::is_regular_file(real / "copia.QVD"));
+
+    testing_support::compartirEntreCuentas(compartida);
+    fs::create_directories(mundo);
+    ::chmod(mundo.c_str(), 0777);
+    fs::create_directory_symlink(mundo, compartida / "Copias");
+    cuadros->expectMessage(os::linkNotFollowedText(compartida / "Copias")).titled("Crear fichero");
+    ventanas->guardar = (compartida / "Copias" / "copia.QVD").string();
+    std::string fichero;
+    bool cancelado = true;
+    EXPECT_FALSE(gestor()->booSalvar(fichero, cancelado));
+    EXPECT_TRUE(fs::is_empty(mundo));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ImportacionPrueba.h"
 #include "platform/os/Paths.h"
+#include "platform/os/SystemError.h"
 #include "platform/vb/CodePage.h"
 #include "platform/vb/Strings.h"
 
@@ -126,7 +127,10 @@ TEST_F(Importacion, ALinkOrAFifoAtTheFileToImportInASharedFolderIsRefusedAndTold
             for (const auto& caja : cuadros->messages()) cajas += "\n" + caja.title + ": " + caja.prompt;
             return cajas;
         })[0];
-        EXPECT_EQ(visto, "0\nProcesar Fichero: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + fichero.string());
+        // A link told as one not followed, a FIFO as what it is, each naming the file.
+        EXPECT_EQ(visto, "0\nProcesar Fichero: " + (std::string(nombre) == "fifo.txt"
+                                                         ? vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + fichero.string()
+                                                         : os::linkNotFollowedText(fichero)));
     }
 }
 

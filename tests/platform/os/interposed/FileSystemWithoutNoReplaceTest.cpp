@@ -1,5 +1,5 @@
 // Placing a new file on a file system that has neither a rename that never replaces nor second
-// names (hard links), as some shared folders are: renameat2 and link are interposed here.
+// names (hard links), as some shared folders are: renameat2 and linkat are interposed here.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -36,13 +36,13 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     return call(fromFolder, from, toFolder, to, flags);
 }
 
-extern "C" int link(const char* from, const char* to) noexcept {
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
     if (linkError != 0) {
         errno = linkError;
         return -1;
     }
-    static const auto call = systemCall<int (*)(const char*, const char*)>("link");
-    return call(from, to);
+    static const auto call = systemCall<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return call(fromFolder, from, toFolder, to, flags);
 }
 
 namespace {

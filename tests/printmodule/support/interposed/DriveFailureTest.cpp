@@ -1,6 +1,6 @@
 // What the diskette writer tells when the drive fails as it opens the volume: the file opens in
-// the drive's folder (by its path or through the folder held open) are interposed to fail with
-// the errno of each case.
+// the drive's folder (by its path, through the folder held open, or relative to it) are
+// interposed to fail with the errno of each case.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "support/FileChecks.h"
 #include "support/ScopedScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "support/tomada/CarpetaTomada.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace {
@@ -70,6 +71,13 @@ TEST(DriveFailure, EachFailureOfTheDriveIsToldWithItsMessage) {
     testing_support::DisqueteDePrueba disquete;
     drive = dir.path() / "unidad";
     fs::create_directory(drive);
+    // The volume made relative to the drive's folder held open fails as one made by its path.
+    testing_support::falloAlAbrir = [](int carpeta, const char* nombre, int flags) {
+        const std::string ruta = nombre[0] == '/' || carpeta == AT_FDCWD
+                                     ? std::string(nombre)
+                                     : "/proc/self/fd/" + std::to_string(carpeta) + "/" + nombre;
+        return (flags & O_CREAT) && inDrive(ruta.c_str()) ? driveError : 0;
+    };
 
     const struct Case {
         int error;
@@ -96,6 +104,7 @@ TEST(DriveFailure, EachFailureOfTheDriveIsToldWithItsMessage) {
         EXPECT_TRUE(testing_support::namesIn(drive).empty());
     }
     drive.clear();
+    testing_support::falloAlAbrir = nullptr;
 }
 
 }  // namespace

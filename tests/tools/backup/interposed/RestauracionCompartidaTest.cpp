@@ -26,6 +26,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/os/AsideFile.h"
+#include "platform/os/SystemError.h"
 #include "platform/vb/Error.h"
 #include "support/ChildProcess.h"
 #include "support/FileChecks.h"
@@ -40,7 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A rename into this folder kills the process before it is made (empty: none does).
+// A rename into this folder (by path or relative to it) kills the process before it is made
+// (empty: none does).
 fs::path muereAlColocarEn;
 
 }  // namespace
@@ -51,6 +53,17 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     if (!muereAlColocarEn.empty() && fs::canonical(fs::path(to).parent_path(), e) == muereAlColocarEn)
         ::kill(::getpid(), SIGKILL);
     return call(from, to);
+}
+
+// The same for a rename relative to a folder held open.
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    static const auto call = reinterpret_cast<int (*)(int, const char*, int, const char*)>(::dlsym(RTLD_NEXT, "renameat"));
+    const fs::path destino =
+        to[0] == '/' || toFolder == AT_FDCWD ? fs::path(to) : fs::path("/proc/self/fd/" + std::to_string(toFolder)) / to;
+    std::error_code e;
+    if (!muereAlColocarEn.empty() && fs::canonical(destino.parent_path(), e) == muereAlColocarEn)
+        ::kill(::getpid(), SIGKILL);
+    return call(fromFolder, from, toFolder, to);
 }
 
 namespace {
@@ -458,9 +471,12 @@ TEST_F(RestauracionConIntrusa, ABackupOfALinkOrAFifoAtTheDatabasesNameEndsAtOnce
              ::chmod(base.c_str(), 0666);
          }},
     };
-    const std::string causa = vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + base.string();
     for (const Plantada& p : plantadas) {
         SCOPED_TRACE(p.que);
+        // A link told as one not followed, a FIFO as what it is, each naming the database.
+        const std::string causa = std::string(p.que) == "a FIFO"
+                                      ? vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + base.string()
+                                      : os::linkNotFollowedText(base);
         comoIntrusa(p.poner);
         const auto nombres = namesIn(trabajo);
         const std::string visto = salvarComo(CuentaA, trabajo, copia);
@@ -487,8 +503,10 @@ TEST_F(RestauracionConIntrusa, ALinkOrAFifoAtTheChosenArchivesNameIsRefusedAndTh
     for (const char* que : {"a link to a private backup", "a FIFO"}) {
         SCOPED_TRACE(que);
         const std::string visto = restaurarComo(CuentaA);
-        EXPECT_EQ(visto, "fallo\nRestaurar copia de seguridad: " + vb::runtimeErrorText(vb::err::PathFileAccess) + ": " +
-                             elegida.string());
+        // A link told as one not followed, a FIFO as what it is, each naming the archive.
+        EXPECT_EQ(visto, "fallo\nRestaurar copia de seguridad: " +
+                             (std::string(que) == "a FIFO" ? vb::runtimeErrorText(vb::err::PathFileAccess) + ": " + elegida.string()
+                                                           : os::linkNotFollowedText(elegida)));
         EXPECT_EQ(testing_support::filesBelow(trabajo), trabajoAntes);
         comprobar(visto);
         comoIntrusa([&] {
