@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -333,26 +334,88 @@ TEST_F(PuestosCuentas, AFolderWhereTheWorkstationCannotMakeItsFilesIsNamedWithTh
     }
 }
 
-// A users folder that another account of the group replaced by a link to a folder of its own:
-// no marker is made through it, and the start names the users folder.
-TEST_F(PuestosCuentas, AUsersFolderReplacedByALinkIsNotFollowed) {
-    Oficina o(CuentaA);
-    const fs::path ajena = o.dir.path() / "ajena";
-    testing_support::compartirEntreCuentas(ajena);
-    ::chown(ajena.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
-    const fs::path usuarios = o.trabajo / "_Usuarios";
-    ASSERT_EQ(::symlink(ajena.c_str(), usuarios.c_str()), 0);
-    ::lchown(usuarios.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
-    Ejecucion programa(o.b, "TELVO_2006");
-    ASSERT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << "the start went on through the link";
-    EXPECT_EQ(programa.fin(), 1);
-    const std::string dichos = programa.dicho();
-    EXPECT_NE(dichos.find("Narvesko Foru Aldundia: " + mensaje(130, "C") + "\r\n" + usuarios.string() +
-                          "\r\nError de acceso a la ruta o al archivo [Aceptar]"),
-              std::string::npos)
-        << dichos;
-    EXPECT_TRUE(fs::is_empty(ajena));
-    EXPECT_EQ(fs::symlink_status(usuarios).type(), fs::file_type::symlink);
+// What another account of the group plants at the workstations' names: a folder or a FIFO at a
+// marker's name is a name taken, and the start takes the next one; a link in place of the users
+// folder is not followed, and is told as a link naming it, nothing made where it points; with
+// every name taken, the start's closing box names the users folder as the cause.
+TEST_F(PuestosCuentas, WhatStandsAtTheWorkstationsNamesIsTakenOrToldNamingTheUsersFolder) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path& usuarios, const fs::path& privada)> plantar;
+        const char* marcador;  // the name the start takes; none where it ends
+        std::function<std::string(const fs::path& usuarios)> caja;  // the box that tells why it ends
+    };
+    const auto deLaIntrusa = [](const fs::path& nombre) {
+        ::lchown(nombre.c_str(), testing_support::CuentaIntrusa, testing_support::GrupoPuestos);
+    };
+    const auto usuariosDeLaIntrusa = [&](const fs::path& usuarios) {
+        testing_support::compartirEntreCuentas(usuarios);
+        deLaIntrusa(usuarios);
+    };
+    const Caso casos[] = {
+        {"a folder at the first marker's name",
+         [&](const fs::path& usuarios, const fs::path&) {
+             usuariosDeLaIntrusa(usuarios);
+             fs::create_directory(usuarios / "Usuario_0001.TXT");
+             deLaIntrusa(usuarios / "Usuario_0001.TXT");
+         },
+         "Usuario_0002.TXT", nullptr},
+        {"a FIFO at the first marker's name",
+         [&](const fs::path& usuarios, const fs::path&) {
+             usuariosDeLaIntrusa(usuarios);
+             ASSERT_EQ(::mkfifo((usuarios / "Usuario_0001.TXT").c_str(), 0666), 0);
+             deLaIntrusa(usuarios / "Usuario_0001.TXT");
+         },
+         "Usuario_0002.TXT", nullptr},
+        {"a link in place of the users folder, to a private folder of the user's",
+         [&](const fs::path& usuarios, const fs::path& privada) {
+             ASSERT_EQ(::symlink(privada.c_str(), usuarios.c_str()), 0);
+             deLaIntrusa(usuarios);
+         },
+         nullptr,
+         [](const fs::path& usuarios) {
+             return "Narvesko Foru Aldundia: No se sigue el vínculo '" + usuarios.string() + "': la carpeta '" +
+                    usuarios.parent_path().string() + "' la pueden escribir otras cuentas [Aceptar]";
+         }},
+        {"FIFOs at every marker's name",
+         [&](const fs::path& usuarios, const fs::path&) {
+             usuariosDeLaIntrusa(usuarios);
+             for (int n = 1; n <= 9999; ++n) {
+                 char nombre[32];
+                 std::snprintf(nombre, sizeof nombre, "Usuario_%04d.TXT", n);
+                 ASSERT_EQ(::mkfifo((usuarios / nombre).c_str(), 0666), 0);
+                 deLaIntrusa(usuarios / nombre);
+             }
+         },
+         nullptr,
+         [](const fs::path& usuarios) {
+             return "Narvesko Foru Aldundia: " + Cierre + "\r\n" + mensaje(132, "C") + "\r\n" + usuarios.string() +
+                    " [Aceptar]";
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Oficina o(CuentaA);
+        const fs::path usuarios = o.trabajo / "_Usuarios";
+        const fs::path privada = o.b.carpeta / "home" / "privada";
+        fs::create_directory(privada);
+        ::chown(privada.c_str(), CuentaB, testing_support::GrupoPuestos);
+        ::chmod(privada.c_str(), 0700);
+        ASSERT_NO_FATAL_FAILURE(caso.plantar(usuarios, privada));
+        Ejecucion programa(o.b, "TELVO_2006");
+        if (caso.marcador) {
+            EXPECT_TRUE(llegaALaVentana(programa, o));
+            EXPECT_TRUE(programa.tieneAbierto(usuarios / caso.marcador)) << programa.dicho();
+        } else {
+            ASSERT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << "the start went on";
+            EXPECT_EQ(programa.fin(), 1);
+            const std::string dichos = programa.dicho();
+            EXPECT_NE(dichos.find(caso.caja(usuarios)), std::string::npos) << dichos;
+            EXPECT_EQ(dichos.find("compruebe que esta cuenta puede escribir"), std::string::npos) << dichos;
+            EXPECT_NE(dichos.find(Cierre), std::string::npos) << dichos;
+        }
+        EXPECT_TRUE(fs::is_empty(privada));
+    }
 }
 
 // The lock file beside the network database as another account of the group left it: only a

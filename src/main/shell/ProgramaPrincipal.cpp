@@ -90,6 +90,7 @@ bool ProgramaPrincipal::Main() {
     };
     std::string idioma = "C";
     bool primeraVez = false, primerPuesto = false, copiaFallida = false;
+    std::string causa;  // of a failed start that no box of its step has told
 
     paso([&] {  // language
         idioma = B_Utilidades_Comun::strLeerINI(carpetaPrograma_, FicheroINI, "Opciones", "Idioma", "C");
@@ -125,7 +126,10 @@ bool ProgramaPrincipal::Main() {
         Linea("Abriendo el Interfaz de Red");
         goGestorRed = std::make_unique<clsGestorRed>(carpetaPrograma_);
         std::string usuarios = strRutaTrabajo("_Usuarios");
-        if (!goGestorRed->booInicializar(usuarios)) return false;
+        if (!goGestorRed->booInicializar(usuarios)) {
+            causa = goGestorRed->strCausaFallo();
+            return false;
+        }
         goGestorRed->strBD_RED = strRutaTrabajo("TELVON06.MDB");
         if (goGestorRed->booConectarAccesoCompartido()) return true;
         // Told once: "bloqueado" only where another program holds the database.
@@ -215,7 +219,8 @@ bool ProgramaPrincipal::Main() {
         return false;
     }
     if (!cadena.ok()) {  // failed start
-        ui::msgBox("No se pudo iniciar correctamente la carga de la aplicación '" + Aplicacion + "-" + Ejercicio + "'.",
+        ui::msgBox("No se pudo iniciar correctamente la carga de la aplicación '" + Aplicacion + "-" + Ejercicio + "'." +
+                       (causa.empty() ? std::string() : "\r\n" + causa),
                    ui::style::Critical, Administracion);
         LiberarObjetos();
         return false;

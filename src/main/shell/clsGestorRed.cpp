@@ -85,13 +85,18 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
     // Only a folder standing there is taken, never a link or a file put at its name, and the
     // markers are made in the folder taken, whatever is put at its name later.
     usuarios_.reset();
+    causaFallo_.clear();
+    const std::filesystem::path ruta(os::nativePath(carpetaUsuarios_));
     try {
-        const std::filesystem::path ruta(os::nativePath(carpetaUsuarios_));
         const os::OpenFolder padre(ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path("."));
         usuarios_ = std::make_unique<os::OpenFolder>(padre.take(ruta.filename().string()));
     } catch (const vb::Error& e) {
         if (habilitado_) {
-            AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(e.number()));
+            std::error_code error;
+            if (std::filesystem::symlink_status(ruta, error).type() == std::filesystem::file_type::symlink)
+                ui::msgBox(os::linkNotFollowedText(ruta), ui::style::Exclamation, Administracion);
+            else
+                AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(e.number()));
             return false;
         }
     }
@@ -118,10 +123,13 @@ bool clsGestorRed::booRegistrar() {
                 return true;
             case os::HeldFile::Outcome::HeldByAnother: continue;  // a running workstation's
             case os::HeldFile::Outcome::CannotOpen:
+                // Something that is no file, a folder, does not open as one: the name is taken.
+                if (usuarios_->holdsName(nombre) && !usuarios_->holdsPlainFile(nombre)) continue;
                 AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(os::errorNumberOf(marcador->openError())));
                 return false;
             }
         }
+        causaFallo_ = TextoCarpeta(132, carpetaUsuarios_);
         return false;
     });
 }
@@ -172,12 +180,16 @@ clsGestorRed::FalloConexion clsGestorRed::DiagnosticarFallo(const std::string& e
     return {false, error.find(strBD_RED) != std::string::npos ? error : error + "\r\n" + strBD_RED};
 }
 
-void clsGestorRed::AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa) {
+std::string clsGestorRed::TextoCarpeta(int p_intMensaje, const std::string& p_strCarpeta) const {
     clsGestorMensajes mensajes;  // the catalogue of messages is not loaded yet
     mensajes.booInicializar(UTL_FIC::strComponerRuta(carpetaPrograma_, "DIVIVE06.MDB"), "CON", "CON");
-    ui::msgBox(TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", p_intMensaje, ui::dialogs().language()) + "\r\n" +
-                   p_strCarpeta + "\r\n" + p_strCausa,
-               ui::style::Exclamation, Administracion);
+    return TELVO_MAIN::strObtenerMensaje(mensajes, "PAN", p_intMensaje, ui::dialogs().language()) + "\r\n" +
+           p_strCarpeta;
+}
+
+void clsGestorRed::AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa) {
+    ui::msgBox(TextoCarpeta(p_intMensaje, p_strCarpeta) + "\r\n" + p_strCausa, ui::style::Exclamation,
+               Administracion);
 }
 
 void clsGestorRed::RetomarBloqueosPropios() {

@@ -33,8 +33,12 @@ public:
     const std::string& strUsuario() const { return usuario_; }
 
     // Sets (when not empty, trimmed in the caller's variable) and creates the users folder,
-    // then registers the workstation.
+    // then registers the workstation. A failure is told here, but where every workstation
+    // name is taken: that cause is left to the caller's box (strCausaFallo).
     bool booInicializar(std::string& p_strCarpetaUsuarios);
+    // Why the last booInicializar failed without a message of its own: no free workstation
+    // name in the users folder, naming it. Empty otherwise.
+    const std::string& strCausaFallo() const { return causaFallo_; }
     bool booConectarAccesoCompartido();
     // Why the last connection failed: another program holds the network database, or the
     // open's own error naming the database; neither where no lock file could be made beside
@@ -66,7 +70,9 @@ private:
     // Why the open that raised `error` failed; where no lock file can be made beside the
     // network database, tells the folder and why.
     FalloConexion DiagnosticarFallo(const std::string& error);
-    // Message `p_intMensaje` of group PAN, then the folder and the cause.
+    // Message `p_intMensaje` of group PAN, then the folder.
+    std::string TextoCarpeta(int p_intMensaje, const std::string& p_strCarpeta) const;
+    // That text and the cause, in a box.
     void AvisarCarpeta(int p_intMensaje, const std::string& p_strCarpeta, const std::string& p_strCausa);
 
     bool habilitado_ = true;
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<os::HeldFile> marcador_;
     std::unique_ptr<db::Database> base_;
     FalloConexion fallo_;
+    std::string causaFallo_;
     bool noEscrito_ = false;
     // The locks this workstation holds (object, value), so that a reconnect keeps them.
     std::vector<std::pair<std::string, std::string>> propios_;

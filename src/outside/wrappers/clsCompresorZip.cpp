@@ -87,13 +87,19 @@ bool extraerEntrada(zip_t* archivo, zip_uint64_t indice, zip_uint64_t declarado,
 void clsCompresorZip::AddFile(const std::string& p_strFile) { colFiles.add(p_strFile); }
 
 bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
+    std::string causa;
+    return booComprimir(p_strFile, causa);
+}
+
+bool clsCompresorZip::booComprimir(const std::string& p_strFile, std::string& causa) {
+    causa.clear();
     std::vector<std::string> ficheros;
     while (!colFiles.empty()) {
         const std::string ruta = vb::Trim(colFiles.item(1));
         colFiles.remove(1);
         if (!ruta.empty()) ficheros.push_back(ruta);
     }
-    return ui::trappedBool("Comprimir", [&] {
+    try {
         const std::string archivoZip = os::nativePath(vb::Trim(p_strFile));
         ui::BusyPointer espera;
         if (ficheros.empty()) {
@@ -105,27 +111,31 @@ bool clsCompresorZip::booComprimir(const std::string& p_strFile) {
         for (const std::string& ruta : ficheros)
             if (!std::ifstream(os::nativePath(ruta), std::ios::binary)) return false;
         // The new archive is written aside and takes the old one's place only when whole.
-        try {
-            compress::ZipUpdate archivo(archivoZip, compress::ZipUpdate::Mode::Replace);
-            for (const std::string& ruta : ficheros) {
-                const std::string nativa = os::nativePath(ruta);
-                archivo.add(nativa, fs::path(nativa).filename().string(), strPassword);
-            }
-            archivo.commit();
-            return true;
-        } catch (const compress::ArchiveWriteError&) {
-            throw;  // told with its cause and folder ("Disco lleno: <folder>")
-        } catch (const std::runtime_error&) {
-            return false;
+        compress::ZipUpdate archivo(archivoZip, compress::ZipUpdate::Mode::Replace);
+        for (const std::string& ruta : ficheros) {
+            const std::string nativa = os::nativePath(ruta);
+            archivo.add(nativa, fs::path(nativa).filename().string(), strPassword);
         }
-    });
+        archivo.commit();
+        return true;
+    } catch (...) {
+        causa = ui::describeCurrentException();  // with its file or folder ("Disco lleno: <folder>")
+    }
+    return false;
 }
 
 bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino) {
+    std::string causa;
+    return booDescomprimir(p_strFileZip, p_strCarpetaDestino, causa);
+}
+
+bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino,
+                                      std::string& causa) {
+    causa.clear();
     colFiles.clear();
     strCarpetaExtraccion_.clear();
     std::vector<std::string> nombres;
-    const bool hecho = ui::trappedBool("Descomprimir", [&] {
+    const auto extraer = [&] {
         int error = 0;
         Zip archivo(zip_open(os::nativePath(vb::Trim(p_strFileZip)).c_str(), ZIP_RDONLY, &error));
         if (!archivo) return false;
@@ -162,7 +172,13 @@ bool clsCompresorZip::booDescomprimir(const std::string& p_strFileZip, const std
             }
         }
         return true;
-    });
+    };
+    bool hecho = false;
+    try {
+        hecho = extraer();
+    } catch (...) {
+        causa = ui::describeCurrentException();
+    }
     if (!hecho) return false;
     for (std::string& nombre : nombres) colFiles.add(std::move(nombre));
     strCarpetaExtraccion_ = p_strCarpetaDestino;

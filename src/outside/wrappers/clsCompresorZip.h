@@ -20,14 +20,19 @@ public:
 
     void AddFile(const std::string& p_strFile);
     // Creates the archive anew from the listed files, in place of any archive of that name
-    // once the new one is whole; False when it could not be made, the earlier file as it was.
-    // A failure to write the archive is shown under "Comprimir" with its cause and folder;
-    // other failures (a listed file missing) show nothing.
+    // once the new one is whole; False, without a message, when it could not be made, the
+    // earlier file as it was.
     bool booComprimir(const std::string& p_strFile);
+    // The same, giving in `causa` why the archive could not be made, with the file or folder it
+    // met ("Disco lleno: <folder>"); empty where a listed file cannot be read.
+    bool booComprimir(const std::string& p_strFile, std::string& causa);
     // Extracts every entry into the folder (created when missing), each streamed to its file;
     // False, without a message, when an entry could not be listed or extracted, or the
     // entries expand to more than any filing holds.
     bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino);
+    // The same, giving in `causa` the error that kept an entry from being written, with its
+    // folder ("Disco lleno: <folder>"); empty for an archive that is not a sound one.
+    bool booDescomprimir(const std::string& p_strFileZip, const std::string& p_strCarpetaDestino, std::string& causa);
     // Folder and name of the extracted entry number p_lngNumArchivo (from 1); empty otherwise.
     std::string strArchivo(std::int32_t p_lngNumArchivo) const;
 

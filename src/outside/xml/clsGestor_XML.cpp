@@ -332,8 +332,11 @@ bool clsGestor_XML::CrearFichero(const std::string& p_strCuerpo, const std::stri
         }
         wrappers::clsCompresorZip zip;
         zip.AddFile(cabecera);
-        const bool comprimido = zip.booComprimir(p_strFichero);
-        if (!comprimido) ui::msgBox("Error al comprimir fichero", ui::style::Information, "Crear Fichero");
+        std::string causa;
+        const bool comprimido = zip.booComprimir(p_strFichero, causa);
+        if (!comprimido)
+            ui::msgBox("Error al comprimir fichero" + (causa.empty() ? std::string() : "\r\n" + causa),
+                       ui::style::Information, "Crear Fichero");
         borrar(cabecera);
         std::error_code ec;
         const auto tamano = fs::file_size(os::nativePath(p_strFichero), ec);

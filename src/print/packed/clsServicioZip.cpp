@@ -23,22 +23,24 @@ bool clsServicioZip::booEjecutarServicio(B_FUN_IMAGEN::Log& log, Parametros& par
     if (vb::UCase(vb::Trim(tipo)) != "ZIP") return false;
     const std::string zip = parametro(parametros, "FIC_ZIP");
     wrappers::clsCompresorZip compresor;
+    std::string causa;  // the wrapper's, told here
+    const auto conCausa = [&](const std::string& texto) { return causa.empty() ? texto : texto + " " + causa; };
     const std::string accion = vb::UCase(vb::Trim(servicio));
     if (accion == "COMPRIMIR") {
         compresor.AddFile(parametro(parametros, "FICHERO"));
-        if (compresor.booComprimir(zip)) return true;
-        B_FUN_IMAGEN::AgregarLogError("No se pudo crear '" + zip + "'.", proc, log, false);
+        if (compresor.booComprimir(zip, causa)) return true;
+        B_FUN_IMAGEN::AgregarLogError(conCausa("No se pudo crear '" + zip + "'."), proc, log, false);
         return false;
     }
     if (accion == "DESCOMPRIMIR_CARPETA") {
-        if (compresor.booDescomprimir(zip, parametro(parametros, "CARPETA"))) return true;
-        B_FUN_IMAGEN::AgregarLogError("No se pudo descomprimir '" + zip + "'.", proc, log, false);
+        if (compresor.booDescomprimir(zip, parametro(parametros, "CARPETA"), causa)) return true;
+        B_FUN_IMAGEN::AgregarLogError(conCausa("No se pudo descomprimir '" + zip + "'."), proc, log, false);
         return false;
     }
     if (accion != "DESCOMPRIMIR") return false;
     // One member: extracted aside, then put in place of the file asked for.
     const std::filesystem::path aparte = os::createUniqueFolder("QVZ");
-    bool hecho = compresor.booDescomprimir(zip, aparte.string()) && compresor.colFiles.count() == 1;
+    bool hecho = compresor.booDescomprimir(zip, aparte.string(), causa) && compresor.colFiles.count() == 1;
     if (hecho) {
         const std::string fichero = parametro(parametros, "FICHERO");
         UTL_FIC::booBorrarFichero(fichero);
@@ -48,6 +50,6 @@ bool clsServicioZip::booEjecutarServicio(B_FUN_IMAGEN::Log& log, Parametros& par
     }
     std::error_code e;
     std::filesystem::remove_all(aparte, e);
-    if (!hecho) B_FUN_IMAGEN::AgregarLogError("No se pudo descomprimir '" + zip + "'.", proc, log, false);
+    if (!hecho) B_FUN_IMAGEN::AgregarLogError(conCausa("No se pudo descomprimir '" + zip + "'."), proc, log, false);
     return hecho;
 }

@@ -132,6 +132,7 @@ AnexoRegistros::~AnexoRegistros() {
 }
 
 bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::string& p_strLinea) {
+    if (fallido) return false;
     return ui::trappedBool("Agregar Registro ", [&] {
         const std::string bytes = vb::encodeOrRaise(p_strLinea, pagina);
         if (!destino || destino->path() != p_strFichero) {
@@ -140,7 +141,13 @@ bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::stri
         }
         pendiente += bytes + "\r\n";
         if (pendiente.size() >= BloqueEscritura) {
-            destino->append(pendiente);
+            try {
+                destino->append(pendiente);
+            } catch (...) {
+                Descartar();
+                fallido = true;
+                throw;
+            }
             pendiente.clear();
         }
         return true;
@@ -148,21 +155,20 @@ bool AnexoRegistros::booAgregar(const std::string& p_strFichero, const std::stri
 }
 
 bool AnexoRegistros::booCerrar() {
-    return ui::trappedBool("Agregar Registro ", [&] {
+    const bool ok = !fallido && ui::trappedBool("Agregar Registro ", [&] {
         if (!destino) return true;
-        // The file is closed whatever its last write did.
-        try {
-            destino->append(pendiente);
-            destino->close();
-        } catch (...) {
-            pendiente.clear();
-            destino.reset();
-            throw;
-        }
-        pendiente.clear();
-        destino.reset();
+        destino->append(pendiente);
+        destino->close();
         return true;
     });
+    Descartar();  // closed whatever its last write did
+    return ok;
+}
+
+void AnexoRegistros::Descartar() {
+    pendiente.clear();
+    destino.reset();
+    fallido = false;
 }
 
 void ColeccionarErrorGrave(const clsPresentacion& p_Presentacion, const std::string& p_strCodigo,

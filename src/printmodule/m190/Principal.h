@@ -31,19 +31,27 @@ bool booAgregarRegistro(const std::string& p_strFichero, const std::string& p_st
                         vb::CodePage p_Pagina = vb::CodePage::Windows1252);
 // Lines appended to one file as booAgregarRegistro writes them, with the file kept open from
 // the first line to booCerrar (or the destruction), so that a file of many lines is not
-// reopened and flushed for each.
+// reopened and flushed for each. A write that fails is told once: the file is closed, and
+// until booCerrar every line is dropped and answered false without a box.
 class AnexoRegistros {
 public:
     explicit AnexoRegistros(vb::CodePage p_Pagina = vb::CodePage::Windows1252) : pagina(p_Pagina) {}
     ~AnexoRegistros();
     bool booAgregar(const std::string& p_strFichero, const std::string& p_strLinea);
-    // Writes out what is pending and closes the file; false when a line could not be written.
+    // Writes out what is pending and closes the file; false when a line could not be written,
+    // told unless it was told already.
     bool booCerrar();
+    // Whether a write failed, told, since the file was begun.
+    bool booFallido() const { return fallido; }
+    // Closes the file without writing what is pending or telling anything: for a file whose
+    // declaration failed with a failure told already.
+    void Descartar();
 
 private:
     vb::CodePage pagina;
     std::optional<os::FileWriter> destino;
     std::string pendiente;  // lines not yet written
+    bool fallido = false;
 };
 
 // One serious error, numbered with the run's declaration count, its text the GRV message of

@@ -50,8 +50,13 @@ void clsDeclaracion::CrearFicherosTemporales() {
 }
 
 bool clsDeclaracion::booCerrarFicheros() {
-    const bool disco = anexoDisco.booCerrar();
-    return anexoPDF.booCerrar() && disco;
+    // Either file unwritten fails the declaration, told once: the other one is then dropped.
+    const bool ok = !anexoDisco.booFallido() && !anexoPDF.booFallido() && anexoDisco.booCerrar() && anexoPDF.booCerrar();
+    if (!ok) {
+        anexoDisco.Descartar();
+        anexoPDF.Descartar();
+    }
+    return ok;
 }
 
 void clsDeclaracion::EliminarFicherosTemporales() {

@@ -181,7 +181,8 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
     if (!preparado) return;
     ui::trappedBool(TituloProcesar, [&] {
         if (gestor_.objAppImportacion) gestor_.objAppImportacion->booRechazarTodo = false;
-        os::LineReader entrada(fichero);
+        // Files of DOS software still end with its end-of-file mark.
+        os::LineReader entrada(fichero, os::LineReader::FinalCtrlZ::EndOfFile);
         if (!entrada.isOpen() && entrada.openError() != ENOENT)
             os::raiseSystemErrorAt(entrada.openError(), os::nativePath(fichero));  // a link refused, a FIFO...
         if (!entrada.isOpen()) vb::raise(vb::err::FileNotFound, "No se ha encontrado el archivo '" + fichero + "'.");
@@ -197,13 +198,17 @@ void ProcesoImportacion::ProcesarFichero(const std::string& fichero, const std::
         std::uintmax_t leidos = 0;
         std::string linea;
         std::string texto, porCiento;  // the progress texts, their storage kept from line to line
-        while (!avance.cancelado() && entrada.next(linea)) {
-            leidos = std::min(longitud, leidos + linea.size() + 2);
+        std::int64_t inicio = 0;
+        while (!avance.cancelado() && entrada.next(linea, inicio)) {
+            // The line and its end, and the end-of-file mark the last line was read with.
+            const auto paso = std::max<std::uintmax_t>(linea.size() + 2,
+                                                       static_cast<std::uintmax_t>(entrada.bytesRead() - inicio));
+            leidos = std::min(longitud, leidos + paso);
             texto.clear();
             UTL_FOR::anexarCifrasConSeparadoresDeMiles(texto, leidos, separadorMiles);
             texto += total;
             porcentaje(porCiento, leidos, longitud, separadorDecimal);
-            avance.avanzar(static_cast<long>(linea.size() + 2), texto, porCiento);
+            avance.avanzar(static_cast<long>(paso), texto, porCiento);
             tratarLinea(linea, estado);
             if (estado.error) break;
         }

@@ -336,8 +336,10 @@ bool F_PANTALLA_VISOR::CargarArbol(const std::string& p_strRuta) {
                 fs::remove_all(entrada.path(), error);
             wrappers::clsCompresorZip zip;
             zip.strPassword = wrappers::strPasswordZipVisor();
-            if (!zip.booDescomprimir(ruta, carpetaZip_.string()) || zip.strArchivo(1).empty())
-                vb::raise(vb::err::InvalidCall, "No se ha podido descomprimir el fichero '" + ruta + "'.");
+            std::string causa;
+            if (!zip.booDescomprimir(ruta, carpetaZip_.string(), causa) || zip.strArchivo(1).empty())
+                vb::raise(vb::err::InvalidCall, "No se ha podido descomprimir el fichero '" + ruta + "'." +
+                                                    (causa.empty() ? std::string() : "\r\n" + causa));
             fichero = zip.strArchivo(1);
             strDescomprimido_ = fichero;
             booInternet_ = true;

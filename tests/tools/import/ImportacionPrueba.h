@@ -36,7 +36,11 @@ struct ImportadorPrueba : InterfazImportacion {
 
     static std::string nif(DatosImportacion& d, const std::string& entidad);
     void CargarFormato(std::string&) override { ++cargas; }
-    bool booIdentificarRegistrosEspeciales(std::string&, std::string&, bool, std::string&) override { return true; }
+    std::vector<std::string> lineas;  // as the analysis hands them, in order
+    bool booIdentificarRegistrosEspeciales(std::string& p_strReg, std::string&, bool, std::string&) override {
+        lineas.push_back(p_strReg);
+        return true;
+    }
     bool booValidar(DatosImportacion& p_Datos, const std::string& p_strObjeto, clsVorEduortacion&, std::string& p_strClave,
                     std::string& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
                     formats::Valores&) override;
@@ -49,11 +53,16 @@ struct ImportadorPrueba : InterfazImportacion {
     }
 };
 
-// Never cancels, unless after `lineas` lines.
+// Never cancels, unless after `lineas` lines. Keeps the last texts shown.
 struct AvancePrueba : AvanceImportacion {
     long lineas = -1;
     long pasos = 0;
-    void avanzar(long, const std::string&, const std::string&) override { ++pasos; }
+    std::string texto, porcentaje;
+    void avanzar(long, const std::string& t, const std::string& p) override {
+        ++pasos;
+        texto = t;
+        porcentaje = p;
+    }
     bool cancelado() override { return lineas >= 0 && pasos >= lineas; }
 };
 

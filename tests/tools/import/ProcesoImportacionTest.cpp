@@ -142,6 +142,62 @@ TEST_F(Importacion, LinesEndedByLineFeedAloneReadTheSameAndCharactersBecomeTheHo
     EXPECT_EQ(vb::Trim(formats::textoValor((*proceso.valoresDatoImportar(2))["K_207"])), "ÑANDU");
 }
 
+// The "n / n Bytes." of the progress text for a length below a million.
+std::string bytesLeidos(std::uintmax_t n) {
+    std::string cifras = std::to_string(n);
+    if (n >= 1000) cifras.insert(cifras.size() - 3, ".");
+    return cifras + " / " + cifras + " Bytes.";
+}
+
+// DOS software ends its files with a Ctrl-Z: as the file's last byte it ends the file, after a
+// line end or right after the last record, and the file reads as it would without it. A Ctrl-Z
+// anywhere else is a line's byte as before.
+TEST_F(Importacion, AFinalCtrlZEndsTheFileAsDosSoftwareWritesIt) {
+    const std::vector<std::string> registros = {registro1("A00000001", "UNO SA"),
+                                                registro2("A00000001", "22222222J", "PEREZ"),
+                                                registro1("B00000002", "DOS SA")};
+    struct Caso {
+        const char* nombre;
+        std::string fin;   // of every line
+        std::string cola;  // after the last record, in place of its line end
+        long rechazados;
+    };
+    const Caso casos[] = {
+        {"CR LF", "\r\n", "\r\n", 0},
+        {"CR LF and the mark", "\r\n", "\r\n\x1A", 0},
+        {"CR LF, the mark right after the last record", "\r\n", "\x1A", 0},
+        {"LF", "\n", "\n", 0},
+        {"LF and the mark", "\n", "\n\x1A", 0},
+        {"LF, the mark right after the last record", "\n", "\x1A", 0},
+        {"the mark as a line of its own before the last line end", "\r\n", "\r\n\x1A\r\n", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::string contenido;
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            contenido += vb::encodeOrRaise(registros[i], vb::CodePage::Windows1252) +
+                         (i + 1 < registros.size() ? caso.fin : caso.cola);
+        os::writeFileAtomically(dir.file("dos.txt"), contenido);
+        app->lineas.clear();
+        AvancePrueba progreso;
+        proceso.ProcesarFichero(dir.file("dos.txt"), "ANSI", 1, progreso);
+        const auto& r = proceso.contadores("RETENEDOR");
+        const auto& p = proceso.contadores("PERCEPTOR");
+        EXPECT_EQ((std::vector<long>{r.procesados, r.correctos, r.rechazados}), (std::vector<long>{2, 2, 0}));
+        EXPECT_EQ((std::vector<long>{p.procesados, p.correctos, p.rechazados}), (std::vector<long>{1, 1, 0}));
+        EXPECT_EQ(proceso.colDatosImportar().count(), 3);
+        // The records as they were written, the last without a mark at its end.
+        const std::vector<std::string> leidas(app->lineas.begin(), app->lineas.begin() + std::min<std::size_t>(3, app->lineas.size()));
+        EXPECT_EQ(leidas, registros);
+        EXPECT_EQ(app->lineas.size(), 3u + caso.rechazados);
+        EXPECT_EQ(proceso.lngTotalRechazados(), caso.rechazados);
+        // Nothing for the rejected-records viewer but a line that is one.
+        EXPECT_EQ(fs::exists(os::nativePath(proceso.strFicheroLog())), caso.rechazados > 0);
+        EXPECT_EQ(progreso.texto, bytesLeidos(contenido.size()));
+        EXPECT_EQ(progreso.porcentaje, "100,00%");
+    }
+}
+
 TEST_F(Importacion, OemFilesAreReadAsOem) {
     // "Ñ" is 0xA5 in the OEM page and "¥" in the ANSI one.
     std::string linea = registro1("A00000001", "XXXX");

@@ -59,28 +59,36 @@ protected:
     const std::string bytesAnteriores = std::string("PK\x03\x04", 4) + std::string(3000, 'v');
 };
 
-TEST_F(InternetDiscoLleno, TheZipFailsNamingTheFolderAndLeavesTheEarlierArchive) {
+// The zip shows nothing of its own either way: it gives its caller the cause with the folder.
+TEST_F(InternetDiscoLleno, TheZipFailsSilentlyGivingTheFullFolderAndLeavesTheEarlierArchive) {
     os::writeFileAtomically(dir.file("cabecera.tmp"), std::string(20000, 'c'));
     wrappers::clsCompresorZip zip;
     zip.AddFile(dir.file("cabecera.tmp"));
-    dialogos->expectMessage("Disco lleno: " + carpeta.string()).titled("Comprimir");
-    bool hecho = true;
+    ASSERT_TRUE(zip.booComprimir(dir.file("copia.zip")));
+    zip.AddFile(dir.file("cabecera.tmp"));
+    bool comprimido = true, descomprimido = true;
+    std::string causaComprimir, causaDescomprimir;
     {
         testing_support::CarpetaLlena llena(carpeta);
-        hecho = zip.booComprimir(anterior);
+        comprimido = zip.booComprimir(anterior, causaComprimir);
+        descomprimido = zip.booDescomprimir(dir.file("copia.zip"), carpeta.string(), causaDescomprimir);
     }
-    EXPECT_FALSE(hecho);
+    EXPECT_FALSE(comprimido);
+    EXPECT_EQ(causaComprimir, "Disco lleno: " + carpeta.string());
+    EXPECT_FALSE(descomprimido);
+    EXPECT_EQ(causaDescomprimir, "Disco lleno: " + carpeta.string());
+    EXPECT_EQ(zip.strArchivo(1), "");
     EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
     EXPECT_EQ(nombres(), std::vector<std::string>{"Internet190.XML"});
+    EXPECT_TRUE(dialogos->messages().empty());
 }
 
 TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
     xml::clsGestor_XML xmlw;
     ASSERT_NO_FATAL_FAILURE(unaDeclaracion(xmlw));
     xmlw.lngMaxTamaño = 5000000;
-    // Each box once, in this order; any other box fails the test.
-    dialogos->expectMessage("Disco lleno: " + carpeta.string()).titled("Comprimir");
-    dialogos->expectMessage("Error al comprimir fichero").titled("Crear Fichero");
+    // One box, the writer's own with the cause; any other box fails the test.
+    dialogos->expectMessage("Error al comprimir fichero\r\nDisco lleno: " + carpeta.string()).titled("Crear Fichero");
     bool hecho = true;
     {
         testing_support::CarpetaLlena llena(carpeta);
@@ -90,9 +98,7 @@ TEST_F(InternetDiscoLleno, TheWriterTellsTheFullFolderAndNoMissingFile) {
     EXPECT_EQ(xmlw.strCodigoError, "");
     EXPECT_EQ(os::readFile(anterior), bytesAnteriores);
     EXPECT_EQ(nombres(), std::vector<std::string>{"Internet190.XML"});
-    const auto cajas = dialogos->messages();
-    ASSERT_EQ(cajas.size(), 2u);
-    EXPECT_EQ(cajas[0].title, "Comprimir");
+    EXPECT_EQ(dialogos->messages().size(), 1u);
 }
 
 // The body of the file is put together in the temporary folder: with its disk full, each step
