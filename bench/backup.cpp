@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DatosUsuario.h"
+#include "LlamadasSistema.h"
 #include "platform/compress/Dcl.h"
 #include "platform/db/Database.h"
 #include "platform/os/Paths.h"
@@ -36,17 +37,6 @@ private:
     testing_support::TempDir dir_;
     std::string folder_ = dir_.path().string();
 };
-
-// The read calls the process has made so far, as the kernel counts them.
-double llamadasLectura() {
-    std::ifstream io("/proc/self/io");
-    for (std::string clave; io >> clave;) {
-        double n = 0;
-        io >> n;
-        if (clave == "syscr:") return n;
-    }
-    return 0;
-}
 
 const Trabajo& trabajo() {
     static Trabajo t;
@@ -81,7 +71,7 @@ void BackupWithVerification(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove(ventanas->archivo);
         state.ResumeTiming();
-        const double antes = llamadasLectura();
+        const double antes = bench_support::llamadasLectura();
         copia::clsGestorCopiaSeguridad gestor(ventanas);
         gestor.strClave = "PDA_190_2006";
         gestor.strCarpetaTrabajo = trabajo().folder();
@@ -89,7 +79,7 @@ void BackupWithVerification(benchmark::State& state) {
         std::string archivo;
         bool cancelado = false;
         if (!gestor.booSalvar(archivo, cancelado) || cancelado) state.SkipWithError("the backup failed");
-        lecturas += llamadasLectura() - antes;
+        lecturas += bench_support::llamadasLectura() - antes;
     }
     state.counters["read_calls_per_backup"] = lecturas / static_cast<double>(state.iterations());
     state.counters["archive_bytes"] = static_cast<double>(std::filesystem::file_size(ventanas->archivo));

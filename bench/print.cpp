@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LlamadasSistema.h"
 #include "platform/db/Database.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/BatchDialogs.h"
@@ -85,17 +86,6 @@ Entorno& entorno() {
     return e;
 }
 
-// The write calls the process has made so far, as the kernel counts them.
-double llamadasEscritura() {
-    std::ifstream io("/proc/self/io");
-    for (std::string clave; io >> clave;) {
-        double n = 0;
-        io >> n;
-        if (clave == "syscw:") return n;
-    }
-    return 0;
-}
-
 std::string valor(int pagina, int campo) { return "VALOR " + std::to_string(pagina) + "-" + std::to_string(campo); }
 
 // The text as the engine prints it: fitted to the field's 30 characters, left or right.
@@ -132,9 +122,9 @@ void EnginePages(benchmark::State& state) {
         }
         salida->FinalizarDocumento();
         print::printer().setPdfFile((e.carpeta / "engine.pdf").string());
-        const double antes = llamadasEscritura();
+        const double antes = bench_support::llamadasEscritura();
         if (!pi.booImprimir_DocFichero(salida->strFicheroDOC(), "PDF", true)) state.SkipWithError("printing failed");
-        escrituras += llamadasEscritura() - antes;
+        escrituras += bench_support::llamadasEscritura() - antes;
     }
     pi.DestruirCarpetasTemporales();
     const double paginas = static_cast<double>(Paginas) * static_cast<double>(state.iterations());
@@ -147,7 +137,7 @@ void BareQPainterFloor(benchmark::State& state) {
     const std::vector<Caja> todas = cajas();
     double escrituras = 0;  // made while the pages are drawn and written through Qt's own file
     for (auto _ : state) {
-        const double antes = llamadasEscritura();
+        const double antes = bench_support::llamadasEscritura();
         {
             QPdfWriter writer(QString::fromStdString((e.carpeta / "floor.pdf").string()));
             writer.setResolution(1440);
@@ -172,7 +162,7 @@ void BareQPainterFloor(benchmark::State& state) {
                                          fitted(valor(p, 100 + f * 3 + c), true));
             }
         }  // the file ended and closed
-        escrituras += llamadasEscritura() - antes;
+        escrituras += bench_support::llamadasEscritura() - antes;
     }
     const double paginas = static_cast<double>(Paginas) * static_cast<double>(state.iterations());
     state.counters["pages_per_second"] = benchmark::Counter(paginas, benchmark::Counter::kIsRate);
