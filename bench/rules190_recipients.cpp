@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "validation/rules190/clsGesVal190.h"
 #include "support/TempDir.h"
+#include "support/Numeros.h"
 
 namespace {
 
@@ -92,11 +93,10 @@ private:
             "COLLATE NOCASE, SIGNO_PERC_ESP TEXT(1) COLLATE NOCASE, PRIMARY KEY (NIF_RET, NIF, COD_REP, COD_PER))");
         // Six in ten of key A, then B2, F1, G1 and L1; one in a hundred with a wrong NIF letter.
         database_->execute(
-            "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " +
-            std::to_string(Recipients) +
-            "), r(k, clave, sub) AS (SELECT k, CASE k % 10 WHEN 6 THEN 'B' WHEN 7 THEN 'F' WHEN 8 THEN 'G' "
-            "WHEN 9 THEN 'L' ELSE 'A' END, CASE WHEN k % 10 >= 6 THEN 1 ELSE 0 END FROM n) "
-            "INSERT INTO PERCEPTOR SELECT '" +
+            "WITH r(k, clave, sub) AS (SELECT k, CASE k % 10 WHEN 6 THEN 'B' WHEN 7 THEN 'F' WHEN 8 THEN 'G' "
+            "WHEN 9 THEN 'L' ELSE 'A' END, CASE WHEN k % 10 >= 6 THEN 1 ELSE 0 END FROM " +
+            testing_support::numeros(0, Recipients - 1) +
+            ") INSERT INTO PERCEPTOR SELECT '" +
             std::string(Declarant) +
             "', printf('%08d', 10000000 + k) || substr('TRWAGMYFPDXBNJZSQVHLCKE', "
             "((10000000 + k + (k % 100 = 0)) % 23) + 1, 1), '0', k + 1, 'APELLIDO PRIMERO SEGUNDO NOMBRE ' || k, "
