@@ -50,7 +50,9 @@ TEST_F(LinkedDatabase, ALinkInAFolderOthersCanWriteFailsEveryOpenAndTheDatabaseI
     fs::create_symlink(privada(), path("trabajo/RERARI06.MDB"));
     fs::create_directory_symlink(path("privada"), path("trabajo/_TmpCs"));
     const std::string copia = path("COPIA.MDB");
-    for (const std::string enlace : {path("trabajo/RERARI06.MDB"), path("trabajo/_TmpCs/RERARI06.MDB")}) {
+    for (const auto& [enlace, vinculo] :
+         {std::pair{path("trabajo/RERARI06.MDB"), path("trabajo/RERARI06.MDB")},
+          std::pair{path("trabajo/_TmpCs/RERARI06.MDB"), path("trabajo/_TmpCs")}}) {
         const std::vector<std::pair<const char*, std::function<void()>>> casos = {
             {"shared", [&] { db::Database::open(enlace, db::OpenMode::Shared); }},
             {"exclusive", [&] { db::Database::open(enlace, db::OpenMode::Exclusive); }},
@@ -67,7 +69,8 @@ TEST_F(LinkedDatabase, ALinkInAFolderOthersCanWriteFailsEveryOpenAndTheDatabaseI
         for (const auto& [caso, abrir] : casos) {
             SCOPED_TRACE(enlace + ", " + caso);
             const std::string dicho = failureOf(abrir);
-            EXPECT_NE(dicho.find(enlace), std::string::npos) << dicho;  // told with the path
+            EXPECT_NE(dicho.find(vinculo), std::string::npos) << dicho;  // told with the link
+            EXPECT_EQ(dicho.find("otro usuario"), std::string::npos) << dicho;
             EXPECT_EQ(bytesOf(privada()), antes_);
             EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(path("privada")), {}),
                       std::vector<fs::path>{privada()})
