@@ -10,8 +10,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/ScrollableRecordset.h"
-#include "support/TempDir.h"
 #include "support/Numeros.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "platform/db/Database.h"
 #include "screens/grid/ctrlLista.h"
-#include "support/TempDir.h"
 #include "support/Numeros.h"
+#include "support/TempDir.h"
 
 namespace {
 

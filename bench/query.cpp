@@ -19,8 +19,8 @@
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "screens/runtime/ctlTextBox.h"
-#include "support/TempDir.h"
 #include "support/Numeros.h"
+#include "support/TempDir.h"
 
 namespace {
 

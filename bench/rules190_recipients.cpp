@@ -15,8 +15,8 @@
 #include "data/catalogs/clsListaErrores.h"
 #include "platform/db/Database.h"
 #include "validation/rules190/clsGesVal190.h"
-#include "support/TempDir.h"
 #include "support/Numeros.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -397,7 +397,7 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         const auto vrx = e2e::ejecutar(c.dir.file("VRX"), {c.ini()});
         if (std::string(base) == "RERARI06.MDB") {
             EXPECT_NE(vrx.codigo, 0) << vrx.error;
-            EXPECT_NE(vrx.error.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos)
+            EXPECT_NE(vrx.error.find("No se sigue el vínculo '" + c.dir.file(base) + "'"), std::string::npos)
                 << vrx.error;
             EXPECT_FALSE(fs::exists(c.dir.file("TELVO_2006.VRX")));
         }
@@ -406,7 +406,9 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         ProgramaEnMarcha programa(c, error);
         EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
         const std::string texto = dicho(error);
-        EXPECT_NE(texto.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos) << texto;
+        // Told as the link it is, never as another user's use.
+        EXPECT_NE(texto.find("No se sigue el vínculo '" + c.dir.file(base) + "'"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("otro usuario"), std::string::npos) << texto;
         EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
         EXPECT_EQ(texto.find(Bloqueado), std::string::npos) << texto;
         EXPECT_EQ(bytesDe(suya), antes);

@@ -69,16 +69,15 @@ constexpr int LongestRow = 1 << 20;
 // Instructions between two calls of the progress handler.
 constexpr int StepsPerCall = 1000;
 // The size a run's budget is worked out from at least, in pages: a database just made is small,
-// while the program's statements on it may already fill it.
-constexpr long long LeastPages = 256;
+// and a statement that fills it holds up to the engine's page cache (2 MiB) before the file grows.
+constexpr long long LeastPages = 1024;
 // The page size of the program's databases (the engine's default).
 constexpr long long PageBytes = 4096;
 
 thread_local std::optional<GuardRefusal> lastRefusal;
 
-int refused(GuardRefusal::Kind kind, std::string what, const char* inner, std::vector<std::string> met = {}) {
-    lastRefusal =
-        GuardRefusal{inner ? GuardRefusal::Kind::InSource : kind, std::move(what), inner ? inner : "", std::move(met)};
+int refused(GuardRefusal::Kind kind, std::string what, const char* inner) {
+    lastRefusal = GuardRefusal{inner ? GuardRefusal::Kind::InSource : kind, std::move(what), inner ? inner : "", {}};
     return SQLITE_DENY;
 }
 
@@ -166,24 +165,24 @@ int ConnectionGuard::authorize(void* data, int action, const char* first, const 
     std::vector<std::string>& met = guard ? guard->met_ : none;
     if (action == SQLITE_READ) note(met, first);
     note(met, inner);
-    if (action == SQLITE_RECURSIVE) return refused(Kind::Statement, actionText(action, first, second), inner, std::exchange(met, {}));
-    if (action == SQLITE_FUNCTION) {
-        if (isUnsafeFunction(second) || (guard && guard->storedQuery_ && !guard->harmless(second)))
-            return refused(Kind::Statement, actionText(action, first, second), inner);
-        return SQLITE_OK;
+    const auto refuse = [&] { return refused(Kind::Statement, actionText(action, first, second), inner); };
+    if (action == SQLITE_RECURSIVE) {
+        refuse();
+        lastRefusal->met = std::exchange(met, {});
+        return SQLITE_DENY;
     }
-    if (guard && guard->storedQuery_)
-        return action == SQLITE_SELECT || action == SQLITE_READ ? SQLITE_OK
-                                                                 : refused(Kind::Statement, actionText(action, first, second), inner);
+    if (action == SQLITE_FUNCTION)
+        return isUnsafeFunction(second) || (guard && guard->storedQuery_ && !guard->harmless(second)) ? refuse()
+                                                                                                       : SQLITE_OK;
+    if (guard && guard->storedQuery_) return action == SQLITE_SELECT || action == SQLITE_READ ? SQLITE_OK : refuse();
     const bool own = guard && guard->own_ > 0;
     switch (action) {
     case SQLITE_ATTACH:
-    case SQLITE_DETACH: return own ? SQLITE_OK : refused(Kind::Statement, actionText(action, first, second), inner);
-    case SQLITE_PRAGMA:
-        return own || isProgramPragma(first) ? SQLITE_OK : refused(Kind::Statement, actionText(action, first, second), inner);
+    case SQLITE_DETACH: return own ? SQLITE_OK : refuse();
+    case SQLITE_PRAGMA: return own || isProgramPragma(first) ? SQLITE_OK : refuse();
     default:
         if (guard && guard->readOnly_ && writesMainDatabase(action, first, database)) {
-            lastRefusal = GuardRefusal{Kind::ReadOnlyChange, {}, {}};
+            lastRefusal = GuardRefusal{Kind::ReadOnlyChange, {}, {}, {}};
             return SQLITE_DENY;
         }
         return SQLITE_OK;

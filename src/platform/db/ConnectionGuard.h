@@ -56,7 +56,7 @@ public:
                                        const std::vector<std::string>& storedQueries);
 
     // The most instructions a run may take per page of the databases it reads.
-    static constexpr long long StepsPerPage = 10000;
+    static constexpr long long StepsPerPage = 30000;
 
 private:
     friend int guardConnection(sqlite3* connection, ConnectionGuard* guard);

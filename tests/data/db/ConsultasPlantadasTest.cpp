@@ -191,7 +191,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
         SCOPED_TRACE(std::string(caso.nombre) + ", " + consulta);
         datos.CerrarBD();
         fs::remove(base);
-        fs::copy_file(testing_support::baseMasiva(100000), base);
+        fs::copy_file(testing_support::baseMasiva(), base);
         ASSERT_EQ(testing_support::escribirComoIntrusa(base, caso.plantado), "ok");
         ASSERT_TRUE(datos.booConectar(base.string(), false, false));
         std::string dicho = caso.dicho;
@@ -219,7 +219,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
 // of the table joined grow faster and are still stopped.
 TEST_F(ConsultasPlantadas, TheJoinOfFiveCopiesIsStoppedAtTenTimesTheRecipientsToo) {
     fs::create_directories(base.parent_path());
-    fs::copy_file(testing_support::baseMasiva(1000000), base);
+    testing_support::llenarBaseMasiva(base, 1000000);  // made in place: 240 MB
     ASSERT_EQ(testing_support::escribirComoIntrusa(
                   base, "DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE FROM "
                         "PERCEPTOR a, PERCEPTOR b, PERCEPTOR c, PERCEPTOR d, PERCEPTOR e WHERE a.COD_PER + b.COD_PER + "

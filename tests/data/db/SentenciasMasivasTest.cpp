@@ -18,7 +18,7 @@ constexpr long Perceptores = 100000;
 
 class SentenciasMasivas : public ::testing::Test {
 protected:
-    void SetUp() override { fs::copy_file(testing_support::baseMasiva(Perceptores), base); }
+    void SetUp() override { fs::copy_file(testing_support::baseMasiva(), base); }
     long contar(db::Database& d, const std::string& sql) {
         long n = 0;
         for (auto r = d.openRecordset(sql, db::options::ForwardOnly); !r->eof(); r->moveNext()) ++n;

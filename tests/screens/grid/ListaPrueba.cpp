@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "platform/qtui/FormControls.h"
-#include "support/qt/QtTestApplication.h"
 #include "support/Numeros.h"
+#include "support/qt/QtTestApplication.h"
 
 namespace grid_test {
 
