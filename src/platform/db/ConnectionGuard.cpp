@@ -66,6 +66,11 @@ std::string lowerAscii(std::string_view text) {
 // up to 65,000 characters each, about 520 KB in UTF-8. Longer values and rows are refused.
 constexpr int LongestRow = 1 << 20;
 
+// The most instructions a run may take per page of the databases it reads: the program's own
+// heaviest statements take up to about 1,500 at 100,000 recipients (an ordered list of every
+// recipient with its declarant's and person's names), a statement that fills a table of short rows
+// about 7,000.
+constexpr long long StepsPerPage = 30000;
 // Instructions between two calls of the progress handler.
 constexpr int StepsPerCall = 1000;
 // The size a run's budget is worked out from at least, in pages: a database just made is small,

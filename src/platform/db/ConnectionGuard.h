@@ -55,9 +55,6 @@ public:
     [[noreturn]] void raiseStepFailure(sqlite3_stmt* statement, int resultCode, const StatementTarget& target,
                                        const std::vector<std::string>& storedQueries);
 
-    // The most instructions a run may take per page of the databases it reads.
-    static constexpr long long StepsPerPage = 30000;
-
 private:
     friend int guardConnection(sqlite3* connection, ConnectionGuard* guard);
     static int authorize(void* guard, int action, const char* first, const char* second, const char* database,
