@@ -29,12 +29,12 @@ public:
         db::inTransaction(*base, [&] {
             base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
             base->execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
-            base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dZ', k), "
-                          "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k FROM " +
-                          testing_support::numeros(1, Recipients));
-            base->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT) SELECT k, "
-                          "'A12345678', printf('%08dZ', k), 'A', k * 12.34 FROM " +
-                          testing_support::numeros(1, Recipients));
+            testing_support::porTramos(1, Recipients, [&](const std::string& tramo) {
+                base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dZ', k), "
+                              "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k FROM " + tramo);
+                base->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT) SELECT k, "
+                              "'A12345678', printf('%08dZ', k), 'A', k * 12.34 FROM " + tramo);
+            });
         });
     }
     const std::string& path() const { return path_; }

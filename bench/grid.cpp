@@ -51,9 +51,10 @@ public:
             "CREATE TABLE LST02 (NIF_RET TEXT(9) COLLATE NOCASE, NIF TEXT(9) COLLATE NOCASE, COD_REP TEXT(3) COLLATE "
             "NOCASE, COD_PER LONG, NOMBRE TEXT(125) COLLATE NOCASE, CLAVE_PER TEXT(1) COLLATE NOCASE, SUBCLAVE LONG, "
             "MARCA TEXT(1) COLLATE NOCASE)");
-        db->execute("INSERT INTO LST02 SELECT 'A12345678', printf('%08dZ', k), '0', k, "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'A', 0, ' ' FROM " +
-                    testing_support::numeros(0, n - 1));
+        testing_support::porTramos(0, n - 1, [&](const std::string& tramo) {
+            db->execute("INSERT INTO LST02 SELECT 'A12345678', printf('%08dZ', k), '0', k, "
+                        "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'A', 0, ' ' FROM " + tramo);
+        });
     }
     const std::string& path() const { return path_; }
 

@@ -47,12 +47,13 @@ public:
         auto db = db::Database::open(path_, db::OpenMode::Exclusive);
         db->execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + Nif + "', 'DECLARANTE SA')");
         db->execute(std::string("INSERT INTO RETENEDOR (NIF) VALUES ('") + Nif + "')");
-        db->execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) SELECT printf('%08dZ', k), "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, '48' FROM " +
-                    testing_support::numeros(0, Filas - 1));
-        db->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, SUBCLAVE, IMP_PERC_INT, "
-                    "RETEN_PRACT) SELECT k + 1, '" + std::string(Nif) + "', printf('%08dZ', k), '0', 'A', 0, "
-                    "1000 + k * 0.01, 150.25 FROM " + testing_support::numeros(0, Filas - 1));
+        testing_support::porTramos(0, Filas - 1, [&](const std::string& tramo) {
+            db->execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) SELECT printf('%08dZ', k), "
+                        "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, '48' FROM " + tramo);
+            db->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, SUBCLAVE, IMP_PERC_INT, "
+                        "RETEN_PRACT) SELECT k + 1, '" + std::string(Nif) + "', printf('%08dZ', k), '0', 'A', 0, "
+                        "1000 + k * 0.01, 150.25 FROM " + tramo);
+        });
         db->close();
     }
     const std::string& path() const { return path_; }

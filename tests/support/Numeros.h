@@ -2,6 +2,7 @@
 // Rows numbered from `desde` to `hasta`, in order, for the fixtures that fill a table in one statement
 // ("INSERT INTO T SELECT k, ... FROM " + numeros(1, 100000)): a cross join of digits, as the
 // database layer runs no recursive query.
+#include <algorithm>
 #include <string>
 
 namespace testing_support {
@@ -20,6 +21,13 @@ inline std::string numeros(long desde, long hasta) {
     }
     return "(SELECT k FROM (SELECT " + suma + " AS k FROM " + tablas + ") WHERE k <= " + std::to_string(hasta) +
            ") AS n";
+}
+
+// Calls `llenar` with numeros() of 10,000 rows at most at a time, from `desde` to `hasta`: each
+// statement stays within the database layer's bound on a run's work on a file still small.
+template <class F>
+void porTramos(long desde, long hasta, F&& llenar) {
+    for (long tramo = desde; tramo <= hasta; tramo += 10000) llenar(numeros(tramo, std::min(hasta, tramo + 9999)));
 }
 
 }  // namespace testing_support

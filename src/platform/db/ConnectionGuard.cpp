@@ -68,9 +68,12 @@ constexpr int LongestRow = 1 << 20;
 
 // The most instructions a run may take per page of the databases it reads: the program's own
 // heaviest statements take up to about 1,500 at 100,000 recipients (an ordered list of every
-// recipient with its declarant's and person's names), a statement that fills a table of short rows
-// about 7,000.
-constexpr long long StepsPerPage = 30000;
+// recipient with its declarant's and person's names).
+constexpr long long StepsPerPage = 4000;
+// The most rows a run may give per page: a result of the program holds one row per record of a
+// table at most, and no table of the program's holds more than a few dozen records a page. A
+// result streamed without end is stopped there, before its reader's memory swells.
+constexpr long long RowsPerPage = 64;
 // Instructions between two calls of the progress handler.
 constexpr int StepsPerCall = 1000;
 // The size a run's budget is worked out from at least, in pages: a database just made is small,
@@ -131,18 +134,24 @@ int guardConnection(sqlite3* connection, ConnectionGuard* guard) {
     if (guard) {
         guard->connection_ = connection;
         // A run is counted from its first step; the engine reports a trigger's start as a comment.
-        if (rc == SQLITE_OK) rc = sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &ConnectionGuard::traced, guard);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &ConnectionGuard::traced, guard);
         sqlite3_progress_handler(connection, StepsPerCall, &ConnectionGuard::progress, guard);
     }
     if (rc == SQLITE_OK) rc = sqlite3_set_authorizer(connection, &ConnectionGuard::authorize, guard);
     return rc;
 }
 
-int ConnectionGuard::traced(unsigned, void* data, void*, void* text) {
-    const char* sql = static_cast<const char*>(text);
+int ConnectionGuard::traced(unsigned event, void* data, void*, void* text) {
     auto& guard = *static_cast<ConnectionGuard*>(data);
+    if (event == SQLITE_TRACE_ROW) {
+        ++guard.rows_;
+        return 0;
+    }
+    const char* sql = static_cast<const char*>(text);
     if (!(sql && sql[0] == '-' && sql[1] == '-')) {
         guard.calls_ = 0;
+        guard.rows_ = 0;
         guard.met_.clear();
     }
     return 0;
@@ -150,10 +159,12 @@ int ConnectionGuard::traced(unsigned, void* data, void*, void* text) {
 
 int ConnectionGuard::progress(void* data) {
     auto& guard = *static_cast<ConnectionGuard*>(data);
-    if (++guard.calls_ <= guard.budget_) return 0;
+    if (++guard.calls_ <= guard.budget_ && guard.rows_ <= guard.rowsAllowed_) return 0;
     // Worked out again only when a run reaches it: the files grow as the program and others write.
-    guard.budget_ = std::max(pagesOf(guard.connection_), LeastPages) * (StepsPerPage / StepsPerCall);
-    return guard.calls_ > guard.budget_ ? 1 : 0;
+    const long long pages = std::max(pagesOf(guard.connection_), LeastPages);
+    guard.budget_ = pages * (StepsPerPage / StepsPerCall);
+    guard.rowsAllowed_ = pages * RowsPerPage;
+    return guard.calls_ > guard.budget_ || guard.rows_ > guard.rowsAllowed_ ? 1 : 0;
 }
 
 int ConnectionGuard::authorize(void* data, int action, const char* first, const char* second, const char* database,

@@ -7,7 +7,7 @@
 // not run, and the functions fts3_tokenizer and load_extension. Nor can what such a file holds
 // make the program wait or swell: a value or row longer than the program itself writes is
 // refused, and a statement whose run goes far past what the program's own statements take on a
-// database of that size is interrupted.
+// database of that size, in work or in rows, is interrupted.
 #include <sqlite3.h>
 
 #include <optional>
@@ -73,8 +73,10 @@ private:
     std::vector<std::string>* viewsMet_ = nullptr;  // while viewsReadBy prepares a statement again
     std::unordered_set<std::string> harmless_;  // lower-case names
     std::vector<std::string> met_;  // what the statement being prepared reads (see GuardRefusal::met)
-    long long calls_ = 0;   // progress calls since the run began
-    long long budget_ = 0;  // progress calls allowed, as last worked out
+    long long calls_ = 0;       // progress calls since the run began
+    long long rows_ = 0;        // rows the run gave
+    long long budget_ = 0;      // progress calls allowed, as last worked out
+    long long rowsAllowed_ = 0; // rows allowed, as last worked out
 };
 
 // Sets the defences on a connection just opened and installs the authorizer of `guard`; without

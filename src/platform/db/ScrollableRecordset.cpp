@@ -53,6 +53,10 @@ void ScrollableRecordset::load(long position) {
     const long end = windowStart_ + static_cast<long>(rows_.size());
     const bool sequential = !rows_.empty() && (position == end || position == windowStart_ - 1);
     windowSize_ = sequential ? std::min(windowSize_ * 2, MaxWindowRows) : FirstWindowRows;
+    // A read that goes on past its first windows learns its length first, in one run that the
+    // connection's guard bounds: a result without end (another account's view) stops there,
+    // instead of being read again from its start for every window.
+    if (sequential && !total_ && position >= MaxWindowRows) total_ = countRows();
     long start = position;
     if (!rows_.empty() && position == windowStart_ - 1) start = std::max(0L, position - windowSize_ + 1);
 

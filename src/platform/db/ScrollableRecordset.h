@@ -1,8 +1,8 @@
 #pragma once
 // A scrollable, read-only snapshot with bounded memory: it keeps one window of rows, read
 // with LIMIT / OFFSET from the query when the position leaves it, and learns the record count
-// with COUNT(*) on MoveLast. No statement stays open between calls, so other connections are
-// never kept waiting by an open list.
+// with COUNT(*) on MoveLast or when a read goes on past its first windows. No statement stays
+// open between calls, so other connections are never kept waiting by an open list.
 #include <memory>
 #include <optional>
 #include <vector>

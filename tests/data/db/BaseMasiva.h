@@ -17,12 +17,13 @@ inline void llenarBaseMasiva(const std::filesystem::path& ruta, long perceptores
     db::inTransaction(*base, [&] {
         base->execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A13585625', 'INDUSTRIAS DEL NORTE SA')");
         base->execute("INSERT INTO RETENEDOR (NIF, EJERCICIO) VALUES ('A13585625', 2006)");
-        base->execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
-                      "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' "
-                      "FROM " + numeros(1, perceptores));
-        base->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) "
-                      "SELECT k, 'A13585625', printf('%08dZ', k), '0', 'A', k * 12.34, k * 1.5 FROM " +
-                      numeros(1, perceptores));
+        porTramos(1, perceptores, [&](const std::string& tramo) {
+            base->execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
+                          "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' "
+                          "FROM " + tramo);
+            base->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) "
+                          "SELECT k, 'A13585625', printf('%08dZ', k), '0', 'A', k * 12.34, k * 1.5 FROM " + tramo);
+        });
     });
 }
 

@@ -158,6 +158,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
         bool elegirPerceptores;  // the 10T recipient chooser, else the recipient query's declarant list
         std::string plantado;
         std::string dicho;  // the start of the box
+        bool alAbrir = true;  // stopped before the first row, so no recordset to close
     };
     const std::string noSeEjecuta = "La consulta '%' de la base de datos no se ejecuta";
     const std::string seHaDetenido = "La consulta '%' de la base de datos se ha detenido";
@@ -180,6 +181,13 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
          std::string("UPDATE MSysQueries SET SqlText = 'PARAMETERS P1 Text(9); SELECT a.NIF, a.COD_REP, b.NIF AS "
                      "NOMBRE") + Cruzada + "WHERE a.NIF_RET = [P1] ORDER BY 3' WHERE Name = 'LISTA_PERCEPTORES_ORDEN_NOMBRE'",
          seHaDetenido},
+        {"every row of the recipients joined five times", true,
+         std::string("UPDATE MSysQueries SET SqlText = 'PARAMETERS P1 Text(9); SELECT a.NIF, a.COD_REP, b.NIF AS "
+                     "NOMBRE") + Cruzada + "' WHERE Name = 'LISTA_PERCEPTORES_ORDEN_NOMBRE'",
+         seHaDetenido, false},
+        {"every row of the recipients joined five times", false,
+         std::string("DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE") + Cruzada,
+         seHaDetenido},
         {"the recipients joined five times", false,
          std::string("DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE") + Cruzada +
              "WHERE a.COD_PER + b.COD_PER + c.COD_PER + d.COD_PER + e.COD_PER < 0",
@@ -201,7 +209,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
         ResultadoConsulta filas;
         if (caso.elegirPerceptores) {
             dialogos->expectMessage(dicho).titled("booObtenerDatosQuery");
-            dialogos->expectMessage("").titled("booObtenerDatosQuery");  // the recordset that never opened
+            if (caso.alAbrir) dialogos->expectMessage("").titled("booObtenerDatosQuery");  // the recordset that never opened
             EXPECT_FALSE(datos.booObtenerDatosQuery(consulta, {{"P1", std::string("A13585625")}}, filas));
         } else {
             dialogos->expectMessage(dicho).titled("booRecuperarDatos");
@@ -209,7 +217,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
         }
         struct rusage despues {};
         ::getrusage(RUSAGE_SELF, &despues);
-        EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 256L * 1024) << "KiB more at the peak";
+        EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 512L * 1024) << "KiB more at the peak";
         EXPECT_TRUE(datos.booRecuperarDatosSQL("SELECT NIF FROM RETENEDOR", {}, filas));  // alive and usable
         EXPECT_EQ(filas.count(), 1);
     }

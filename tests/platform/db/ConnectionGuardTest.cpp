@@ -120,6 +120,12 @@ TEST_F(ConnectionGuardTest, ARunFarPastWhatTheProgramTakesIsInterruptedNamingWha
         {"a view, scrollable", [&] { database->openRecordset("SELECT * FROM CRUZADA", 0); }, "'CRUZADA'"},
         {"a view, forward-only", [&] { rows(*database, "SELECT A FROM CRUZADA"); }, "'CRUZADA'"},
         {"every row of a view, forward-only", [&] { rows(*database, "SELECT A FROM TODAS"); }, "'TODAS'"},
+        {"every row of a view, scrollable",
+         [&] {
+             for (auto r = database->openRecordset("SELECT A FROM TODAS", 0); !r->eof(); r->moveNext()) {
+             }
+         },
+         "'TODAS'"},
         {"a stored query by name",
          [&] {
              auto query = database->queryDef("PQ");

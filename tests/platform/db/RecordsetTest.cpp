@@ -203,8 +203,9 @@ protected:
         auto created = db::Database::create(path());
         created->execute("CREATE TABLE PERCEPTOR (COD_PER LONG PRIMARY KEY, NOMBRE TEXT(125) COLLATE NOCASE, "
                          "IMPORTE CURRENCY)");
-        created->execute("INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM " +
-                         testing_support::numeros(0, Rows - 1));
+        testing_support::porTramos(0, Rows - 1, [&](const std::string& tramo) {
+            created->execute("INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM " + tramo);
+        });
     }
     static void TearDownTestSuite() {
         delete folder;

@@ -22,8 +22,10 @@ ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(std::m
     base_->execute(
         "CREATE TABLE PERC (NIF TEXT(9) COLLATE NOCASE, NOMBRE TEXT(60) COLLATE NOCASE, IMPORTE CURRENCY, COD LONG)");
     if (filas > 0)
-        base_->execute("INSERT INTO PERC SELECT printf('%08dZ', k), printf('NOMBRE %06d', k), k * 1000 + 0.5, k FROM " +
-                       testing_support::numeros(1, filas));
+        testing_support::porTramos(1, filas, [&](const std::string& tramo) {
+            base_->execute("INSERT INTO PERC SELECT printf('%08dZ', k), printf('NOMBRE %06d', k), k * 1000 + 0.5, k FROM " +
+                           tramo);
+        });
     const char* definiciones[] = {
         "('PRUEBA', 1, 'NIF', 'PERC', 'STR', 'X', 9, '', 'NIF', 'IFZ', 1100)",
         "('PRUEBA', 2, 'NOMBRE', 'PERC', 'STR', '', 20, '', 'Nombre', 'Izena', 2500)",
