@@ -71,9 +71,10 @@ constexpr int LongestRow = 1 << 20;
 // recipient with its declarant's and person's names).
 constexpr long long StepsPerPage = 4000;
 // The most rows a run may give per page: a result of the program holds one row per record of a
-// table at most, and no table of the program's holds more than a few dozen records a page. A
-// result streamed without end is stopped there, before its reader's memory swells.
-constexpr long long RowsPerPage = 64;
+// table at most, and the program's tables hold up to about 50 records a page (a table of three
+// short columns about 120). A result streamed without end is stopped there, before its reader's
+// memory swells.
+constexpr long long RowsPerPage = 128;
 // Instructions between two calls of the progress handler.
 constexpr int StepsPerCall = 1000;
 // The size a run's budget is worked out from at least, in pages: a database just made is small,

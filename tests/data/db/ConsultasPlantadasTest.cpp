@@ -217,7 +217,7 @@ TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNami
         }
         struct rusage despues {};
         ::getrusage(RUSAGE_SELF, &despues);
-        EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 512L * 1024) << "KiB more at the peak";
+        EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 768L * 1024) << "KiB more at the peak";
         EXPECT_TRUE(datos.booRecuperarDatosSQL("SELECT NIF FROM RETENEDOR", {}, filas));  // alive and usable
         EXPECT_EQ(filas.count(), 1);
     }
