@@ -4,19 +4,20 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "support/Numeros.h"
 
 namespace bench_datos {
 
 inline void llenarDeclarante(db::Database& base, long perceptores) {
-    const std::string n = std::to_string(perceptores);
     base.execute("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A12345678', 'RETENEDOR DE PRUEBA SA')");
     base.execute("INSERT INTO RETENEDOR (NIF) VALUES ('A12345678')");
-    base.execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                 ") INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
-                 "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM n");
-    base.execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " + n +
-                 ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
-                 "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM n");
+    testing_support::porTramos(1, perceptores, [&](const std::string& tramo) {
+        base.execute("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, MUNICIPIO, PRO_COD, CP) SELECT printf('%08dZ', k), "
+                     "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'CALLE MAYOR', 'BILBAO', '48', '48001' FROM " +
+                     tramo);
+        base.execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, CLAVE_PER, IMP_PERC_INT, RETEN_PRACT) SELECT k, "
+                     "'A12345678', printf('%08dZ', k), 'A', k * 12.34, k * 1.5 FROM " + tramo);
+    });
 }
 
 }  // namespace bench_datos

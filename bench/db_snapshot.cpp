@@ -10,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/ScrollableRecordset.h"
+#include "support/Numeros.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -32,11 +33,12 @@ public:
             "IMP_PERC_INT CURRENCY, VAL_PERC_ESP CURRENCY, ING_CUEN_EFEC CURRENCY, ING_CUEN_REP CURRENCY, "
             "RETEN_PRACT CURRENCY, GAS_SEG_SOC CURRENCY, MARCAGASTOS TEXT(1) COLLATE NOCASE, "
             "PRIMARY KEY (NIF_RET, NIF, COD_REP, COD_PER))");
-        db->execute(
-            "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " + std::to_string(Rows) +
-            ") INSERT INTO PERCEPTOR SELECT 'A12345678', printf('%08dZ', k), '0', k, "
-            "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, NULL, 'BIZKAIA', '48', 'A', 0, '0', 2006, "
-            "k * 12.34, 0, 0, 0, k * 1.5, k * 0.25, 'N' FROM n");
+        testing_support::porTramos(0, Rows - 1, [&](const std::string& tramo) {
+            db->execute(
+                "INSERT INTO PERCEPTOR SELECT 'A12345678', printf('%08dZ', k), '0', k, "
+                "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, NULL, 'BIZKAIA', '48', 'A', 0, '0', 2006, "
+                "k * 12.34, 0, 0, 0, k * 1.5, k * 0.25, 'N' FROM " + tramo);
+        });
     }
     const std::string& path() const { return path_; }
 

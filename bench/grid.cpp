@@ -16,6 +16,7 @@
 
 #include "platform/db/Database.h"
 #include "screens/grid/ctrlLista.h"
+#include "support/Numeros.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -50,9 +51,10 @@ public:
             "CREATE TABLE LST02 (NIF_RET TEXT(9) COLLATE NOCASE, NIF TEXT(9) COLLATE NOCASE, COD_REP TEXT(3) COLLATE "
             "NOCASE, COD_PER LONG, NOMBRE TEXT(125) COLLATE NOCASE, CLAVE_PER TEXT(1) COLLATE NOCASE, SUBCLAVE LONG, "
             "MARCA TEXT(1) COLLATE NOCASE)");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " + std::to_string(n) +
-                    ") INSERT INTO LST02 SELECT 'A12345678', printf('%08dZ', k), '0', k, "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'A', 0, ' ' FROM n");
+        testing_support::porTramos(0, n - 1, [&](const std::string& tramo) {
+            db->execute("INSERT INTO LST02 SELECT 'A12345678', printf('%08dZ', k), '0', k, "
+                        "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, 'A', 0, ' ' FROM " + tramo);
+        });
     }
     const std::string& path() const { return path_; }
 

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/qtui/FormControls.h"
 #include "screens/runtime/ctlTextBox.h"
+#include "support/Numeros.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,16 +45,15 @@ public:
         std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "RERARI06.MDB", path_);
         std::filesystem::copy_file(std::filesystem::path(TELVO_DATA_DIR) / "DIVIVE06.MDB", catalogo());
         auto db = db::Database::open(path_, db::OpenMode::Exclusive);
-        const std::string n = std::to_string(Filas);
         db->execute(std::string("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('") + Nif + "', 'DECLARANTE SA')");
         db->execute(std::string("INSERT INTO RETENEDOR (NIF) VALUES ('") + Nif + "')");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " + n +
-                    ") INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) SELECT printf('%08dZ', k), "
-                    "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, '48' FROM n");
-        db->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " + n +
-                    ") INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, SUBCLAVE, IMP_PERC_INT, "
-                    "RETEN_PRACT) SELECT k + 1, '" + Nif + "', printf('%08dZ', k), '0', 'A', 0, 1000 + k * 0.01, "
-                    "150.25 FROM n");
+        testing_support::porTramos(0, Filas - 1, [&](const std::string& tramo) {
+            db->execute("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) SELECT printf('%08dZ', k), "
+                        "'APELLIDO PRIMERO APELLIDO SEGUNDO NOMBRE ' || k, '48' FROM " + tramo);
+            db->execute("INSERT INTO PERCEPTOR (COD_PER, NIF_RET, NIF, COD_REP, CLAVE_PER, SUBCLAVE, IMP_PERC_INT, "
+                        "RETEN_PRACT) SELECT k + 1, '" + std::string(Nif) + "', printf('%08dZ', k), '0', 'A', 0, "
+                        "1000 + k * 0.01, 150.25 FROM " + tramo);
+        });
         db->close();
     }
     const std::string& path() const { return path_; }

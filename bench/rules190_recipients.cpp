@@ -15,6 +15,7 @@
 #include "data/catalogs/clsListaErrores.h"
 #include "platform/db/Database.h"
 #include "validation/rules190/clsGesVal190.h"
+#include "support/Numeros.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,19 +92,20 @@ private:
             "PENS_COMP_CONY CURRENCY, TOTAL_DESCEND LONG, MARCAGASTOS TEXT(1) COLLATE NOCASE, SIGNO_PERC_INT TEXT(1) "
             "COLLATE NOCASE, SIGNO_PERC_ESP TEXT(1) COLLATE NOCASE, PRIMARY KEY (NIF_RET, NIF, COD_REP, COD_PER))");
         // Six in ten of key A, then B2, F1, G1 and L1; one in a hundred with a wrong NIF letter.
-        database_->execute(
-            "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < " +
-            std::to_string(Recipients) +
-            "), r(k, clave, sub) AS (SELECT k, CASE k % 10 WHEN 6 THEN 'B' WHEN 7 THEN 'F' WHEN 8 THEN 'G' "
-            "WHEN 9 THEN 'L' ELSE 'A' END, CASE WHEN k % 10 >= 6 THEN 1 ELSE 0 END FROM n) "
-            "INSERT INTO PERCEPTOR SELECT '" +
-            std::string(Declarant) +
-            "', printf('%08d', 10000000 + k) || substr('TRWAGMYFPDXBNJZSQVHLCKE', "
-            "((10000000 + k + (k % 100 = 0)) % 23) + 1, 1), '0', k + 1, 'APELLIDO PRIMERO SEGUNDO NOMBRE ' || k, "
-            "NULL, 'VIZCAYA', '48', '0', clave, CASE clave WHEN 'B' THEN 2 ELSE sub END, 0, "
-            "CASE WHEN k % 50 = 0 THEN 2004 ELSE 0 END, 1000 + (k % 997) * 12.34, 0, 0, 0, 0, "
-            "CASE clave WHEN 'L' THEN 0 ELSE 150 + (k % 13) END, CASE clave WHEN 'A' THEN 63.5 ELSE 0 END, 0, "
-            "CASE clave WHEN 'A' THEN k % 4 ELSE 0 END, 'N', '', '' FROM r");
+        testing_support::porTramos(0, Recipients - 1, [&](const std::string& tramo) {
+            database_->execute(
+                "WITH r(k, clave, sub) AS (SELECT k, CASE k % 10 WHEN 6 THEN 'B' WHEN 7 THEN 'F' WHEN 8 THEN 'G' "
+                "WHEN 9 THEN 'L' ELSE 'A' END, CASE WHEN k % 10 >= 6 THEN 1 ELSE 0 END FROM " +
+                tramo +
+                ") INSERT INTO PERCEPTOR SELECT '" +
+                std::string(Declarant) +
+                "', printf('%08d', 10000000 + k) || substr('TRWAGMYFPDXBNJZSQVHLCKE', "
+                "((10000000 + k + (k % 100 = 0)) % 23) + 1, 1), '0', k + 1, 'APELLIDO PRIMERO SEGUNDO NOMBRE ' || k, "
+                "NULL, 'VIZCAYA', '48', '0', clave, CASE clave WHEN 'B' THEN 2 ELSE sub END, 0, "
+                "CASE WHEN k % 50 = 0 THEN 2004 ELSE 0 END, 1000 + (k % 997) * 12.34, 0, 0, 0, 0, "
+                "CASE clave WHEN 'L' THEN 0 ELSE 150 + (k % 13) END, CASE clave WHEN 'A' THEN 63.5 ELSE 0 END, 0, "
+                "CASE clave WHEN 'A' THEN k % 4 ELSE 0 END, 'N', '', '' FROM r");
+        });
     }
 
     // The object definitions, the error catalogue and the code lists of the form-190

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view jet(reinterpret_cast<const char*>(data), size);
     db::JetContext context;
     context.parameterNames = {"P1", "OBJ", "Desde"};
-    context.storedQuery = [](std::string_view name) -> std::optional<db::ParameterisedQuery> {
+    context.storedQuery = [](std::string_view name) -> std::optional<db::SqliteSql> {
         if (name != "CONSULTA") return std::nullopt;
-        return db::ParameterisedQuery{"SELECT * FROM T WHERE A = [P1] AND F > #1/1/2006#", {"P1"}};
+        return db::translateJet("SELECT * FROM T WHERE A = [P1] AND F > #1/1/2006#", {{"P1"}, {}});
     };
     try {
         (void)db::splitParameters(jet);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -406,7 +407,7 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         const auto vrx = e2e::ejecutar(c.dir.file("VRX"), {c.ini()});
         if (std::string(base) == "RERARI06.MDB") {
             EXPECT_NE(vrx.codigo, 0) << vrx.error;
-            EXPECT_NE(vrx.error.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos)
+            EXPECT_NE(vrx.error.find("No se sigue el vínculo '" + c.dir.file(base) + "'"), std::string::npos)
                 << vrx.error;
             EXPECT_FALSE(fs::exists(c.dir.file("TELVO_2006.VRX")));
         }
@@ -415,7 +416,9 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
         ProgramaEnMarcha programa(c, error);
         EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
         const std::string texto = dicho(error);
-        EXPECT_NE(texto.find("No se puede abrir el archivo '" + c.dir.file(base) + "'"), std::string::npos) << texto;
+        // Told as the link it is, never as another user's use.
+        EXPECT_NE(texto.find("No se sigue el vínculo '" + c.dir.file(base) + "'"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("otro usuario"), std::string::npos) << texto;
         EXPECT_NE(texto.find(Cierre), std::string::npos) << texto;
         EXPECT_EQ(texto.find(Bloqueado), std::string::npos) << texto;
         EXPECT_EQ(bytesDe(suya), antes);
@@ -425,26 +428,35 @@ TEST(ArranqueTelvo, ALinkAtADatabaseOfTheWorkFolderIsNeitherArchivedNorOpened) {
 }
 
 // Mends: a catalogue kept once and linked into the program folder is the account's own link
-// there and starts the program; the same link in a folder the office's group may write is
-// refused, naming it.
+// there and starts the program; the same link in a folder the office's group may write, or in a
+// folder of another account's, is refused as a link not followed, naming it and why.
 TEST(ArranqueTelvo, ACatalogueLinkedIntoTheProgramFolderIsFollowedOnlyWhereNobodyElseCanPutIt) {
+    enum class Carpeta { Propia, DelGrupo, DeOtraCuenta };
     for (const char* catalogo : {"DIVIVE06.MDB", "TELKAR06.MDB"}) {
-        for (const bool compartida : {false, true}) {
-            SCOPED_TRACE(std::string(catalogo) + (compartida ? " in a folder of the group" : " in the account's own"));
+        for (const Carpeta carpeta : {Carpeta::Propia, Carpeta::DelGrupo, Carpeta::DeOtraCuenta}) {
+            SCOPED_TRACE(std::string(catalogo) + " in folder kind " + std::to_string(static_cast<int>(carpeta)));
             CarpetaDelPrograma c;
             testing_support::TempDir guardada;
             const std::string copia = guardada.file(catalogo);
             fs::rename(c.dir.file(catalogo), copia);
             fs::create_symlink(copia, c.dir.file(catalogo));
-            if (compartida)
+            fs::permissions(c.dir.path(), fs::perms(0755));
+            std::string porque = "la carpeta '" + c.dir.path().string() + "' ";
+            if (carpeta == Carpeta::DelGrupo) {
                 testing_support::compartirEntreCuentas(c.dir.path());
-            else
-                fs::permissions(c.dir.path(), fs::perms(0755));
+                porque += "la pueden escribir otras cuentas";
+            } else if (carpeta == Carpeta::DeOtraCuenta) {
+                ASSERT_EQ(::chown(c.dir.path().c_str(), testing_support::CuentaAjena, testing_support::GrupoAjeno), 0);
+                porque += "es de otra cuenta";
+            }
             const std::string error = c.dir.file("error.txt");
             ProgramaEnMarcha programa(c, error);
-            if (compartida) {
+            if (carpeta != Carpeta::Propia) {
                 EXPECT_TRUE(e2e::esperarHasta([&] { return !programa.sigue(); })) << dicho(error);
-                EXPECT_NE(dicho(error).find(c.dir.file(catalogo)), std::string::npos) << dicho(error);
+                EXPECT_NE(dicho(error).find("No se sigue el vínculo '" + c.dir.file(catalogo) + "': " + porque),
+                          std::string::npos)
+                    << dicho(error);
+                EXPECT_EQ(dicho(error).find("otro usuario"), std::string::npos) << dicho(error);
                 EXPECT_NE(dicho(error).find(Cierre), std::string::npos) << dicho(error);
             } else {
                 EXPECT_TRUE(llegaALaVentana(c, programa, error));

@@ -13,6 +13,8 @@
 namespace db {
 
 struct Connection {
+    explicit Connection(bool readOnly) : guard(readOnly) {}
+
     sqlite3* handle = nullptr;
     bool open = false;
     ConnectionGuard guard;  // its authorizer's rules, for as long as the engine keeps the connection

@@ -94,6 +94,8 @@ FileError failureOf(sqlite3* connection, int resultCode, const std::string& file
 
 // A failed open of `path` (the engine reads the file's header as it opens it).
 FileError openFailure(sqlite3* handle, int resultCode, const std::string& path) {
+    if (const auto link = refusedLink(path))
+        return FileError(FileProblem::Other, *link, path, sqlite3_errstr(resultCode));
     if (const auto beside = refusedBeside(path))
         return FileError(FileProblem::Other, *beside, path, sqlite3_errstr(resultCode));
     FileError error = failureOf(handle, resultCode, path, handle ? sqlite3_system_errno(handle) : 0);

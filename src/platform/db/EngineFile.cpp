@@ -104,4 +104,15 @@ std::optional<DbError> refusedBeside(const std::string& path) {
                    os::systemErrorText(refused.error, path + refused.path.substr(engine.size())));
 }
 
+std::optional<DbError> refusedLink(const std::string& path) {
+    const std::string engine = enginePath(path);
+    for (std::size_t slash = engine.find('/', 1);; slash = engine.find('/', slash + 1)) {
+        const std::string step = engine.substr(0, slash);
+        struct stat standing {};
+        if (::lstat(step.c_str(), &standing) != 0) return std::nullopt;
+        if (S_ISLNK(standing.st_mode)) return DbError(vb::err::PathFileAccess, os::linkNotFollowedText(step));
+        if (slash == std::string::npos) return std::nullopt;
+    }
+}
+
 }  // namespace db

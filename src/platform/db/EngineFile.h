@@ -45,4 +45,9 @@ RefusedOpen takeRefusedOpen();
 // caller names the database ("Error de acceso a la ruta o al archivo: <path>-journal").
 std::optional<DbError> refusedBeside(const std::string& path);
 
+// When the open of the database at `path` meets a link it does not follow (at its name or among
+// its folders, the first one left on its path as enginePath works it out), the layer's error that
+// tells it: the link not followed, naming it and why (os::linkNotFollowedText).
+std::optional<DbError> refusedLink(const std::string& path);
+
 }  // namespace db

@@ -5,8 +5,9 @@
 
 namespace db {
 
-ForwardRecordset::ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values)
-    : connection_(std::move(connection)) {
+ForwardRecordset::ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values,
+                                   std::vector<std::string> storedQueries)
+    : connection_(std::move(connection)), storedQueries_(std::move(storedQueries)) {
     sqlite3* db = connection_->use();
     lease_ = connection_->statements.take(db, sql, StatementTarget{StatementTarget::Kind::Select, {}});
     statement_ = lease_.get();
@@ -43,7 +44,8 @@ void ForwardRecordset::step() {
         sqlite3_reset(statement_);  // ends the read at once, so writers need not wait for close
     } else {
         eof_ = true;
-        raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
+        connection_->guard.raiseStepFailure(statement_, rc, StatementTarget{StatementTarget::Kind::Select, {}},
+                                            storedQueries_);
     }
 }
 

@@ -2,6 +2,7 @@
 // A forward-only, read-only snapshot: the statement is stepped as the caller moves on, so no
 // row is kept beyond the current one.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace db {
 
 class ForwardRecordset final : public Recordset {
 public:
-    ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values);
+    // `storedQueries`: those the translation of `sql` put in, named when the guard stops a step.
+    ForwardRecordset(ConnectionPtr connection, std::string_view sql, const BoundValues& values,
+                     std::vector<std::string> storedQueries = {});
     ~ForwardRecordset() override;
 
     bool eof() const override { return eof_; }
@@ -40,6 +43,7 @@ private:
     [[noreturn]] void notSupported() const;
 
     ConnectionPtr connection_;
+    std::vector<std::string> storedQueries_;
     StatementCache::Lease lease_;
     sqlite3_stmt* statement_ = nullptr;  // lease_'s while open
     std::shared_ptr<const ResultColumns> columns_;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/db/ConnectionGuard.h"
 #include "platform/db/Statement.h"
 #include "platform/os/SystemError.h"
 
@@ -48,6 +49,17 @@ std::string childTableOf(sqlite3* connection, const std::string& table) {
                      "SELECT m.name FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
                      "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1");
         st.bind(1, table);
+        if (st.step()) return st.text(0);
+    } catch (...) {
+    }
+    return {};
+}
+
+// "view", "trigger" or "table" for an object of the schema; empty when it cannot be told.
+std::string kindOfObject(sqlite3* connection, const std::string& name) {
+    try {
+        Statement st(connection, "SELECT type FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
+        st.bind(1, name);
         if (st.step()) return st.text(0);
     } catch (...) {
     }
@@ -187,8 +199,24 @@ void raiseFromSqlite(sqlite3* connection, int resultCode, const StatementTarget&
             raiseJet(jet::DiskFull, databaseFolderOf(connection));
         raiseJet(jet::DiskIO, databaseFolderOf(connection));
     case SQLITE_AUTH:
-        // A change that a read-only connection refused; any other refusal in the engine's words.
-        if (message == "not authorized") raiseJet(jet::ReadOnly);
+        // What the connection's guard refused: a change on a read-only connection is the
+        // database's read-only state; a view's text is refused as a stored query is at its
+        // check; anything else (a statement, a trigger's text) in the engine's words.
+        if (const auto refusal = takeGuardRefusal()) {
+            if (refusal->kind == GuardRefusal::Kind::ReadOnlyChange) raiseJet(jet::ReadOnly);
+            if (refusal->kind == GuardRefusal::Kind::InSource) {
+                std::string views;
+                if (kindOfObject(connection, refusal->source) == "view") views = refusal->source;
+                // The last view read before the refusal holds what was refused.
+                for (auto name = refusal->met.rbegin(); views.empty() && name != refusal->met.rend(); ++name)
+                    if (kindOfObject(connection, *name) == "view") views = *name;
+                if (!views.empty())
+                    throw DbError(jet::StoredQueryRefused, jetErrorText(jet::StoredQueryRefused, views) + " (" +
+                                                               message + ": " + refusal->what + ")");
+            }
+            const std::string in = refusal->source.empty() ? std::string() : " ('" + refusal->source + "')";
+            raiseJet(jet::Generic, message + ": " + refusal->what + in);
+        }
         break;
     case SQLITE_CORRUPT: raiseJet(jet::Corrupt, databaseFileOf(connection));
     case SQLITE_NOTADB: raiseJet(jet::UnrecognizedFormat, databaseFileOf(connection));

@@ -119,8 +119,7 @@ std::string singleQuoted(std::string_view doubleQuoted) {
 
 class Translator {
 public:
-    Translator(std::string_view jet, const JetContext& context, int depthGuard)
-        : jet_(jet), context_(context), depthGuard_(depthGuard) {}
+    Translator(std::string_view jet, const JetContext& context) : jet_(jet), context_(context) {}
 
     SqliteSql run() {
         auto [declared, body] = splitParameters(jet_);
@@ -135,6 +134,7 @@ public:
         SqliteSql out;
         for (auto& piece : output_) out.sql += piece;
         out.attachedFiles = files_;
+        out.storedQueries = storedQueries_;
         out.parameters = used_;
         out.target = target_;
         return out;
@@ -377,10 +377,7 @@ private:
         output_[*lastSignificant_] = attachedAlias(n + 1) + "." + output_[*lastSignificant_];
     }
 
-    void storedQuerySource(const std::string& name, const ParameterisedQuery& query) {
-        if (depthGuard_ > 8) syntaxError(jet_);
-        JetContext inner{query.parameters, context_.storedQuery};
-        const SqliteSql sub = Translator(query.sql, inner, depthGuard_ + 1).run();
+    void storedQuerySource(const std::string& name, const SqliteSql& sub) {
         // Renumber the subquery's parameters into ours, by name.
         std::string text;
         for (std::size_t k = 0; k < sub.sql.size(); ++k) {
@@ -404,7 +401,9 @@ private:
                 text += sub.sql[k];
             }
         }
-        if (!sub.attachedFiles.empty()) syntaxError(query.sql);  // no IN clause inside a substituted query
+        if (!sub.attachedFiles.empty()) syntaxError(sub.sql);  // no IN clause inside a substituted query
+        storedQueries_.push_back(name);
+        storedQueries_.insert(storedQueries_.end(), sub.storedQueries.begin(), sub.storedQueries.end());
         // The query keeps its name unless the statement gives it an alias.
         static constexpr std::string_view clauseWords[] = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "LIMIT",
                                                            "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "JOIN",
@@ -420,7 +419,6 @@ private:
 
     std::string_view jet_;
     const JetContext& context_;
-    int depthGuard_;
     std::vector<Token> tokens_;
     std::size_t i_ = 0;
     std::optional<std::size_t> previous_;         // last significant input token
@@ -430,6 +428,7 @@ private:
     std::vector<std::string> names_;
     std::vector<std::string> used_;
     std::vector<std::string> files_;
+    std::vector<std::string> storedQueries_;  // substituted, as the statement names them
     StatementTarget target_;
     bool definesTable_ = false;  // CREATE or ALTER statement
     bool changesSchema_ = false;  // CREATE, ALTER or DROP statement
@@ -472,7 +471,7 @@ std::pair<std::vector<std::string>, std::string> splitParameters(std::string_vie
     syntaxError(jet);
 }
 
-SqliteSql translateJet(std::string_view jet, const JetContext& context) { return Translator(jet, context, 0).run(); }
+SqliteSql translateJet(std::string_view jet, const JetContext& context) { return Translator(jet, context).run(); }
 
 std::string attachedAlias(std::size_t n) { return "jet_in" + std::to_string(n); }
 

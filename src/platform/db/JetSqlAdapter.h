@@ -29,16 +29,18 @@ struct ParameterisedQuery {
     std::vector<std::string> parameters;  // its parameter names
 };
 
-struct JetContext {
-    std::vector<std::string> parameterNames;  // names that "[name]" placeholders stand for
-    std::function<std::optional<ParameterisedQuery>(std::string_view name)> storedQuery;
-};
-
 struct SqliteSql {
     std::string sql;
     std::vector<std::string> attachedFiles;  // files of IN clauses, attached as jet_in1, jet_in2, ...
+    std::vector<std::string> storedQueries;  // stored queries with parameters put in as subqueries
     std::vector<std::string> parameters;     // bound as ?1, ?2, ... in this order
     StatementTarget target;
+};
+
+struct JetContext {
+    std::vector<std::string> parameterNames;  // names that "[name]" placeholders stand for
+    // The stored query with parameters of that name, translated with its own parameter names.
+    std::function<std::optional<SqliteSql>(std::string_view name)> storedQuery;
 };
 
 SqliteSql translateJet(std::string_view jet, const JetContext& context = {});

@@ -8,8 +8,12 @@
 
 namespace db {
 
-ScrollableRecordset::ScrollableRecordset(ConnectionPtr connection, std::string sql, std::vector<vb::Variant> values)
-    : connection_(std::move(connection)), sql_(std::move(sql)), values_(std::move(values)) {
+ScrollableRecordset::ScrollableRecordset(ConnectionPtr connection, std::string sql, std::vector<vb::Variant> values,
+                                         std::vector<std::string> storedQueries)
+    : connection_(std::move(connection)),
+      sql_(std::move(sql)),
+      values_(std::move(values)),
+      storedQueries_(std::move(storedQueries)) {
     prepared(window_, "SELECT * FROM (" + sql_ + ") LIMIT ?" + std::to_string(values_.size() + 1) + " OFFSET ?" +
                           std::to_string(values_.size() + 2));
     columns_ = ResultColumns::of(window_);
@@ -49,6 +53,10 @@ void ScrollableRecordset::load(long position) {
     const long end = windowStart_ + static_cast<long>(rows_.size());
     const bool sequential = !rows_.empty() && (position == end || position == windowStart_ - 1);
     windowSize_ = sequential ? std::min(windowSize_ * 2, MaxWindowRows) : FirstWindowRows;
+    // A read that goes on past its first windows learns its length first, in one run that the
+    // connection's guard bounds: a result without end (another account's view) stops there,
+    // instead of being read again from its start for every window.
+    if (sequential && !total_ && position >= MaxWindowRows) total_ = countRows();
     long start = position;
     if (!rows_.empty() && position == windowStart_ - 1) start = std::max(0L, position - windowSize_ + 1);
 
@@ -77,7 +85,7 @@ void ScrollableRecordset::load(long position) {
     sqlite3_reset(st);  // releases the read lock
     if (rc != SQLITE_DONE) {
         rows_.clear();
-        raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
+        connection_->guard.raiseStepFailure(st, rc, StatementTarget{StatementTarget::Kind::Select, {}}, storedQueries_);
     }
     if (static_cast<long>(rows_.size()) < windowSize_ && (!rows_.empty() || start == 0))
         total_ = start + static_cast<long>(rows_.size());
@@ -104,7 +112,8 @@ long ScrollableRecordset::countRows() {
     sqlite3_reset(st);
     bindValues(st);
     const int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW) raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
+    if (rc != SQLITE_ROW)
+        connection_->guard.raiseStepFailure(st, rc, StatementTarget{StatementTarget::Kind::Select, {}}, storedQueries_);
     const long n = static_cast<long>(sqlite3_column_int64(st, 0));
     sqlite3_reset(st);
     return n;
@@ -185,8 +194,9 @@ bool ScrollableRecordset::findFirst(std::string_view criterion) {
     bindValues(st);
     const int rc = sqlite3_step(st);
     const long found = rc == SQLITE_ROW ? static_cast<long>(sqlite3_column_int64(st, 0)) : -1;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        connection_->guard.raiseStepFailure(st, rc, StatementTarget{StatementTarget::Kind::Select, {}}, storedQueries_);
     lease.release();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) raiseFromSqlite(connection_->handle, rc, StatementTarget{StatementTarget::Kind::Select, {}});
     if (found < 0) return false;
     goTo(found);
     return state_ == State::On;

@@ -1,8 +1,8 @@
 #pragma once
 // A scrollable, read-only snapshot with bounded memory: it keeps one window of rows, read
 // with LIMIT / OFFSET from the query when the position leaves it, and learns the record count
-// with COUNT(*) on MoveLast. No statement stays open between calls, so other connections are
-// never kept waiting by an open list.
+// with COUNT(*) on MoveLast or when a read goes on past its first windows. No statement stays
+// open between calls, so other connections are never kept waiting by an open list.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,7 +18,9 @@ public:
     static constexpr long FirstWindowRows = 64;
     static constexpr long MaxWindowRows = 1024;
 
-    ScrollableRecordset(ConnectionPtr connection, std::string sql, std::vector<vb::Variant> values);
+    // `storedQueries`: those the translation of `sql` put in, named when the guard stops a step.
+    ScrollableRecordset(ConnectionPtr connection, std::string sql, std::vector<vb::Variant> values,
+                        std::vector<std::string> storedQueries = {});
     ~ScrollableRecordset() override;
 
     bool eof() const override { return state_ == State::AfterLast || empty_; }
@@ -56,6 +58,7 @@ private:
     ConnectionPtr connection_;
     std::string sql_;
     std::vector<vb::Variant> values_;
+    std::vector<std::string> storedQueries_;
     std::shared_ptr<const ResultColumns> columns_;
     bool columnsChecked_ = false;  // read again after the first step
     mutable StatementCache::Lease window_;

@@ -97,7 +97,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     } catch (const vb::Error& e) {
         // A folder where no lock file can be made (an installed catalogue) is read as it is;
         // otherwise what kept the lock file from being opened is told, naming it.
-        if (!readOnly()) throw DbError(e.number(), e.description() + ": " + SidecarLock::lockPathFor(path));
+        if (!readOnly()) {
+            if (const auto link = refusedLink(path)) throw *link;
+            throw DbError(e.number(), e.description() + ": " + SidecarLock::lockPathFor(path));
+        }
     }
     takeRefusedOpen();  // what the engine refuses from here on is this open's
 
@@ -113,10 +116,11 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
         lock_.release();
+        if (const auto link = refusedLink(path)) throw *link;
         if (const auto beside = refusedBeside(path)) throw *beside;
         raiseJet((rc & 0xff) == SQLITE_IOERR ? jet::DiskIO : jet::CannotOpen, path);
     }
-    connection_ = std::make_shared<Connection>();
+    connection_ = std::make_shared<Connection>(readOnly());
     connection_->handle = handle;
     connection_->open = true;
     sqlite3_extended_result_codes(handle, 1);
@@ -136,7 +140,6 @@ SqliteDatabase::SqliteDatabase(const std::string& path, OpenMode mode, bool crea
         if (e.number() == jet::UnrecognizedFormat || e.number() == jet::Corrupt) raiseJet(e.number(), path);
         throw;
     }
-    connection_->guard.readOnly = readOnly();
 }
 
 SqliteDatabase::~SqliteDatabase() { close(); }
@@ -159,12 +162,12 @@ void SqliteDatabase::executeNative(std::string_view sql) {
     connection_->use();
     connection_->statements.clear();  // the text may change the schema
     plainTables_.clear();
+    const ConnectionGuard::Own own(connection_->guard);
     control(sql);
 }
 
 void SqliteDatabase::control(std::string_view sql) {
     sqlite3* db = connection_->use();
-    const ConnectionGuard::Own own(connection_->guard);
     const std::string text(sql);
     const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) raiseFromSqlite(db, rc);
@@ -400,8 +403,9 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
             try {
                 attach.step();
             } catch (const DbError& e) {
-                if (e.number() == jet::CannotOpen) raiseJet(jet::CannotOpen, file);  // named as the caller named it
-                throw;
+                if (e.number() != jet::CannotOpen) throw;
+                if (const auto link = refusedLink(file)) throw *link;
+                raiseJet(jet::CannotOpen, file);  // named as the caller named it
             }
             attachments_.push_back({file, std::move(lock)});
             connection_->statements.clear();
@@ -434,7 +438,7 @@ long SqliteDatabase::run(const SqliteSql& statement, const BoundValues& values, 
                 }
                 raiseForeignKeyFailure(raw, statement);
             }
-            if (rc != SQLITE_DONE) raiseFromSqlite(db, rc, statement.target);
+            if (rc != SQLITE_DONE) connection_->guard.raiseStepFailure(raw, rc, statement.target, statement.storedQueries);
             recordsAffected_ = sqlite3_changes(db);
             prepared.release();
             if (guarded) stepKept("RELEASE jet_statement");
@@ -546,8 +550,9 @@ std::unique_ptr<Recordset> SqliteDatabase::open(const SqliteSql& query, const Bo
         query.target.kind == Kind::Delete)
         raiseJet(jet::NotSupported);
     const std::string_view sql = trimmedView(query.sql);
-    if (options & options::ForwardOnly) return std::make_unique<ForwardRecordset>(connection_, sql, values);
-    return std::make_unique<ScrollableRecordset>(connection_, std::string(sql), values.copy());
+    if (options & options::ForwardOnly)
+        return std::make_unique<ForwardRecordset>(connection_, sql, values, query.storedQueries);
+    return std::make_unique<ScrollableRecordset>(connection_, std::string(sql), values.copy(), query.storedQueries);
 }
 
 SqliteDatabase::ObjectKind SqliteDatabase::kindOf(std::string_view name) const {
@@ -580,9 +585,9 @@ std::optional<ParameterisedQuery> SqliteDatabase::parameterisedQuery(std::string
     return found->second;
 }
 
-std::optional<ParameterisedQuery> SqliteDatabase::checkedQuery(std::string_view name) const {
-    auto query = parameterisedQuery(name);
-    if (!query) return query;
+std::optional<SqliteSql> SqliteDatabase::checkedQuery(std::string_view name) const {
+    const auto query = parameterisedQuery(name);
+    if (!query) return std::nullopt;
     struct Checking {
         std::unordered_set<std::string>& names;
         std::string name;
@@ -591,9 +596,9 @@ std::optional<ParameterisedQuery> SqliteDatabase::checkedQuery(std::string_view 
     const std::string key = vb::UCase(unbracket(name));
     if (!checking_.insert(key).second) raiseJet(jet::SyntaxError, query->sql);  // a query that names itself
     const Checking checking{checking_, key};
-    JetContext context{query->parameters, [this](std::string_view inner) { return checkedQuery(inner); }};
-    requireReadOnlySelect(name, translateJet(query->sql, context));
-    return query;
+    SqliteSql statement = translation(query->sql, query->parameters)->statement;
+    requireReadOnlySelect(name, statement);
+    return statement;
 }
 
 void SqliteDatabase::requireReadOnlySelect(std::string_view name, const SqliteSql& statement) const {

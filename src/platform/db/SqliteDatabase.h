@@ -74,10 +74,10 @@ public:
 
 private:
     enum class ObjectKind { None, Table, View, Parameterised };
-    // The stored query with parameters of that name once its text passed requireReadOnlySelect,
-    // as the source of a statement takes it.
-    std::optional<ParameterisedQuery> checkedQuery(std::string_view name) const;
-    mutable std::unordered_set<std::string> checkedSql_;  // translated texts that passed
+    // The translation of the stored query with parameters of that name once it passed
+    // requireReadOnlySelect, as the source of a statement takes it: translated once per text.
+    std::optional<SqliteSql> checkedQuery(std::string_view name) const;
+    mutable std::unordered_set<std::string> checkedSql_;  // translated texts that passed, as they run
     mutable std::unordered_set<std::string> checking_;    // upper-cased names of those under check
     ObjectKind kindOf(std::string_view name) const;
 
@@ -108,7 +108,8 @@ private:
     void detachAll();  // the files of IN clauses
     // Raises while the transaction is lost.
     void refuseIfTransactionLost() const;
-    // Statements of the layer's own (transactions, pragmas) that leave the schema alone.
+    // Statements of the layer's own that leave the schema alone (transactions, the program's
+    // pragmas), under the guard's ordinary rules.
     void control(std::string_view sql);
     // The same for one statement whose prepared form is kept.
     void stepKept(const std::string& sql);

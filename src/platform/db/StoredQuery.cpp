@@ -49,8 +49,9 @@ std::vector<vb::Variant> StoredQuery::boundValues(const std::vector<std::string>
 std::unique_ptr<Recordset> StoredQuery::openRecordset(int options) {
     SqliteDatabase& db = database();
     if (isView_) return db.openRecordset("SELECT * FROM [" + name_ + "]", options);
-    const SqliteSql statement = db.translate(sql_, parameters_);
+    SqliteSql statement = db.translate(sql_, parameters_);
     db.requireReadOnlySelect(name_, statement);
+    statement.storedQueries.insert(statement.storedQueries.begin(), name_);
     return db.open(statement, boundValues(statement.parameters), options);
 }
 

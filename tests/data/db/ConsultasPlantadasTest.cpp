@@ -4,11 +4,13 @@
 // in a statement (the filing manager's LST03, the recipient query's LST01), any other text is
 // refused with the caller's box and nothing of it runs.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "BaseMasiva.h"
 #include "common/UTL_BAS.h"
 #include "data/db/clsInterfazAlmacDAO36.h"
 #include "platform/db/Database.h"
@@ -141,6 +143,100 @@ TEST_F(ConsultasPlantadas, AStoredQueryThatIsNotOneReadOnlySelectIsRefusedWithTh
             EXPECT_TRUE(fs::is_empty(fuera));
         }
     }
+}
+
+// Texts that would run without end or fill the memory: a recursive query by name and as a view,
+// a value of 100 MB, five copies of the recipients' table joined. On the roads that read them,
+// at 100,000 recipients, each ends with its caller's box naming the stored query or view, the
+// memory stays bounded and the program goes on.
+TEST_F(ConsultasPlantadas, AQueryThatWouldRunWithoutEndOrSwellEndsWithItsBoxNamingIt) {
+    constexpr const char* Recursiva = "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n) ";
+    constexpr const char* Cruzada = " FROM PERCEPTOR a, PERCEPTOR b, PERCEPTOR c, PERCEPTOR d, PERCEPTOR e ";
+    const std::string enorme = "CAST(zeroblob(100000000) AS TEXT)";
+    struct Caso {
+        const char* nombre;
+        bool elegirPerceptores;  // the 10T recipient chooser, else the recipient query's declarant list
+        std::string plantado;
+        std::string dicho;  // the start of the box
+        bool alAbrir = true;  // stopped before the first row, so no recordset to close
+    };
+    const std::string noSeEjecuta = "La consulta '%' de la base de datos no se ejecuta";
+    const std::string seHaDetenido = "La consulta '%' de la base de datos se ha detenido";
+    const std::vector<Caso> casos = {
+        {"recursive by name", true,
+         std::string("UPDATE MSysQueries SET SqlText = 'PARAMETERS P1 Text(9); ") + Recursiva +
+             "SELECT k AS NIF, k AS COD_REP, k AS NOMBRE FROM n' WHERE Name = 'LISTA_PERCEPTORES_ORDEN_NOMBRE'",
+         noSeEjecuta},
+        {"recursive by name", false,
+         std::string("DROP VIEW LST01; INSERT INTO MSysQueries VALUES ('LST01', '") + Recursiva +
+             "SELECT k AS C010_NIF, k AS C020_NOMBRE FROM n', '')",
+         noSeEjecuta},
+        {"recursive as a view", false,
+         std::string("DROP VIEW LST01; CREATE VIEW LST01 AS ") + Recursiva + "SELECT k AS C010_NIF, k AS C020_NOMBRE FROM n",
+         noSeEjecuta},
+        {"a value of 100 MB", true, "UPDATE PERSONAS SET NOMBRE = " + enorme + " WHERE NIF = '00000007Z'", seHaDetenido},
+        {"a value of 100 MB", false, "UPDATE PERSONAS SET NOMBRE = " + enorme + " WHERE NIF = 'A13585625'",
+         seHaDetenido},
+        {"the recipients joined five times", true,
+         std::string("UPDATE MSysQueries SET SqlText = 'PARAMETERS P1 Text(9); SELECT a.NIF, a.COD_REP, b.NIF AS "
+                     "NOMBRE") + Cruzada + "WHERE a.NIF_RET = [P1] ORDER BY 3' WHERE Name = 'LISTA_PERCEPTORES_ORDEN_NOMBRE'",
+         seHaDetenido},
+        {"every row of the recipients joined five times", true,
+         std::string("UPDATE MSysQueries SET SqlText = 'PARAMETERS P1 Text(9); SELECT a.NIF, a.COD_REP, b.NIF AS "
+                     "NOMBRE") + Cruzada + "' WHERE Name = 'LISTA_PERCEPTORES_ORDEN_NOMBRE'",
+         seHaDetenido, false},
+        {"every row of the recipients joined five times", false,
+         std::string("DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE") + Cruzada,
+         seHaDetenido},
+        {"the recipients joined five times", false,
+         std::string("DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE") + Cruzada +
+             "WHERE a.COD_PER + b.COD_PER + c.COD_PER + d.COD_PER + e.COD_PER < 0",
+         seHaDetenido},
+    };
+    fs::create_directories(base.parent_path());
+    for (const Caso& caso : casos) {
+        const std::string consulta = caso.elegirPerceptores ? "LISTA_PERCEPTORES_ORDEN_NOMBRE" : "LST01";
+        SCOPED_TRACE(std::string(caso.nombre) + ", " + consulta);
+        datos.CerrarBD();
+        fs::remove(base);
+        fs::copy_file(testing_support::baseMasiva(), base);
+        ASSERT_EQ(testing_support::escribirComoIntrusa(base, caso.plantado), "ok");
+        ASSERT_TRUE(datos.booConectar(base.string(), false, false));
+        std::string dicho = caso.dicho;
+        dicho.replace(dicho.find('%'), 1, consulta);
+        struct rusage antes {};
+        ::getrusage(RUSAGE_SELF, &antes);
+        ResultadoConsulta filas;
+        if (caso.elegirPerceptores) {
+            dialogos->expectMessage(dicho).titled("booObtenerDatosQuery");
+            if (caso.alAbrir) dialogos->expectMessage("").titled("booObtenerDatosQuery");  // the recordset that never opened
+            EXPECT_FALSE(datos.booObtenerDatosQuery(consulta, {{"P1", std::string("A13585625")}}, filas));
+        } else {
+            dialogos->expectMessage(dicho).titled("booRecuperarDatos");
+            EXPECT_FALSE(datos.booRecuperarDatosSQL("SELECT C020_NOMBRE, C010_NIF FROM LST01", {}, filas));
+        }
+        struct rusage despues {};
+        ::getrusage(RUSAGE_SELF, &despues);
+        EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 768L * 1024) << "KiB more at the peak";
+        EXPECT_TRUE(datos.booRecuperarDatosSQL("SELECT NIF FROM RETENEDOR", {}, filas));  // alive and usable
+        EXPECT_EQ(filas.count(), 1);
+    }
+}
+
+// The budget of a run grows with the database, as the program's own statements do; five copies
+// of the table joined grow faster and are still stopped.
+TEST_F(ConsultasPlantadas, TheJoinOfFiveCopiesIsStoppedAtTenTimesTheRecipientsToo) {
+    fs::create_directories(base.parent_path());
+    testing_support::llenarBaseMasiva(base, 1000000);  // made in place: 240 MB
+    ASSERT_EQ(testing_support::escribirComoIntrusa(
+                  base, "DROP VIEW LST01; CREATE VIEW LST01 AS SELECT a.NIF AS C010_NIF, b.NIF AS C020_NOMBRE FROM "
+                        "PERCEPTOR a, PERCEPTOR b, PERCEPTOR c, PERCEPTOR d, PERCEPTOR e WHERE a.COD_PER + b.COD_PER + "
+                        "c.COD_PER + d.COD_PER + e.COD_PER < 0"),
+              "ok");
+    ASSERT_TRUE(datos.booConectar(base.string(), false, false));
+    dialogos->expectMessage("La consulta 'LST01' de la base de datos se ha detenido").titled("booRecuperarDatos");
+    ResultadoConsulta filas;
+    EXPECT_FALSE(datos.booRecuperarDatosSQL("SELECT C020_NOMBRE, C010_NIF FROM LST01", {}, filas));
 }
 
 }  // namespace

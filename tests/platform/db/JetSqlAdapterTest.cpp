@@ -90,8 +90,8 @@ TEST(JetSqlAdapter, NamesTheTableAnActionStatementWrites) {
 TEST(JetSqlAdapter, PutsAParameterisedStoredQueryInPlaceOfItsNameInFrom) {
     db::JetContext context;
     context.parameterNames = {"X"};
-    context.storedQuery = [](std::string_view name) -> std::optional<db::ParameterisedQuery> {
-        if (name == "Q") return db::ParameterisedQuery{"SELECT * FROM T WHERE A = [P] OR C = [X]", {"P", "X"}};
+    context.storedQuery = [](std::string_view name) -> std::optional<db::SqliteSql> {
+        if (name == "Q") return translateJet("SELECT * FROM T WHERE A = [P] OR C = [X]", {{"P", "X"}, {}});
         return std::nullopt;
     };
     const auto out = translateJet("SELECT Q.A FROM Q, [U] WHERE B = [X]", context);

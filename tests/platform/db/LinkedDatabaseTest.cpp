@@ -16,6 +16,7 @@
 #include "support/ProcesoLimitado.h"
 #include "platform/db/DatabaseFile.h"
 #include "platform/db/JetErrors.h"
+#include "support/ProcesoLimitado.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ TEST_F(LinkedDatabase, ALinkInAFolderOthersCanWriteFailsEveryOpenAndTheDatabaseI
     fs::create_symlink(privada(), path("trabajo/RERARI06.MDB"));
     fs::create_directory_symlink(path("privada"), path("trabajo/_TmpCs"));
     const std::string copia = path("COPIA.MDB");
-    for (const std::string enlace : {path("trabajo/RERARI06.MDB"), path("trabajo/_TmpCs/RERARI06.MDB")}) {
+    for (const auto& [enlace, vinculo] :
+         {std::pair{path("trabajo/RERARI06.MDB"), path("trabajo/RERARI06.MDB")},
+          std::pair{path("trabajo/_TmpCs/RERARI06.MDB"), path("trabajo/_TmpCs")}}) {
         const std::vector<std::pair<const char*, std::function<void()>>> casos = {
             {"shared", [&] { db::Database::open(enlace, db::OpenMode::Shared); }},
             {"exclusive", [&] { db::Database::open(enlace, db::OpenMode::Exclusive); }},
@@ -69,13 +72,35 @@ TEST_F(LinkedDatabase, ALinkInAFolderOthersCanWriteFailsEveryOpenAndTheDatabaseI
         for (const auto& [caso, abrir] : casos) {
             SCOPED_TRACE(enlace + ", " + caso);
             const std::string dicho = failureOf(abrir);
-            EXPECT_NE(dicho.find(enlace), std::string::npos) << dicho;  // told with the path
+            EXPECT_NE(dicho.find(vinculo), std::string::npos) << dicho;  // told with the link
+            EXPECT_EQ(dicho.find("otro usuario"), std::string::npos) << dicho;
             EXPECT_EQ(bytesOf(privada()), antes_);
             EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(path("privada")), {}),
                       std::vector<fs::path>{privada()})
                 << "a file made beside the private database";
         }
     }
+}
+
+// A link the open does not follow is told as one, naming it and why, never as another user's use:
+// a group member's link in the work folder, and the account's own link to its catalogue in a
+// program folder under a folder of another account's (a home mapped to another account).
+TEST_F(LinkedDatabase, ALinkNotFollowedIsToldAsALinkNamingItAndWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the folder of another account is made as the administrator";
+    fs::create_directories(path("ajena/programa"));
+    ASSERT_EQ(::chown(path("ajena").c_str(), testing_support::CuentaAjena, testing_support::GrupoAjeno), 0);
+    fs::create_symlink(privada(), path("ajena/programa/DIVIVE06.MDB"));
+    fs::create_symlink(privada(), path("trabajo/RERARI06.MDB"));
+    const std::pair<std::string, std::string> casos[] = {
+        {path("trabajo/RERARI06.MDB"), "la carpeta '" + path("trabajo") + "' la pueden escribir otras cuentas"},
+        {path("ajena/programa/DIVIVE06.MDB"), "la carpeta '" + path("ajena") + "' es de otra cuenta"},
+    };
+    for (const auto& [enlace, porque] : casos)
+        for (const auto modo : {db::OpenMode::Shared, db::OpenMode::ReadOnly}) {
+            SCOPED_TRACE(enlace);
+            EXPECT_EQ(failureOf([&] { db::Database::open(enlace, modo); }),
+                      "No se sigue el vínculo '" + enlace + "': " + porque);
+        }
 }
 
 // As before links were refused: a program folder whose database is a link to one kept copy.

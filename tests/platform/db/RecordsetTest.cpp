@@ -6,6 +6,7 @@
 #include "platform/db/ScrollableRecordset.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/vb/Regional.h"
+#include "support/Numeros.h"
 
 namespace {
 
@@ -202,8 +203,9 @@ protected:
         auto created = db::Database::create(path());
         created->execute("CREATE TABLE PERCEPTOR (COD_PER LONG PRIMARY KEY, NOMBRE TEXT(125) COLLATE NOCASE, "
                          "IMPORTE CURRENCY)");
-        created->execute("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k + 1 < 100000) "
-                         "INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM n");
+        testing_support::porTramos(0, Rows - 1, [&](const std::string& tramo) {
+            created->execute("INSERT INTO PERCEPTOR SELECT k, 'PERCEPTOR ' || printf('%06d', k), k / 100.0 FROM " + tramo);
+        });
     }
     static void TearDownTestSuite() {
         delete folder;

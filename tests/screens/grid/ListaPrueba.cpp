@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/qtui/FormControls.h"
+#include "support/Numeros.h"
 #include "support/qt/QtTestApplication.h"
 
 namespace grid_test {
@@ -21,9 +22,10 @@ ListaPrueba::ListaPrueba(long filas, bool cargar, std::string ini) : ini_(std::m
     base_->execute(
         "CREATE TABLE PERC (NIF TEXT(9) COLLATE NOCASE, NOMBRE TEXT(60) COLLATE NOCASE, IMPORTE CURRENCY, COD LONG)");
     if (filas > 0)
-        base_->execute("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < " +
-                       std::to_string(filas) +
-                       ") INSERT INTO PERC SELECT printf('%08dZ', k), printf('NOMBRE %06d', k), k * 1000 + 0.5, k FROM n");
+        testing_support::porTramos(1, filas, [&](const std::string& tramo) {
+            base_->execute("INSERT INTO PERC SELECT printf('%08dZ', k), printf('NOMBRE %06d', k), k * 1000 + 0.5, k FROM " +
+                           tramo);
+        });
     const char* definiciones[] = {
         "('PRUEBA', 1, 'NIF', 'PERC', 'STR', 'X', 9, '', 'NIF', 'IFZ', 1100)",
         "('PRUEBA', 2, 'NOMBRE', 'PERC', 'STR', '', 20, '', 'Nombre', 'Izena', 2500)",

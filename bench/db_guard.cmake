@@ -1,0 +1,2 @@
+telvo_benchmark(db_guard DEPS telvo_test_support platform_db)
+add_dependencies(bench_db_guard catalog_databases)
