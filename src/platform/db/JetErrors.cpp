@@ -31,39 +31,34 @@ std::string lastNamePart(std::string_view message, std::string_view prefix) {
     return std::string(rest);
 }
 
-// The parent table of the first foreign key of `table`.
-std::string parentTableOf(sqlite3* connection, const std::string& table) {
+// The first column of the first row of a query of the schema about `name`; empty when there is
+// none or it cannot be read.
+std::string firstTextAbout(sqlite3* connection, const char* sql, const std::string& name) {
     try {
-        Statement st(connection, "SELECT \"table\" FROM pragma_foreign_key_list(?1)");
-        st.bind(1, table);
-        if (st.step()) return st.text(0);
-    } catch (...) {
-    }
-    return {};
-}
-
-// A table whose foreign key names `table` as its parent.
-std::string childTableOf(sqlite3* connection, const std::string& table) {
-    try {
-        Statement st(connection,
-                     "SELECT m.name FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
-                     "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1");
-        st.bind(1, table);
-        if (st.step()) return st.text(0);
-    } catch (...) {
-    }
-    return {};
-}
-
-// "view", "trigger" or "table" for an object of the schema; empty when it cannot be told.
-std::string kindOfObject(sqlite3* connection, const std::string& name) {
-    try {
-        Statement st(connection, "SELECT type FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
+        Statement st(connection, sql);
         st.bind(1, name);
         if (st.step()) return st.text(0);
     } catch (...) {
     }
     return {};
+}
+
+// The parent table of the first foreign key of `table`.
+std::string parentTableOf(sqlite3* connection, const std::string& table) {
+    return firstTextAbout(connection, "SELECT \"table\" FROM pragma_foreign_key_list(?1)", table);
+}
+
+// A table whose foreign key names `table` as its parent.
+std::string childTableOf(sqlite3* connection, const std::string& table) {
+    return firstTextAbout(connection,
+                          "SELECT m.name FROM sqlite_schema m, pragma_foreign_key_list(m.name) f "
+                          "WHERE m.type = 'table' AND f.\"table\" = ?1 COLLATE NOCASE LIMIT 1",
+                          table);
+}
+
+// "view", "trigger" or "table" for an object of the schema; empty when it cannot be told.
+std::string kindOfObject(sqlite3* connection, const std::string& name) {
+    return firstTextAbout(connection, "SELECT type FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE", name);
 }
 
 // The file of the connection's database, when it has no other attached that could be the one meant.
