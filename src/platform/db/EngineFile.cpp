@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/os/OpenName.h"
+#include "platform/os/PathWalk.h"
 #include "platform/os/SystemError.h"
 #include "platform/os/WithoutLinks.h"
 
@@ -105,14 +106,10 @@ std::optional<DbError> refusedBeside(const std::string& path) {
 }
 
 std::optional<DbError> refusedLink(const std::string& path) {
-    const std::string engine = enginePath(path);
-    for (std::size_t slash = engine.find('/', 1);; slash = engine.find('/', slash + 1)) {
-        const std::string step = engine.substr(0, slash);
-        struct stat standing {};
-        if (::lstat(step.c_str(), &standing) != 0) return std::nullopt;
-        if (S_ISLNK(standing.st_mode)) return DbError(vb::err::PathFileAccess, os::linkNotFollowedText(step));
-        if (slash == std::string::npos) return std::nullopt;
-    }
+    os::PathWalk walk(enginePath(path));
+    if (!walk.usable() || walk.walk(os::LinkRule::Refused) != ELOOP) return std::nullopt;
+    const std::string link = walk.realPath(1);
+    return DbError(vb::err::PathFileAccess, os::linkNotFollowedText(link.empty() ? path : link));
 }
 
 }  // namespace db

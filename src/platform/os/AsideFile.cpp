@@ -33,18 +33,6 @@ fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? ta
 
 std::string asidePrefix(const std::string& name) { return "." + name + "."; }
 
-fs::path handlePathOf(int folder, const std::string& name) {
-    return "/proc/self/fd/" + std::to_string(folder) + "/" + name;
-}
-
-// Where the system says the folder open at `fd` is now; empty where it can no longer say.
-fs::path placeOf(int fd) {
-    std::error_code error;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
-    if (error || !real.is_absolute() || real.string().ends_with(" (deleted)")) return {};
-    return real;
-}
-
 int duplicate(int fd) { return fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
 }  // namespace
@@ -62,7 +50,7 @@ AsideFile::AsideFile(int folder, const fs::path& shownFolder, bool held, std::st
         const int error = errno;
         raiseSystemErrorAt(error, givenFolder_, true);
     }
-    target_ = held_ ? handlePathOf(folder_.get(), name_) : givenFolder_ / name_;
+    target_ = held_ ? handlePath(folder_.get()) / name_ : givenFolder_ / name_;
     thread_local std::mt19937_64 generator{std::random_device{}()};
     // A plain file of ours replaced gives its mode, exactly; a link, or a file another account
     // put at the name, gives nothing.
@@ -73,7 +61,7 @@ AsideFile::AsideFile(int folder, const fs::path& shownFolder, bool held, std::st
     const bool shared = access == Access::OwnerAndSharedGroup || (access == Access::Usual && !replaces);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         asideName_ = asidePrefix(name_) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix);
-        path_ = held_ ? handlePathOf(folder_.get(), asideName_) : givenFolder_ / asideName_;
+        path_ = held_ ? handlePath(folder_.get()) / asideName_ : givenFolder_ / asideName_;
         const int fd = ::openat(folder_.get(), asideName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
@@ -204,7 +192,7 @@ bool AsideFile::placeAsNewTarget(const fs::path& target) {
     if (::fsync(fd_) != 0) raiseAt(errno);
     if (!renameWithoutReplacing(name)) return false;
     name_ = name;
-    target_ = held_ ? handlePathOf(folder_.get(), name_) : givenFolder_ / name_;
+    target_ = held_ ? handlePath(folder_.get()) / name_ : givenFolder_ / name_;
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;

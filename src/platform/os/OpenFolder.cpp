@@ -47,18 +47,14 @@ OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
 }
 
 std::filesystem::path OpenFolder::realPath() const {
-    const std::string link = "/proc/self/fd/" + std::to_string(fd_.get());
-    std::string target(4096, '\0');
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
-        raiseSystemErrorAt(length < 0 ? errno : ENAMETOOLONG, path_, true);
-    target.resize(static_cast<std::size_t>(length));
-    return target;
+    std::filesystem::path real = placeOf(fd_.get());
+    if (real.empty()) raiseSystemErrorAt(errno, path_, true);
+    return real;
 }
 
 std::filesystem::path OpenFolder::realPathOf(std::string_view name) const { return realPath() / std::string(name); }
 
-std::filesystem::path OpenFolder::handlePath() const { return "/proc/self/fd/" + std::to_string(fd_.get()); }
+std::filesystem::path OpenFolder::handlePath() const { return os::handlePath(fd_.get()); }
 
 std::filesystem::path OpenFolder::handlePathOf(std::string_view name) const { return handlePath() / std::string(name); }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -74,8 +75,8 @@ std::optional<gid_t> privateGroup() {
 bool listGivesOthersWrite(int fd) {
     constexpr unsigned NamedUser = 0x02, NamedGroup = 0x08, Write = 0x02;
     std::vector<char> list(4096);
-    const std::string folder = "/proc/self/fd/" + std::to_string(fd);  // an O_PATH descriptor has no xattr calls
-    const ssize_t length = ::getxattr(folder.c_str(), "system.posix_acl_access", list.data(), list.size());
+    // An O_PATH descriptor has no xattr calls: the list is read through its path.
+    const ssize_t length = ::getxattr(handlePath(fd).c_str(), "system.posix_acl_access", list.data(), list.size());
     if (length < 0) return errno != ENODATA && errno != ENOTSUP;
     const std::size_t header = sizeof(posix_acl_xattr_header), size = sizeof(posix_acl_xattr_entry);
     for (std::size_t at = header; at + size <= static_cast<std::size_t>(length); at += size) {
@@ -103,21 +104,30 @@ bool keptByAccount(int fd, const struct stat& folder, bool above) {
 
 }  // namespace
 
-namespace {
+std::filesystem::path handlePath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-std::filesystem::path pathOfDescriptor(int fd) {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+std::filesystem::path placeOf(int fd) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(handlePath(fd).c_str(), target.data(), target.size());
+    if (length < 0) return {};
+    if (static_cast<std::size_t>(length) >= target.size()) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    target.resize(static_cast<std::size_t>(length));
+    if (target.front() != '/' || target.ends_with(" (deleted)")) {
+        errno = ENOENT;
+        return {};
+    }
+    return target;
 }
-
-}  // namespace
 
 std::optional<NotOwnFolder> whyNotOwnFolder(int folderFd) {
     int current = ::openat(folderFd, ".", FolderPath);
     if (current < 0) return NotOwnFolder{};
     struct stat here {};
     const auto refused = [&](const struct stat& folder) {
-        NotOwnFolder why{pathOfDescriptor(current), folder.st_uid != ::geteuid() && folder.st_uid != 0};
+        NotOwnFolder why{placeOf(current), folder.st_uid != ::geteuid() && folder.st_uid != 0};
         ::close(current);
         return why;
     };

@@ -24,6 +24,13 @@ namespace os {
 // How a folder is opened only to reach the names in it (openat, fstatat): no read of it needed.
 inline constexpr int FolderPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
+// The file or folder open at `fd` as a path through the descriptor itself (/proc/self/fd/<n>):
+// it reaches what is open whatever happens meanwhile to its name.
+std::filesystem::path handlePath(int fd);
+// Where the system says the file or folder open at `fd` is now; empty, errno set, where it
+// cannot say (it was removed, or lies outside this process's root).
+std::filesystem::path placeOf(int fd);
+
 // Whether the folder open at `folderFd` (AT_FDCWD: the current folder) is the account's own: it
 // and every folder above it belong to this account or to root and nobody else may write them,
 // save that a sticky folder of root's (the shared temporary folder) counts above it. Only the

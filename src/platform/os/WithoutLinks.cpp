@@ -90,23 +90,13 @@ int openWithoutLinks(const char* path, int flags, mode_t mode) {
 
 namespace {
 
-// The real path of the file or folder open at `fd`, as the system gives it back; empty where it
-// cannot say.
-std::string pathOf(int fd) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size() || target.front() != '/') return {};
-    target.resize(static_cast<std::size_t>(length));
-    return target;
-}
-
 // The real path of `path` where one open with no link at any step reaches it, or the folder
 // that holds a name not there yet; empty where that open meets a link, or fails otherwise.
 std::string realPathWithoutLinks(const std::string& path) {
     if (!systemResolves()) return {};
     const int fd = static_cast<int>(systemOpen(path.c_str(), O_PATH | O_CLOEXEC, 0));
     if (fd >= 0) {
-        std::string real = pathOf(fd);
+        std::string real = placeOf(fd).string();
         ::close(fd);
         return real;
     }
@@ -117,7 +107,7 @@ std::string realPathWithoutLinks(const std::string& path) {
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const int holding = static_cast<int>(systemOpen(folder.c_str(), FolderPath, 0));
     if (holding < 0) return {};
-    std::string real = pathOf(holding);
+    std::string real = placeOf(holding).string();
     ::close(holding);
     return real.empty() ? real : real == "/" ? "/" + last : real + "/" + last;
 }
