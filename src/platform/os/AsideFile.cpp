@@ -50,7 +50,7 @@ AsideFile::AsideFile(int folder, const fs::path& shownFolder, bool held, std::st
         const int error = errno;
         raiseSystemErrorAt(error, givenFolder_, true);
     }
-    target_ = held_ ? handlePath(folder_.get()) / name_ : givenFolder_ / name_;
+    target_ = pathIn(name_);
     thread_local std::mt19937_64 generator{std::random_device{}()};
     // A plain file of ours replaced gives its mode, exactly; a link, or a file another account
     // put at the name, gives nothing.
@@ -61,7 +61,7 @@ AsideFile::AsideFile(int folder, const fs::path& shownFolder, bool held, std::st
     const bool shared = access == Access::OwnerAndSharedGroup || (access == Access::Usual && !replaces);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         asideName_ = asidePrefix(name_) + std::to_string(generator() % 1000000000) + std::string(AsideSuffix);
-        path_ = held_ ? handlePath(folder_.get()) / asideName_ : givenFolder_ / asideName_;
+        path_ = pathIn(asideName_);
         const int fd = ::openat(folder_.get(), asideName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 access == Access::Usual ? 0666 : 0600);
         if (fd < 0) {
@@ -93,6 +93,10 @@ AsideFile::~AsideFile() {
     if (fd_ < 0) return;
     if (!placed_) ::unlinkat(folder_.get(), asideName_.c_str(), 0);
     ::close(fd_);
+}
+
+fs::path AsideFile::pathIn(const std::string& name) const {
+    return held_ ? handlePath(folder_.get()) / name : givenFolder_ / name;
 }
 
 fs::path AsideFile::shownFolder() const {
@@ -192,7 +196,7 @@ bool AsideFile::placeAsNewTarget(const fs::path& target) {
     if (::fsync(fd_) != 0) raiseAt(errno);
     if (!renameWithoutReplacing(name)) return false;
     name_ = name;
-    target_ = held_ ? handlePath(folder_.get()) / name_ : givenFolder_ / name_;
+    target_ = pathIn(name_);
     placed_ = true;
     const int closing = fd_;
     fd_ = -1;

@@ -69,6 +69,8 @@ public:
 
 private:
     AsideFile(int folder, const std::filesystem::path& shownFolder, bool held, std::string name, Access access);
+    // The path of `name` in the target's folder, as path() and target() give it.
+    std::filesystem::path pathIn(const std::string& name) const;
     // The target's folder as messages name it.
     std::filesystem::path shownFolder() const;
     [[noreturn]] void raiseAt(int errnoValue, bool pathIsFolder = false) const;
