@@ -1,6 +1,7 @@
 #include "main/shell/clsGestorRed.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -92,9 +93,10 @@ bool clsGestorRed::booInicializar(std::string& p_strCarpetaUsuarios) {
         usuarios_ = std::make_unique<os::OpenFolder>(padre.take(ruta.filename().string()));
     } catch (const vb::Error& e) {
         if (habilitado_) {
-            std::error_code error;
-            if (std::filesystem::symlink_status(ruta, error).type() == std::filesystem::file_type::symlink)
-                ui::msgBox(os::linkNotFollowedText(ruta), ui::style::Exclamation, Administracion);
+            // A link not followed is told as the file layer tells it, naming it and why.
+            const auto* sistema = dynamic_cast<const os::SystemFailure*>(&e);
+            if (sistema && sistema->errnoValue() == ELOOP)
+                ui::msgBox(e.description(), ui::style::Exclamation, Administracion);
             else
                 AvisarCarpeta(130, carpetaUsuarios_, vb::runtimeErrorText(e.number()));
             return false;

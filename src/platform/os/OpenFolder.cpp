@@ -40,8 +40,13 @@ OpenFolder OpenFolder::openInside(std::string_view name, bool make) const {
     const bool made = make && ::mkdirat(fd_.get(), entry.c_str(), 0777) == 0;
     if (make && !made && errno != EEXIST) raiseSystemErrorAt(errno, shown, true);
     const int fd = openName(fd_.get(), entry, FolderFlags | O_NOFOLLOW, 0, NameKind::PlainFileOrFolder);
-    // ENOTDIR: a file, where O_DIRECTORY refused it; ELOOP: a link at the name.
-    if (fd < 0) raiseSystemErrorAt(errno == ENOTDIR ? ENXIO : errno, shown, true);
+    if (fd < 0) {
+        // O_DIRECTORY refuses a link at the name as it does a file: ENOTDIR for both.
+        struct stat standing {};
+        const bool link = errno == ENOTDIR && ::fstatat(fd_.get(), entry.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(standing.st_mode);
+        raiseSystemErrorAt(link ? ELOOP : errno == ENOTDIR ? ENXIO : errno, shown, true);
+    }
     if (made) shareWithFolderGroup(fd, fd_.get());
     return OpenFolder(fd, shown);
 }

@@ -41,6 +41,10 @@ TEST(OpenFolder, TakesAFolderOnlyWhereARealFolderIsOrCanBeMade) {
             (void)work.take(planted);
         } catch (const vb::Error& e) {
             EXPECT_NE(e.description().find((dir.path() / planted).string()), std::string::npos) << e.description();
+            // A link is told as one, whatever refused it; a file or a FIFO is not.
+            EXPECT_EQ(e.description().rfind("No se sigue el vínculo '" + (dir.path() / planted).string() + "'", 0) == 0,
+                      std::string(planted) == "link")
+                << e.description();
         }
         EXPECT_NE(fs::symlink_status(dir.path() / planted).type(), fs::file_type::directory) << planted;
     }
