@@ -106,14 +106,20 @@ TEST_F(OrdenarConsulta, AcceptingNothingEmptiesTheOrderAndCancellingKeepsIt) {
     EXPECT_EQ(otro.Orden.count(), 1);
 }
 
+// The recipient query's order by name, `sentido` ("ASC", "DESC"), as the settings file keeps it.
+void guardarOrdenPorNombre(EntornoConsulta& e, const char* sentido) {
+    const std::string seccion = "Consultas_F_CONSULTA_PER";
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "NumeroCampos", "1");
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Campo_1", "NOMBRE");
+    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Orden_1", sentido);
+}
+
 TEST(OrdenarPor, TheChosenOrderReloadsTheListAndIsRememberedForTheNextScreen) {
     EntornoConsulta e;
     for (const auto& [nif, nombre] : {std::pair{"11111111H", "BETA"}, {"22222222J", "ALFA"}, {"33333333P", "GAMMA"}})
         e.agregar({.nif = nif, .nombre = nombre});
+    guardarOrdenPorNombre(e, "DESC");
     const std::string seccion = "Consultas_F_CONSULTA_PER";
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "NumeroCampos", "1");
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Campo_1", "NOMBRE");
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Orden_1", "DESC");
     auto m = e.motor();
     ASSERT_TRUE(m->booInicializar(e.form.get(), e.lista));
     ASSERT_TRUE(m->booCargarListView(e.form.get(), e.lista, -1, false));
@@ -152,10 +158,7 @@ TEST(OrdenarPor, ByNameTheQuerySortsAsASpanishList) {
     int n = 0;
     for (const char* nombre : testing_support::NombresDesordenados)
         e.agregar({.nif = std::string(8, static_cast<char>('1' + n++)) + "X", .nombre = nombre});
-    const std::string seccion = "Consultas_F_CONSULTA_PER";
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "NumeroCampos", "1");
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Campo_1", "NOMBRE");
-    B_Utilidades_Comun::EscribirINIRuta(e.ini(), seccion, "Orden_1", "ASC");
+    guardarOrdenPorNombre(e, "ASC");
     auto m = e.motor();
     ASSERT_TRUE(m->booInicializar(e.form.get(), e.lista));
     ASSERT_TRUE(m->booCargarListView(e.form.get(), e.lista, -1, false));
