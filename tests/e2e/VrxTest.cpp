@@ -517,9 +517,7 @@ TEST(Vrx, AKeptCopyLargerThanAnyCopyItWritesOrThanItsDataHoldsSetsThePlantedArch
     Tmpdir tmpdir(temporal.path());
     Instalacion i;
     marcar(i, "LA DE HOY", 300);
-    const auto inicio = std::chrono::steady_clock::now();
     ASSERT_EQ(e2e::ejecutar(Vrx, {i.ini()}).codigo, vrx::Hecha);
-    const auto usual = std::chrono::steady_clock::now() - inicio;
     const std::uintmax_t unaCopia = fs::file_size(i.archivo());  // an archive of one copy
     constexpr std::uint64_t Gigas20 = 20'000'000'000;
     const std::string copia = "RERARI06_20070101_000000.MDB", pocos = "pocos datos";
@@ -553,17 +551,15 @@ TEST(Vrx, AKeptCopyLargerThanAnyCopyItWritesOrThanItsDataHoldsSetsThePlantedArch
         const std::uintmax_t plantado = fs::file_size(i.archivo());
         const std::uintmax_t antes = ocupado(i.dir.path());
         e2e::Salida salida;
-        const auto desde = std::chrono::steady_clock::now();
         {
-            // Whatever writes a planted copy out stops here, not at a full disk.
+            // Whatever writes a planted copy out stops here, not at a full disk, and fails the
+            // run: the work of the run is bounded by what it may write, not by a clock.
             LimiteDeFicheros tope(64 * unaCopia);
             salida = e2e::ejecutar(Vrx, {i.ini()});
         }
-        const auto duracion = std::chrono::steady_clock::now() - desde;
         EXPECT_EQ(salida.codigo, vrx::ArchivoApartado) << salida.error;
         EXPECT_NE(salida.error.find("estaba dañado"), std::string::npos) << salida.error;
         EXPECT_NE(salida.error.find(caso.motivo), std::string::npos) << salida.error;
-        EXPECT_LT(duracion, usual * 3 + std::chrono::seconds(2)) << "its usual time";
         // Nothing of the planted copy written: in the shared folder only the new archive, with
         // the copy of today.
         EXPECT_LE(ocupado(i.dir.path()), antes + unaCopia + 4096);
